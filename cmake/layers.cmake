@@ -1,0 +1,35 @@
+# How a folder of sources becomes a target.
+
+# Sets <result> to every .cpp below the given folders. New files are found at the next build.
+function(find_sources result)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Lets the users of <target> include "<folder>/...", without seeing the folders beside it.
+function(export_folder target folder)
+    set(root ${CMAKE_BINARY_DIR}/include/${target})
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${root}/${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# add_layer(<name> FOLDERS <folder>... [EXCEPT <regex>] [ABOVE <layer>...] [USES <library>...])
+# A layer sees its own headers and those of the layers it stands above, so an upward include does not compile.
+function(add_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" "EXCEPT" "FOLDERS;ABOVE;USES")
+    find_sources(sources ${layer_FOLDERS})
+    if(layer_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX ${layer_EXCEPT})
+    endif()
+
+    # The empty source keeps a layer of nothing but headers a valid library.
+    add_library(${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/precompiled.cpp)
+    foreach(folder IN LISTS layer_FOLDERS)
+        export_folder(${name} ${folder})
+    endforeach()
+    target_link_libraries(${name} PUBLIC ${layer_ABOVE} deps::fmt PRIVATE ${layer_USES})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
