@@ -6,7 +6,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
-add_compile_options(-Wall -Wextra -Werror -Wsuggest-override -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Werror -Wsuggest-override -Wno-missing-field-initializers
+                    -Wno-range-loop-construct)
 
 # At -O2, g++ 12 reports overlaps and overreads inside std::string that cannot happen.
 add_compile_options($<$<CONFIG:Release>:-Wno-restrict> $<$<CONFIG:Release>:-Wno-stringop-overread>)
