@@ -1,0 +1,7 @@
+#include "platform/app_identity.h"
+
+#include "build_version.h"
+
+AppIdentity AppIdentity::OfThisBuild() {
+    return {.identifier = "com.tallowmere.skirmvale", .productName = "Skirmvale", .version = SKIRMVALE_VERSION};
+}

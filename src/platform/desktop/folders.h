@@ -1,0 +1,10 @@
+// Where the game's files are on a Linux desktop.
+#pragma once
+
+#include <filesystem>
+
+// $XDG_DATA_HOME/skirmvale, or its equivalent below $HOME. Throws std::runtime_error when neither is set.
+std::filesystem::path DefaultDataFolder();
+
+// The folder "assets" beside the one that holds the running program.
+std::filesystem::path InstalledAssetsFolder();

@@ -1,0 +1,78 @@
+#include "platform/desktop/preferences_file.h"
+
+#include <cfloat>
+#include <climits>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/files.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* fileName = "preferences.json";
+
+std::optional<PreferenceStore::Value> ToValue(const json& member) {
+    if (member.is_string()) return member.get<std::string>();
+    if (!member.is_number()) return std::nullopt;
+
+    const double number = member.get<double>();
+    if (member.is_number_integer() && number >= INT_MIN && number <= INT_MAX) return static_cast<int>(number);
+    if (member.is_number_float() && std::abs(number) <= FLT_MAX) return static_cast<float>(number);
+    return std::nullopt;
+}
+
+std::optional<PreferenceStore::Table> Parse(const std::string& text) {
+    const json object = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!object.is_object()) return std::nullopt;
+
+    PreferenceStore::Table table;
+    for (const auto& [key, member] : object.items()) {
+        std::optional<PreferenceStore::Value> value = ToValue(member);
+        if (!value) return std::nullopt;
+        table.emplace(key, std::move(*value));
+    }
+    return table;
+}
+
+// JSON has no infinity or NaN, and the null written for them would make the whole file unreadable.
+json ToMember(float number) {
+    return std::isnan(number) ? 0.0f : std::clamp(number, -FLT_MAX, FLT_MAX);
+}
+
+json ToMember(const auto& value) {
+    return value;
+}
+
+void SetAside(const fs::path& file) {
+    fs::path aside;
+    int number = 1;
+    do {
+        aside = fmt::format("{}.unreadable-{}", file.string(), number++);
+    } while (fs::exists(aside));
+    fs::rename(file, aside);
+    fmt::print(stderr, "The preferences could not be read, and were set aside as {}\n", aside.string());
+}
+
+PreferenceStore::Table Load(const fs::path& file) {
+    if (!fs::exists(file)) return {};
+    if (auto table = Parse(Files::Read(file).value_or(""))) return std::move(*table);
+    SetAside(file);
+    return {};
+}
+
+} // namespace
+
+PreferencesFile::PreferencesFile(const fs::path& dataFolder)
+    : PreferenceStore(Load(dataFolder / fileName)), file(dataFolder / fileName) {}
+
+void PreferencesFile::Store(const Table& table) {
+    json object = json::object();
+    for (const auto& [key, value] : table) {
+        object[key] = std::visit([](const auto& held) { return ToMember(held); }, value);
+    }
+    Files::Replace(file, object.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
+}

@@ -1,0 +1,39 @@
+// The surface that the game is shown on. Lengths are real pixels, from the bottom left corner with y up.
+#pragma once
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelSize&) const = default;
+};
+
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+class DeviceScreen {
+public:
+    virtual ~DeviceScreen() = default;
+
+    // Never empty. It can change between frames.
+    virtual PixelSize Size() const = 0;
+    // The part that no notch or system bar covers.
+    virtual PixelRect SafeArea() const = 0;
+    virtual float DotsPerInch() const = 0;
+    virtual int RefreshRate() const = 0;
+
+    virtual void SetKeepAwake(bool keepAwake) = 0;
+
+    // Frames a second that the main loop keeps to; zero or less means the refresh rate.
+    int TargetFrameRate() const { return targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+
+private:
+    int targetFrameRate = 0;
+};

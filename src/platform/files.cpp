@@ -1,0 +1,58 @@
+#include "platform/files.h"
+
+#include <fstream>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/file_descriptor.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void FailToWrite(const fs::path& path) {
+    throw std::system_error(errno, std::generic_category(), "cannot write " + path.string());
+}
+
+void WriteAndSync(const fs::path& path, std::string_view content) {
+    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
+    while (!content.empty()) {
+        const ssize_t written = write(file.Get(), content.data(), content.size());
+        if (written < 0 && errno != EINTR) FailToWrite(path);
+        if (written > 0) content.remove_prefix(written);
+    }
+    if (fsync(file.Get()) != 0) FailToWrite(path);
+}
+
+void SyncFolder(const fs::path& path) {
+    const FileDescriptor folder(path, O_RDONLY | O_DIRECTORY);
+    // Some file systems cannot sync a folder, and say so with EINVAL.
+    if (fsync(folder.Get()) != 0 && errno != EINVAL) FailToWrite(path);
+}
+
+} // namespace
+
+std::optional<std::string> Files::Read(const fs::path& file) {
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (error) return std::nullopt;
+
+    std::string content(size, '\0');
+    if (!std::ifstream(file, std::ios::binary).read(content.data(), std::ssize(content))) return std::nullopt;
+    return content;
+}
+
+void Files::Replace(const fs::path& file, std::string_view content) {
+    const fs::path temporary = fs::path(file) += ".tmp";
+    unlink(temporary.c_str()); // left by a process that was killed
+    try {
+        WriteAndSync(temporary, content);
+        if (rename(temporary.c_str(), file.c_str()) != 0) FailToWrite(file);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    SyncFolder(fs::absolute(file).parent_path());
+}

@@ -1,0 +1,18 @@
+// Reading and replacing whole files in the data folder.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Files {
+
+// Empty when the file is missing or cannot be read.
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+// Replaces the file with one that only its owner can read. Whenever the process or the power stops, the old or the new
+// content is there, whole. Throws std::system_error on failure.
+void Replace(const std::filesystem::path& file, std::string_view content);
+
+} // namespace Files

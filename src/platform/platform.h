@@ -1,0 +1,43 @@
+// Everything that the device and the outside services give the game, behind one small interface each.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/answer_queue.h"
+
+struct AppIdentity;
+class DeviceClock;
+class DeviceScreen;
+class InputSource;
+class LinkOpener;
+class NetworkMonitor;
+class PictureDownloader;
+class PreferenceStore;
+
+class Platform {
+public:
+    Platform() = default;
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+    virtual ~Platform() = default;
+
+    // Hands over the answers of the outside services. The engine calls it at the start of each frame.
+    virtual void Poll() { answers.Deliver(); }
+
+    // Exists, is writable, and keeps its files between runs.
+    virtual const std::filesystem::path& DataFolder() const = 0;
+    // The read-only files that ship with the game.
+    virtual const std::filesystem::path& AssetsFolder() const = 0;
+    virtual const AppIdentity& Identity() const = 0;
+
+    virtual PreferenceStore& Preferences() = 0;
+    virtual DeviceClock& Clock() = 0;
+    virtual DeviceScreen& Screen() = 0;
+    virtual InputSource& Input() = 0;
+    virtual NetworkMonitor& Network() = 0;
+    virtual LinkOpener& Links() = 0;
+    virtual PictureDownloader& Pictures() = 0;
+
+protected:
+    AnswerQueue answers;
+};

@@ -1,0 +1,40 @@
+// The device's stored preferences: whole numbers, floats and texts by key. Changes last only once they are flushed.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+class PreferenceStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+    using Table = std::map<std::string, Value, std::less<>>;
+
+    virtual ~PreferenceStore() = default;
+
+    // A key that is missing, or holds another type, gives the fallback.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string fallback = {}) const;
+    bool HasKey(std::string_view key) const { return values.contains(key); }
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll() { values.clear(); }
+
+    // Stores every change, or none: on failure it throws std::runtime_error, and the changes wait for the next flush.
+    void Flush();
+
+protected:
+    explicit PreferenceStore(Table stored = {}) : values(stored), stored(std::move(stored)) {}
+
+    virtual void Store(const Table& table) = 0;
+    void DiscardChanges() { values = stored; }
+
+private:
+    Table values;
+    Table stored;
+};

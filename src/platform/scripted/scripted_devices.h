@@ -1,0 +1,106 @@
+// A device whose every answer is set by a test, through public fields and a few verbs.
+#pragma once
+
+#include <map>
+#include <utility>
+
+#include "platform/answer_queue.h"
+#include "platform/device_clock.h"
+#include "platform/device_screen.h"
+#include "platform/input_source.h"
+#include "platform/link_opener.h"
+#include "platform/network_monitor.h"
+#include "platform/picture_downloader.h"
+#include "platform/preference_store.h"
+
+// Preferences that are flushed to memory.
+class ScriptedPreferences : public PreferenceStore {
+public:
+    using PreferenceStore::DiscardChanges;
+
+    bool failFlushes = false;
+
+protected:
+    void Store(const Table&) override;
+};
+
+// Stands still until it is advanced.
+class ScriptedClock : public DeviceClock {
+public:
+    int64_t UtcNow() const override { return utc + deviceError; }
+    int64_t TrustedUtcNow() const override { return utc; }
+    int64_t UtcOffset(int64_t) const override { return utcOffset; }
+    int64_t SteadyTicks() const override { return steady; }
+    void StartSession() override { inSession = true; }
+    void EndSession() override { inSession = false; }
+
+    void Advance(double seconds);
+
+    int64_t utc = unixEpoch + 1'741'003'200 * ticksPerSecond; // Monday 3 March 2025, 12:00
+    int64_t utcOffset = 0;
+    int64_t deviceError = 0; // how far the player has set the device's clock ahead
+    bool inSession = false;
+
+private:
+    int64_t steady = 0;
+};
+
+class ScriptedScreen : public DeviceScreen {
+public:
+    PixelSize Size() const override { return size; }
+    PixelRect SafeArea() const override { return {0, bottomInset, size.width, size.height - bottomInset - topInset}; }
+    float DotsPerInch() const override { return dotsPerInch; }
+    int RefreshRate() const override { return refreshRate; }
+    void SetKeepAwake(bool keepAwake) override { keptAwake = keepAwake; }
+
+    PixelSize size{1080, 1920};
+    int topInset = 0;
+    int bottomInset = 0;
+    float dotsPerInch = 160;
+    int refreshRate = 60;
+    bool keptAwake = false;
+};
+
+class ScriptedInput : public InputSource {
+public:
+    std::vector<RawInputEvent> TakeEvents() override { return std::exchange(events, {}); }
+    std::vector<LifecycleEvent> TakeLifecycleEvents() override { return std::exchange(lifecycleEvents, {}); }
+    void SetTextInput(bool on) override { textInput = on; }
+
+    void Push(RawInputEvent event) { events.push_back(std::move(event)); }
+    void Push(LifecycleEvent event) { lifecycleEvents.push_back(event); }
+
+    bool textInput = false;
+
+private:
+    std::vector<RawInputEvent> events;
+    std::vector<LifecycleEvent> lifecycleEvents;
+};
+
+class ScriptedNetwork : public NetworkMonitor {
+public:
+    NetworkReachability Reachability() const override { return reachability; }
+
+    NetworkReachability reachability = NetworkReachability::ViaLocalAreaNetwork;
+};
+
+class ScriptedLinks : public LinkOpener {
+public:
+    std::vector<std::string> opened;
+
+protected:
+    bool Open(const std::string& target) override;
+};
+
+class ScriptedPictures : public PictureDownloader {
+public:
+    explicit ScriptedPictures(AnswerQueue& answers) : answers(answers) {}
+
+    void Download(const std::string& address, Callback onAnswer) override;
+
+    std::map<std::string, PictureAnswer> served; // any other address answers with an error
+    std::vector<std::string> requested;
+
+private:
+    AnswerQueue& answers;
+};

@@ -1,0 +1,25 @@
+#include "platform/scripted/scripted_platform.h"
+
+#include "platform/desktop/preferences_file.h"
+
+ScriptedPlatform::ScriptedPlatform() : temporaryFolder(std::in_place), dataFolder(temporaryFolder->Path()) {}
+
+ScriptedPlatform::ScriptedPlatform(std::filesystem::path folder) : dataFolder(std::move(folder)) {
+    std::filesystem::create_directories(dataFolder);
+    filePreferences = std::make_unique<PreferencesFile>(dataFolder);
+}
+
+void ScriptedPlatform::Relaunch() {
+    answers.Clear();
+    input = {};
+    memoryPreferences.DiscardChanges();
+    if (filePreferences) filePreferences = std::make_unique<PreferencesFile>(dataFolder);
+}
+
+AppIdentity ScriptedPlatform::TestDevice() {
+    AppIdentity device = AppIdentity::OfThisBuild();
+    device.systemRelease = "12";
+    device.deviceModel = "Test device";
+    device.locale = "en_US";
+    return device;
+}

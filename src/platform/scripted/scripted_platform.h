@@ -1,0 +1,55 @@
+// The platform of the tests and of playtest: no window, no network, and a clock that moves only when told to.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/app_identity.h"
+#include "platform/desktop/folders.h"
+#include "platform/platform.h"
+#include "platform/scripted/scripted_devices.h"
+#include "platform/scripted/temporary_folder.h"
+
+class ScriptedPlatform : public Platform {
+public:
+    // Has a temporary data folder, and keeps the preferences in memory.
+    ScriptedPlatform();
+    // Keeps the preferences on disk in the given folder, as the desktop does.
+    explicit ScriptedPlatform(std::filesystem::path dataFolder);
+
+    // Forgets what the end of a process would: unflushed preferences, unread input and undelivered answers. Call it
+    // between one Application and the next.
+    void Relaunch();
+
+    const std::filesystem::path& DataFolder() const override { return dataFolder; }
+    const std::filesystem::path& AssetsFolder() const override { return assetsFolder; }
+    const AppIdentity& Identity() const override { return identity; }
+
+    PreferenceStore& Preferences() override { return filePreferences ? *filePreferences : memoryPreferences; }
+    ScriptedClock& Clock() override { return clock; }
+    ScriptedScreen& Screen() override { return screen; }
+    ScriptedInput& Input() override { return input; }
+    ScriptedNetwork& Network() override { return network; }
+    ScriptedLinks& Links() override { return links; }
+    ScriptedPictures& Pictures() override { return pictures; }
+
+    // Applies to preferences kept in memory.
+    void FailPreferenceFlushes(bool fail) { memoryPreferences.failFlushes = fail; }
+
+    std::filesystem::path assetsFolder = InstalledAssetsFolder();
+    AppIdentity identity = TestDevice();
+
+private:
+    static AppIdentity TestDevice();
+
+    std::optional<TemporaryFolder> temporaryFolder;
+    std::filesystem::path dataFolder;
+    ScriptedPreferences memoryPreferences;
+    std::unique_ptr<PreferenceStore> filePreferences;
+    ScriptedClock clock;
+    ScriptedScreen screen;
+    ScriptedInput input;
+    ScriptedNetwork network;
+    ScriptedLinks links;
+    ScriptedPictures pictures{answers};
+};
