@@ -1,0 +1,48 @@
+// The platform of the shipped game on a Linux desktop.
+#pragma once
+
+#include "platform/app_identity.h"
+#include "platform/desktop/data_folder_lock.h"
+#include "platform/desktop/desktop_clock.h"
+#include "platform/desktop/desktop_input.h"
+#include "platform/desktop/desktop_links.h"
+#include "platform/desktop/desktop_network.h"
+#include "platform/desktop/desktop_pictures.h"
+#include "platform/desktop/desktop_window.h"
+#include "platform/desktop/preferences_file.h"
+#include "platform/platform.h"
+
+class DesktopPlatform : public Platform {
+public:
+    // Throws std::runtime_error, with one line for the player, when the game cannot run. The save is then untouched.
+    DesktopPlatform(const std::filesystem::path& dataFolder, std::optional<PixelSize> windowSize);
+
+    void Poll() override;
+
+    const std::filesystem::path& DataFolder() const override { return dataFolder; }
+    const std::filesystem::path& AssetsFolder() const override { return assetsFolder; }
+    const AppIdentity& Identity() const override { return identity; }
+
+    PreferenceStore& Preferences() override { return preferences; }
+    DeviceClock& Clock() override { return clock; }
+    DesktopWindow& Screen() override { return window; }
+    InputSource& Input() override { return input; }
+    NetworkMonitor& Network() override { return network; }
+    LinkOpener& Links() override { return links; }
+    PictureDownloader& Pictures() override { return pictures; }
+
+private:
+    // All that can refuse to start comes before anything that reads or writes the data folder.
+    AppIdentity identity;
+    std::filesystem::path assetsFolder;
+    std::filesystem::path dataFolder;
+    DataFolderLock lock{dataFolder};
+    DesktopWindow window;
+
+    PreferencesFile preferences{dataFolder};
+    DesktopClock clock{dataFolder};
+    DesktopInput input{window};
+    DesktopNetwork network;
+    DesktopLinks links;
+    DesktopPictures pictures{answers};
+};

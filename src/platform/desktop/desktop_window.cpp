@@ -1,0 +1,128 @@
+#include "platform/desktop/desktop_window.h"
+
+#include <charconv>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+namespace {
+
+constexpr int smallestSide = 120;
+constexpr int largestSide = 8192;
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+std::optional<int> ParseSide(std::string_view text) {
+    int side = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
+    if (error != std::errc() || end != text.end() || side < smallestSide || side > largestSide) return std::nullopt;
+    return side;
+}
+
+// Left to itself, SDL falls back on a driver that shows nothing.
+const char* DisplayDrivers() {
+    if (const char* chosen = SDL_getenv("SDL_VIDEODRIVER"); chosen && *chosen) return chosen;
+    return SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11";
+}
+
+PixelSize PortraitSizeForDisplay() {
+    SDL_Rect usable{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int height = std::min(usable.h * 9 / 10, usable.w * 16 / 9); // leaves room for the title bar
+    return {height * 9 / 16, height};
+}
+
+SDL_Window* OpenWindow(const DesktopWindow::Options& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const PixelSize size = options.size.value_or(PortraitSizeForDisplay());
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) Fail("cannot open a window");
+    SDL_SetWindowMinimumSize(window, smallestSide, smallestSide);
+    return window;
+}
+
+PixelSize Measure(void (*getSize)(SDL_Window*, int*, int*), SDL_Window* window) {
+    PixelSize size;
+    getSize(window, &size.width, &size.height);
+    return {std::max(size.width, 1), std::max(size.height, 1)};
+}
+
+} // namespace
+
+std::optional<PixelSize> ParseWindowSize(std::string_view text) {
+    const size_t cross = text.find('x');
+    if (cross == std::string_view::npos) return std::nullopt;
+    const std::optional<int> width = ParseSide(text.substr(0, cross));
+    const std::optional<int> height = ParseSide(text.substr(cross + 1));
+    if (!width || !height) return std::nullopt;
+    return PixelSize{*width, *height};
+}
+
+DesktopWindow::Video::Video(bool offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DisplayDrivers(), SDL_HINT_OVERRIDE);
+    // SDL turns SIGINT and SIGTERM into quit events, which nobody would read from an offscreen window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
+    SDL_StopTextInput();
+}
+
+DesktopWindow::Video::~Video() {
+    SDL_Quit();
+}
+
+DesktopWindow::DesktopWindow(const Options& options)
+    : video(options.offscreen),
+      window(OpenWindow(options), SDL_DestroyWindow),
+      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
+    if (!context) Fail("cannot start OpenGL ES 3.0");
+    SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
+}
+
+DesktopWindow::~DesktopWindow() = default;
+
+PixelSize DesktopWindow::Size() const {
+    return Measure(SDL_GL_GetDrawableSize, window.get());
+}
+
+PixelSize DesktopWindow::SizeInPoints() const {
+    return Measure(SDL_GetWindowSize, window.get());
+}
+
+PixelRect DesktopWindow::SafeArea() const {
+    const PixelSize size = Size();
+    return {0, 0, size.width, size.height};
+}
+
+float DesktopWindow::DotsPerInch() const {
+    float dotsPerInch = 0;
+    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.get()), &dotsPerInch, nullptr, nullptr);
+    return dotsPerInch > 0 ? dotsPerInch : 96;
+}
+
+int DesktopWindow::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+}
+
+void DesktopWindow::SetKeepAwake(bool keepAwake) {
+    keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void DesktopWindow::Present() {
+    SDL_GL_SwapWindow(window.get());
+}

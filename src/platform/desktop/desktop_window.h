@@ -1,0 +1,50 @@
+// The game's window, with an OpenGL ES 3.0 context that is current for as long as it lives.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/device_screen.h"
+
+struct SDL_Window;
+
+// Reads "540x1170". Empty when the text is anything else, or a side is too small to play on or too large to draw.
+std::optional<PixelSize> ParseWindowSize(std::string_view text);
+
+class DesktopWindow : public DeviceScreen {
+public:
+    struct Options {
+        std::string title;
+        std::optional<PixelSize> size; // by default a portrait window that fits the display
+        bool offscreen = false;        // needs no display, and shows nothing
+    };
+
+    // Throws std::runtime_error when there is no display or no OpenGL ES 3.0.
+    explicit DesktopWindow(const Options& options);
+    ~DesktopWindow() override;
+
+    PixelSize Size() const override;
+    PixelRect SafeArea() const override;
+    float DotsPerInch() const override;
+    int RefreshRate() const override;
+    void SetKeepAwake(bool keepAwake) override;
+
+    // The size in the desktop's own units, which are larger than pixels on a dense display.
+    PixelSize SizeInPoints() const;
+
+    // Shows what has been drawn.
+    void Present();
+
+private:
+    struct Video {
+        explicit Video(bool offscreen);
+        Video(const Video&) = delete;
+        ~Video();
+    };
+
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(void*)> context;
+};
