@@ -33,3 +33,11 @@ function(add_layer name)
     target_link_libraries(${name} PUBLIC ${layer_ABOVE} deps::fmt PRIVATE ${layer_USES})
     target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()
+
+# add_program(<name> SOURCES <file>... USES <target>...) builds bin/<name>, and the assets that it reads.
+function(add_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 program "" "" "SOURCES;USES")
+    add_executable(${name} ${program_SOURCES})
+    target_link_libraries(${name} PRIVATE ${program_USES})
+    add_dependencies(${name} assets)
+endfunction()

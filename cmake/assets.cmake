@@ -1,0 +1,10 @@
+# The programs read their assets from the folder "assets" beside "bin". Whatever bakes a file into it makes the target
+# "assets" depend on that step.
+
+add_custom_target(assets ALL)
+
+# These need no baking, and as links they are never out of date.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/assets)
+foreach(folder IN ITEMS data text)
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${folder} ${CMAKE_BINARY_DIR}/assets/${folder} SYMBOLIC)
+endforeach()

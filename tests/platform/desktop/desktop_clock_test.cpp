@@ -1,0 +1,48 @@
+#include "platform/desktop/desktop_clock.h"
+
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "platform/files.h"
+#include "platform/scripted/temporary_folder.h"
+
+namespace {
+
+constexpr int64_t hour = 3600 * DeviceClock::ticksPerSecond;
+
+double HoursThatTheDeviceIsAhead(const DesktopClock& clock) {
+    return static_cast<double>(clock.UtcNow() - clock.TrustedUtcNow()) / hour;
+}
+
+} // namespace
+
+TEST(DesktopClock, TheTrustedTimeCarriesOverBetweenRunsUntilTheMachineIsRebooted) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "clock.txt";
+    DesktopClock(folder.Path()).EndSession();
+    std::string bootId;
+    int64_t bootTime = 0;
+    ASSERT_TRUE(std::ifstream(file) >> bootId >> bootTime);
+
+    // To the next run, this looks as if the device had been set five hours ahead meanwhile.
+    Files::Replace(file, fmt::format("{} {}", bootId, bootTime - 5 * hour));
+    EXPECT_NEAR(HoursThatTheDeviceIsAhead(DesktopClock(folder.Path())), 5, 0.1);
+
+    for (const std::string& stale : {fmt::format("earlier-boot {}", bootTime - 5 * hour), bootId + " 1", bootId}) {
+        Files::Replace(file, stale);
+        EXPECT_NEAR(HoursThatTheDeviceIsAhead(DesktopClock(folder.Path())), 0, 0.1) << stale;
+    }
+}
+
+TEST(DesktopClock, TheOffsetFollowsSummerTime) {
+    const TemporaryFolder folder;
+    DesktopClock clock(folder.Path());
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    clock.StartSession();
+
+    const int64_t changeOver = DeviceClock::unixEpoch + 1'743'296'400 * DeviceClock::ticksPerSecond; // 30 March 2025
+    EXPECT_EQ(clock.UtcOffset(changeOver - 1), hour);
+    EXPECT_EQ(clock.UtcOffset(changeOver), 2 * hour);
+    unsetenv("TZ");
+}

@@ -1,0 +1,152 @@
+#include "platform/desktop/preferences_file.h"
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "platform/files.h"
+#include "platform/scripted/temporary_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Makes writes fail part of the way through a file, as they do on a full disk.
+class DiskWithRoomFor {
+public:
+    explicit DiskWithRoomFor(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit limited{bytes, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+
+    ~DiskWithRoomFor() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, usualHandler);
+    }
+
+private:
+    rlimit usual{};
+    sighandler_t usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class PreferencesFileTest : public testing::Test {
+protected:
+    static std::string SaveText(int generation) { return std::string(100'000, 'a' + generation % 26); }
+
+    static void Save(PreferenceStore& preferences, int generation) {
+        preferences.SetInt("generation", generation);
+        preferences.SetString("save", SaveText(generation));
+        preferences.Flush();
+    }
+
+    // Writes a byte to `progress` after each flush.
+    [[noreturn]] void SaveUntilKilled(int progress) noexcept {
+        PreferencesFile preferences = Open();
+        do {
+            Save(preferences, preferences.GetInt("generation") + 1);
+        } while (write(progress, ".", 1) == 1);
+        _exit(1);
+    }
+
+    // Kills a process that saves over and over, at a random point of a flush. Answers how many it had finished.
+    int KillWhileSaving(std::mt19937& chance) {
+        int progress[2];
+        EXPECT_EQ(pipe(progress), 0);
+        const pid_t saver = fork();
+        if (saver < 0) throw std::runtime_error("cannot fork");
+        if (saver == 0) SaveUntilKilled(progress[1]);
+        close(progress[1]);
+
+        char byte;
+        int flushes = static_cast<int>(read(progress[0], &byte, 1));
+        const auto start = std::chrono::steady_clock::now();
+        flushes += static_cast<int>(read(progress[0], &byte, 1));
+        const auto oneFlush = std::chrono::steady_clock::now() - start;
+        std::this_thread::sleep_for(oneFlush * std::uniform_real_distribution()(chance));
+
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        while (read(progress[0], &byte, 1) == 1) ++flushes;
+        close(progress[0]);
+        return flushes;
+    }
+
+    PreferencesFile Open() const { return PreferencesFile(folder.Path()); }
+
+    TemporaryFolder folder;
+    fs::path file = folder.Path() / "preferences.json";
+};
+
+using SlowPreferencesFileTest = PreferencesFileTest;
+
+} // namespace
+
+TEST_F(PreferencesFileTest, FlushedValuesComeBackWithTheirTypesInAPrivateFile) {
+    PreferencesFile written = Open();
+    written.SetInt("int", -2147483647 - 1);
+    written.SetFloat("whole", 1);
+    written.SetFloat("fraction", 0.1f);
+    written.SetFloat("infinite", INFINITY);
+    written.SetString("text", "\"Zoë\"\n");
+    written.SetInt("deleted", 1);
+    written.DeleteKey("deleted");
+    written.Flush();
+    written.SetInt("unflushed", 1);
+
+    const PreferencesFile read = Open();
+    EXPECT_EQ(read.GetInt("int"), -2147483647 - 1);
+    EXPECT_EQ(read.GetFloat("whole"), 1);
+    EXPECT_EQ(read.GetInt("whole", 7), 7);
+    EXPECT_EQ(read.GetFloat("fraction"), 0.1f);
+    EXPECT_EQ(read.GetString("text"), "\"Zoë\"\n");
+    EXPECT_FALSE(read.HasKey("deleted"));
+    EXPECT_FALSE(read.HasKey("unflushed"));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(PreferencesFileTest, EachUnreadableFileIsSetAsideUnderANameOfItsOwn) {
+    const std::vector<std::string> damaged = {
+        "", R"({"save": "cut o)", "[1]", R"({"a": {"b": 1}})", R"({"a": 4294967296})", R"({"a": 1e300})"};
+    for (const std::string& content : damaged) {
+        Files::Replace(file, content);
+        PreferencesFile preferences = Open();
+        EXPECT_FALSE(preferences.HasKey("a"));
+        Save(preferences, 1);
+    }
+    for (size_t i = 0; i < damaged.size(); ++i) {
+        EXPECT_EQ(Files::Read(fmt::format("{}.unreadable-{}", file.string(), i + 1)), damaged[i]);
+    }
+}
+
+TEST_F(PreferencesFileTest, AFullDiskIsReportedAndLosesNothing) {
+    PreferencesFile preferences = Open();
+    Save(preferences, 1);
+
+    {
+        const DiskWithRoomFor disk(50'000);
+        EXPECT_THROW(Save(preferences, 2), std::runtime_error);
+    }
+    EXPECT_TRUE(Open().GetString("save") == SaveText(1));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+
+    preferences.Flush();
+    EXPECT_TRUE(Open().GetString("save") == SaveText(2));
+}
+
+TEST_F(SlowPreferencesFileTest, AProcessKilledWhileFlushingLeavesTheOldOrTheNewContent) {
+    std::mt19937 chance(1);
+    int generation = 0;
+    for (int round = 0; round < 100; ++round) {
+        const int lastFinished = generation + KillWhileSaving(chance);
+
+        const PreferencesFile preferences = Open();
+        generation = preferences.GetInt("generation");
+        ASSERT_THAT(generation, testing::AnyOf(lastFinished, lastFinished + 1));
+        ASSERT_TRUE(preferences.GetString("save") == SaveText(generation));
+    }
+}
