@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/text/distance_field.h"
+#include "engine/text/glyph_field.h"
 #include "engine/text/font.h"
 #include "engine/text/utf8.h"
 #include "platform/desktop/folders.h"
@@ -90,23 +90,23 @@ TEST_F(ShapedTextTest, ShrinksOnlyAsFarAsNeededAndRatherThanSplitAWord) {
     EXPECT_THAT(Lines(layOut({Width("Legendary") * 0.8f, 500}, true)), ElementsAre("Legendary ", "hero"));
 }
 
-TEST(DistanceField, HoldsTheDistanceToTheEdgeAroundCornersAndInHoles) {
+TEST(GlyphField, HoldsTheDistanceToTheEdgeAroundCornersAndInHoles) {
     const Contour outer{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const Contour hole{{0.3f, 0.6f}, {0.3f, 0.9f}, {0.7f, 0.9f}, {0.7f, 0.6f}};
-    const DistanceField field = DistanceField::Of({outer, hole});
+    const GlyphField field = GlyphField::Of({outer, hole});
 
     const std::pair<Vector2, float> cases[] = {{{-0.1f, 0.5f}, 0.1f},
                                                {{0.5f, 0.05f}, -0.05f},
                                                {{1.06f, -0.08f}, 0.1f},
                                                {{0.5f, 0.75f}, 0.15f},
-                                               {{0.5f, 0.3f}, -DistanceField::spread}};
+                                               {{0.5f, 0.3f}, -GlyphField::spread}};
     for (const auto& [point, distance] : cases) {
         const Vector2Int pixel =
-            Vector2(point.x - field.bounds.min.x, field.bounds.max.y - point.y) * DistanceField::pixelsPerEm;
-        EXPECT_NEAR(field.pixels.at(pixel.y * field.size.x + pixel.x) / 255.0, DistanceField::ValueAt(distance), 0.03)
+            Vector2(point.x - field.bounds.min.x, field.bounds.max.y - point.y) * GlyphField::pixelsPerEm;
+        EXPECT_NEAR(field.pixels.at(pixel.y * field.size.x + pixel.x) / 255.0, GlyphField::ValueAt(distance), 0.03)
             << point.x << ", " << point.y;
     }
-    EXPECT_TRUE(DistanceField::Of({}).pixels.empty());
+    EXPECT_TRUE(GlyphField::Of({}).pixels.empty());
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 
 #include "engine/text/font.h"
 
-struct DistanceField {
+struct GlyphField {
     static constexpr float pixelsPerEm = 80;
     static constexpr float spread = 0.1875f; // ems on either side of the edge that the values cover
 
@@ -15,7 +15,7 @@ struct DistanceField {
     static constexpr float ValueAt(float distance) { return 0.5f - 0.5f * distance / spread; }
 
     // Exact distances to the polygons, filled by the non-zero rule.
-    static DistanceField Of(const std::vector<Contour>& contours);
+    static GlyphField Of(const std::vector<Contour>& contours);
 
     Vector2Int size;
     Rect bounds;                      // in ems, from the glyph's origin

@@ -1,10 +1,10 @@
-#include "engine/text/distance_field.h"
+#include "engine/text/glyph_field.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr float reach = DistanceField::spread * DistanceField::pixelsPerEm;
+constexpr float reach = GlyphField::spread * GlyphField::pixelsPerEm;
 
 // In pixels, y down, with pixel centres at whole numbers.
 struct Edge {
@@ -17,13 +17,13 @@ Rect PaddedBounds(const std::vector<Contour>& contours) {
     for (const Contour& contour : contours) {
         for (Vector2 point : contour) ink = {glm::min(ink.min, point), glm::max(ink.max, point)};
     }
-    constexpr float scale = DistanceField::pixelsPerEm;
+    constexpr float scale = GlyphField::pixelsPerEm;
     return {glm::floor(ink.min * scale - reach) / scale, glm::ceil(ink.max * scale + reach) / scale};
 }
 
 std::vector<Edge> EdgesOf(const std::vector<Contour>& contours, const Rect& bounds) {
     const auto toPixels = [&](Vector2 point) {
-        return Vector2(point.x - bounds.min.x, bounds.max.y - point.y) * DistanceField::pixelsPerEm - 0.5f;
+        return Vector2(point.x - bounds.min.x, bounds.max.y - point.y) * GlyphField::pixelsPerEm - 0.5f;
     };
     std::vector<Edge> edges;
     for (const Contour& contour : contours) {
@@ -70,10 +70,10 @@ void MarkCrossings(const Edge& edge, int width, std::vector<int>& windingSteps) 
 
 } // namespace
 
-DistanceField DistanceField::Of(const std::vector<Contour>& contours) {
+GlyphField GlyphField::Of(const std::vector<Contour>& contours) {
     if (contours.empty()) return {};
 
-    DistanceField field;
+    GlyphField field;
     field.bounds = PaddedBounds(contours);
     field.size = glm::round(field.bounds.Size() * pixelsPerEm);
     field.pixels.resize(static_cast<size_t>(field.size.x) * field.size.y);
