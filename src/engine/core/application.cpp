@@ -1,0 +1,94 @@
+#include "engine/core/application.h"
+
+#include <stdexcept>
+
+#include "engine/scene/scene_graph.h"
+#include "platform/platform.h"
+
+void ThrowNoApplication() {
+    throw std::logic_error("No application is running");
+}
+
+Application::Application(Platform& platform) : platform(platform), graph(std::make_unique<SceneGraph>()) {
+    if (current) throw std::logic_error("Only one application can run at a time");
+    current = this;
+}
+
+Application::~Application() {
+    graph->Clear();
+    while (!locals.empty()) {
+        OwnedLocal local = std::move(locals.back());
+        locals.pop_back();
+        std::erase(systems, local.system);
+        local.value.reset();
+        slots[local.slot] = nullptr;
+        graph->Clear();
+    }
+    current = nullptr;
+}
+
+void Application::Step(float elapsed) {
+    if (hasQuit) return;
+    clock.realtime += elapsed;
+    if (!paused) clock.Advance(elapsed);
+    RunGuarded([this] { platform.Poll(); });
+    if (!paused && !hasQuit) RunFrame();
+    if (quitRequested) Quit();
+}
+
+void Application::RunFrame() {
+    RunSystems(FramePhase::Input);
+    RunSystems(FramePhase::Deliveries);
+    graph->Start();
+    while (clock.TakeFixedStep()) {
+        graph->FixedUpdate();
+        RunSystems(FramePhase::Physics);
+    }
+    graph->Update();
+    RunSystems(FramePhase::Sequences);
+    RunSystems(FramePhase::Animation);
+    graph->Start();
+    graph->LateUpdate();
+    RunSystems(FramePhase::Particles);
+    RunSystems(FramePhase::Audio);
+    RunSystems(FramePhase::Layout);
+    RunSystems(FramePhase::EndOfFrame);
+    graph->DestroyDoomed();
+    RunSystems(FramePhase::Render);
+}
+
+void Application::RunSystems(FramePhase phase) {
+    // By index: a system may bring another into being.
+    for (std::size_t i = 0; i < systems.size(); ++i) RunGuarded([&] { systems[i]->Run(phase); });
+}
+
+void Application::SetPaused(bool value) {
+    if (hasQuit || paused == value) return;
+    paused = value;
+    graph->NotifyPause(value);
+    onPause.InvokeGuarded(value);
+}
+
+void Application::SetFocused(bool value) {
+    if (hasQuit || focused == value) return;
+    focused = value;
+    graph->NotifyFocus(value);
+    onFocus.InvokeGuarded(value);
+}
+
+void Application::Quit() {
+    if (std::exchange(hasQuit, true)) return;
+    graph->NotifyQuit();
+}
+
+std::size_t Application::NewSlot() {
+    static std::size_t count = 0;
+    return count++;
+}
+
+void Application::AddLocal(std::size_t slot, std::shared_ptr<void> value, System* system) {
+    if (slot >= slots.size()) slots.resize(slot + 1);
+    slots[slot] = value.get();
+    if (system) systems.push_back(system);
+    locals.push_back({slot, std::move(value), system});
+}
