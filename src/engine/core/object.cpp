@@ -16,8 +16,8 @@ Object::~Object() {
     MarkDestroyed();
 }
 
-void Object::MarkDoomed() {
-    if (!IsDoomed()) lifetime.state->stage = Lifetime::Stage::Doomed;
+void Object::SetDoomed(bool doomed) {
+    if (!IsDestroyed()) lifetime.state->stage = doomed ? Lifetime::Stage::Doomed : Lifetime::Stage::Alive;
 }
 
 void Object::MarkDestroyed() {

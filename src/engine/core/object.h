@@ -67,7 +67,7 @@ public:
     bool IsDoomed() const { return lifetime.IsDoomed(); }
 
 protected:
-    void MarkDoomed();
+    void SetDoomed(bool doomed);
 
     // Empties every reference ahead of the destructor.
     void MarkDestroyed();

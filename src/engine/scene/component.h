@@ -72,6 +72,7 @@ private:
     std::uint8_t listedTicks = 0;
     bool switchedOn = true;
     bool underConstruction = false;
+    bool doomedItself = false;
     bool tearingDown = false;
     bool heardCreated = false;
     bool heardEnabled = false;

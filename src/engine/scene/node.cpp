@@ -106,6 +106,7 @@ void Node::SetParent(Node* newParent, Keep keep) {
     Node& oldParent = *std::exchange(parent, &target);
     std::erase(oldParent.children, this);
     target.children.push_back(this);
+    if (IsDoomed() != target.IsDoomed()) SceneGraph::InheritDoom(*this);
     InvalidateWorldMatrix();
 
     const std::vector<Component*> moved = ComponentsInChildren(Search::IncludeInactive);

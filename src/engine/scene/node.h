@@ -190,6 +190,7 @@ private:
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool survivesSceneLoads = false;
+    bool doomedItself = false;
     bool tearingDown = false;
     int layer = 0;
     Node* parent = nullptr;      // the graph's hidden root for a node at the top

@@ -137,15 +137,20 @@ void SceneGraph::NotifyQuit() {
 
 void SceneGraph::Doom(Node& node) {
     doomedNodes.emplace_back(node);
-    ForEachNode(node, [](Node& each) {
-        each.MarkDoomed();
-        for (const auto& component : each.components) component->MarkDoomed();
-    });
+    node.doomedItself = true;
+    InheritDoom(node);
+}
+
+void SceneGraph::InheritDoom(Node& node) {
+    node.SetDoomed(node.doomedItself || (node.parent && node.parent->IsDoomed()));
+    for (const auto& component : node.components) component->SetDoomed(component->doomedItself || node.IsDoomed());
+    for (Node* child : node.children) InheritDoom(*child);
 }
 
 void SceneGraph::Doom(Component& component) {
     doomedComponents.emplace_back(component);
-    component.MarkDoomed();
+    component.doomedItself = true;
+    component.SetDoomed(true);
 }
 
 void SceneGraph::DoomAt(Node& node, double time) {
@@ -176,7 +181,8 @@ void SceneGraph::TearDown(Node& node) {
 
     // The hooks run while the tree is whole, so they can still move out what must outlive it, such as pooled effects.
     node.tearingDown = true;
-    node.MarkDoomed();
+    node.doomedItself = true;
+    InheritDoom(node);
     node.UpdateActivity();
     for (bool pending = true; pending;) {
         pending = false;
@@ -213,7 +219,6 @@ void SceneGraph::TearDown(Component& component) {
 
 void SceneGraph::RunFinalHooks(Component& component) {
     component.tearingDown = true;
-    component.MarkDoomed();
     Refresh({&component});
     if (component.heardCreated) RunGuarded([&] { component.OnDestroyed(); });
 }

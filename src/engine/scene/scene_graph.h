@@ -64,6 +64,10 @@ private:
 
     void Doom(Node& node);
     void Doom(Component& component);
+
+    // A node is doomed while one above it is, so moving it out saves it.
+    static void InheritDoom(Node& node);
+
     void DoomAt(Node& node, double time);
     void TearDown(Node& node);
     void TearDown(Component& component);
