@@ -1,0 +1,28 @@
+// Records as XML, the form of the save: an element named after the type, holding an element or attribute for each
+// field. Every failure is a RecordError.
+//
+// A dictionary with `void OnXmlError(bool isWriting, const std::string& message) const` hears of an error among its
+// items in place of the caller, and keeps the items before it.
+#pragma once
+
+#include "engine/records/record.h"
+
+namespace Records {
+
+std::string WriteXml(Value value);
+bool ReadXml(std::string_view text, Value value);
+
+} // namespace Records
+
+// UTF-8, indented with tabs, with no declaration.
+template <class Value>
+std::string ToXml(const Value& value) {
+    return Records::WriteXml(Records::Erase(value));
+}
+
+// Reads the first element that is named after the type, and answers whether there is one. Missing fields stay as they
+// are and unknown ones are skipped. After a failure the value may be partly changed.
+template <class Value>
+bool ReadXml(std::string_view text, Value& value) {
+    return Records::ReadXml(text, Records::Erase(value));
+}
