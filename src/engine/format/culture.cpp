@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/application.h"
+#include "platform/app_identity.h"
+#include "platform/platform.h"
+
 namespace {
 
 struct Language {
@@ -26,6 +30,10 @@ constexpr Language languages[] = {
 };
 
 } // namespace
+
+Culture Culture::Device() {
+    return Application::Exists() ? Named(App().GetPlatform().Identity().locale) : Invariant();
+}
 
 Culture Culture::Named(std::string_view name) {
     const auto* language = std::ranges::find(languages, name.substr(0, name.find_first_of("_-.")), &Language::code);

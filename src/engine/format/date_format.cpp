@@ -158,9 +158,9 @@ std::string FormatDate(DateTime date, std::string_view pattern, const Culture& c
 
 std::string FormatSpan(TimeSpan span, std::string_view pattern) {
     if (pattern.empty()) {
-        return FormatSpan(span, fmt::format("{}{}hh:mm:ss{}", span < TimeSpan::Zero() ? "-" : "",
-                                            span.Days() != 0 ? "d." : "",
-                                            span.Ticks() % TimeSpan::ticksPerSecond != 0 ? ".fffffff" : ""));
+        return FormatSpan(
+            span, fmt::format("{}{}hh:mm:ss{}", span < TimeSpan::Zero() ? "-" : "", span.Days() != 0 ? "d." : "",
+                              span.Ticks() % TimeSpan::ticksPerSecond != 0 ? ".fffffff" : ""));
     }
     return Expand(pattern, [&](char letter, std::size_t count) -> std::optional<std::string> {
         if (letter == 'd') return Padded(span.Days(), count);

@@ -41,7 +41,8 @@ std::string Fill(std::string_view placeholder, const Culture& culture, std::span
     if (!index || !width || numbers.size() > 2) throw FormatError(fmt::format("{{{}}} is malformed", placeholder));
     if (*index >= arguments.size()) throw FormatError(fmt::format("there is no argument {}", *index));
 
-    const std::string text = arguments[*index].Text(colon == placeholder.npos ? "" : placeholder.substr(colon + 1), culture);
+    const std::string text =
+        arguments[*index].Text(colon == placeholder.npos ? "" : placeholder.substr(colon + 1), culture);
     const std::string padding(std::max(std::abs(*width) - static_cast<int>(Utf8::Length(text)), 0), ' ');
     return *width < 0 ? text + padding : padding + text;
 }

@@ -53,7 +53,7 @@ public:
     FormatArgument(Enum member) : value(EnumName(member)) {}
 
     template <class Printable>
-        requires requires(const Printable& printable) { std::string(printable.ToString()); }
+    requires requires(const Printable& printable) { std::string(printable.ToString()); }
     FormatArgument(const Printable& printable) : value(std::string(printable.ToString())) {}
 
     // An empty one shows as nothing.

@@ -138,6 +138,7 @@ std::string FormatNumber(std::string_view scientific, std::string_view pattern, 
         const int decimals = precision.value_or(2);
         return Write(number, {.minDecimals = decimals, .maxDecimals = decimals, .grouped = letter == 'N'}, culture);
     }
-    if (letter == 'D' && isInteger) return Write(number, {.minWholeDigits = std::max(precision.value_or(1), 1)}, culture);
+    if (letter == 'D' && isInteger)
+        return Write(number, {.minWholeDigits = std::max(precision.value_or(1), 1)}, culture);
     throw FormatError(fmt::format("'{}' is no pattern for the number {}", pattern, scientific));
 }

@@ -87,7 +87,9 @@ struct Codec<Color> {
     static std::string Expected() { return "a colour such as #rrggbb or #rrggbbaa"; }
 
     static std::string Write(Color color) {
-        const auto hex = [](float channel) { return fmt::format("{:02x}", Math::RoundToInt(Math::Clamp01(channel) * 255)); };
+        const auto hex = [](float channel) {
+            return fmt::format("{:02x}", Math::RoundToInt(Math::Clamp01(channel) * 255));
+        };
         return "#" + hex(color.r) + hex(color.g) + hex(color.b) + (color.a < 1 ? hex(color.a) : "");
     }
 

@@ -108,7 +108,8 @@ public:
             if (depth > maxDepth) throw JsonSyntaxError("nested too deeply");
             if (event == Json::parse_event_t::object_start) openObjects.emplace_back();
             if (event == Json::parse_event_t::object_end) openObjects.pop_back();
-            if (event == Json::parse_event_t::key && isStrict && !openObjects.back().insert(parsed.get<std::string>()).second) {
+            if (event == Json::parse_event_t::key && isStrict &&
+                !openObjects.back().insert(parsed.get<std::string>()).second) {
                 throw RecordError(fmt::format("the member {} is there twice", parsed.dump()));
             }
             return true;
@@ -173,7 +174,8 @@ private:
         if (json.contains(typeTag)) {
             Require(json[typeTag].is_string(), "a record's name", json[typeTag]);
             const auto name = json[typeTag].get<std::string>();
-            if (!existing.address || existing.type->Name() != name) type.Create(holder, name == type.Name() ? "" : name);
+            if (!existing.address || existing.type->Name() != name)
+                type.Create(holder, name == type.Name() ? "" : name);
         } else if (!existing.address) {
             type.Create(holder, "");
         }
@@ -191,8 +193,9 @@ private:
         type.Clear(dictionary);
         for (const auto& entry : json.items()) {
             path.Within(entry.key(), [&] {
-                type.Add(dictionary, [&](Value key) { ReadText(entry.key(), KeyType(key), key.address); },
-                         [&](Value value) { Read(entry.value(), value); });
+                type.Add(
+                    dictionary, [&](Value key) { ReadText(entry.key(), KeyType(key), key.address); },
+                    [&](Value value) { Read(entry.value(), value); });
             });
         }
         type.AfterRead(dictionary);
@@ -219,7 +222,8 @@ private:
     const Field* Find(const std::vector<Field>& fields, std::string_view name) const {
         auto field = std::ranges::find(fields, name, &Field::name);
         if (field == fields.end() && !isStrict) {
-            field = std::ranges::find_if(fields, [&](const Field& f) { return Strings::EqualsIgnoringCase(f.name, name); });
+            field =
+                std::ranges::find_if(fields, [&](const Field& f) { return Strings::EqualsIgnoringCase(f.name, name); });
         }
         return field != fields.end() ? &*field : nullptr;
     }

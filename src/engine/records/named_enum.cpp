@@ -43,7 +43,8 @@ std::optional<int> EnumTable::Parse(std::string_view text, bool ignoreCase) cons
     text = Strings::Trim(text);
     auto member = std::ranges::find(members, text, &Member::name);
     if (member == members.end() && ignoreCase) {
-        member = std::ranges::find_if(members, [&](const Member& m) { return Strings::EqualsIgnoringCase(m.name, text); });
+        member =
+            std::ranges::find_if(members, [&](const Member& m) { return Strings::EqualsIgnoringCase(m.name, text); });
     }
     return member != members.end() ? member->value : Strings::Parse<int>(text);
 }

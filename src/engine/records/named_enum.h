@@ -49,7 +49,9 @@ private:
 };
 
 template <class Enum>
-concept NamedEnum = std::is_enum_v<Enum> && requires(Enum value) { TableOf(value); };
+concept NamedEnum = std::is_enum_v<Enum> && requires(Enum value) {
+    TableOf(value);
+};
 
 // Of members that share a value, the first gives the name.
 template <NamedEnum Enum>

@@ -8,8 +8,9 @@
 //     };
 //
 // A field is a bool, number, std::string, named enumeration, DateTime, TimeSpan, Color, GLM vector or another record;
-// or a vector, array, set, map, OrderedDictionary, optional, unique_ptr or shared_ptr of those. A pointer to a base with
-// a virtual destructor keeps its derived record. A dictionary with a field list has those fields after its items in XML.
+// or a vector, array, set, map, OrderedDictionary, optional, unique_ptr or shared_ptr of those. A pointer to a base
+// with a virtual destructor keeps its derived record. A dictionary with a field list has those fields after its items
+// in XML.
 //
 // A record may have `void AfterRead()`, to derive values or to throw at ones that make no sense; the error then names
 // the place. A type that is stored as another, such as a reference kept as a name, has in place of a field list:
@@ -32,12 +33,12 @@
     static constexpr std::string_view recordName = #Type
 
 // The fields of `Base` come first.
-#define DERIVED_RECORD(Type, Base, ...)                                            \
-    template <class List>                                                          \
-    void ListFields(List& list) {                                                  \
-        Base::ListFields(list);                                                    \
-        list.Add(#__VA_ARGS__, {__VA_ARGS__});                                     \
-    }                                                                              \
+#define DERIVED_RECORD(Type, Base, ...)                                             \
+    template <class List>                                                           \
+    void ListFields(List& list) {                                                   \
+        Base::ListFields(list);                                                     \
+        list.Add(#__VA_ARGS__, {__VA_ARGS__});                                      \
+    }                                                                               \
     static inline const bool isRegistered = Records::RegisterDerived<Type, Base>(); \
     static constexpr std::string_view recordName = #Type
 

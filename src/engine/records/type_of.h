@@ -48,7 +48,9 @@ template <class Type>
 const ValueType& BuiltInType();
 
 template <class Type>
-concept HasFields = requires { Type::recordName; };
+concept HasFields = requires {
+    Type::recordName;
+};
 
 // "ArrayOf" and "int" give "ArrayOfInt".
 std::string JoinNames(std::string_view prefix, const ValueType& type);
@@ -167,7 +169,7 @@ class Record : public Base {
     }
 
     void AfterRead([[maybe_unused]] void* record) const override {
-        if constexpr (requires(Type& value) { value.AfterRead(); }) Unerase<Type>(record).AfterRead();
+        if constexpr (requires(Type & value) { value.AfterRead(); }) Unerase<Type>(record).AfterRead();
     }
 };
 
@@ -191,7 +193,9 @@ class Dictionary final : public Record<Container, DictionaryType> {
 
     bool AbsorbXmlError([[maybe_unused]] const void* dictionary, [[maybe_unused]] bool isWriting,
                         [[maybe_unused]] const std::string& message) const override {
-        constexpr bool absorbs = requires { &Container::OnXmlError; };
+        constexpr bool absorbs = requires {
+            &Container::OnXmlError;
+        };
         if constexpr (absorbs) Unerase<Container>(dictionary).OnXmlError(isWriting, message);
         return absorbs;
     }
@@ -213,10 +217,11 @@ const ValueType& TypeOf() {
         return description<Dictionary<Type>>;
     } else if constexpr (HasFields<Type>) {
         return description<Record<Type>>;
-    } else if constexpr (requires(Type& holder) { holder.reset(), *holder; }) {
+    } else if constexpr (requires(Type & holder) { holder.reset(), *holder; }) {
         return description<Nullable<Type>>;
     } else {
-        static_assert(requires(Type& list) { list.begin(); }, "this type cannot be stored: see record.h");
+        static_assert(
+            requires(Type & list) { list.begin(); }, "this type cannot be stored: see record.h");
         return description<List<Type>>;
     }
 }

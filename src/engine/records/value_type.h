@@ -32,8 +32,9 @@ class Callback {
 public:
     template <class Lambda>
     Callback(const Lambda& lambda)
-        : lambda(&lambda),
-          call([](const void* erased, Arguments... arguments) { (*static_cast<const Lambda*>(erased))(arguments...); }) {}
+        : lambda(&lambda), call([](const void* erased, Arguments... arguments) {
+              (*static_cast<const Lambda*>(erased))(arguments...);
+          }) {}
 
     void operator()(Arguments... arguments) const { call(lambda, arguments...); }
 
@@ -124,7 +125,8 @@ struct Field {
     template <class Member>
     Field(Member& member) : value(Erase(member)) {}
     template <class Member>
-    Field(FieldWithOptions<Member>&& field) : value(Erase(field.value)), name(field.name), isAttribute(field.isAttribute) {}
+    Field(FieldWithOptions<Member>&& field)
+        : value(Erase(field.value)), name(field.name), isAttribute(field.isAttribute) {}
 
     Field(Field&) = default;
     Field(const Field&) = default;

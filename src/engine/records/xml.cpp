@@ -33,7 +33,9 @@ void RunAbsorbingErrors(const DictionaryType& type, void* dictionary, bool isWri
 
 class Writer {
 public:
-    void WriteNamedByType(Element parent, Value value) { Write(parent.append_child(value.type->Name().c_str()), value); }
+    void WriteNamedByType(Element parent, Value value) {
+        Write(parent.append_child(value.type->Name().c_str()), value);
+    }
 
 private:
     static std::string TextOf(const LeafType& type, void* value) {
@@ -159,8 +161,9 @@ private:
             std::size_t index = 0;
             for (const Element item : element.children("item")) {
                 path.Within(index++, [&] {
-                    type.Add(dictionary, [&](Value key) { ReadHalfOfItem(item, "key", key); },
-                             [&](Value value) { ReadHalfOfItem(item, "value", value); });
+                    type.Add(
+                        dictionary, [&](Value key) { ReadHalfOfItem(item, "key", key); },
+                        [&](Value value) { ReadHalfOfItem(item, "value", value); });
                 });
             }
             ReadFields(element, type, dictionary);
@@ -202,7 +205,8 @@ std::string WriteXml(Value value) {
 
 bool ReadXml(std::string_view text, Value value) {
     // Line ends and blank texts come back as they were written.
-    constexpr unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata_single | pugi::parse_fragment;
+    constexpr unsigned options =
+        pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata_single | pugi::parse_fragment;
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
     if (!result) throw RecordError(fmt::format("{} at byte {}", result.description(), result.offset));

@@ -68,8 +68,8 @@ struct Chest {
     OrderedDictionary<Metal, int> counts;
     std::vector<std::shared_ptr<Prize>> prizes;
     std::unique_ptr<Chest> inner;
-    RECORD(Chest, StoredAs("name", title), chance, ticks, locked, metal, opened, wait, tint, place, picture, limit, seen,
-           range, accepted, counts, prizes, inner);
+    RECORD(Chest, StoredAs("name", title), chance, ticks, locked, metal, opened, wait, tint, place, picture, limit,
+           seen, range, accepted, counts, prizes, inner);
 };
 
 Chest FullChest() {
@@ -98,8 +98,8 @@ Chest FullChest() {
 
 void ExpectFull(const Chest& chest) {
     const auto plainFields = [](const Chest& c) {
-        return std::tie(c.title, c.chance, c.ticks, c.locked, c.metal, c.opened, c.wait, c.tint, c.place, c.picture.name,
-                        c.limit, c.seen, c.range, c.accepted, c.counts);
+        return std::tie(c.title, c.chance, c.ticks, c.locked, c.metal, c.opened, c.wait, c.tint, c.place,
+                        c.picture.name, c.limit, c.seen, c.range, c.accepted, c.counts);
     };
     const Chest full = FullChest();
     EXPECT_TRUE(plainFields(chest) == plainFields(full)) << ToJson(chest);
