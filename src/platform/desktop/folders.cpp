@@ -18,7 +18,3 @@ fs::path DefaultDataFolder() {
     if (const fs::path home = PathFromEnvironment("HOME"); home.is_absolute()) return home / ".local/share/skirmvale";
     throw std::runtime_error("there is no home folder to keep the save in; name one with --data-dir");
 }
-
-fs::path InstalledAssetsFolder() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
-}

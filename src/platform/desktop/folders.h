@@ -3,8 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/installed_assets.h"
+
 // $XDG_DATA_HOME/skirmvale, or its equivalent below $HOME. Throws std::runtime_error when neither is set.
 std::filesystem::path DefaultDataFolder();
-
-// The folder "assets" beside the one that holds the running program.
-std::filesystem::path InstalledAssetsFolder();

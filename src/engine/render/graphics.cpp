@@ -1,0 +1,86 @@
+#include "engine/render/graphics.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene_graph.h"
+#include "platform/device_screen.h"
+#include "platform/platform.h"
+
+Vector2Int Graphics::ScreenSize() {
+    const PixelSize size = App().GetPlatform().Screen().Size();
+    return {size.width, size.height};
+}
+
+void Graphics::Attach(std::unique_ptr<RenderBackend> device, ScreenDrawing drawing) {
+    if (!backend) App().onLowMemory.AddListener(this, [this] { backend->ReleaseTextures(); });
+    backend = std::move(device);
+    screenDrawing = drawing;
+}
+
+Bitmap Graphics::Capture() {
+    if (!backend) throw std::logic_error("There is no graphics device to take a picture with.");
+    const auto target = Texture::RenderTarget(ScreenSize());
+    drawCalls = 0;
+    DrawScreen(target.get());
+    return backend->Read(*target);
+}
+
+std::vector<Ref<Camera>> Graphics::Cameras() const {
+    std::vector<Ref<Camera>> sorted = cameras;
+    std::ranges::stable_sort(sorted, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+    return sorted;
+}
+
+void Graphics::Run(FramePhase phase) {
+    if (phase != FramePhase::Render) return;
+    drawCalls = 0;
+    for (const Ref<Camera>& camera : Cameras()) {
+        if (!camera) continue;
+        camera->onPreRender.InvokeGuarded();
+        if (camera && camera->targetTexture) DrawToTexture(*camera);
+    }
+    if (!backend) return;
+    if (screenDrawing == ScreenDrawing::EveryFrame) DrawScreen(nullptr);
+    backend->EndFrame();
+}
+
+void Graphics::Add(Camera& camera) {
+    cameras.emplace_back(camera);
+}
+
+void Graphics::Remove(Camera& camera) {
+    std::erase(cameras, &camera);
+}
+
+void Graphics::DrawToTexture(const Camera& camera) {
+    if (!backend) return;
+    // A backdrop that is being drawn afresh cannot also be read.
+    const Texture* backdrop = camera.backdrop == camera.targetTexture ? nullptr : camera.backdrop.get();
+    Draw({camera.targetTexture.get(), camera.PixelSize(), camera.backgroundColor}, camera.WorldToClip(),
+         camera.cullingMask, backdrop);
+}
+
+void Graphics::DrawScreen(const Texture* target) {
+    RenderPass pass{target, ScreenSize(), Color::Black()};
+    for (const Ref<Camera>& camera : Cameras()) {
+        if (camera->targetTexture) continue;
+        if (camera->backgroundColor) pass.clearColor = camera->backgroundColor->WithAlpha(1);
+        Draw(pass, camera->WorldToClip(), camera->cullingMask & ~Layers::Mask(Layers::screen), camera->backdrop.get());
+        pass.clearColor.reset();
+    }
+    const Vector2 size = pass.size;
+    Draw(pass, glm::ortho(0.0f, size.x, 0.0f, size.y), Layers::Mask(Layers::screen), nullptr);
+}
+
+void Graphics::Draw(const RenderPass& pass, const Matrix4& worldToClip, std::uint32_t layerMask,
+                    const Texture* backdrop) {
+    list.Begin(worldToClip, pass.size);
+    if (backdrop) list.Cover(*backdrop);
+    DrawScene(App().Graph().Root(), layerMask, list);
+    backend->Draw(pass, list.Batches());
+    drawCalls += static_cast<int>(list.Batches().All().size());
+}

@@ -1,0 +1,30 @@
+// What the engine asks of a graphics device.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/bitmap.h"
+
+class Batcher;
+class Texture;
+
+struct RenderPass {
+    const Texture* target = nullptr; // null is the screen
+    Vector2Int size;
+    std::optional<Color> clearColor;
+};
+
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+
+    // One draw call for each batch.
+    virtual void Draw(const RenderPass& pass, const Batcher& batches) = 0;
+    virtual Bitmap Read(const Texture& renderTarget) = 0;
+
+    // Lets go of the textures that have died or have long gone unused.
+    virtual void EndFrame() = 0;
+    // Lets go of every texture that can be loaded again.
+    virtual void ReleaseTextures() = 0;
+    virtual std::size_t TextureBytes() const = 0;
+};
