@@ -56,6 +56,11 @@ bool Assets::Exists(std::string_view id) {
     return TheRegistry().Find(id) != nullptr;
 }
 
+Template Assets::Find(std::string_view id) {
+    const Entry* entry = TheRegistry().Fetch(id);
+    return entry ? entry->loaded.build : nullptr;
+}
+
 Load<Node> Assets::InstantiateAsync(std::string id, Node* parent, Keep keep) {
     const Load<Node> load;
     PostForNextFrame(nullptr, [load, id = std::move(id), parent = Ref(parent), hadParent = parent != nullptr, keep] {

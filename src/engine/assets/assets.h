@@ -20,6 +20,9 @@ namespace Assets {
 void Register(std::string id, Template build);
 bool Exists(std::string_view id);
 
+// The template at once, without counting a use. Empty when the id is unknown.
+Template Find(std::string_view id);
+
 // Fails when the id is unknown, the template throws, or the parent has been destroyed meanwhile. The new node is
 // named after the id unless its template names it. Each success is one use of the id.
 Load<Node> InstantiateAsync(std::string id, Node* parent, Keep keep = Keep::LocalPlacement);

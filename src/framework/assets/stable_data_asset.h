@@ -10,7 +10,7 @@ template <class T>
 struct StableDataAsset {
     T data;
 
-    //FIELDS StableDataAsset data
+    RECORD(StableDataAsset, data);
 
     const T& Data() const { return data; }
     T& Data() { return data; }

@@ -14,7 +14,7 @@ struct AppVersion {
     int Patch = 0;
     int Build = 0;
 
-    //FIELDS AppVersion Major Minor Patch Build
+    RECORD(AppVersion, Major, Minor, Patch, Build);
 
     // Reads "1.4.2". A part that is missing or no number stays 0.
     static AppVersion FromVersionString(std::string_view version);

@@ -11,7 +11,7 @@ struct BuildInfoRuntime {
     std::string currentBranch;
     bool isDataSet = false;
 
-    //FIELDS BuildInfoRuntime buildDate gitCommitHash currentBranch isDataSet
+    RECORD(BuildInfoRuntime, buildDate, gitCommitHash, currentBranch, isDataSet);
 
     // None when the asset is missing; it is looked for again at the next call.
     static const BuildInfoRuntime* Instance();

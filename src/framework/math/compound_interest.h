@@ -13,7 +13,7 @@ struct BasicCompoundInterestData {
     double base = 1;
     double interestRate = 1;
 
-    //FIELDS BasicCompoundInterestData base interestRate
+    RECORD(BasicCompoundInterestData, base, interestRate);
 
     virtual ~BasicCompoundInterestData() = default;
 
@@ -27,7 +27,7 @@ struct CompoundInterestData : BasicCompoundInterestData {
 
     int timesPerThing = 1; // steps in a level
 
-    //DERIVED CompoundInterestData BasicCompoundInterestData timesPerThing
+    DERIVED_RECORD(CompoundInterestData, BasicCompoundInterestData, timesPerThing);
 
     double Body() const override { return 1 + interestRate / timesPerThing; }
     double Calculate(int level) const override;
@@ -39,7 +39,7 @@ struct AdvCompoundInterestData : CompoundInterestData {
 
     double interestFloor = 1;
 
-    //DERIVED AdvCompoundInterestData CompoundInterestData interestFloor
+    DERIVED_RECORD(AdvCompoundInterestData, CompoundInterestData, interestFloor);
 
     double Body() const override { return interestFloor + interestRate / timesPerThing; }
 };
@@ -60,7 +60,7 @@ struct IncrementalCost {
     CompoundInterestData cost;
     int maxLevel = 25;
 
-    //FIELDS IncrementalCost name cost maxLevel
+    RECORD(IncrementalCost, name, cost, maxLevel);
 
     double GetCost(int level) const { return CompoundInterest::Calculate(cost, level); }
 };

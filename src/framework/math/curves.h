@@ -11,7 +11,7 @@ struct ScaledCurve {
     float scale = 1;
     AnimationCurve curve = AnimationCurve::Linear(0, 1, 1, 0);
 
-    //FIELDS ScaledCurve scale curve
+    RECORD(ScaledCurve, scale, curve);
 
     ScaledCurve() = default;
     explicit ScaledCurve(std::vector<Keyframe> keys) : curve{std::move(keys)} {}
@@ -26,7 +26,7 @@ struct MinMaxCurve {
     AnimationCurve min;
     AnimationCurve max;
 
-    //FIELDS MinMaxCurve min max
+    RECORD(MinMaxCurve, min, max);
 
     float GetRandom(float time) const { return Random::Range(min.Evaluate(time), max.Evaluate(time)); }
 };

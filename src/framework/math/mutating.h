@@ -12,7 +12,7 @@ struct MutatingFloat {
     float speed = 1;               // per second
     std::optional<float> newValue; // the goal
 
-    //FIELDS MutatingFloat range mutation value speed
+    RECORD(MutatingFloat, range, mutation, value, speed);
 
     MutatingFloat() = default;
     MutatingFloat(float min, float max, float stepFactor = 1) : range{min, max}, mutation(stepFactor) {}
@@ -32,7 +32,7 @@ struct MutatingInt {
     int mutationStep = 1; // the most that a mutation changes
     int value = 0;
 
-    //FIELDS MutatingInt range mutationStep value
+    RECORD(MutatingInt, range, mutationStep, value);
 
     MutatingInt() = default;
     MutatingInt(int min, int max, int maxStep = 1) : range{min, max}, mutationStep(maxStep) {}

@@ -13,7 +13,7 @@ struct Point2D {
     int x = 0;
     int y = 0;
 
-    //FIELDS Point2D x y
+    RECORD(Point2D, x, y);
 
     // In steps along the grid.
     static float Distance(Point2D a, Point2D b);
@@ -27,7 +27,7 @@ struct Point3D {
     int y = 0;
     int z = 0;
 
-    //FIELDS Point3D x y z
+    RECORD(Point3D, x, y, z);
 
     void Set(int newX, int newY, int newZ) { *this = {newX, newY, newZ}; }
     Vector3 ToVector3(const Vector3& offset = {}) const { return offset + Vector3(x, y, z); }

@@ -15,7 +15,8 @@ struct BigValue {
     double coreValue = 0;
     std::int64_t coreExponent = 0;
 
-    //FIELDS BigValue coreValue coreExponent
+    // Saves hold each field under all of its names; data files need only the first two.
+    RECORD(BigValue, coreValue, coreExponent, StoredAs("CoreValue", coreValue), StoredAs("CoreExponent", coreExponent), StoredAs("Value", coreValue), StoredAs("value", coreValue));
 
     BigValue() = default;
     BigValue(double amount) { SetMantissa(amount); }

@@ -13,7 +13,7 @@ struct TimeFormats {
     std::string am_FormatHours = "{2:0} hours";
     std::string am_FormatSeconds = "{3:0}:{5:00}";
 
-    //FIELDS TimeFormats am_FormatDays am_FormatDaysNoHours am_FormatHours am_FormatSeconds
+    RECORD(TimeFormats, am_FormatDays, am_FormatDaysNoHours, am_FormatHours, am_FormatSeconds);
 };
 
 namespace TimeFormatter {
@@ -38,7 +38,7 @@ struct CoreTimeFormatter {
     std::string formatHours = "{2:0} hours";
     std::string formatSeconds = "{3:0}:{5:00}";
 
-    //FIELDS CoreTimeFormatter formatDays formatHours formatSeconds
+    RECORD(CoreTimeFormatter, formatDays, formatHours, formatSeconds);
 
     std::string Format(TimeSpan span) const;
 };

@@ -9,7 +9,7 @@
 struct TimeSpanSerializable {
     std::int64_t ticks = 0;
 
-    //FIELDS TimeSpanSerializable ticks
+    RECORD(TimeSpanSerializable, ticks);
 
     TimeSpanSerializable() = default;
     TimeSpanSerializable(TimeSpan span) : ticks(span.Ticks()) {}

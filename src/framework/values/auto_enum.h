@@ -12,13 +12,13 @@ struct EnumEntry {
     std::string name;
     int ID = std::numeric_limits<int>::min();
 
-    //FIELDS EnumEntry inUse name ID
+    RECORD(EnumEntry, inUse, name, ID);
 };
 
 struct AutoEnum {
     std::vector<EnumEntry> entries;
 
-    //FIELDS AutoEnum entries
+    RECORD(AutoEnum, entries);
 
     int Count() const { return static_cast<int>(entries.size()); }
     EnumEntry& operator[](int position) { return entries.at(position); }

@@ -9,7 +9,7 @@ struct MinMaxFloat {
     float min = 0;
     float max = 0;
 
-    //FIELDS MinMaxFloat min max
+    RECORD(MinMaxFloat, min, max);
 
     // Both ends can come up.
     float GetRandom() const { return Random::Range(min, max); }
@@ -25,7 +25,7 @@ struct MinMaxInt {
     int min = 0;
     int max = 0;
 
-    //FIELDS MinMaxInt min max
+    RECORD(MinMaxInt, min, max);
 
     // Never `max`, unless the two ends are equal.
     int GetRandom() const { return Random::Range(min, max); }
@@ -45,7 +45,7 @@ struct MinMaxInt {
 struct FloatSetting : MinMaxFloat {
     float start = 1;
 
-    //DERIVED FloatSetting MinMaxFloat start
+    DERIVED_RECORD(FloatSetting, MinMaxFloat, start);
 
     FloatSetting() = default;
     FloatSetting(float start, float min, float max) : MinMaxFloat{min, max}, start(start) {}
@@ -60,7 +60,7 @@ struct FloatSetting : MinMaxFloat {
 struct IntSetting : MinMaxInt {
     int start = 0;
 
-    //DERIVED IntSetting MinMaxInt start
+    DERIVED_RECORD(IntSetting, MinMaxInt, start);
 
     IntSetting() = default;
     IntSetting(int start, int min, int max) : MinMaxInt{min, max}, start(start) {}

@@ -10,7 +10,7 @@ struct Percentage {
 
     float chance = 0.5f; // from 0 to 1
 
-    //FIELDS Percentage chance
+    RECORD(Percentage, chance);
 
     Percentage() = default;
     explicit Percentage(int percent) { SetPercent(percent); }
