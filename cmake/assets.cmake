@@ -8,3 +8,10 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/assets)
 foreach(folder IN ITEMS data text)
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${folder} ${CMAKE_BINARY_DIR}/assets/${folder} SYMBOLIC)
 endforeach()
+
+add_custom_target(build_info
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${CMAKE_BINARY_DIR}/assets/BuildInfoRuntime.json -P cmake/write_build_info.cmake
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Recording the commit"
+    VERBATIM)
+add_dependencies(assets build_info)

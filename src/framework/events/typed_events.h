@@ -8,6 +8,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "engine/records/named_enum.h"
+#include "framework/text/string_case_utility.h"
 
 struct BigValue;
 class Component;
@@ -35,3 +36,4 @@ using SceneObjectEvent = Event<Node&>;
 using ComponentEvent = Event<Component&>;
 using QuestionAnswerEvent = Event<QuestionAnswer>;
 using ScorePositionEvent = Event<ScorePosition>;
+using OnCaseChange = Event<StringCaseUtility::StringCases>;

@@ -37,7 +37,7 @@ bool IsVisible(NodeArgument target) {
 
 void DestroyChildren(NodeArgument parent, bool immediate) {
     if (!parent) {
-        //DEVLOG Log("Behaviour null, cannot release children");
+        // TODO(logging): DevLog Log("Behaviour null, cannot release children");
         return;
     }
     const std::vector<Node*> children = parent->Children();

@@ -18,7 +18,7 @@ class Safety {
 public:
     bool TakeStep() {
         if (steps == maxSteps) return false;
-        ++steps; //DEVLOG if (++steps == maxSteps) Warning("BigValue", "BigValue Safety triggered!");
+        ++steps; // TODO(logging): DevLog if (++steps == maxSteps) Warning("BigValue", "BigValue Safety triggered!");
         return true;
     }
 

@@ -16,7 +16,7 @@ std::int64_t SteadyTicks() {
 ApiTimer::ApiTimer(std::string label) : label(std::move(label)), startTicks(SteadyTicks()) {}
 
 ApiTimer::~ApiTimer() {
-    //DEVLOG Log(Report());
+    // TODO(logging): DevLog Log(Report());
 }
 
 std::string ApiTimer::Report() const {

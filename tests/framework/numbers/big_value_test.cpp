@@ -33,7 +33,7 @@ TEST_F(BigValueTest, EveryOperationLeavesTheNormalForm) {
     EXPECT_THAT(BigValue(1) / 2000, Is(0.0005, 0));
     EXPECT_THAT(BigValue(2500) / 0, Is(2.5, 3));
     EXPECT_THAT(BigValue::Pow(10, -2), Is(0.01, 0));
-    EXPECT_THAT(BigValue::Pow(1e200, 3).coreExponent, testing::AnyOf(597, 600));
+    EXPECT_EQ(BigValue::Pow(2e200, 3).coreExponent, 600);
     EXPECT_THAT(BigValue::Lerp(1000, 3000, 0.25f), Is(1.5, 3));
     EXPECT_THAT(BigValue(999.5).Ceiled(), Is(1, 3));
     EXPECT_THAT(BigValue(1500.5).Floored(), Is(1.5005, 3));
@@ -62,7 +62,9 @@ TEST_F(BigValueTest, WholeAmountsComeBackUnchanged) {
         if (BigValue(static_cast<double>(amount)).ToLong() != amount) FAIL() << amount;
     }
     for (int amount = 1001; amount <= 10'000'000; amount += 15'149) {
-        ASSERT_EQ(FromXml<BigValue>(ToXml(BigValue(amount))).ToInt(), amount);
+        BigValue read;
+ ReadXml(ToXml(BigValue(amount)), read);
+ ASSERT_EQ(read.ToInt(), amount);
     }
     EXPECT_EQ((BigValue(1'001'000) - 1'000'000).ToInt(), 1000);
     EXPECT_EQ(BigValue(1000.999).ToInt(), 1000);
