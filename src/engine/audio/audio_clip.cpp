@@ -48,7 +48,8 @@ struct OpenedClips {
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view name) {
     std::shared_ptr<const AudioClip>& clip = App().Local<OpenedClips>().byName[std::string(name)];
-    if (!clip) clip = std::make_shared<AudioClip>(App().GetPlatform().AssetsFolder() / fmt::format("audio/{}.wav", name));
+    if (!clip)
+        clip = std::make_shared<AudioClip>(App().GetPlatform().AssetsFolder() / fmt::format("audio/{}.wav", name));
     return clip;
 }
 

@@ -78,9 +78,9 @@ std::unique_ptr<OpenALOutput> OpenALOutput::OpenDefaultDevice() {
 }
 
 std::unique_ptr<OpenALOutput> OpenALOutput::OpenLoopback(int sampleRate) {
-    return Open(std::make_unique<Device>(alcLoopbackOpenDeviceSOFT(nullptr)),
-                {ALC_FREQUENCY, sampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                 ALC_FLOAT_SOFT});
+    return Open(
+        std::make_unique<Device>(alcLoopbackOpenDeviceSOFT(nullptr)),
+        {ALC_FREQUENCY, sampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
 }
 
 std::unique_ptr<OpenALOutput> OpenALOutput::Open(std::unique_ptr<Device> device, std::vector<int> attributes) {

@@ -54,7 +54,8 @@ void ResizeArrayTo(std::vector<T>& list, std::size_t newSize, const std::type_id
 // Moves the entries that are not empty to the front, in their order, and answers how many there are.
 template <class List>
 int FrontSort(List& list) {
-    const auto empties = std::ranges::stable_partition(list, [](const auto& entry) { return static_cast<bool>(entry); });
+    const auto empties =
+        std::ranges::stable_partition(list, [](const auto& entry) { return static_cast<bool>(entry); });
     return static_cast<int>(empties.begin() - std::begin(list));
 }
 

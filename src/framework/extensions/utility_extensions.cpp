@@ -11,7 +11,8 @@ void AnnounceChildrenDestroyed(const Node& parent) {
         for (const auto& component : node->Components()) candidates.emplace_back(*component);
     }
     for (const Ref<Component>& candidate : candidates) {
-        if (auto* receiver = dynamic_cast<IChildrenDestroyedReceiver*>(candidate.Get())) receiver->OnChildrenDestroyed();
+        if (auto* receiver = dynamic_cast<IChildrenDestroyedReceiver*>(candidate.Get()))
+            receiver->OnChildrenDestroyed();
     }
 }
 

@@ -23,7 +23,8 @@ struct BasicCompoundInterestData {
 };
 
 struct CompoundInterestData : BasicCompoundInterestData {
-    static constexpr std::string_view FORMULA = "base * \n(1 + (interestRate / timesPerThing)) ^ (timesPerThing * level)";
+    static constexpr std::string_view FORMULA =
+        "base * \n(1 + (interestRate / timesPerThing)) ^ (timesPerThing * level)";
 
     int timesPerThing = 1; // steps in a level
 

@@ -16,7 +16,8 @@ struct BigValue {
     std::int64_t coreExponent = 0;
 
     // Saves hold each field under all of its names; data files need only the first two.
-    RECORD(BigValue, coreValue, coreExponent, StoredAs("CoreValue", coreValue), StoredAs("CoreExponent", coreExponent), StoredAs("Value", coreValue), StoredAs("value", coreValue));
+    RECORD(BigValue, coreValue, coreExponent, StoredAs("CoreValue", coreValue), StoredAs("CoreExponent", coreExponent),
+           StoredAs("Value", coreValue), StoredAs("value", coreValue));
 
     BigValue() = default;
     BigValue(double amount) { SetMantissa(amount); }

@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+
 #include "framework/assets/file_system.h"
 #include "framework/assets/lazy_template.h"
 #include "platform/files.h"

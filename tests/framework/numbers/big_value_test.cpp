@@ -8,8 +8,8 @@
 namespace {
 
 using BigValueTest = EngineTest;
-using testing::FieldsAre;
 using testing::DoubleEq;
+using testing::FieldsAre;
 
 BigValue Raw(double mantissa, std::int64_t exponent) {
     BigValue value;
@@ -63,8 +63,8 @@ TEST_F(BigValueTest, WholeAmountsComeBackUnchanged) {
     }
     for (int amount = 1001; amount <= 10'000'000; amount += 15'149) {
         BigValue read;
- ReadXml(ToXml(BigValue(amount)), read);
- ASSERT_EQ(read.ToInt(), amount);
+        ReadXml(ToXml(BigValue(amount)), read);
+        ASSERT_EQ(read.ToInt(), amount);
     }
     EXPECT_EQ((BigValue(1'001'000) - 1'000'000).ToInt(), 1000);
     EXPECT_EQ(BigValue(1000.999).ToInt(), 1000);
@@ -72,9 +72,9 @@ TEST_F(BigValueTest, WholeAmountsComeBackUnchanged) {
 }
 
 TEST_F(BigValueTest, TextsTruncateWithoutLosingAUnit) {
-    const std::pair<double, const char*> cases[] = {{0, "0"},        {999, "999"},       {-2000, "-2,000"},
-                                                    {1150, "1.15K"}, {2300, "2.30K"},    {12'345, "12.34K"},
-                                                    {1e15, "1.00Qn"}, {1'999'999'999, "1.99B"}};
+    const std::pair<double, const char*> cases[] = {
+        {0, "0"},        {999, "999"},       {-2000, "-2,000"}, {1150, "1.15K"},
+        {2300, "2.30K"}, {12'345, "12.34K"}, {1e15, "1.00Qn"},  {1'999'999'999, "1.99B"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(BigValue(amount).ValueString(), text);
     EXPECT_EQ(BigValue(99.5).ValueStringDecimal(), "99.50");
     EXPECT_EQ(BigValue(123'456).ValueStringNonTruncated(6), "123,456");

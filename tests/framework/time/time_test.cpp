@@ -49,8 +49,10 @@ TEST_F(TimerTest, AProfileReportsTicksAndThenWholeMilliseconds) {
 }
 
 TEST(TimeFormatterTest, PicksTheFormatBySize) {
-    const std::pair<TimeSpan, const char*> cases[] = {{{0, 0, 45}, "0:45"},      {{0, 59, 59}, "59:59"},
-                                                      {{2, 30, 0}, "3 hours"},   {{23, 45, 0}, "24 hours"},
+    const std::pair<TimeSpan, const char*> cases[] = {{{0, 0, 45}, "0:45"},
+                                                      {{0, 59, 59}, "59:59"},
+                                                      {{2, 30, 0}, "3 hours"},
+                                                      {{23, 45, 0}, "24 hours"},
                                                       {{29, 0, 0}, "1 days"}};
     for (const auto& [span, text] : cases) {
         EXPECT_EQ(TimeFormatter::Format(span), text);
