@@ -60,13 +60,13 @@ PixelSize Measure(void (*getSize)(SDL_Window*, int*, int*), SDL_Window* window) 
 
 } // namespace
 
-std::optional<PixelSize> ParseWindowSize(std::string_view text) {
-    const size_t cross = text.find('x');
-    if (cross == std::string_view::npos) return std::nullopt;
-    const std::optional<int> width = ParseSide(text.substr(0, cross));
-    const std::optional<int> height = ParseSide(text.substr(cross + 1));
-    if (!width || !height) return std::nullopt;
-    return PixelSize{*width, *height};
+PixelSize ParseWindowSize(std::string_view text) {
+    if (const size_t cross = text.find('x'); cross != std::string_view::npos) {
+        const std::optional<int> width = ParseSide(text.substr(0, cross));
+        const std::optional<int> height = ParseSide(text.substr(cross + 1));
+        if (width && height) return {*width, *height};
+    }
+    throw std::invalid_argument(fmt::format("the size \"{}\" is not like 540x1170, with sides from {} to {}", text, smallestSide, largestSide));
 }
 
 DesktopWindow::Video::Video(bool offscreen) {

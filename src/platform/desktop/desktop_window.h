@@ -10,8 +10,8 @@
 
 struct SDL_Window;
 
-// Reads "540x1170". Empty when the text is anything else, or a side is too small to play on or too large to draw.
-std::optional<PixelSize> ParseWindowSize(std::string_view text);
+// Reads "540x1170". Throws std::invalid_argument for any other form, or a side too small to play on or too large to draw.
+PixelSize ParseWindowSize(std::string_view text);
 
 class DesktopWindow : public DeviceScreen {
 public:

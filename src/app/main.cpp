@@ -1,0 +1,65 @@
+// The shipped program: reads the command line, opens the window and runs the game in it.
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "app/main_loop.h"
+#include "app/start_game.h"
+#include "engine/core/application.h"
+#include "engine/math/random.h"
+#include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/folders.h"
+
+namespace {
+
+constexpr int usageStatus = 2;
+
+struct Options {
+    std::filesystem::path dataFolder;
+    std::optional<PixelSize> windowSize;
+};
+
+void DescribeOptions(CLI::App& commandLine, Options& options) {
+    const AppIdentity identity = AppIdentity::OfThisBuild();
+    commandLine.set_version_flag("--version", identity.productName + " " + identity.version, "Print the version and exit");
+    commandLine.add_option("--data-dir", options.dataFolder, "Where the save is kept [$XDG_DATA_HOME/skirmvale]")
+        ->type_name("DIR")
+->check([](const std::string& name) { return name.empty() ? "the name is empty" : ""; });
+    const auto readSize = [&](const std::string& text) { options.windowSize = ParseWindowSize(text); };
+    commandLine.add_option_function<std::string>("--size", readSize, "The window's size [fits the display]")
+        ->type_name("WxH");
+}
+
+void Play(const Options& options) {
+    DesktopPlatform platform(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder,
+                             options.windowSize);
+    Application app(platform);
+    Random::Seed(platform.Clock().UtcNow());
+    StartGame();
+    RunMainLoop(app, platform.Screen());
+}
+
+int Refuse(const std::exception& error, int status) {
+    fmt::print(stderr, "skirmvale: {}\n", error.what());
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App commandLine("A merge auto-battler.", "skirmvale");
+    Options options;
+    DescribeOptions(commandLine, options);
+    try {
+        commandLine.parse(argc, argv);
+    } catch (const CLI::Success& helpOrVersion) {
+        return commandLine.exit(helpOrVersion);
+    } catch (const std::exception& error) {
+        return Refuse(error, usageStatus);
+    }
+
+    try {
+        Play(options);
+    } catch (const std::exception& error) {
+        return Refuse(error, EXIT_FAILURE);
+    }
+}

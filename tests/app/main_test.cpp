@@ -1,0 +1,86 @@
+#include <csignal>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "platform/desktop/data_folder_lock.h"
+#include "platform/files.h"
+#include "support/child_process.h"
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+namespace {
+
+class ProgramTest : public testing::Test {
+protected:
+    // The save is damaged, so a start that gets as far as reading it sets it aside.
+    ProgramTest() {
+        fs::create_directory(data);
+        Files::Replace(save, "damaged");
+    }
+
+    ChildProcess Start(const std::vector<std::string>& arguments = {}) {
+        std::vector<std::string> command = {"--unset=DISPLAY",     "--unset=WAYLAND_DISPLAY",
+                                            "ALSOFT_DRIVERS=null", "XDG_DATA_HOME=" + home.Path().string(),
+                                            "SDL_VIDEODRIVER=" + videoDriver, program};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return ChildProcess(command);
+    }
+
+    void ExpectRefusal(const std::vector<std::string>& arguments, const std::string& reason) {
+        ChildProcess game = Start(arguments);
+        EXPECT_THAT(game.Wait(), testing::AnyOf(1, 2)) << reason;
+        EXPECT_THAT(game.Output(), testing::MatchesRegex("skirmvale: [^\n]*" + reason + "[^\n]*\n"));
+        EXPECT_EQ(Files::Read(save), "damaged") << reason;
+    }
+
+    TemporaryFolder home;
+    fs::path data = home.Path() / "skirmvale";
+    fs::path save = data / "preferences.json";
+    fs::path program = BuiltProgram("skirmvale");
+    std::string videoDriver = "offscreen";
+};
+
+using SlowProgramTest = ProgramTest;
+
+} // namespace
+
+TEST_F(ProgramTest, TellsItsVersionAndOptions) {
+    for (const auto& [option, answer] : {std::pair{"--version", "Skirmvale 1."}, {"--help", "--data-dir DIR"}}) {
+        ChildProcess game = Start({option});
+        EXPECT_EQ(game.Wait(), 0);
+        EXPECT_THAT(game.Output(), HasSubstr(answer));
+    }
+}
+
+TEST_F(ProgramTest, RefusesToStartInOneLineAndLeavesTheSaveAlone) {
+    ExpectRefusal({"--fullscreen"}, "--fullscreen");
+    for (const char* size : {"540", "540x", "0x0", "540x1170x2", "99999999999x500"}) ExpectRefusal({"--size", size}, size);
+    ExpectRefusal({"--data-dir", save / "below-a-file"}, "cannot write to the data folder");
+    ExpectRefusal({"--data-dir", ""}, "--data-dir");
+    {
+        const DataFolderLock firstCopy(data);
+        ExpectRefusal({}, "another copy");
+    }
+
+    videoDriver = "";
+    ExpectRefusal({}, "cannot open the display");
+
+    fs::create_directory(home.Path() / "bin");
+    fs::copy(program, home.Path() / "bin");
+    program = home.Path() / "bin/skirmvale";
+    ExpectRefusal({}, "assets are missing");
+}
+
+TEST_F(SlowProgramTest, QuitsInOrderOnASignal) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        Files::Replace(save, "damaged");
+        ChildProcess game = Start({"--size", "180x320"});
+        while (game.IsRunning() && Files::Read(save) == "damaged") {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        kill(game.Id(), signal);
+        EXPECT_EQ(game.Wait(), 0) << game.Output();
+    }
+}
