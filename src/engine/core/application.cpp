@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "engine/scene/scene_graph.h"
+#include "platform/input_source.h"
 #include "platform/platform.h"
+#include "platform/preference_store.h"
 
 void ThrowNoApplication() {
     throw std::logic_error("No application is running");
@@ -29,11 +31,27 @@ Application::~Application() {
 
 void Application::Step(float elapsed) {
     if (hasQuit) return;
+    for (const LifecycleEvent event : platform.Input().TakeLifecycleEvents()) Handle(event);
     clock.realtime += elapsed;
     if (!paused) clock.Advance(elapsed);
     RunGuarded([this] { platform.Poll(); });
     if (!paused && !hasQuit) RunFrame();
     if (quitRequested) Quit();
+}
+
+void Application::Handle(LifecycleEvent event) {
+    switch (event) {
+        case LifecycleEvent::Paused:
+        case LifecycleEvent::Resumed:
+            return SetPaused(event == LifecycleEvent::Paused);
+        case LifecycleEvent::FocusLost:
+        case LifecycleEvent::FocusGained:
+            return SetFocused(event == LifecycleEvent::FocusGained);
+        case LifecycleEvent::LowMemory:
+            return onLowMemory.InvokeGuarded();
+        case LifecycleEvent::QuitRequested:
+            return RequestQuit();
+    }
 }
 
 void Application::RunFrame() {
@@ -67,6 +85,7 @@ void Application::SetPaused(bool value) {
     paused = value;
     graph->NotifyPause(value);
     onPause.InvokeGuarded(value);
+    if (paused) FlushPreferences(); // a phone may end the process without another word
 }
 
 void Application::SetFocused(bool value) {
@@ -79,6 +98,11 @@ void Application::SetFocused(bool value) {
 void Application::Quit() {
     if (std::exchange(hasQuit, true)) return;
     graph->NotifyQuit();
+    FlushPreferences();
+}
+
+void Application::FlushPreferences() {
+    RunGuarded([this] { platform.Preferences().Flush(); });
 }
 
 std::size_t Application::NewSlot() {

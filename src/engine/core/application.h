@@ -12,6 +12,7 @@
 
 class Platform;
 class SceneGraph;
+enum class LifecycleEvent;
 
 // The steps of a frame, in order. The components' hooks run between them, as noted.
 enum class FramePhase {
@@ -52,7 +53,7 @@ public:
     // Runs one frame, `elapsed` seconds after the last. In the background it only polls the platform.
     void Step(float elapsed);
 
-    // Going to the background and coming back.
+    // Going to the background, which flushes the preferences, and coming back.
     void SetPaused(bool value);
     bool IsPaused() const { return paused; }
     void SetFocused(bool value);
@@ -61,7 +62,7 @@ public:
     // Asks for an orderly quit once the current frame is over.
     void RequestQuit() { quitRequested = true; }
 
-    // Runs the quit hooks, newest component first, once. No frame runs afterwards.
+    // Runs the quit hooks, newest component first, once, then flushes the preferences. No frame runs afterwards.
     void Quit();
     bool HasQuit() const { return hasQuit; }
 
@@ -114,6 +115,8 @@ private:
     }
 
     void AddLocal(std::size_t slot, std::shared_ptr<void> value, System* system);
+    void Handle(LifecycleEvent event);
+    void FlushPreferences();
     void RunFrame();
     void RunSystems(FramePhase phase);
 
