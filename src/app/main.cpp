@@ -20,18 +20,18 @@ struct Options {
 
 void DescribeOptions(CLI::App& commandLine, Options& options) {
     const AppIdentity identity = AppIdentity::OfThisBuild();
-    commandLine.set_version_flag("--version", identity.productName + " " + identity.version, "Print the version and exit");
+    commandLine.set_version_flag("--version", identity.productName + " " + identity.version,
+                                 "Print the version and exit");
     commandLine.add_option("--data-dir", options.dataFolder, "Where the save is kept [$XDG_DATA_HOME/skirmvale]")
         ->type_name("DIR")
-->check([](const std::string& name) { return name.empty() ? "the name is empty" : ""; });
+        ->check([](const std::string& name) { return name.empty() ? "the name is empty" : ""; });
     const auto readSize = [&](const std::string& text) { options.windowSize = ParseWindowSize(text); };
     commandLine.add_option_function<std::string>("--size", readSize, "The window's size [fits the display]")
         ->type_name("WxH");
 }
 
 void Play(const Options& options) {
-    DesktopPlatform platform(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder,
-                             options.windowSize);
+    DesktopPlatform platform(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder, options.windowSize);
     Application app(platform);
     Random::Seed(platform.Clock().UtcNow());
     StartGame();

@@ -21,9 +21,12 @@ protected:
     }
 
     ChildProcess Start(const std::vector<std::string>& arguments = {}) {
-        std::vector<std::string> command = {"--unset=DISPLAY",     "--unset=WAYLAND_DISPLAY",
-                                            "ALSOFT_DRIVERS=null", "XDG_DATA_HOME=" + home.Path().string(),
-                                            "SDL_VIDEODRIVER=" + videoDriver, program};
+        std::vector<std::string> command = {"--unset=DISPLAY",
+                                            "--unset=WAYLAND_DISPLAY",
+                                            "ALSOFT_DRIVERS=null",
+                                            "XDG_DATA_HOME=" + home.Path().string(),
+                                            "SDL_VIDEODRIVER=" + videoDriver,
+                                            program};
         command.insert(command.end(), arguments.begin(), arguments.end());
         return ChildProcess(command);
     }
@@ -56,7 +59,8 @@ TEST_F(ProgramTest, TellsItsVersionAndOptions) {
 
 TEST_F(ProgramTest, RefusesToStartInOneLineAndLeavesTheSaveAlone) {
     ExpectRefusal({"--fullscreen"}, "--fullscreen");
-    for (const char* size : {"540", "540x", "0x0", "540x1170x2", "99999999999x500"}) ExpectRefusal({"--size", size}, size);
+    for (const char* size : {"540", "540x", "0x0", "540x1170x2", "99999999999x500"})
+        ExpectRefusal({"--size", size}, size);
     ExpectRefusal({"--data-dir", save / "below-a-file"}, "cannot write to the data folder");
     ExpectRefusal({"--data-dir", ""}, "--data-dir");
     {

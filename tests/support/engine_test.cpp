@@ -5,7 +5,10 @@ EngineTest::EngineTest() {
 }
 
 void EngineTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) app->Step(frameLength);
+    for (int i = 0; i < frames; ++i) {
+        platform.Clock().Advance(frameLength);
+        app->Step(frameLength);
+    }
 }
 
 void EngineTest::Run(float seconds) {
@@ -14,5 +17,7 @@ void EngineTest::Run(float seconds) {
 
 void EngineTest::Restart() {
     app->Quit();
+    app.reset();
+    platform.Relaunch();
     app.emplace(platform);
 }

@@ -66,7 +66,8 @@ PixelSize ParseWindowSize(std::string_view text) {
         const std::optional<int> height = ParseSide(text.substr(cross + 1));
         if (width && height) return {*width, *height};
     }
-    throw std::invalid_argument(fmt::format("the size \"{}\" is not like 540x1170, with sides from {} to {}", text, smallestSide, largestSide));
+    throw std::invalid_argument(
+        fmt::format("the size \"{}\" is not like 540x1170, with sides from {} to {}", text, smallestSide, largestSide));
 }
 
 DesktopWindow::Video::Video(bool offscreen) {

@@ -10,7 +10,8 @@
 
 struct SDL_Window;
 
-// Reads "540x1170". Throws std::invalid_argument for any other form, or a side too small to play on or too large to draw.
+// Reads "540x1170". Throws std::invalid_argument for any other form, or a side too small to play on or too large to
+// draw.
 PixelSize ParseWindowSize(std::string_view text);
 
 class DesktopWindow : public DeviceScreen {
