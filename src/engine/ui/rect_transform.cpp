@@ -48,7 +48,7 @@ void RectTransform::AnnounceResize() {
 
 Vector2 RectTransform::AnchoredPosition() const {
     const Vector2 position = GetNode().LocalPosition();
-    return position == placedAt ? place.anchoredPosition : position - AnchorPoint(ParentRect());
+    return position == placedAt ? place.anchoredPosition : position - AnchorPoint();
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {

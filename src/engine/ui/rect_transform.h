@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/events/event.h"
 #include "engine/scene/node.h"
@@ -63,6 +64,8 @@ public:
 
     // None when the parent has no rectangle; the anchors then meet at the parent's origin.
     RectTransform* Parent() const;
+    // The point of the parent's space that the anchored position counts from.
+    Vector2 AnchorPoint() const { return AnchorPoint(ParentRect()); }
 
     // Raised when the size or the pivot has changed.
     Event<> onResized;
@@ -71,8 +74,8 @@ public:
     struct Parts {
         Ref<Canvas> canvas;
         Ref<CanvasGroup> group;
-        Ref<Graphic> graphic;
         Ref<Mask> mask;
+        std::vector<Ref<Graphic>> graphics;
     } parts;
 
 private:
