@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/application.h"
+#include "engine/scene/node.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/size_fitter.h"
 

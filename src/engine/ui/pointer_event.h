@@ -4,10 +4,7 @@
 
 #include <optional>
 
-#include "engine/core/object.h"
-#include "engine/math/vector.h"
-
-class Node;
+#include "engine/scene/node.h"
 
 struct PointerEvent {
     // Screen pixels.

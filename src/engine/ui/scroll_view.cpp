@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr float restingSpeed = 4;      // units per second
+constexpr float restingSpeed = 4; // units per second
 constexpr float restingDistance = 0.1f;
-constexpr float flingResponse = 25;    // how quickly the measured speed follows the pointer, per second
+constexpr float flingResponse = 25; // how quickly the measured speed follows the pointer, per second
 
 // How far the content follows a pull beyond its end: less and less, and never by more than the view's size.
 float RubberBand(float pull, float viewSize) {
@@ -42,7 +42,9 @@ Node& ScrollView::BuildList(Axis axis) {
 Vector2 ScrollView::NormalizedPosition() const {
     const Rect limits = Limits();
     const Vector2 travelled = limits.max - content->AnchoredPosition();
-    const auto fraction = [&](Axis axis) { return limits.Size()[axis] > 0 ? travelled[axis] / limits.Size()[axis] : 0; };
+    const auto fraction = [&](Axis axis) {
+        return limits.Size()[axis] > 0 ? travelled[axis] / limits.Size()[axis] : 0;
+    };
     return {fraction(AxisX), fraction(AxisY)};
 }
 
@@ -100,7 +102,8 @@ void ScrollView::OnEndDrag(const PointerEvent&) {
 void ScrollView::OnWheel(const PointerEvent& event) {
     // Most wheels turn one way only, so that way also drives a row.
     const Vector2 notches = vertical ? -event.wheel : Vector2(event.wheel.y - event.wheel.x, 0);
-    content->SetAnchoredPosition(KeptInside(content->AnchoredPosition() + notches * scrollSensitivity * ScrollingAxes()));
+    content->SetAnchoredPosition(
+        KeptInside(content->AnchoredPosition() + notches * scrollSensitivity * ScrollingAxes()));
     StopMovement();
 }
 
