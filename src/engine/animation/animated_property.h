@@ -18,6 +18,7 @@ struct AnimatedProperty {
     Object* (*find)(Node& node); // the owner of the property, if the node has one
     Vector4 (*read)(Object& owner);
     void (*write)(Object& owner, Vector4 value);
+    const AnimatedProperty* fallback = nullptr; // stands in on a node where `find` finds nothing
 };
 
 namespace AnimatedProperties {

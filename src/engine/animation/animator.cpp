@@ -91,7 +91,6 @@ void Animator::OnEnabled() {
 
 void Animator::OnDisabled() {
     App().Local<AnimatorSystem>().animators.Remove(*this);
-    if (!GetNode().IsActiveInHierarchy()) Reset();
 }
 
 // The bindings stay, and put back at the next step whatever the first states do not animate.
@@ -105,7 +104,8 @@ void Animator::Reset() {
 
     const AnimatorProgram& program = *controller.program;
     parameters = program.defaults;
-    for (const AnimatorProgram::Layer& layer : program.layers) layers.emplace_back(*this, layer, program.targets.size());
+    for (const AnimatorProgram::Layer& layer : program.layers)
+        layers.emplace_back(*this, layer, program.targets.size());
 }
 
 void Animator::Wake() {
@@ -116,12 +116,10 @@ void Animator::Wake() {
 void Animator::Bind() {
     for (const auto& [path, property, isOptional] : controller.program->targets) {
         Node* const node = AnimationClip::FindTarget(GetNode(), path);
-        Object* const owner = node ? property->find(*node) : nullptr;
-        if (!owner && !isOptional) {
+        if (!bindings.emplace_back(*property, node).IsBound() && !isOptional) {
             Log::Error(fmt::format("The animator of '{}' finds no {} '{}'", GetNode().Path(),
                                    node ? "component to animate on" : "node", path));
         }
-        bindings.emplace_back(*property, owner);
     }
 }
 

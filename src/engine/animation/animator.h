@@ -60,6 +60,7 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnDeactivated() override { Reset(); }
 
 private:
     friend class AnimatorLayer;

@@ -11,11 +11,16 @@ constexpr int maxClipsPerFrame = 64;
 bool Holds(const When& condition, const Animator& animator) {
     const float value = animator.GetFloat(condition.parameter);
     switch (condition.test) {
-        case When::Test::Trigger: return value != 0;
-        case When::Test::Equal: return value == condition.value;
-        case When::Test::NotEqual: return value != condition.value;
-        case When::Test::Greater: return value > condition.value;
-        case When::Test::Less: return value < condition.value;
+        case When::Test::Trigger:
+            return value != 0;
+        case When::Test::Equal:
+            return value == condition.value;
+        case When::Test::NotEqual:
+            return value != condition.value;
+        case When::Test::Greater:
+            return value > condition.value;
+        case When::Test::Less:
+            return value < condition.value;
     }
     return false;
 }
@@ -96,7 +101,8 @@ void AnimatorLayer::Sample(std::span<PropertyBinding> bindings) {
 
     const bool isFading = IsFading();
     for (std::size_t i = 0; i < bindings.size(); ++i) {
-        if (isFading && (still[i] || shown[i])) shown[i] = bindings[i].Blend(still[i], shown[i], fadeElapsed / fadeLength);
+        if (isFading && (still[i] || shown[i]))
+            shown[i] = bindings[i].Blend(still[i], shown[i], fadeElapsed / fadeLength);
         if (shown[i]) bindings[i].Ask(*shown[i]);
     }
 }

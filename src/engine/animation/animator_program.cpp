@@ -62,7 +62,8 @@ void AnimatorProgram::AddLayer(const StateMachine& machine) {
     for (const AnimatorState& source : machine.states) {
         if (Find(source.name)) throw std::invalid_argument("The state '" + source.name + "' exists twice");
         State& state = layer.states.emplace_back(State{source.name, source});
-        for (const AnimationClip::Track& track : source.clip.Tracks()) state.targets.push_back(TargetOf(track, machine));
+        for (const AnimationClip::Track& track : source.clip.Tracks())
+            state.targets.push_back(TargetOf(track, machine));
     }
 
     for (const StateMachine::Group& group : machine.groups) ShareTransitions(layer, group);

@@ -2,6 +2,13 @@
 
 using Mode = AnimatedProperty::Mode;
 
+PropertyBinding::PropertyBinding(const AnimatedProperty& wanted, Node* node) : property(&wanted) {
+    for (const AnimatedProperty* candidate = &wanted; node && candidate && !owner; candidate = candidate->fallback) {
+        property = candidate;
+        owner = candidate->find(*node);
+    }
+}
+
 Vector4 PropertyBinding::Blend(const std::optional<Vector4>& from, const std::optional<Vector4>& to,
                                float progress) const {
     if (property->mode == Mode::Switch) progress = 1;
@@ -45,21 +52,27 @@ void PropertyBinding::Release() {
 Vector4 PropertyBinding::Untouched() const {
     switch (property->mode) {
         case Mode::Add:
-        case Mode::Turn: return Vector4(0);
-        case Mode::Multiply: return Vector4(1);
-        default: return asked.value_or(isDriven || !owner ? rest : property->read(*owner));
+        case Mode::Turn:
+            return Vector4(0);
+        case Mode::Multiply:
+            return Vector4(1);
+        default:
+            return asked.value_or(isDriven || !owner ? rest : property->read(*owner));
     }
 }
 
 Vector4 PropertyBinding::OnTopOfRest(Vector4 value) const {
     switch (property->mode) {
-        case Mode::Add: return rest + value;
-        case Mode::Multiply: return rest * value;
+        case Mode::Add:
+            return rest + value;
+        case Mode::Multiply:
+            return rest * value;
         case Mode::Turn: {
             const float half = value.x * Math::degreesToRadians / 2;
             const Quaternion turn(std::cos(half), 0, 0, std::sin(half));
             return AnimatedProperties::Pack(AnimatedProperties::Unpack<Quaternion>(rest) * turn);
         }
-        default: return value;
+        default:
+            return value;
     }
 }

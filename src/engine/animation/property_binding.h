@@ -8,8 +8,10 @@
 
 class PropertyBinding {
 public:
-    // Without an owner it does nothing.
-    PropertyBinding(const AnimatedProperty& property, Object* owner) : property(&property), owner(owner) {}
+    PropertyBinding(const AnimatedProperty& wanted, Node* node);
+
+    // False when the node is missing or lacks the property; the binding then does nothing.
+    bool IsBound() const { return owner != nullptr; }
 
     // Blends what a layer asks for, where none means that it leaves the property alone.
     Vector4 Blend(const std::optional<Vector4>& from, const std::optional<Vector4>& to, float progress) const;

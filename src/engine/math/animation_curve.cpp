@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -18,6 +19,19 @@ float Hermite(const Keyframe& from, const Keyframe& to, float time) {
 }
 
 } // namespace
+
+void Keyframe::FromStored(std::vector<float> stored) {
+    if (stored.size() < 2 || stored.size() > 4) throw std::invalid_argument("a key has two to four numbers");
+    *this = {stored[0], stored[1]};
+    if (stored.size() == 2) return;
+    inTangent = stored[2];
+    outTangent = stored.back();
+}
+
+void AnimationCurve::FromStored(std::vector<Keyframe> stored) {
+    if (!std::ranges::is_sorted(stored, {}, &Keyframe::time)) throw std::invalid_argument("the keys are out of order");
+    keys = std::move(stored);
+}
 
 AnimationCurve AnimationCurve::Constant(float value) {
     return {{{0, value}}};

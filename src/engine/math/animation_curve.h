@@ -11,6 +11,10 @@ struct Keyframe {
     float outTangent = 0;
 
     bool operator==(const Keyframe&) const = default;
+
+    // Stored as [time, value], [time, value, tangent] or [time, value, inTangent, outTangent].
+    std::vector<float> ToStored() const { return {time, value, inTangent, outTangent}; }
+    void FromStored(std::vector<float> stored);
 };
 
 struct AnimationCurve {
@@ -30,4 +34,8 @@ struct AnimationCurve {
     float EndTime() const { return keys.empty() ? 0 : keys.back().time; }
 
     bool operator==(const AnimationCurve&) const = default;
+
+    // Stored as the list of its keys.
+    std::vector<Keyframe> ToStored() const { return keys; }
+    void FromStored(std::vector<Keyframe> stored);
 };

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/records/record.h"
 
 struct GradientColorKey {
     float time = 0;
     Color color; // its alpha is ignored
 
     bool operator==(const GradientColorKey&) const = default;
+    RECORD(GradientColorKey, time, color);
 };
 
 struct GradientAlphaKey {
@@ -17,6 +19,7 @@ struct GradientAlphaKey {
     float alpha = 1;
 
     bool operator==(const GradientAlphaKey&) const = default;
+    RECORD(GradientAlphaKey, time, alpha);
 };
 
 struct Gradient {
@@ -31,4 +34,5 @@ struct Gradient {
     Color Evaluate(float time) const;
 
     bool operator==(const Gradient&) const = default;
+    RECORD(Gradient, colorKeys, alphaKeys);
 };

@@ -49,9 +49,12 @@ void Separate(Rigidbody* first, Rigidbody* second, const Overlap& overlap) {
 template <class Box>
 void Tell(BasicContactListener<Box>& listener, Stage stage, bool isTrigger, Box& other, Vector3 point) {
     switch (stage) {
-        case Stage::Enter: return isTrigger ? listener.OnTriggerEnter(other) : listener.OnCollisionEnter({other, {point}});
-        case Stage::Stay: return isTrigger ? void() : listener.OnCollisionStay({other, {point}});
-        case Stage::Exit: return isTrigger ? listener.OnTriggerExit(other) : listener.OnCollisionExit({other, {}});
+        case Stage::Enter:
+            return isTrigger ? listener.OnTriggerEnter(other) : listener.OnCollisionEnter({other, {point}});
+        case Stage::Stay:
+            return isTrigger ? void() : listener.OnCollisionStay({other, {point}});
+        case Stage::Exit:
+            return isTrigger ? listener.OnTriggerExit(other) : listener.OnCollisionExit({other, {}});
     }
 }
 
@@ -63,7 +66,8 @@ void Notify(const Ref<Box>& own, const Ref<Box>& other, Stage stage, Vector3 poi
         for (const auto& component : node.Components()) audience.emplace_back(component.get());
     };
     gather(own->GetNode());
-    if (const Rigidbody* body = own->AttachedBody(); body && &body->GetNode() != &own->GetNode()) gather(body->GetNode());
+    if (const Rigidbody* body = own->AttachedBody(); body && &body->GetNode() != &own->GetNode())
+        gather(body->GetNode());
 
     for (const Ref<Component>& component : audience) {
         auto* const listener = dynamic_cast<BasicContactListener<Box>*>(component.Get());

@@ -40,6 +40,9 @@ protected:
     virtual void OnStart() {}
     virtual void OnDisabled() {}
 
+    // The node has become inactive. Unlike `OnDisabled`, it also reaches a component that is switched off.
+    virtual void OnDeactivated() {}
+
     // Only after `OnCreated`. References to all that is destroyed along with this component still work here.
     virtual void OnDestroyed() {}
 

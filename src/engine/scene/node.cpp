@@ -58,6 +58,10 @@ void Node::UpdateActivity() {
     std::vector<Component*> affected;
     PropagateActivity(affected);
     App().Graph().Refresh(affected);
+    for (Component* component : affected) {
+        if (component->GetNode().activeInHierarchy || !component->heardCreated || component->tearingDown) continue;
+        RunGuarded([&] { component->OnDeactivated(); });
+    }
 }
 
 void Node::PropagateActivity(std::vector<Component*>& affected) {

@@ -44,10 +44,12 @@ protected:
 TEST_F(AnimatorTest, TracksAreRelativeToRestAndPutBackByAStateWithoutThem) {
     arm.SetLocalScale({-2, 2, 1});
     arm.SetLocalEulerAngles({0, 0, 10});
-    machine.Add("Swing", Slide(4).With(Level(1))
-                             .Scale("Arm", {{0, 3}})
-                             .Rotate("Body/Arm", {{0, 30}})
-                             .Active("Body", {{0, true}, {0.5f, false}}))
+    machine
+        .Add("Swing", Slide(4)
+                          .With(Level(1))
+                          .Scale("Arm", {{0, 3}})
+                          .Rotate("Body/Arm", {{0, 30}})
+                          .Active("Body", {{0, true}, {0.5f, false}}))
         .Then("Rest");
     machine.Add("Rest");
     animator.SetController(machine);

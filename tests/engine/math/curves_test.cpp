@@ -3,6 +3,7 @@
 #include "engine/math/animation_curve.h"
 #include "engine/math/easing.h"
 #include "engine/math/gradient.h"
+#include "engine/records/json.h"
 
 TEST(AnimationCurve, FollowsItsTangentsAndHoldsItsEnds) {
     const auto eased = AnimationCurve::EaseInOut(0, 0, 1, 1);
@@ -32,4 +33,11 @@ TEST(Gradient, BlendsColourAndOpacityApart) {
     EXPECT_EQ(gradient.Evaluate(0.75f), (Color{0.5f, 0, 0.5f, 0.25f}));
     EXPECT_EQ(gradient.Evaluate(2), (Color{0, 0, 1, 0}));
     EXPECT_EQ(Gradient{}.Evaluate(0.5f), Color::White());
+}
+
+TEST(AnimationCurve, IsReadFromShortKeysAndRefusesMisorderedOnes) {
+    EXPECT_EQ(FromJson<AnimationCurve>("[[0, 1], [1, 2, 3], [2, 4, 5, 6]]"),
+              (AnimationCurve{{{0, 1}, {1, 2, 3, 3}, {2, 4, 5, 6}}}));
+    EXPECT_ANY_THROW(FromJson<AnimationCurve>("[[1, 0], [0, 1]]"));
+    EXPECT_ANY_THROW(FromJson<AnimationCurve>("[[1]]"));
 }
