@@ -18,21 +18,28 @@ struct Entry {
 
 class DrawOrder {
 public:
-    explicit DrawOrder(std::uint32_t layerMask) : layerMask(layerMask) {}
+    DrawOrder(const Node& root, std::uint32_t layerMask) : root(root), layerMask(layerMask) {}
 
     void Collect(const Node& node, std::size_t group) {
+        const bool isSeen = layerMask & Layers::Mask(node.Layer());
+        const SortingGroup* ownGroup = nullptr;
+        own.clear();
         for (const auto& component : node.Components()) {
-            if (typeid(*component) != typeid(SortingGroup) || !component->IsEnabled()) continue;
-            groups[group].push_back({KeyOf(static_cast<SortingGroup&>(*component)), nullptr, groups.size()});
+            auto* sorted = dynamic_cast<Sorted*>(component.get());
+            if (!sorted || !sorted->IsEnabled()) continue;
+            if (sorted->drawnByAncestor && &node != &root) return;
+            if (typeid(*sorted) == typeid(SortingGroup)) {
+                ownGroup = static_cast<SortingGroup*>(sorted);
+            } else if (isSeen) {
+                own.push_back({KeyOf(*sorted), static_cast<Renderer*>(sorted)});
+            }
+        }
+        if (ownGroup) {
+            groups[group].push_back({KeyOf(*ownGroup), nullptr, groups.size()});
             group = groups.size();
             groups.emplace_back();
         }
-        if (layerMask & Layers::Mask(node.Layer())) {
-            for (const auto& component : node.Components()) {
-                auto* renderer = dynamic_cast<Renderer*>(component.get());
-                if (renderer && renderer->IsEnabled()) groups[group].push_back({KeyOf(*renderer), renderer});
-            }
-        }
+        groups[group].insert(groups[group].end(), own.begin(), own.end());
         for (const Node* child : node.Children()) {
             if (child->IsActiveSelf()) Collect(*child, group);
         }
@@ -52,7 +59,9 @@ public:
 private:
     static std::pair<int, int> KeyOf(const Sorted& sorted) { return {sorted.sortingLayer, sorted.sortingOrder}; }
 
+    const Node& root;
     std::uint32_t layerMask;
+    std::vector<Entry> own; // the renderers of the node in hand
     std::vector<std::vector<Entry>> groups{1};
 };
 
@@ -74,7 +83,7 @@ Paint Renderer::BasePaint() const {
 }
 
 void DrawScene(const Node& root, std::uint32_t layerMask, DrawList& list) {
-    DrawOrder order(layerMask);
+    DrawOrder order(root, layerMask);
     order.Collect(root, 0);
     order.Draw(0, list);
 }

@@ -16,6 +16,15 @@ class Sorted : public Component {
 public:
     int sortingLayer = SortingLayers::standard;
     int sortingOrder = 0;
+
+    // Takes this node and all below it out of the camera's order. An ancestor, such as a canvas with a figure in a
+    // scrolling list, draws it by passing the node to DrawScene.
+    bool drawnByAncestor = false;
+
+private:
+    friend class Renderer;
+    friend class SortingGroup;
+    Sorted() = default;
 };
 
 // Draws everything on and below its node together, at the group's own layer and order. Groups nest.

@@ -46,6 +46,10 @@ public:
     // The whole texture, with one art unit to a pixel. Null gives an empty sprite.
     static Sprite FromTexture(std::shared_ptr<const Texture> texture);
 
+    // In a record it is stored as its name.
+    std::string ToStored() const { return Name(); }
+    void FromStored(std::string stored) { *this = Sprite(stored); }
+
     // False for an empty sprite, which has no size and no texture.
     explicit operator bool() const { return GetTexture() != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -1,0 +1,131 @@
+#include "engine/render/gles/gl_textures.h"
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+
+namespace {
+
+constexpr int mipmapLevels = 4; // as many as the padding in the atlases allows
+constexpr std::size_t memoryBudget = 72 << 20;
+constexpr int idleFramesAllowed = 1800;
+constexpr int idleFramesOverBudget = 2;
+
+void Upload(const Bitmap& pixels, int levels) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.size.x, pixels.size.y,
+                    pixels.format == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+int LevelsOf(const Texture& texture) {
+    if (texture.GetKind() != Texture::Kind::Baked && texture.GetKind() != Texture::Kind::Picture) return 1;
+    const auto longest = static_cast<unsigned>(std::max(texture.Size().x, texture.Size().y));
+    return std::min<int>(mipmapLevels, std::bit_width(longest));
+}
+
+// A page that cannot be read is reported, and stays transparent.
+Bitmap ReadPage(const Texture& texture) {
+    Bitmap page;
+    RunGuarded([&] {
+        page = Bitmap::Read(texture.File());
+        if (page.size != texture.Size()) throw std::runtime_error(texture.File().string() + " has the wrong size.");
+    });
+    if (page.size != texture.Size()) page = Bitmap(texture.Size());
+    return page;
+}
+
+void SetSampling(const Texture& texture, int levels) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    if (texture.Pixels().format != PixelFormat::Alpha) return;
+    for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+}
+
+} // namespace
+
+GlTextures::GlTextures() : white(Texture::Dynamic({1, 1}, PixelFormat::Rgba)) {
+    std::ranges::fill(white->EditPixels().bytes, 255);
+}
+
+void GlTextures::Bind(const Texture* texture, int unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, Prepare(texture ? *texture : *white).texture);
+}
+
+void GlTextures::BindAsTarget(const Texture& renderTarget) {
+    if (renderTarget.GetKind() != Texture::Kind::RenderTarget) {
+        throw std::invalid_argument("Only a render target can be drawn into.");
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, Prepare(renderTarget).framebuffer);
+}
+
+void GlTextures::EndFrame() {
+    ++frame;
+    const auto idleFrames = [this](const auto& entry) {
+        return entry.second.isBaked ? frame - entry.second.lastUsed : 0;
+    };
+    std::erase_if(copies, [&](const auto& entry) {
+        return entry.second.owner.expired() || idleFrames(entry) > idleFramesAllowed;
+    });
+    while (Bytes() > memoryBudget) {
+        const auto oldest = std::ranges::max_element(copies, {}, idleFrames);
+        if (idleFrames(*oldest) <= idleFramesOverBudget) break;
+        copies.erase(oldest);
+    }
+}
+
+void GlTextures::ReleaseBaked() {
+    std::erase_if(copies, [](const auto& entry) { return entry.second.isBaked; });
+}
+
+std::size_t GlTextures::Bytes() const {
+    std::size_t total = 0;
+    for (const auto& [texture, copy] : copies) total += copy.bytes;
+    return total;
+}
+
+GlTextures::Copy& GlTextures::Prepare(const Texture& texture) {
+    Copy& copy = copies[&texture];
+    // Expired: either new, or the copy of a dead texture that had this address.
+    if (copy.owner.expired()) copy = Create(texture);
+    if (std::exchange(copy.revision, texture.Revision()) != texture.Revision()) {
+        glBindTexture(GL_TEXTURE_2D, copy.texture);
+        Upload(texture.Pixels(), LevelsOf(texture));
+    }
+    copy.lastUsed = frame;
+    return copy;
+}
+
+GlTextures::Copy GlTextures::Create(const Texture& texture) {
+    const Vector2Int size = texture.Size();
+    const PixelFormat format = texture.Pixels().format;
+    const int levels = LevelsOf(texture);
+    const std::size_t baseBytes = static_cast<std::size_t>(size.x) * size.y * static_cast<int>(format);
+    Copy copy{.owner = texture.weak_from_this(),
+              .texture = {glGenTextures, glDeleteTextures},
+              .isBaked = texture.GetKind() == Texture::Kind::Baked,
+              .bytes = levels > 1 ? baseBytes * 4 / 3 : baseBytes,
+              .revision = texture.Revision()};
+
+    glBindTexture(GL_TEXTURE_2D, copy.texture);
+    glTexStorage2D(GL_TEXTURE_2D, levels, format == PixelFormat::Alpha ? GL_R8 : GL_RGBA8, size.x, size.y);
+    SetSampling(texture, levels);
+    if (copy.isBaked) {
+        Upload(ReadPage(texture), levels);
+    } else if (texture.GetKind() != Texture::Kind::RenderTarget) {
+        Upload(texture.Pixels(), levels);
+    } else {
+        Upload(Bitmap(size), levels);
+        copy.framebuffer = {glGenFramebuffers, glDeleteFramebuffers};
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, copy.framebuffer);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.texture, 0);
+    }
+    return copy;
+}

@@ -1,0 +1,131 @@
+#include "engine/render/gles/gles_backend.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+
+#include "engine/render/gles/gl_program.h"
+#include "engine/render/gles/gl_textures.h"
+
+namespace {
+
+// GL takes offsets into a buffer as pointers.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(BatchVertex), BufferOffset(offset));
+}
+
+template <class Item>
+void Fill(GLenum buffer, const std::vector<Item>& items) {
+    glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(Item)), items.data(), GL_STREAM_DRAW);
+}
+
+class GlesBackend : public RenderBackend {
+public:
+    GlesBackend();
+
+    void Draw(const RenderPass& pass, const Batcher& batches) override;
+    Bitmap Read(const Texture& renderTarget) override;
+    void EndFrame() override { textures.EndFrame(); }
+    void ReleaseTextures() override { textures.ReleaseBaked(); }
+    std::size_t TextureBytes() const override { return textures.Bytes(); }
+
+private:
+    void BeginPass(const RenderPass& pass);
+    void SendGeometry(const Batcher& batches);
+    void SetState(const Batch& batch, const std::vector<BatchMask>& masks);
+
+    GlObject vertexArray{glGenVertexArrays, glDeleteVertexArrays};
+    GlObject vertexBuffer{glGenBuffers, glDeleteBuffers};
+    GlObject indexBuffer{glGenBuffers, glDeleteBuffers};
+    GlTextures textures;
+    std::map<GlProgram::Features, GlProgram> programs;
+    std::vector<std::uint32_t> indices;
+};
+
+GlesBackend::GlesBackend() {
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    DescribeAttribute(0, 3, GL_FLOAT, offsetof(BatchVertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(BatchVertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, color));
+    DescribeAttribute(3, 3, GL_UNSIGNED_BYTE, offsetof(BatchVertex, edge));
+}
+
+void GlesBackend::Draw(const RenderPass& pass, const Batcher& batches) {
+    BeginPass(pass);
+    SendGeometry(batches);
+    std::size_t first = 0;
+    for (const Batch& batch : batches.All()) {
+        SetState(batch, batches.Masks());
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                       BufferOffset(first * sizeof(std::uint32_t)));
+        first += batch.indices.size();
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+Bitmap GlesBackend::Read(const Texture& renderTarget) {
+    textures.BindAsTarget(renderTarget);
+    Bitmap bitmap(renderTarget.Size());
+    const Vector2Int size = bitmap.size;
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
+    for (int y = 0; y < size.y / 2; ++y) {
+        std::swap_ranges(bitmap.Pixel(0, y), bitmap.Pixel(0, y + 1), bitmap.Pixel(0, size.y - 1 - y));
+    }
+    return bitmap;
+}
+
+void GlesBackend::BeginPass(const RenderPass& pass) {
+    if (pass.target) {
+        textures.BindAsTarget(*pass.target);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    glViewport(0, 0, pass.size.x, pass.size.y);
+    if (const std::optional<Color>& color = pass.clearColor) {
+        glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlesBackend::SendGeometry(const Batcher& batches) {
+    indices.clear();
+    for (const Batch& batch : batches.All()) indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    Fill(GL_ARRAY_BUFFER, batches.Vertices());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indices);
+}
+
+void GlesBackend::SetState(const Batch& batch, const std::vector<BatchMask>& masks) {
+    const BatchState& state = batch.state;
+    const GlProgram::Features features{batch.textureCount, state.distanceField, state.effects.IsActive(),
+                                       state.region.mask >= 0};
+    const GlProgram& program = programs.try_emplace(features, features).first->second;
+    program.Use();
+    for (int slot = 0; slot < batch.textureCount; ++slot) textures.Bind(batch.textures[slot], slot);
+    if (features.effects) program.SetEffects(state.effects);
+    if (features.mask) {
+        const BatchMask& mask = masks[state.region.mask];
+        textures.Bind(mask.texture, GlProgram::maskUnit);
+        program.SetMask(mask);
+    }
+    const Vector2Int corner = state.region.clip.min;
+    const Vector2Int size = state.region.clip.Size();
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+} // namespace
+
+std::unique_ptr<RenderBackend> MakeGlesBackend() {
+    return std::make_unique<GlesBackend>();
+}
