@@ -5,24 +5,37 @@
 #include "engine/animation/animator_layer.h"
 #include "engine/core/application.h"
 #include "engine/scene/enabled_list.h"
+#include "engine/ui/rect_transform.h"
 
 class AnimatorSystem : public System {
 public:
     void Run(FramePhase phase) override {
         if (phase == FramePhase::Animation) {
-            const float elapsed = Time::Delta();
-            animators.ForEach([elapsed](Animator& animator) {
-                if (!animator.isSettled) animator.Advance(elapsed * animator.speed);
+            animators.ForEach([this, elapsed = Time::Delta()](Animator& animator) {
+                if (!animator.isSettled) Advance(animator, elapsed);
             });
         } else if (phase == FramePhase::Particles) {
             // What a late update has activated must not be drawn at rest for a frame.
-            animators.ForEach([](Animator& animator) {
-                if (!animator.hasAdvanced) animator.Advance(0);
+            animators.ForEach([this](Animator& animator) {
+                if (!animator.hasAdvanced) Advance(animator, 0);
             });
+        } else if (phase == FramePhase::EndOfFrame) {
+            // Nor must what the layout has just put in its place.
+            for (const Ref<Animator>& animator : std::exchange(movedInUi, {})) {
+                if (animator && animator->hasAdvanced) RunGuarded([&] { animator->ApplyPose(); });
+            }
         }
     }
 
     EnabledList<Animator> animators;
+
+private:
+    void Advance(Animator& animator, float elapsed) {
+        animator.Advance(elapsed * animator.speed);
+        if (animator.isInUi) movedInUi.emplace_back(animator);
+    }
+
+    std::vector<Ref<Animator>> movedInUi;
 };
 
 Animator::Animator(AnimatorController controller) : controller(std::move(controller)) {
@@ -114,6 +127,7 @@ void Animator::Wake() {
 }
 
 void Animator::Bind() {
+    isInUi = GetNode().Get<RectTransform>() != nullptr;
     for (const auto& [path, property, isOptional] : controller.program->targets) {
         Node* const node = AnimationClip::FindTarget(GetNode(), path);
         if (!bindings.emplace_back(*property, node).IsBound() && !isOptional) {

@@ -80,6 +80,7 @@ private:
     std::vector<Parameter> parameters;
     float speed = 1;
     std::uint32_t resets = 0; // lets a step notice that the code it called has reset the animator
+    bool isInUi = false;
     bool hasAdvanced = false;
     bool isSettled = false;
     bool mustCheckTransitions = true;

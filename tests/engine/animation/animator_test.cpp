@@ -1,6 +1,9 @@
 #include "engine/animation/animator.h"
 
 #include "engine/animation/state_machine.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "support/engine_test.h"
 
 using testing::ElementsAre;
@@ -217,4 +220,28 @@ TEST_F(AnimatorTest, MisspeltNamesAreReported) {
 
     machine.Any().To("Nowhere", {When::Trigger("Go")});
     EXPECT_THROW(AnimatorController{machine}, std::invalid_argument);
+}
+
+TEST_F(AnimatorTest, InterfaceMotionRidesOnLayoutAndSurvivesAResize) {
+    Node& page = AddRect(root, "Page");
+    RectOf(page).SetSize({400, 400});
+    const RectTransform& corner = RectOf(AddRect(page, "Corner", {.anchorMin = {1, 1}, .anchorMax = {1, 1}}));
+    Node& list = AddRect<VerticalLayout>(page, "List").GetNode();
+    const RectTransform& still = RectOf(AddRect(list, "Still", {}));
+    const RectTransform& row = RectOf(AddRect(list, "Row", {}));
+    machine
+        .Add("In",
+             AnimationClip(0.6f).Move("Corner", {{0, {30, 0}}}).Move("Row", {{0, {50, 0}}}).Alpha("", {{0, 0.5f}}))
+        .Then("Shown");
+    machine.Add("Shown");
+    page.Add<Animator>(machine);
+
+    Quarters(1);
+    EXPECT_EQ(row.AnchoredPosition().x, still.AnchoredPosition().x + 50);
+    EXPECT_EQ(page.Require<CanvasGroup>().alpha, 0.5f);
+
+    RectOf(page).SetSize({800, 400});
+    Quarters(2);
+    EXPECT_EQ(row.AnchoredPosition().x, still.AnchoredPosition().x);
+    EXPECT_EQ(corner.AnchoredPosition(), Vector2(0, 0));
 }

@@ -69,8 +69,11 @@ TEST_F(ParticleTest, ChildrenPlayStopAndRestartWithTheirParent) {
 
 TEST_F(ParticleTest, SubEmittersFollowAMirroredScaledEmission) {
     const ParticleDefinition spark{.bursts = {{2}}, .shape = {.direction = 0, .spread = 0}, .speed = 3};
-    ParticleSystem& system = Add(
-        {.space = ParticleSpace::World, .playOnAwake = false, .lifetime = 0.5f, .onBirth = {spark}, .onDeath = {spark}});
+    ParticleSystem& system = Add({.space = ParticleSpace::World,
+                                  .playOnAwake = false,
+                                  .lifetime = 0.5f,
+                                  .onBirth = {spark},
+                                  .onDeath = {spark}});
     auto& born = system.GetNode().Child(0).Require<ParticleSystem>();
     auto& left = system.GetNode().Child(1).Require<ParticleSystem>();
 
