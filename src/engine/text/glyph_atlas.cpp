@@ -17,7 +17,8 @@ GlyphPicture GlyphAtlas::Add(const Font& font, unsigned glyph) {
     Texture& page = *pages.back();
     Bitmap& pixels = page.EditPixels();
     for (int y = 0; y < field.size.y; ++y) {
-        std::copy_n(&field.pixels[static_cast<size_t>(y) * field.size.x], field.size.x, pixels.Pixel(corner.x, corner.y + y));
+        std::copy_n(&field.pixels[static_cast<size_t>(y) * field.size.x], field.size.x,
+                    pixels.Pixel(corner.x, corner.y + y));
     }
     return {&page, page.Uv(corner, field.size), field.bounds};
 }

@@ -2,32 +2,26 @@
 
 #include <charconv>
 
-#include "engine/text/utf8.h"
+#include "engine/format/strings.h"
+#include "engine/format/utf8.h"
 
 namespace {
 
 constexpr char32_t spritePlaceholder = 0xfffc;
 constexpr float largestSize = 10000;
 
-template <class Number, class... Base>
-std::optional<Number> ParseNumber(std::string_view text, Base... base) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base...);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
-}
-
 std::optional<Color> ParseColor(std::string_view text) {
     if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
-    const auto digits = ParseNumber<std::uint32_t>(text.substr(1), 16);
-    if (!digits) return std::nullopt;
-    return text.size() == 7 ? Color::Hex(*digits) : Color::Hex(*digits >> 8, static_cast<float>(*digits & 0xff) / 255);
+    std::uint32_t digits = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data() + 1, end, digits, 16).ptr != end) return std::nullopt;
+    return text.size() == 7 ? Color::Hex(digits) : Color::Hex(digits >> 8, static_cast<float>(digits & 0xff) / 255);
 }
 
 std::optional<float> ParseSize(std::string_view text, float baseSize) {
     const bool isPercentage = text.ends_with('%');
     if (isPercentage) text.remove_suffix(1);
-    const float number = ParseNumber<float>(text).value_or(0);
+    const float number = Strings::Parse<float>(text).value_or(0);
     const float size = isPercentage ? baseSize * number / 100 : number;
     return size > 0 && size <= largestSize ? std::optional(size) : std::nullopt;
 }
@@ -100,7 +94,7 @@ private:
 
     bool AppendSprite(std::string_view number) {
         TextFormat format = CurrentFormat();
-        format.sprite = ParseNumber<int>(number);
+        format.sprite = Strings::Parse<int>(number);
         if (format.sprite.value_or(-1) < 0) return false;
         result.spans.push_back({{spritePlaceholder}, format});
         return true;

@@ -54,7 +54,8 @@ void TextMesh::AddSprite(const PlacedGlyph& placed, const Typesetter& typesetter
     const Sprite& sprite = typesetter.inlineSprites[number];
     const Vector2 half(placed.size * ShapedText::spriteSize / 2);
     const Rect square{placed.cell.Center() - half, placed.cell.Center() + half};
-    SpriteGeometry::AddSimple(MeshFor(Layer::Sprites, sprite.GetTexture()), sprite, SpriteGeometry::FitInside(sprite, square));
+    SpriteGeometry::AddSimple(MeshFor(Layer::Sprites, sprite.GetTexture()), sprite,
+                              SpriteGeometry::FitInside(sprite, square));
 }
 
 Mesh& TextMesh::MeshFor(Layer layer, const Texture* texture) {

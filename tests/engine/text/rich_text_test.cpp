@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "engine/text/utf8.h"
+#include "engine/format/utf8.h"
 
 namespace {
 
@@ -41,16 +41,6 @@ TEST(RichText, WhatIsNotAWellFormedTagIsShownAsWritten) {
         EXPECT_EQ(Describe(RichText::Parse(markup, 10)), "[" + markup + "]");
     }
     EXPECT_EQ(Describe(RichText::Plain("<sprite=1>", 10)), "[<sprite=1>]");
-}
-
-TEST(Utf8, RoundTripsEveryLengthAndReplacesWhatIsMalformed) {
-    EXPECT_EQ(Utf8::Decode("aé€😀"), U"aé€😀");
-    EXPECT_EQ(Utf8::Encode(U"aé€😀"), "aé€😀");
-
-    // A stray continuation, a cut sequence, an overlong slash, a surrogate, too large a number and a byte never used.
-    for (const std::string bad : {"\x80", "\xe2\x82", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xff"}) {
-        EXPECT_EQ(Utf8::Decode("x" + bad + "y" + bad), U"x\ufffdy\ufffd");
-    }
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/format/utf8.h"
 #include "engine/text/font.h"
 #include "engine/text/glyph_field.h"
-#include "engine/text/utf8.h"
 #include "platform/desktop/folders.h"
 
 namespace {
