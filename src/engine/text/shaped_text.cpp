@@ -9,12 +9,8 @@ namespace {
 // A rectangle made from a text's own measure must hold it, whatever rounding happened on the way.
 constexpr float slack = 0.05f;
 
-bool IsControl(char32_t character) {
-    return character < U' ' || character == 0x7f;
-}
-
 bool IsBlank(char32_t character) {
-    return character == U' ' || IsControl(character);
+    return character == U' ' || IsControlCharacter(character);
 }
 
 // A line may end after a space, or after the hyphen of "well-known" but not that of "-5".
@@ -38,14 +34,14 @@ ShapedText::ShapedText(RichText text, const TextStyle& style, FontLibrary& fonts
         std::ranges::replace(span.characters, U'\t', U' ');
         for (std::u32string_view rest = span.characters; !rest.empty();) {
             size_t length = 1;
-            if (span.format.sprite || IsControl(rest[0])) {
+            if (span.format.sprite || IsControlCharacter(rest[0])) {
                 const float advance = span.format.sprite ? spriteSize * span.format.size : 0;
                 glyphs.push_back(
                     {.character = rest[0], .position = position, .format = span.format, .advance = advance});
             } else {
                 const Font& font = fonts.For(rest[0], style.weight);
                 const auto continuesRun = [&](char32_t next) {
-                    return !IsControl(next) && &fonts.For(next, style.weight) == &font;
+                    return !IsControlCharacter(next) && &fonts.For(next, style.weight) == &font;
                 };
                 length = std::ranges::find_if_not(rest, continuesRun) - rest.begin();
                 Append(rest.substr(0, length), font, span.format, position);

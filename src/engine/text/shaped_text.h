@@ -13,6 +13,10 @@
 class Font;
 class FontLibrary;
 
+constexpr bool IsControlCharacter(char32_t character) {
+    return character < U' ' || character == 0x7f;
+}
+
 // A glyph, or an inline sprite.
 struct TextGlyph {
     const Font* font = nullptr; // none for a sprite or a line break

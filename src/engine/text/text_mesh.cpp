@@ -18,14 +18,15 @@ constexpr float widestOutline = GlyphField::spread - smoothingRoom;
 void AddGlyphQuad(Mesh& mesh, const GlyphPicture& picture, Vector2 origin, float size, float outline, Color color) {
     const float trim = std::max(widestOutline - outline, 0.0f);
     const Vector2 uvTrim = picture.uv.Size() / picture.bounds.Size() * trim;
-    mesh.AddQuad({origin + (picture.bounds.min + trim) * size, origin + (picture.bounds.max - trim) * size},
-                 {picture.uv.min + uvTrim, picture.uv.max - uvTrim}, color);
+    const Rect area{origin + (picture.bounds.min + trim) * size, origin + (picture.bounds.max - trim) * size};
+    std::array<Vertex, 4> quad = Mesh::Quad(area, {picture.uv.min + uvTrim, picture.uv.max - uvTrim}, color);
+    for (Vertex& corner : quad) corner.edge = GlyphField::ValueAt(std::min(outline, widestOutline));
+    mesh.AddQuad(quad);
 }
 
 } // namespace
 
-TextMesh::TextMesh(const TextLayout& layout, const TextStyle& style, Typesetter& typesetter)
-    : outlineEdge(GlyphField::ValueAt(std::min(style.outlineWidth, widestOutline))) {
+TextMesh::TextMesh(const TextLayout& layout, const TextStyle& style, Typesetter& typesetter) {
     for (const PlacedGlyph& placed : layout.glyphs) {
         if (placed.glyph.font) AddGlyph(placed, style, typesetter);
         if (placed.glyph.format.sprite) AddSprite(placed, typesetter);
@@ -70,9 +71,7 @@ void TextMesh::Draw(DrawList& list, const Matrix4& localToWorld, const Paint& pa
         Paint partPaint = paint;
         partPaint.texture = texture;
         if (layer != Layer::Letters) partPaint.color = Color::White().WithAlpha(paint.color.a);
-        if (layer != Layer::Sprites) {
-            partPaint.distanceField = {.edge = layer <= Layer::Outline ? outlineEdge : GlyphField::ValueAt(0)};
-        }
+        partPaint.distanceField = layer != Layer::Sprites;
         list.Draw(mesh, localToWorld, partPaint);
     }
 }

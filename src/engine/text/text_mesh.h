@@ -36,5 +36,4 @@ private:
     Mesh& MeshFor(Layer layer, const Texture* texture);
 
     std::vector<Part> parts;
-    float outlineEdge = 0;
 };

@@ -16,6 +16,6 @@ struct Typesetter {
     // The pictures of <sprite=N>. A number without one leaves a gap.
     std::vector<Sprite> inlineSprites;
 
-    // How often any text has been shaped, measured or laid out. It stands still while no text changes.
+    // How often any text has been shaped, wrapped, laid out or made into quads. It stands still while none changes.
     int workCount = 0;
 };
