@@ -93,7 +93,8 @@ void InputField::OnPointerClick(const PointerEvent& event) {
     if (!IsEditing() || !point) return;
 
     const auto& glyphs = line->Glyphs().glyphs;
-    const auto next = std::ranges::find_if(glyphs, [&](const auto& placed) { return placed.cell.Center().x > point->x; });
+    const auto next =
+        std::ranges::find_if(glyphs, [&](const auto& placed) { return placed.cell.Center().x > point->x; });
     MoveCaret(next == glyphs.end() ? characters.size() : next->glyph.position);
 }
 
