@@ -4,8 +4,11 @@
 
 #include "app/main_loop.h"
 #include "app/start_game.h"
+#include "engine/audio/openal_output.h"
 #include "engine/core/application.h"
 #include "engine/math/random.h"
+#include "engine/render/gles/gles_backend.h"
+#include "engine/render/graphics.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/folders.h"
 
@@ -34,6 +37,8 @@ void Play(const Options& options) {
     DesktopPlatform platform(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder, options.windowSize);
     Application app(platform);
     Random::Seed(platform.Clock().UtcNow());
+    app.Local<Graphics>().Attach(MakeGlesBackend());
+    AttachAudioOutput(OpenALOutput::OpenDefaultDevice());
     StartGame();
     RunMainLoop(app, platform.Screen());
 }

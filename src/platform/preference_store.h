@@ -28,11 +28,14 @@ public:
     // Stores every change, or none: on failure it throws std::runtime_error, and the changes wait for the next flush.
     void Flush();
 
+    // What the next run would start with.
+    const Table& Flushed() const { return stored; }
+    void SetAll(Table table) { values = std::move(table); }
+
 protected:
     explicit PreferenceStore(Table stored = {}) : values(stored), stored(std::move(stored)) {}
 
     virtual void Store(const Table& table) = 0;
-    void DiscardChanges() { values = stored; }
 
 private:
     Table values;

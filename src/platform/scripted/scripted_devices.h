@@ -16,8 +16,6 @@
 // Preferences that are flushed to memory.
 class ScriptedPreferences : public PreferenceStore {
 public:
-    using PreferenceStore::DiscardChanges;
-
     bool failFlushes = false;
 
 protected:

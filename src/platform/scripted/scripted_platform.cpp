@@ -12,7 +12,7 @@ ScriptedPlatform::ScriptedPlatform(std::filesystem::path folder) : dataFolder(st
 void ScriptedPlatform::Relaunch() {
     answers.Clear();
     input = {};
-    memoryPreferences.DiscardChanges();
+    memoryPreferences.SetAll(memoryPreferences.Flushed());
     if (filePreferences) filePreferences = std::make_unique<PreferencesFile>(dataFolder);
 }
 

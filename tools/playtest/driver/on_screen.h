@@ -1,0 +1,40 @@
+// What a player can see and reach in the running application. Positions are pixels from the top left corner.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/vector.h"
+
+class Node;
+
+struct TapTarget {
+    std::optional<Vector2> position;
+    std::string obstacle; // why there is no position
+};
+
+namespace OnScreen {
+
+Rect Bounds();
+
+// Converts to and from the engine's screen points, whose y axis points up.
+Vector2 FlipY(Vector2 position);
+
+// Where a tap would reach the node, or the control that it is part of.
+TapTarget Aim(Node& node);
+// The same for the first reachable node with that name, end of path or text.
+TapTarget Aim(std::string_view name);
+bool CanTap(std::string_view name);
+
+// Every control that a tap would reach and that would take it.
+std::vector<Node*> Controls();
+
+// Whether a visible text contains this one.
+bool ShowsText(std::string_view text);
+
+// The visible controls and texts, a line each, with their rectangles and paths.
+std::string Dump();
+
+} // namespace OnScreen

@@ -1,0 +1,12 @@
+#include "gallery/gallery.h"
+
+namespace {
+
+void ShowFirstScreen(Driver& driver, Album& album) {
+    driver.Wait(1);
+    album.Take();
+}
+
+const Registered<GalleryPage> page({.name = "start-up", .show = ShowFirstScreen, .startsGame = true});
+
+} // namespace

@@ -1,0 +1,30 @@
+#include "playtest.h"
+
+namespace {
+
+void Report(std::string_view label, const std::exception& failure, const Driver& driver) {
+    const DriverOptions& options = driver.Options();
+    fmt::print("FAILED {}: {}\n", label, failure.what());
+    fmt::print("Repeat with --seed {} --size {}x{}. It was frame {}, after {} inputs, the last being:\n{}\n",
+               options.seed, options.size.width, options.size.height, driver.Frames(), driver.Inputs(),
+               driver.LastInputs());
+}
+
+} // namespace
+
+bool Playtest::Attempt(std::string_view label, const DriverOptions& chosen, const std::function<void(Driver&)>& play) {
+    Driver driver(chosen);
+    try {
+        play(driver);
+        driver.Quit();
+        return true;
+    } catch (const std::exception& failure) {
+        ++(dynamic_cast<const Stall*>(&failure) ? stalls : errors);
+        Report(label, failure, driver);
+        return false;
+    }
+}
+
+std::string Playtest::Tally() const {
+    return fmt::format("errors={} stalls={}", errors, stalls);
+}

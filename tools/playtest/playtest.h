@@ -1,0 +1,53 @@
+// What the commands of the playtest program share. To add a command, put a file like this in commands/:
+//
+//     class Stroll : public Command { ... };
+//     const Registered<CommandEntry> entry({"stroll", "Walks through the menus", MakeCommand<Stroll>});
+#pragma once
+
+#include <memory>
+
+#include "driver/driver.h"
+#include "registered.h"
+
+namespace CLI {
+class App;
+}
+
+// One run of the program: the common options, and the tally of what went wrong.
+class Playtest {
+public:
+    // Hands `play` a driver that is yet to be launched, and quits the game afterwards. A failure is counted, and
+    // printed with what is needed to repeat it. Answers whether all went well.
+    bool Attempt(std::string_view label, const DriverOptions& chosen, const std::function<void(Driver&)>& play);
+
+    int Errors() const { return errors; }
+    int Stalls() const { return stalls; }
+    // "errors=0 stalls=0"
+    std::string Tally() const;
+
+    DriverOptions options;
+
+private:
+    int errors = 0;
+    int stalls = 0;
+};
+
+class Command {
+public:
+    virtual ~Command() = default;
+
+    virtual void DescribeOptions(CLI::App& commandLine) = 0;
+    // Answers the closing line of key=value figures.
+    virtual std::string Run(Playtest& playtest) = 0;
+};
+
+struct CommandEntry {
+    std::string name;
+    std::string summary;
+    std::unique_ptr<Command> (*make)();
+};
+
+template <class T>
+std::unique_ptr<Command> MakeCommand() {
+    return std::make_unique<T>();
+}
