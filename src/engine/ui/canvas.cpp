@@ -12,9 +12,21 @@
 
 namespace {
 
-struct CanvasList {
+struct CanvasRegistry {
     std::vector<Ref<Canvas>> canvases;
+    Ref<Camera> screenCamera;
 };
+
+void BuildScreenCamera(Node& node) {
+    node.SetName("UI Camera");
+    node.KeepAcrossScenes();
+    node.SetLocalPosition({0, 0, -10});
+    Camera& camera = node.Add<Camera>();
+    camera.orthographic = true;
+    camera.depth = 100;
+    camera.cullingMask = Layers::Mask(Layers::ui);
+    camera.backgroundColor.reset();
+}
 
 template <class Part>
 Part* IfEnabled(const Ref<Part>& part) {
@@ -112,9 +124,15 @@ private:
 
 } // namespace
 
+Camera& Canvas::ScreenCamera() {
+    Ref<Camera>& camera = App().Local<CanvasRegistry>().screenCamera;
+    if (!camera) camera = Instantiate<Camera>(BuildScreenCamera);
+    return *camera;
+}
+
 std::vector<Canvas*> Canvas::InDrawingOrder() {
     std::vector<Canvas*> order;
-    for (const Ref<Canvas>& canvas : App().Local<CanvasList>().canvases) {
+    for (const Ref<Canvas>& canvas : App().Local<CanvasRegistry>().canvases) {
         if (canvas && canvas->IsActiveAndEnabled() && canvas == &canvas->SortingCanvas()) order.push_back(canvas.Get());
     }
     std::ranges::sort(order, IsDrawnBefore);
@@ -141,29 +159,15 @@ const Canvas& Canvas::SortingCanvas() const {
     return parent ? parent->SortingCanvas() : *this;
 }
 
-float Canvas::ScaleFactor() const {
-    return Root().GetNode().WorldScale().y;
-}
-
-const Camera* Canvas::EventCamera() const {
-    const Ref<Camera>& chosen = Root().worldCamera;
-    return chosen ? chosen.Get() : Camera::Main();
-}
-
-std::optional<Ray> Canvas::ScreenPointToRay(Vector2 screenPoint) const {
-    if (IsOnScreen()) return Ray{{screenPoint, 0}};
-    const Camera* camera = EventCamera();
-    return camera ? std::optional(camera->ScreenPointToRay(screenPoint)) : std::nullopt;
-}
-
-Vector2 Canvas::WorldToScreenPoint(const Vector3& world) const {
-    const Camera* camera = IsOnScreen() ? nullptr : EventCamera();
-    return camera ? camera->WorldToScreenPoint(world) : world;
+const Camera* Canvas::GetCamera() const {
+    const Canvas& root = Root();
+    if (root.space == Space::Screen) return &ScreenCamera();
+    return root.worldCamera ? root.worldCamera.Get() : Camera::Main();
 }
 
 std::optional<Vector2> Canvas::ScreenToLocal(const Node& node, Vector2 screenPoint) const {
-    const std::optional<Ray> ray = ScreenPointToRay(screenPoint);
-    return ray ? IntersectPlane(node, *ray) : std::nullopt;
+    const Camera* camera = GetCamera();
+    return camera ? IntersectPlane(node, camera->ScreenPointToRay(screenPoint)) : std::nullopt;
 }
 
 void Canvas::Walk(CanvasVisitor& visitor) const {
@@ -179,7 +183,7 @@ void Canvas::Draw(DrawList& list) {
 
 void Canvas::OnCreated() {
     RectOf(*this).parts.canvas = this;
-    std::vector<Ref<Canvas>>& canvases = App().Local<CanvasList>().canvases;
+    std::vector<Ref<Canvas>>& canvases = App().Local<CanvasRegistry>().canvases;
     std::erase(canvases, nullptr);
     canvases.emplace_back(this);
     PointerSystem::Get();
@@ -198,9 +202,10 @@ void Canvas::Settle() {
     if (Parent()) return;
 
     const Vector2 pixels = screenSize;
-    const float scale = std::min(pixels.x / referenceSize.x, pixels.y / referenceSize.y);
-    GetNode().SetLocalScale(scale);
-    RectOf(*this).SetPlace(Place::Center(pixels / scale, pixels * 0.5f));
+    const Vector2 size = pixels / std::min(pixels.x / referenceSize.x, pixels.y / referenceSize.y);
+    ScreenCamera().orthographicSize = size.y / unitsPerWorldUnit / 2;
+    GetNode().SetLocalScale(1 / unitsPerWorldUnit);
+    RectOf(*this).SetPlace(Place::Center(size));
 }
 
 std::optional<Vector2> IntersectPlane(const Node& node, const Ray& ray) {

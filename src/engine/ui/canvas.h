@@ -1,9 +1,10 @@
 // The top of a tree of graphics, which it draws together at its own sorting layer and order.
 //
-// A screen canvas covers the screen, on the layer that needs no camera, so world positions on it are pixels. It is
-// scaled so that its reference size just fits: 1080 wide on tall screens, 1920 high on wide ones. A world canvas is a
-// rectangle in the scene like any other. A canvas below another is in that one's space, and is drawn in its place in
-// the tree unless it overrides the sorting. Disabling a canvas hides what is on it without deactivating anything.
+// A screen canvas covers the screen, at the size at which the reference size just fits: 1080 wide on tall screens, 1920
+// high on wide ones. All are seen by one camera, over the world, and are centred on its origin with 100 canvas units to
+// a world unit. A world canvas is a rectangle in the scene like any other. A canvas below another is in that one's
+// space, and is drawn in its place in the tree unless it overrides the sorting. Disabling a canvas hides what is on it
+// without deactivating anything.
 #pragma once
 
 #include <optional>
@@ -38,6 +39,10 @@ public:
     enum class Space { Screen, World };
 
     static constexpr Vector2 referenceSize{1080, 1920};
+    static constexpr float unitsPerWorldUnit = 100;
+
+    // The camera of the screen canvases. It is made when first needed, and outlasts scenes.
+    static Camera& ScreenCamera();
 
     // The enabled canvases that draw for themselves, back to front.
     static std::vector<Canvas*> InDrawingOrder();
@@ -51,12 +56,9 @@ public:
     // This canvas or the one above that draws it: whose sorting layer and order count.
     const Canvas& SortingCanvas() const;
     bool IsOnScreen() const { return Root().space == Space::Screen; }
-    // World units, which on the screen are pixels, for one unit of the root canvas.
-    float ScaleFactor() const;
+    // The camera through which it is seen and touched. A world canvas may have none.
+    const Camera* GetCamera() const;
 
-    // None for a world canvas without a camera.
-    std::optional<Ray> ScreenPointToRay(Vector2 screenPoint) const;
-    Vector2 WorldToScreenPoint(const Vector3& world) const;
     // Where a screen point falls in the plane of a node on this canvas.
     std::optional<Vector2> ScreenToLocal(const Node& node, Vector2 screenPoint) const;
 
@@ -67,7 +69,7 @@ public:
     bool overrideSorting = false;
     // When clear, the pointer goes through this canvas and those below it. A world canvas starts so.
     bool takesPointer;
-    // The camera through which the pointer meets a world canvas; without one, the main camera.
+    // For a world canvas; without one, the main camera.
     Ref<Camera> worldCamera;
 
 private:
@@ -77,7 +79,6 @@ private:
     void OnUpdate() override;
 
     const Canvas* Parent() const;
-    const Camera* EventCamera() const;
     void Settle();
 
     Space space;

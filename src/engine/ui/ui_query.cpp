@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
@@ -17,8 +18,9 @@ Rect WholeScreen() {
     return {{}, Graphics::ScreenSize()};
 }
 
-Rect ProjectOn(const Canvas& canvas, const RectTransform& rect) {
-    return rect.Enclose([&](const Vector3& corner) { return canvas.WorldToScreenPoint(corner); });
+Rect Project(const RectTransform& rect, const Camera* camera) {
+    if (!camera) return {};
+    return rect.Enclose([camera](const Vector3& corner) { return camera->WorldToScreenPoint(corner); });
 }
 
 class HitTest : public CanvasVisitor {
@@ -44,7 +46,7 @@ private:
 
 class Survey : public CanvasVisitor {
 public:
-    Survey(const Canvas& canvas, std::vector<VisibleGraphic>& found) : canvas(canvas.Root()), found(found) {}
+    Survey(const Canvas& canvas, std::vector<VisibleGraphic>& found) : camera(canvas.GetCamera()), found(found) {}
 
     bool EnterMask(const Mask& mask) override {
         clips.push_back(mask.inverted ? clips.back() : Clipped(RectOf(mask)));
@@ -61,9 +63,9 @@ public:
     }
 
 private:
-    Rect Clipped(const RectTransform& rect) const { return ProjectOn(canvas, rect).Intersection(clips.back()); }
+    Rect Clipped(const RectTransform& rect) const { return Project(rect, camera).Intersection(clips.back()); }
 
-    const Canvas& canvas;
+    const Camera* camera;
     std::vector<VisibleGraphic>& found;
     std::vector<Rect> clips{WholeScreen()};
 };
@@ -97,9 +99,9 @@ Node* NodeAt(Vector2 point) {
     if (!WholeScreen().Contains(point)) return nullptr;
     const std::vector<Canvas*> canvases = Canvas::InDrawingOrder();
     for (const Canvas* canvas : canvases | std::views::reverse) {
-        const std::optional<Ray> ray = canvas->takesPointer ? canvas->ScreenPointToRay(point) : std::nullopt;
-        if (!ray) continue;
-        HitTest test(*ray);
+        const Camera* camera = canvas->takesPointer ? canvas->GetCamera() : nullptr;
+        if (!camera) continue;
+        HitTest test(camera->ScreenPointToRay(point));
         canvas->Walk(test);
         if (test.foremost) return test.foremost;
     }
@@ -113,7 +115,7 @@ Node* TapTargetAt(Vector2 point) {
 Rect ScreenRect(const Node& node) {
     const auto* canvas = node.GetInParents<Canvas>();
     const auto* rect = node.Get<RectTransform>();
-    return canvas && rect ? ProjectOn(*canvas, *rect) : Rect();
+    return canvas && rect ? Project(*rect, canvas->GetCamera()) : Rect();
 }
 
 std::vector<VisibleGraphic> VisibleGraphics() {
