@@ -9,7 +9,7 @@
 
 Camera* Camera::Main() {
     for (const Ref<Camera>& camera : App().Local<Graphics>().Cameras()) {
-        if (!camera->targetTexture) return camera.Get();
+        if (!camera->targetTexture && camera->cullingMask != Layers::Mask(Layers::ui)) return camera.Get();
     }
     return nullptr;
 }

@@ -17,7 +17,7 @@ class Texture;
 
 class Camera : public Component {
 public:
-    // The lowest enabled camera that draws to the screen, or none.
+    // The lowest enabled camera that draws more than the interface to the screen, or none.
     static Camera* Main();
 
     Vector2Int PixelSize() const;
@@ -36,7 +36,7 @@ public:
     float fieldOfView = 60;     // vertical, in degrees
     float orthographicSize = 5; // half the height seen
     float depth = 0;            // a higher camera is drawn later
-    std::uint32_t cullingMask = ~(Layers::Mask(Layers::screen) | Layers::Mask(Layers::portrait));
+    std::uint32_t cullingMask = ~(Layers::Mask(Layers::ui) | Layers::Mask(Layers::portrait));
     std::optional<Color> backgroundColor = Color::Black(); // without one it draws over what is there
     std::shared_ptr<const Texture> backdrop;               // covers the target before the scene is drawn
     std::shared_ptr<Texture> targetTexture;                // from Texture::RenderTarget; none is the screen

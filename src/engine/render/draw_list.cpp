@@ -88,7 +88,8 @@ void DrawList::Pop() {
 
 void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                    const Matrix4& localToWorld, const Paint& paint) {
-    if (paint.color.a <= 0 || indices.empty()) return;
+    const Color color = paint.color.WithAlpha(paint.color.a * opacity);
+    if (color.a <= 0 || indices.empty()) return;
 
     const Matrix4 localToClip = worldToClip * localToWorld;
     Rect bounds = nowhere;
@@ -98,7 +99,7 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32
         Include(bounds, ToPixels(position));
         projected.push_back({{position.x, position.y, position.w},
                              vertex.uv,
-                             Premultiplied(vertex.color * paint.color, paint.blend),
+                             Premultiplied(vertex.color * color, paint.blend),
                              ToByte(vertex.edge),
                              ToByte(vertex.softness)});
     }

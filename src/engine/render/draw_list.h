@@ -40,6 +40,9 @@ public:
 
     const Batcher& Batches() const { return batcher; }
 
+    // Multiplies the alpha of whatever is drawn. Whoever changes it puts it back.
+    float opacity = 1;
+
 private:
     void Add(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Matrix4& localToWorld,
              const Paint& paint);

@@ -69,11 +69,10 @@ void Graphics::DrawScreen(const Texture* target) {
     for (const Ref<Camera>& camera : Cameras()) {
         if (camera->targetTexture) continue;
         if (camera->backgroundColor) pass.clearColor = camera->backgroundColor->WithAlpha(1);
-        Draw(pass, camera->WorldToClip(), camera->cullingMask & ~Layers::Mask(Layers::screen), camera->backdrop.get());
+        Draw(pass, camera->WorldToClip(), camera->cullingMask, camera->backdrop.get());
         pass.clearColor.reset();
     }
-    const Vector2 size = pass.size;
-    Draw(pass, glm::ortho(0.0f, size.x, 0.0f, size.y), Layers::Mask(Layers::screen), nullptr);
+    if (pass.clearColor) Draw(pass, Matrix4(1), 0, nullptr);
 }
 
 void Graphics::Draw(const RenderPass& pass, const Matrix4& worldToClip, std::uint32_t layerMask,

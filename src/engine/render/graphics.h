@@ -1,4 +1,4 @@
-// Draws each frame: the cameras that have a target texture, then the others by depth, then the screen layer. Until a
+// Draws each frame: the cameras that have a target texture, then the others by depth. Until a
 // back end is attached it draws nothing, and the game runs the same.
 //
 //     app.Local<Graphics>().Attach(MakeGlesBackend());

@@ -8,8 +8,7 @@ namespace Layers {
 inline constexpr int world = 0;
 inline constexpr int portrait = 1; // figures that a private camera draws into a texture
 inline constexpr int background = 2;
-// Needs no camera. It is drawn last, over what the cameras drew, and its world units are the screen's pixels.
-inline constexpr int screen = 5;
+inline constexpr int ui = 5; // screen canvases, and the figures and particles among them
 
 constexpr std::uint32_t Mask(int layer) {
     return 1u << layer;

@@ -198,7 +198,7 @@ void Canvas::OnUpdate() {
 void Canvas::Settle() {
     screenSize = Graphics::ScreenSize();
     if (!IsOnScreen()) return;
-    MoveToLayer(GetNode(), Layers::screen);
+    MoveToLayer(GetNode(), Layers::ui);
     if (Parent()) return;
 
     const Vector2 pixels = screenSize;

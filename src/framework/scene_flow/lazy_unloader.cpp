@@ -2,11 +2,11 @@
 
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
-#include "framework/logging/dev_log.h"
 
 void LazyUnloader::OnLowMemory() {
     if (lastPurge >= Scenes::TimeSinceLoad()) return;
-    if (!std::exchange(hasWarned, true)) DevLog::LogWarning(this, "", "Memory low");
+    // TODO(framework/logging): DevLog::LogWarning(this, "", "Memory low") unless hasWarned
+    hasWarned = true;
     StartPurging();
 }
 

@@ -207,7 +207,7 @@ TEST_F(DrawingTest, ARenderedTextureServesAsBackdropAndAsSprite) {
     Expect({{50, 90, red}, {50, 10, blue}, {10, 15, red}, {10, 5, blue}});
 }
 
-TEST_F(DrawingTest, CamerasDrawByDepthAndTheScreenLayerLast) {
+TEST_F(DrawingTest, CamerasDrawByDepth) {
     Camera& lower = AddCamera();
     lower.depth = -1;
     lower.backgroundColor = green;
@@ -215,10 +215,7 @@ TEST_F(DrawingTest, CamerasDrawByDepthAndTheScreenLayerLast) {
     camera.backgroundColor.reset();
     AddSquare({{0, 0}, {30, 100}}, red);
     AddSquare({{0, 0}, {60, 100}}, blue).GetNode().SetLayer(Layers::portrait);
-    Painter& overlay = AddSquare({{0, 90}, {100, 100}}, white);
-    overlay.GetNode().SetLayer(Layers::screen);
-    overlay.sortingOrder = -1;
-    Expect({{10, 0, red}, {50, 0, blue}, {90, 0, green}, {10, 95, white}});
+    Expect({{10, 0, red}, {50, 0, blue}, {90, 0, green}});
     EXPECT_EQ(Camera::Main(), &lower);
 }
 

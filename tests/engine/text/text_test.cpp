@@ -1,6 +1,7 @@
 #include "engine/text/text.h"
 
 #include "engine/format/utf8.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 #include "engine/text/input_field.h"
@@ -22,12 +23,8 @@ protected:
 
     // The vertices of the canvas, in the order in which they reach the screen.
     std::vector<BatchVertex> Draw() {
-        Matrix4 pixelsToClip(1);
-        pixelsToClip[0][0] = 2.0f / 1080;
-        pixelsToClip[1][1] = 2.0f / 1920;
-        pixelsToClip[3] = {-1, -1, 0, 1};
         DrawList list;
-        list.Begin(pixelsToClip, {1080, 1920});
+        list.Begin(Canvas::ScreenCamera().WorldToClip(), {1080, 1920});
         canvas.Draw(list);
 
         std::vector<BatchVertex> drawn;
@@ -38,7 +35,7 @@ protected:
     }
 
     void Tap(const Node& node, Vector2 localPoint) {
-        const Vector3 at = node.TransformPoint({localPoint, 0});
+        const Vector3 at = Canvas::ScreenCamera().WorldToScreenPoint(node.TransformPoint({localPoint, 0}));
         platform.Input().Push(RawPointerEvent{RawPointerEvent::Action::Down, at.x, at.y});
         platform.Input().Push(RawPointerEvent{RawPointerEvent::Action::Up, at.x, at.y});
         Step(3);
