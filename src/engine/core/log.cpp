@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/stack_trace.h"
+
 namespace {
 
 // Outlives any one application, since whoever watches a restart must hear both sides of it.
@@ -78,5 +80,6 @@ std::string Log::Describe(const std::exception_ptr& error) {
 }
 
 void Log::Print(const LogEntry& entry) {
-    std::fputs(fmt::format("{}: {}\n", LogTypeName(entry.type), entry.message).c_str(), stderr);
+    const std::string trace = CaptureStackTrace(StackTraceLevelOf(entry.type));
+    std::fputs(fmt::format("{}: {}\n{}", LogTypeName(entry.type), entry.message, trace).c_str(), stderr);
 }

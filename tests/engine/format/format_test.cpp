@@ -60,10 +60,15 @@ TEST(Format, ParsingRefusesNearMisses) {
     for (const char* bad : {"5", "24:00:00", "10675199.23:00:00"}) EXPECT_FALSE(ParseSpan(bad)) << bad;
 }
 
-TEST(Utf8, ConvertsAndSurvivesMalformedBytes) {
-    EXPECT_EQ(Utf8::Encode(Utf8::Decode("aé€😀")), "aé€😀");
+TEST(Utf8, RoundTripsEveryLengthAndReplacesWhatIsMalformed) {
+    EXPECT_EQ(Utf8::Decode("aé€😀"), U"aé€😀");
+    EXPECT_EQ(Utf8::Encode(U"aé€😀"), "aé€😀");
     EXPECT_EQ(Utf8::ToUtf16("aé€😀"), u"aé€😀");
-    EXPECT_EQ(Utf8::Decode("\x80z\xc0\x80z\xed\xa0\x80z\xe2\x82"), U"\ufffdz\ufffdz\ufffdz\ufffd");
+
+    // A stray continuation, a cut sequence, an overlong slash, a surrogate, too large a number and a byte never used.
+    for (const std::string bad : {"\x80", "\xe2\x82", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xff"}) {
+        EXPECT_EQ(Utf8::Decode("x" + bad + "y" + bad), U"x\ufffdy\ufffd");
+    }
 }
 
 } // namespace

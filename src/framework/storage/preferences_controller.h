@@ -1,0 +1,23 @@
+// The device's preferences as a save controller, in the clear. It has no state of its own.
+#pragma once
+
+#include "framework/storage/base_save_controller.h"
+
+class PreferencesController final : public BaseSaveController {
+public:
+    void Initialize() override {}
+    // A failed write is logged and answers false.
+    bool Save() override;
+    // Every preference of the application, the secure storage's slots included.
+    void DeleteAll() override;
+    void DeleteKey(std::string_view key) override;
+
+    bool HasKey(std::string_view key) const override;
+    float GetFloat(std::string_view key, float defaultValue = 0) const override;
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    std::string GetString(std::string_view key, std::string defaultValue = {}) const override;
+
+    void SetFloat(std::string_view key, float value) override;
+    void SetInt(std::string_view key, int value) override;
+    void SetString(std::string_view key, std::string value) override;
+};

@@ -1,0 +1,34 @@
+// How a service keeps its state in the save: as one text with a version, under a key of its own.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/records/record.h"
+
+// A handler that registers before the save is loaded hears OnNewGameData at once, and then that again or LoadGameData.
+// It must live for the rest of the run, unless it is an Object, whose registration ends with it.
+class ISaveGameHandler {
+public:
+    virtual ~ISaveGameHandler() = default;
+
+    virtual int SaveVersion() const = 0;
+    virtual void OnNewGameData() = 0;
+    // Nothing, unlike the empty text, leaves the stored entry as it is.
+    virtual std::optional<std::string> GetSaveGameData() = 0;
+    // The handler upgrades an older version itself.
+    virtual void LoadGameData(int version, const std::string& loadedData) = 0;
+
+    // With the current core's save manager.
+    virtual void RegisterToSavegameHandler(const std::string& key);
+};
+
+struct SaveDataWrapper {
+    static SaveDataWrapper Of(ISaveGameHandler& handler);
+
+    std::optional<std::string> data;
+    int version = 0;
+    RECORD(SaveDataWrapper, data, version);
+};
+
+using SaveEntries = OrderedDictionary<std::string, SaveDataWrapper>;

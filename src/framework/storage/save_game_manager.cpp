@@ -1,0 +1,79 @@
+#include "framework/storage/save_game_manager.h"
+
+#include "framework/logging/dev_log.h"
+#include "framework/storage/preferences_controller.h"
+
+namespace {
+
+constexpr std::string_view coreVersionKey = "CoreVersion";
+
+} // namespace
+
+void SaveGameManager::RegisterSaveGameHandler(const std::string& key, ISaveGameHandler& handler) {
+    dataHandlers[key] = {&handler, Lifetime(dynamic_cast<Object*>(&handler))};
+    HandOut(key);
+}
+
+void SaveGameManager::CreateOrLoadSaveData(bool skipReload) {
+    if (skipReload && secure.IsInitialized()) return;
+    secure.Initialize();
+    // Over a copy of the keys: a handler that registers meanwhile is served by its registration.
+    for (const std::string& key : dataHandlers.Keys()) HandOut(key);
+    enableSaveGame = true;
+}
+
+bool SaveGameManager::SaveGame() {
+    if (!enableSaveGame) {
+        DevLog::LogWarning("SaveManager", "SaveGame called while disabled, ignoring");
+        return false;
+    }
+    for (const std::string& key : dataHandlers.Keys()) {
+        ISaveGameHandler* handler = FindHandler(key);
+        if (!handler) continue;
+        const SaveDataWrapper wrapper = SaveDataWrapper::Of(*handler);
+        if (wrapper.data) secure.SetObject(key, wrapper);
+    }
+    SetCoreVersion(currentVersion);
+    return secure.Save();
+}
+
+void SaveGameManager::AdoptEntries(const SaveEntries& entries) {
+    for (const auto& [key, wrapper] : entries) secure.SetObject(key, wrapper);
+    for (const std::string& key : dataHandlers.Keys()) {
+        if (entries.Contains(key)) HandOut(key);
+    }
+}
+
+int SaveGameManager::GetCoreVersion() const {
+    return secure.GetInt(coreVersionKey);
+}
+
+void SaveGameManager::SetCoreVersion(int version) {
+    secure.SetInt(coreVersionKey, version);
+}
+
+std::string SaveGameManager::ExportSaveData() {
+    SaveGame();
+    return PreferencesController().GetString(PreferenceKey());
+}
+
+void SaveGameManager::ImportSaveData(std::string data) {
+    PreferencesController().SetString(PreferenceKey(), std::move(data));
+    CreateOrLoadSaveData(false);
+}
+
+ISaveGameHandler* SaveGameManager::FindHandler(const std::string& key) const {
+    const auto& [handler, lifetime] = dataHandlers.At(key);
+    return !lifetime.IsSet() || lifetime.IsAlive() ? handler : nullptr;
+}
+
+void SaveGameManager::HandOut(const std::string& key) {
+    ISaveGameHandler* handler = FindHandler(key);
+    if (!handler) return;
+    const auto stored = secure.IsInitialized() ? secure.GetObject<std::optional<SaveDataWrapper>>(key) : std::nullopt;
+    if (stored) {
+        handler->LoadGameData(stored->version, stored->data.value_or(""));
+    } else {
+        handler->OnNewGameData();
+    }
+}

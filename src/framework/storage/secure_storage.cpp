@@ -1,0 +1,153 @@
+#include "framework/storage/secure_storage.h"
+
+#include <algorithm>
+
+#include "engine/format/strings.h"
+#include "framework/logging/dev_log.h"
+
+namespace {
+
+constexpr std::string_view logCategory = "Save";
+constexpr const char* slotKeySuffix = "_LastSlot";
+
+} // namespace
+
+SecureStorage::~SecureStorage() {
+    if (keystore && saveOnQuit) RunGuarded([this] { Save(); });
+}
+
+bool SecureStorage::AreKeysSet() const {
+    return !Strings::IsBlank(key1) && !Strings::IsBlank(key2);
+}
+
+void SecureStorage::Initialize() {
+    if (encrypted) {
+        keystore.emplace();
+        if (!AreKeysSet()) {
+            throw std::runtime_error(
+                "Game Specific encryption key required, for each project open the Core asset and hit the AppKey "
+                "button, save the generated key, then never touch it again!");
+        }
+        if (!keystore->LoadData(key1, key2)) DevLog::LogWarning(logCategory, "Could not load data");
+    }
+    Load();
+}
+
+void SecureStorage::Load() {
+    data = DeserializeData(GetCurrentSlot());
+    // An empty current slot is a new game, whatever the older ones hold.
+    const bool isDamaged = !data && !preferences.GetString(PreferenceKey()).empty();
+    for (int steps = backupSlots; isDamaged && !data && steps > 0; --steps) {
+        const int slot = GetSlotAfterCurrent(steps);
+        data = DeserializeData(slot);
+        if (data) SetCurrentSlot(slot);
+    }
+    if (!data) data.emplace();
+}
+
+bool SecureStorage::Save() {
+    if (!hasChanged) return false;
+    std::string record = SerializationUtility::SerializeToBase64(Data(), compressed, GetCipher());
+    if (record.empty()) {
+        DevLog::LogError(logCategory, "Save skipped due to previous error");
+        return false;
+    }
+    const int next = GetSlotAfterCurrent(1);
+    preferences.SetString(GetSlotKey(next), std::move(record));
+    hasChanged = !(preferences.Save() && SetCurrentSlot(next));
+    return !hasChanged;
+}
+
+void SecureStorage::DeleteAll() {
+    Initialize();
+    Data().clear();
+    hasChanged = true;
+    Save();
+}
+
+void SecureStorage::DeleteKey(std::string_view key) {
+    if (!Data().Remove(std::string(key))) return;
+    hasChanged = true;
+    Save();
+}
+
+void SecureStorage::ClearSave() {
+    preferences.DeleteKey(PreferenceKey());
+    if (data) data->clear();
+    hasChanged = false;
+}
+
+bool SecureStorage::HasKey(std::string_view key) const {
+    return Data().Contains(std::string(key));
+}
+
+float SecureStorage::GetFloat(std::string_view key, float defaultValue) const {
+    return Strings::Parse<float>(GetString(key)).value_or(defaultValue);
+}
+
+int SecureStorage::GetInt(std::string_view key, int defaultValue) const {
+    return Strings::Parse<int>(GetString(key)).value_or(defaultValue);
+}
+
+std::string SecureStorage::GetString(std::string_view key, std::string defaultValue) const {
+    const std::string* value = Data().Find(std::string(key));
+    return value ? *value : defaultValue;
+}
+
+void SecureStorage::SetFloat(std::string_view key, float value) {
+    SetString(key, FormatValue(value));
+}
+
+void SecureStorage::SetInt(std::string_view key, int value) {
+    SetString(key, FormatValue(value));
+}
+
+void SecureStorage::SetString(std::string_view key, std::string value) {
+    Data()[std::string(key)] = std::move(value);
+    hasChanged = true;
+}
+
+void SecureStorage::AfterRead() const {
+    if (backupSlots < 0) throw std::invalid_argument("backupSlots must be at least 0");
+}
+
+// Half a table must never replace a whole one, so here a write error fails the save.
+void SecureStorage::Table::OnXmlError(bool isWriting, const std::string& message) const {
+    if (isWriting) throw RecordError(message);
+    SerializableDictionary::OnXmlError(isWriting, message);
+}
+
+int SecureStorage::GetCurrentSlot() const {
+    return std::max(preferences.GetInt(preferenceKey + slotKeySuffix), 0);
+}
+
+bool SecureStorage::SetCurrentSlot(int slot) {
+    preferences.SetInt(preferenceKey + slotKeySuffix, slot);
+    return preferences.Save();
+}
+
+int SecureStorage::GetSlotAfterCurrent(int steps) const {
+    return static_cast<int>((std::int64_t{GetCurrentSlot()} + steps) % (backupSlots + 1));
+}
+
+std::string SecureStorage::GetSlotKey(int slot) const {
+    return slot == 0 ? preferenceKey : Format("{0}_{1}", preferenceKey, slot);
+}
+
+const Cipher* SecureStorage::GetCipher() const {
+    return encrypted && keystore ? keystore->Encryption() : nullptr;
+}
+
+std::optional<SecureStorage::Table> SecureStorage::DeserializeData(int slot) const {
+    const std::string record = preferences.GetString(GetSlotKey(slot));
+    return SerializationUtility::DeserializeFromBase64<std::optional<Table>>(record, {}, compressed, GetCipher());
+}
+
+const SecureStorage::Table& SecureStorage::Data() const {
+    if (!data) throw std::logic_error("the secure storage has not been initialised");
+    return *data;
+}
+
+SecureStorage::Table& SecureStorage::Data() {
+    return const_cast<Table&>(std::as_const(*this).Data());
+}

@@ -1,0 +1,80 @@
+// The whole save: a table of texts that is written, compressed and encrypted, into a ring of preference slots. A save
+// goes to the slot after the one that was loaded, so a damaged record leaves the one before it to fall back on.
+#pragma once
+
+#include <optional>
+
+#include "framework/storage/aes_encryption.h"
+#include "framework/storage/base_save_controller.h"
+#include "framework/storage/preferences_controller.h"
+#include "framework/storage/serializable_dictionary.h"
+
+// It must not outlive the application.
+class SecureStorage final : public BaseSaveController {
+public:
+    SecureStorage() = default;
+    SecureStorage(const SecureStorage&) = delete;
+    SecureStorage& operator=(const SecureStorage&) = delete;
+    ~SecureStorage() override;
+
+    // Until then, using the table throws.
+    bool IsInitialized() const { return data.has_value(); }
+    bool AreKeysSet() const;
+
+    // Sets up the cipher and loads. Missing keys throw; malformed ones mean no encryption.
+    void Initialize() override;
+    void Load();
+    // Writes only after a change. A failure is logged and answers false, and the next call tries again.
+    bool Save() override;
+    void ResetChangeFlag() { hasChanged = false; }
+
+    // These two save at once.
+    void DeleteAll() override;
+    void DeleteKey(std::string_view key) override;
+
+    // Empties the table and the current slot, so that the next load starts a new game.
+    void ClearSave();
+
+    bool HasKey(std::string_view key) const override;
+    float GetFloat(std::string_view key, float defaultValue = 0) const override;
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    std::string GetString(std::string_view key, std::string defaultValue = {}) const override;
+
+    void SetFloat(std::string_view key, float value) override;
+    void SetInt(std::string_view key, int value) override;
+    void SetString(std::string_view key, std::string value) override;
+
+    // The preference that holds the current record.
+    std::string PreferenceKey() const { return GetSlotKey(GetCurrentSlot()); }
+
+    // Changing either key makes every existing save unreadable.
+    std::string key1;
+    std::string key2;
+    bool compressed = true;
+    bool encrypted = true;
+    bool saveOnQuit = true;
+    int backupSlots = 1;
+    std::string preferenceKey = "_secured_";
+    RECORD(SecureStorage, key1, key2, compressed, encrypted, saveOnQuit, backupSlots, preferenceKey);
+    void AfterRead() const;
+
+private:
+    struct Table : SerializableDictionary<std::string, std::string> {
+        void OnXmlError(bool isWriting, const std::string& message) const;
+    };
+
+    int GetCurrentSlot() const;
+    bool SetCurrentSlot(int slot);
+    int GetSlotAfterCurrent(int steps) const;
+    std::string GetSlotKey(int slot) const;
+
+    const Cipher* GetCipher() const;
+    std::optional<Table> DeserializeData(int slot) const;
+    const Table& Data() const;
+    Table& Data();
+
+    PreferencesController preferences;
+    std::optional<AESEncryption> keystore;
+    std::optional<Table> data;
+    bool hasChanged = false;
+};

@@ -1,0 +1,27 @@
+#include "engine/records/data_file.h"
+
+#include "platform/files.h"
+#include "support/engine_test.h"
+
+using namespace testing;
+
+namespace {
+
+struct Prices {
+    std::vector<int> rerolls;
+    RECORD(Prices, rerolls);
+};
+
+using DataFileTest = EngineTest;
+
+TEST_F(DataFileTest, AMistakeNamesTheFileAndTheField) {
+    platform.assetsFolder = platform.DataFolder();
+    std::filesystem::create_directory(platform.assetsFolder / "data");
+    const auto load = [] { LoadDataFile<Prices>("prices.json"); };
+    EXPECT_THAT(load, ThrowsMessage<RecordError>("data/prices.json: the file cannot be read"));
+
+    Files::Replace(platform.assetsFolder / "data/prices.json", R"({"rerolls": [1, 2.0]})");
+    EXPECT_THAT(load, ThrowsMessage<RecordError>("data/prices.json: rerolls[1]: expected a whole number, not 2.0"));
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "engine/format/strings.h"
+#include "engine/records/json.h"
+#include "engine/records/xml.h"
+#include "framework/core/core.h"
+#include "platform/files.h"
+#include "support/engine_test.h"
+
+using namespace testing;
+using namespace SerializationUtility;
+using namespace std::string_literals;
+
+namespace {
+
+const SaveDataWrapper unencodable{"zero\0byte"s};
+
+class StorageTest : public EngineTest {
+protected:
+    // With the settings that the game ships.
+    static SecureStorage& Storage() { return App().Local<Core>().save.secure; }
+
+    SecureStorage& Relaunch(int backupSlots = 1) {
+        app.reset();
+        platform.Relaunch();
+        app.emplace(platform);
+        Storage().backupSlots = backupSlots;
+        Storage().Initialize();
+        return Storage();
+    }
+
+    static bool SaveGold(int gold) {
+        Storage().SetInt("gold", gold);
+        return Storage().Save();
+    }
+
+    void Damage(const std::string& key) {
+        std::string record = platform.Preferences().GetString(key);
+        record.at(40) = record[40] == 'A' ? 'B' : 'A';
+        platform.Preferences().SetString(key, record);
+        platform.Preferences().Flush();
+    }
+};
+
+TEST_F(StorageTest, SavesAlternateBetweenTwoSlots) {
+    EXPECT_FALSE(Relaunch().Save());
+    for (const char* slot : {"_secured__1", "_secured_", "_secured__1"}) {
+        EXPECT_TRUE(SaveGold(1));
+        EXPECT_EQ(Relaunch().PreferenceKey(), slot);
+    }
+    EXPECT_EQ(platform.Preferences().GetInt("_secured__LastSlot"), 1);
+}
+
+TEST_F(StorageTest, TypedEntriesSurviveAndTheDestructorSaves) {
+    platform.identity.locale = "de_DE";
+    Relaunch().SetFloat("volume", 0.5f);
+    Storage().SetBool("muted", false);
+    Storage().IncrementCounter("starts", 1);
+    Relaunch();
+    EXPECT_EQ(Storage().GetString("volume"), "0.5");
+    EXPECT_EQ(Storage().GetFloat("volume"), 0.5f);
+    EXPECT_EQ(Storage().GetInt("volume", 9), 9);
+    EXPECT_FALSE(Storage().GetBool("muted", true));
+    EXPECT_EQ(Storage().GetInt("starts"), 2);
+    EXPECT_FALSE(Storage().GetBool("starts", false));
+}
+
+TEST_F(StorageTest, DeletingSavesAtOnce) {
+    Relaunch().SetInt("gems", 1);
+    SaveGold(1);
+    Storage().saveOnQuit = false;
+    Storage().DeleteKey("gold");
+    EXPECT_FALSE(Relaunch().HasKey("gold"));
+    EXPECT_TRUE(Storage().HasKey("gems"));
+    Storage().saveOnQuit = false;
+    Storage().DeleteAll();
+    EXPECT_FALSE(Relaunch().HasKey("gems"));
+}
+
+TEST_F(StorageTest, ADamagedSlotFallsBackToTheNewestReadableOne) {
+    Relaunch(2);
+    for (const int gold : {1, 2, 3}) SaveGold(gold);
+    Damage("_secured_");
+    EXPECT_EQ(Relaunch(2).GetInt("gold"), 2);
+    EXPECT_EQ(Storage().PreferenceKey(), "_secured__2");
+    Damage("_secured__2");
+    EXPECT_EQ(Relaunch(2).GetInt("gold"), 1);
+    Damage("_secured__1");
+    EXPECT_FALSE(Relaunch(2).HasKey("gold"));
+}
+
+TEST_F(StorageTest, AClearedSaveDoesNotFallBack) {
+    Relaunch();
+    for (const int gold : {1, 2}) SaveGold(gold);
+    Storage().ClearSave();
+    Storage().Load();
+    EXPECT_FALSE(Storage().HasKey("gold"));
+}
+
+TEST_F(StorageTest, AFailedWriteAnswersFalseAndIsTriedAgain) {
+    Relaunch();
+    platform.FailPreferenceFlushes(true);
+    EXPECT_FALSE(SaveGold(5));
+    EXPECT_THAT(TakeLoggedErrors(), SizeIs(1));
+    EXPECT_EQ(Storage().PreferenceKey(), "_secured_");
+    platform.FailPreferenceFlushes(false);
+    EXPECT_TRUE(Storage().Save());
+    EXPECT_EQ(Relaunch().GetInt("gold"), 5);
+}
+
+TEST_F(StorageTest, AFailedEncodingDestroysNothing) {
+    const auto file = platform.DataFolder() / "slot.dat";
+    SerializeToFile(SaveDataWrapper{"good"}, file, true);
+    EXPECT_FALSE(SerializeToFile(unencodable, file, true));
+    EXPECT_EQ(DeserializeFromFile<SaveDataWrapper>(file, true).value().data, "good");
+
+    Relaunch().SetObject("entry", SaveDataWrapper{"good"});
+    Storage().SetObject("entry", unencodable);
+    Storage().Save();
+    EXPECT_THAT(TakeLoggedErrors(), AllOf(SizeIs(2), Each(HasSubstr("[Serialization] Error on Serialization: "))));
+
+    Storage().SetString("entry", *unencodable.data);
+    EXPECT_FALSE(Storage().Save());
+    EXPECT_THAT(TakeLoggedErrors(), ElementsAre(_, EndsWith("Save skipped due to previous error")));
+    Storage().ResetChangeFlag();
+    EXPECT_EQ(Relaunch().GetObject<SaveDataWrapper>("entry").data, "good");
+}
+
+TEST_F(StorageTest, MissingKeysThrowAndMalformedOnesMeanNoEncryption) {
+    Storage().key1 = " ";
+    EXPECT_THROW(Storage().Initialize(), std::runtime_error);
+    EXPECT_FALSE(Storage().IsInitialized());
+
+    Storage().key1 = ToStringBase64("no bar in here");
+    Storage().Initialize();
+    SaveGold(1);
+    EXPECT_THAT(FromStringBase64(platform.Preferences().GetString("_secured__1")), Optional(StartsWith("\x1f\x8b")));
+}
+
+TEST_F(StorageTest, StandardToolsCanReadASave) {
+    Relaunch().SetObject("Offer", SaveDataWrapper{"text", 2});
+    Storage().Save();
+    Files::Replace(platform.DataFolder() / "record", platform.Preferences().GetString("_secured__1"));
+
+    const std::string unmasked = AESEncryption::XorKeyBytes(FromStringBase64(Storage().key1).value(), Storage().key2);
+    const auto keyAndIv = Strings::Split(unmasked, '|');
+    const std::string script = fmt::format(R"(cd '{}' && hex() {{ echo "$1" | base64 -d | od -An -tx1 | tr -d ' \n'; }}
+        base64 -d record | openssl enc -d -aes-256-cbc -K $(hex {}) -iv $(hex {}) > table.gz &&
+        gunzip -k table.gz && openssl md5 -binary table | base64 > digest)",
+                                           platform.DataFolder().string(), keyAndIv.at(0), keyAndIv.at(1));
+    ASSERT_EQ(std::system(script.c_str()), 0);
+
+    const auto read = [this](const char* name) { return Files::Read(platform.DataFolder() / name).value(); };
+    std::string table = read("table");
+    std::erase_if(table, [](char c) { return c == '\t' || c == '\n'; });
+    const std::string entry = "<SaveDataWrapper>\n\t<data>text</data>\n\t<version>2</version>\n</SaveDataWrapper>\n";
+    EXPECT_THAT(table, HasSubstr("<item><key><string>Offer</string></key><value><string>" + ToStringBase64(entry) +
+                                 "</string></value></item>"));
+    EXPECT_EQ(read("table.gz").substr(10, 24), read("digest").substr(0, 24)) << "the header's comment";
+}
+
+TEST(SerializationUtility, WhatCannotBeDecodedSilentlyGivesTheDefault) {
+    const Cipher right{std::string(16, 'k'), std::string(16, 'i')};
+    const Cipher wrong{std::string(24, 'k'), right.iv};
+    const std::string text = SerializeToBase64(7, true, &right);
+    EXPECT_EQ(DeserializeFromBase64(text, -1, true, &right), 7);
+    EXPECT_EQ(DeserializeFromBase64(text, -1, true, &wrong), -1);
+    EXPECT_EQ(DeserializeFromBase64(text, -1, false, &right), -1);
+    EXPECT_EQ(DeserializeFromBase64(text, "other type"s, true, &right), "other type");
+    for (const char* bad : {"", "=", "==", "a", "a=bc", "not base64!!"}) EXPECT_EQ(DeserializeFromBase64(bad, -1), -1);
+
+    const std::string zipped = SerializeToByteArray(7, true);
+    EXPECT_EQ(DeserializeFromByteArray(zipped.substr(0, zipped.size() - 1), -1, true), -1);
+}
+
+struct Notebook : SerializableDictionary<int, int> {
+    std::string note;
+    RECORD(Notebook, StoredAs("info", note));
+};
+
+TEST(SerializableDictionary, KeepsItsOwnFieldsAndTheItemsBeforeABadOne) {
+    std::vector<Notebook> books(2);
+    for (const int key : {3, 1, 2}) books[0][key] = 0;
+    books[1][5] = 6;
+    books[1].note = "kept";
+    std::string xml = ToXml(books);
+    xml.replace(xml.find(">1<"), 3, ">3<");
+
+    ASSERT_TRUE(ReadXml(xml, books));
+    EXPECT_THAT(books, ElementsAre(ElementsAre(Pair(3, 0)), ElementsAre(Pair(5, 6))));
+    EXPECT_EQ(books[1].note, "kept");
+    EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("[] [SDIC] Read Exception ")));
+}
+
+TEST(SerializableAssetDictionary, IsAuthoredAsTwoListsOfEqualLength) {
+    using Dictionary = SerializableAssetDictionary<int, std::string>;
+    const std::string json = R"({"keys":[2,1],"values":["b","a"]})";
+    EXPECT_EQ(FromJson<Dictionary>(json).At(1), "a");
+    EXPECT_EQ(ToJson(FromJson<Dictionary>(json)), json);
+    EXPECT_THAT([] { FromJson<Dictionary>(R"({"keys":[1,2,3],"values":["a","b"]})"); },
+                ThrowsMessage<RecordError>("Key and Value entries do not match 3 keys vs 2values"));
+}
+
+} // namespace
