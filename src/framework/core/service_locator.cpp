@@ -30,7 +30,8 @@ void ServiceLocator::Initialize() {
         try {
             service.Initialize();
         } catch (...) {
-            std::throw_with_nested(std::runtime_error("Core Service failed to initialize: " + TypeName(typeid(service))));
+            std::throw_with_nested(
+                std::runtime_error("Core Service failed to initialize: " + TypeName(typeid(service))));
         }
     }
 }

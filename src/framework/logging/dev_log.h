@@ -35,7 +35,8 @@ std::string FormatSafely(std::optional<std::string_view> format, const Arguments
 void Log(const Object* context, LogType type, std::string_view category, std::string_view message);
 
 template <class... Arguments>
-void Log(const Object* context, LogType type, std::string_view category, std::string_view format, const Arguments&... arguments) {
+void Log(const Object* context, LogType type, std::string_view category, std::string_view format,
+         const Arguments&... arguments) {
     Log(context, type, category, FormatSafely(format, arguments...));
 }
 
@@ -60,7 +61,8 @@ void LogWarning(std::string_view category, std::string_view format, const Argume
 }
 
 template <class... Arguments>
-void LogWarning(const Object* context, std::string_view category, std::string_view format, const Arguments&... arguments) {
+void LogWarning(const Object* context, std::string_view category, std::string_view format,
+                const Arguments&... arguments) {
     Log(context, LogType::Warning, category, format, arguments...);
 }
 
@@ -70,7 +72,8 @@ void LogError(std::string_view category, std::string_view format, const Argument
 }
 
 template <class... Arguments>
-void LogError(const Object* context, std::string_view category, std::string_view format, const Arguments&... arguments) {
+void LogError(const Object* context, std::string_view category, std::string_view format,
+              const Arguments&... arguments) {
     Log(context, LogType::Error, category, format, arguments...);
 }
 

@@ -2,10 +2,11 @@
 
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
+#include "framework/logging/dev_log.h"
 
 void LazyUnloader::OnLowMemory() {
     if (lastPurge >= Scenes::TimeSinceLoad()) return;
-    // TODO(framework/logging): DevLog::LogWarning(this, "", "Memory low") unless hasWarned
+    if (!hasWarned) DevLog::LogWarning(this, "", "Memory low");
     hasWarned = true;
     StartPurging();
 }

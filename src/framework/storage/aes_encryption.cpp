@@ -32,15 +32,17 @@ const EVP_CIPHER* AlgorithmFor(const Cipher& cipher) {
 
 std::string Transform(std::string_view input, const Cipher* cipher, bool encrypt) {
     if (!cipher) return std::string(input);
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
     std::string output(input.size() + blockSize, '\0');
     int length = 0;
     int lastLength = 0;
-    const bool succeeded =
-        context &&
-        EVP_CipherInit_ex(context.get(), AlgorithmFor(*cipher), nullptr, InputBytes(cipher->key), InputBytes(cipher->iv), encrypt) &&
-        EVP_CipherUpdate(context.get(), OutputBytes(output), &length, InputBytes(input), static_cast<int>(input.size())) &&
-        EVP_CipherFinal_ex(context.get(), OutputBytes(output) + length, &lastLength);
+    const bool succeeded = context &&
+                           EVP_CipherInit_ex(context.get(), AlgorithmFor(*cipher), nullptr, InputBytes(cipher->key),
+                                             InputBytes(cipher->iv), encrypt) &&
+                           EVP_CipherUpdate(context.get(), OutputBytes(output), &length, InputBytes(input),
+                                            static_cast<int>(input.size())) &&
+                           EVP_CipherFinal_ex(context.get(), OutputBytes(output) + length, &lastLength);
     if (!succeeded) throw std::runtime_error("the key does not fit the data");
     output.resize(length + lastLength);
     return output;

@@ -15,7 +15,9 @@ public:
 
     // A second handler for a key takes the place of the first.
     void RegisterSaveGameHandler(const std::string& key, ISaveGameHandler& handler);
-    void RegisterSaveGameHandlers(const std::string& key, ISaveGameHandler& handler) { RegisterSaveGameHandler(key, handler); }
+    void RegisterSaveGameHandlers(const std::string& key, ISaveGameHandler& handler) {
+        RegisterSaveGameHandler(key, handler);
+    }
 
     // With `skipReload`, does nothing when the save is already loaded.
     void CreateOrLoadSaveData(bool skipReload);

@@ -36,7 +36,8 @@ public:
 
     void FromStored(Lists lists) {
         this->clear();
-        if (lists.keys.size() != lists.values.size()) ThrowUnevenDictionaryLists(lists.keys.size(), lists.values.size());
+        if (lists.keys.size() != lists.values.size())
+            ThrowUnevenDictionaryLists(lists.keys.size(), lists.values.size());
         for (std::size_t i = 0; i < lists.keys.size(); ++i) this->Add(lists.keys[i], std::move(lists.values[i]));
     }
 };

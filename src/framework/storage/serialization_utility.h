@@ -58,7 +58,8 @@ T DeserializeFromByteArray(std::string_view bytes, T defaultValue = T(), bool co
 template <class T>
 T DeserializeFromBase64(std::string_view text, T defaultValue = T(), bool compressed = false,
                         const Cipher* encryption = nullptr) {
-    return DeserializeFromByteArray(FromStringBase64(text).value_or(""), std::move(defaultValue), compressed, encryption);
+    return DeserializeFromByteArray(FromStringBase64(text).value_or(""), std::move(defaultValue), compressed,
+                                    encryption);
 }
 
 // Throws when the file cannot be read.

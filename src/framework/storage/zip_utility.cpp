@@ -41,7 +41,8 @@ std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_stream*
 
 std::string ZipUtility::ZipBytes(std::string_view bytes, std::string comment) {
     z_stream stream{};
-    Require(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, gzipWindow, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) == Z_OK);
+    Require(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, gzipWindow, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) ==
+            Z_OK);
     const StreamCloser closer(&stream, deflateEnd);
     gz_header header{.comment = OutputBytes(comment)};
     Require(deflateSetHeader(&stream, &header) == Z_OK);

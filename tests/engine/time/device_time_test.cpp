@@ -11,7 +11,8 @@ namespace {
 class SummerTimePlatform : public ScriptedPlatform {
     struct ZonedClock : ScriptedClock {
         int64_t UtcOffset(int64_t ticks) const override {
-            const bool isSummer = DateTime(ticks) >= DateTime(2025, 3, 9, 7) && DateTime(ticks) < DateTime(2025, 11, 2, 6);
+            const bool isSummer =
+                DateTime(ticks) >= DateTime(2025, 3, 9, 7) && DateTime(ticks) < DateTime(2025, 11, 2, 6);
             return (isSummer ? -4 : -5) * TimeSpan::ticksPerHour;
         }
     };

@@ -121,7 +121,8 @@ TEST_F(CoreTest, ServicesAreCreatedInitialisedTickedAndDisabledInOrder) {
     Scenes::Load("Next");
     Step();
     app->Quit();
-    EXPECT_THAT(journal, ElementsAre("a update", "c update", "b save", "a disable", "b disable", "c disable", "d disable"));
+    EXPECT_THAT(journal,
+                ElementsAre("a update", "c update", "b save", "a disable", "b disable", "c disable", "d disable"));
     EXPECT_EQ(TheCore().State(), InitializationState::ShutDown);
     EXPECT_EQ(Core::GetService<Saving>(), nullptr);
     EXPECT_THAT(TakeLoggedErrors(), ElementsAre(EndsWith("Service of type IRestartable could not be found!"),
@@ -209,7 +210,9 @@ TEST_F(CoreTest, BothLegacyFormsReadBack) {
     Saving handler("s", journal);
     const JSONStorage::Handlers handlers{{"s", &handler}};
     EXPECT_EQ(JSONStorage::SerializeStringDictionary(handlers), R"({"s":"{\"data\":\"fresh\",\"version\":4}"})");
-    EXPECT_EQ(JSONStorage::DeserializeWrapperDictionary(JSONStorage::SerializeWrapperDictionary(handlers))->At("s").data, "fresh");
+    EXPECT_EQ(
+        JSONStorage::DeserializeWrapperDictionary(JSONStorage::SerializeWrapperDictionary(handlers))->At("s").data,
+        "fresh");
 }
 
 } // namespace

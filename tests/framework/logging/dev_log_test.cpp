@@ -31,9 +31,10 @@ TEST_F(DevLogTest, OnlySevereEntriesAreWrittenAndRaised) {
 
     EXPECT_EQ(written, 3);
     EXPECT_THAT(TakeLoggedErrors(), ElementsAre("[AB][Core] 3 left", "[AB][] {kept} (in Shop)", "full"));
-    EXPECT_THAT(raised, ElementsAre(FieldsAre(LogType::Error, "[AB][Core]", "3 left"),
-                                    FieldsAre(LogType::Assert, "[AB][]", "{kept}"),
-                                    FieldsAre(LogType::Exception, "[AB][Save]", StartsWith("std::out_of_range: full\n  at "))));
+    EXPECT_THAT(
+        raised,
+        ElementsAre(FieldsAre(LogType::Error, "[AB][Core]", "3 left"), FieldsAre(LogType::Assert, "[AB][]", "{kept}"),
+                    FieldsAre(LogType::Exception, "[AB][Save]", StartsWith("std::out_of_range: full\n  at "))));
 }
 
 TEST_F(DevLogTest, ABadFormatNeverThrows) {
