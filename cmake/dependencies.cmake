@@ -22,6 +22,7 @@ find_dependency_library(pcre2 libpcre2-8)
 find_dependency_library(pugixml pugixml)
 find_dependency_library(sdl sdl2 SDL2_image)
 find_dependency_library(svg librsvg-2.0 cairo)
+find_dependency_library(webp libwebp)
 find_dependency_library(zlib zlib)
 
 # Header-only libraries: these calls only report a missing package early.

@@ -98,14 +98,16 @@ void AtlasBuilder::AddSprite(pugi::xml_node file, pugi::xml_node element, Pictur
 }
 
 void AtlasBuilder::Write(const std::filesystem::path& folder, const std::string& catalogueFolder) {
-    PackedAtlas packed = Pack(images);
+    const PackedAtlas packed = Pack(images);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         AddBox(entries[i], "pixels", packed.placements[i].block).append_attribute("page") = packed.placements[i].page;
     }
     for (std::size_t i = 0; i < packed.pages.size(); ++i) {
-        Image& image = packed.pages[i];
-        const std::string name = fmt::format("{}.png", i);
-        image.WritePng(folder / name);
+        const Image& image = packed.pages[i];
+        const std::string name = fmt::format("{}.webp", i);
+        // Stretching would draw the faint noise of lossy compression out into streaks.
+        const bool isExact = atlas.select_node(".//slice") || image.Width() * image.Height() <= 512 * 512;
+        image.WriteWebp(folder / name, isExact ? Compression::Lossless : Compression::Lossy);
         SetAttribute(AddNumbers(atlas, "page", {"width", "height"}, {1.0 * image.Width(), 1.0 * image.Height()}),
                      "file", catalogueFolder + '/' + name);
     }

@@ -1,9 +1,23 @@
 #include "image.h"
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <webp/encode.h>
+
+namespace {
+
+std::uint32_t WithStraightAlpha(std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0 || alpha == 255) return pixel;
+    std::uint32_t result = alpha << 24;
+    for (int shift : {0, 8, 16}) result |= std::min(((pixel >> shift & 255) * 255 + alpha / 2) / alpha, 255u) << shift;
+    return result;
+}
+
+} // namespace
 
 Image::Image(int width, int height) : width(width), height(height) {
     constexpr int largestSide = 4096;
@@ -53,9 +67,29 @@ Image::Surface Image::AsSurface() {
             cairo_surface_destroy};
 }
 
-void Image::WritePng(const std::filesystem::path& file) {
-    const cairo_status_t status = cairo_surface_write_to_png(AsSurface().get(), file.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), cairo_status_to_string(status)));
-    }
+void Image::WriteWebp(const std::filesystem::path& file, Compression compression) const {
+    WebPConfig config;
+    WebPConfigInit(&config);
+    config.lossless = compression == Compression::Lossless;
+    config.quality = config.lossless ? 30 : 94; // for lossless, the effort
+    config.method = 2;
+    config.use_sharp_yuv = true;
+
+    std::vector<std::uint32_t> straight(pixels.size());
+    std::ranges::transform(pixels, straight.begin(), WithStraightAlpha);
+    std::ofstream out(file, std::ios::binary);
+    WebPPicture picture;
+    WebPPictureInit(&picture);
+    picture.use_argb = true;
+    picture.argb = straight.data();
+    picture.width = picture.argb_stride = width;
+    picture.height = height;
+    picture.custom_ptr = &out;
+    picture.writer = [](const std::uint8_t* bytes, std::size_t size, const WebPPicture* source) -> int {
+        auto& stream = *static_cast<std::ofstream*>(source->custom_ptr);
+        return stream.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size)).good();
+    };
+    const bool encoded = WebPEncode(&config, &picture);
+    WebPPictureFree(&picture);
+    if (!encoded || !out.flush()) throw std::runtime_error("cannot write " + file.string());
 }

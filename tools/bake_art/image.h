@@ -15,6 +15,9 @@ struct PixelBlock {
     int height = 0;
 };
 
+// Alpha is kept exactly either way.
+enum class Compression { Lossless, Lossy };
+
 class Image {
 public:
     using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
@@ -34,7 +37,7 @@ public:
 
     // Draws into these pixels.
     Surface AsSurface();
-    void WritePng(const std::filesystem::path& file);
+    void WriteWebp(const std::filesystem::path& file, Compression compression) const;
 
 private:
     std::uint32_t& At(int x, int y) { return pixels[y * width + x]; }

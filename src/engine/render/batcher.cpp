@@ -10,7 +10,7 @@ constexpr float sharedAreaFraction = 0.1f;
 
 int SlotOf(const Batch& batch, const Texture* texture) {
     const auto used = std::span(batch.textures).first(batch.textureCount);
-    return static_cast<int>(std::ranges::find(used, texture) - used.begin());
+    return static_cast<int>(std::ranges::find(used, texture, &TextureUse::texture) - used.begin());
 }
 
 } // namespace
@@ -29,7 +29,7 @@ int Batcher::AddMask(const BatchMask& mask) {
     return static_cast<int>(masks.size()) - 1;
 }
 
-void Batcher::Add(const BatchState& state, const Texture* texture, const Rect& bounds,
+void Batcher::Add(const BatchState& state, const TextureUse& use, const Rect& bounds,
                   std::span<const BatchVertex> corners, std::span<const std::uint32_t> indices) {
     const Vector2Int low = glm::min(Vector2Int(bounds.min * cellsPerPixel), gridSize - 1);
     const Vector2Int high = glm::min(Vector2Int(bounds.max * cellsPerPixel), gridSize - 1);
@@ -37,12 +37,13 @@ void Batcher::Add(const BatchState& state, const Texture* texture, const Rect& b
     for (int row = low.y; row <= high.y; ++row) first = std::max(first, std::ranges::max(Cells(row, low.x, high.x)));
 
     const float area = bounds.Width() * bounds.Height();
-    const std::size_t index = ChooseBatch(first, state, texture, area);
+    const std::size_t index = ChooseBatch(first, state, use.texture, area);
     for (int row = low.y; row <= high.y; ++row) std::ranges::fill(Cells(row, low.x, high.x), index);
 
     Batch& batch = batches[index];
-    const int slot = SlotOf(batch, texture);
-    if (slot == batch.textureCount) batch.textures[batch.textureCount++] = texture;
+    const int slot = SlotOf(batch, use.texture);
+    if (slot == batch.textureCount) batch.textures[batch.textureCount++] = use;
+    batch.textures[slot].texelsPerPixel = std::min(batch.textures[slot].texelsPerPixel, use.texelsPerPixel);
     batch.area += area;
     const auto base = static_cast<std::uint32_t>(vertices.size());
     for (std::uint32_t corner : indices) batch.indices.push_back(base + corner);

@@ -44,11 +44,16 @@ struct BatchState {
     bool operator==(const BatchState&) const = default;
 };
 
+struct TextureUse {
+    const Texture* texture = nullptr;
+    float texelsPerPixel = 1; // by area, where the texture is drawn largest
+};
+
 struct Batch {
     static constexpr int maxTextures = 2;
 
     BatchState state;
-    std::array<const Texture*, maxTextures> textures{};
+    std::array<TextureUse, maxTextures> textures;
     int textureCount = 0;
     float area = 0; // pixels covered, roughly
     std::vector<std::uint32_t> indices;
@@ -59,7 +64,7 @@ public:
     void Begin(Vector2Int targetSize);
     int AddMask(const BatchMask& mask);
     // `bounds` is in pixels, and lies within the target.
-    void Add(const BatchState& state, const Texture* texture, const Rect& bounds, std::span<const BatchVertex> corners,
+    void Add(const BatchState& state, const TextureUse& use, const Rect& bounds, std::span<const BatchVertex> corners,
              std::span<const std::uint32_t> indices);
 
     // In drawing order.

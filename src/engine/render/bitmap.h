@@ -41,6 +41,9 @@ struct Bitmap {
     std::uint8_t* Pixel(int x, int y) { return &bytes[Offset(x, y)]; }
     const std::uint8_t* Pixel(int x, int y) const { return &bytes[Offset(x, y)]; }
 
+    // Each pixel is the mean of four. An odd last row or column is dropped.
+    Bitmap Halved() const;
+
     // With straight alpha.
     Color ColorAt(int x, int y) const;
 

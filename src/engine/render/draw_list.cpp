@@ -16,6 +16,10 @@ void Include(Rect& bounds, Vector2 point) {
     bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
 }
 
+float TriangleArea(Vector2 a, Vector2 b, Vector2 c) {
+    return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+}
+
 // With premultiplied colours, light that covers nothing is added: both blend modes share a draw call.
 std::array<std::uint8_t, 4> Premultiplied(const Color& color, BlendMode blend) {
     const float alpha = Math::Clamp01(color.a);
@@ -94,9 +98,10 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32
     const Matrix4 localToClip = worldToClip * localToWorld;
     Rect bounds = nowhere;
     projected.clear();
+    pixelPositions.clear();
     for (const Vertex& vertex : vertices) {
         const Vector4 position = localToClip * Vector4(vertex.position, 1);
-        Include(bounds, ToPixels(position));
+        Include(bounds, pixelPositions.emplace_back(ToPixels(position)));
         projected.push_back({{position.x, position.y, position.w},
                              vertex.uv,
                              Premultiplied(vertex.color * color, paint.blend),
@@ -107,7 +112,19 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32
     const BatchState state{regions.back(), paint.effects.IsActive() ? paint.effects : ColorEffects{},
                            paint.distanceField};
     bounds = bounds.Intersection(state.region.clip);
-    if (!bounds.IsEmpty()) batcher.Add(state, paint.texture, bounds, projected, indices);
+    if (bounds.IsEmpty()) return;
+    batcher.Add(state, {paint.texture, TexelsPerPixel(paint.texture, indices)}, bounds, projected, indices);
+}
+
+float DrawList::TexelsPerPixel(const Texture* texture, std::span<const std::uint32_t> indices) const {
+    if (!texture) return 1;
+    float least = infinity;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        const float pixels = TriangleArea(pixelPositions[a], pixelPositions[b], pixelPositions[c]);
+        if (pixels > 0) least = std::min(least, TriangleArea(projected[a].uv, projected[b].uv, projected[c].uv) / pixels);
+    }
+    return least * static_cast<float>(texture->Size().x * texture->Size().y);
 }
 
 Rect DrawList::PixelBounds(const Rect& area, const Matrix4& localToWorld) const {

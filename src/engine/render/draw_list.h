@@ -46,6 +46,7 @@ public:
 private:
     void Add(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Matrix4& localToWorld,
              const Paint& paint);
+    float TexelsPerPixel(const Texture* texture, std::span<const std::uint32_t> indices) const;
     Rect PixelBounds(const Rect& area, const Matrix4& localToWorld) const;
     Vector2 ToPixels(const Vector4& clipPosition) const;
 
@@ -53,5 +54,6 @@ private:
     Vector2 targetSize;
     std::vector<DrawRegion> regions;
     std::vector<BatchVertex> projected;
+    std::vector<Vector2> pixelPositions; // of the projected vertices
     Batcher batcher;
 };

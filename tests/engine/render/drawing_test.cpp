@@ -267,6 +267,19 @@ TEST_F(DrawingTest, TexturesAreReleasedAndComeBackWhenDrawnAgain) {
     EXPECT_EQ(graphics.Backend()->TextureBytes(), 0u);
 }
 
+TEST_F(DrawingTest, APageTakesOnlyTheMemoryThatItsSizeOnScreenNeeds) {
+    Rect area{{0, 0}, {6, 6}};
+    AddPainter([&](DrawList& list) { Draw(list, flag, area); });
+    Step();
+    const std::size_t small = graphics.Backend()->TextureBytes();
+    Expect({{3, 5, red}, {3, 0, blue}});
+
+    area = whole;
+    Step();
+    EXPECT_EQ(graphics.Backend()->TextureBytes(), 16 * small);
+    Expect({{50, 52, red}, {50, 47, blue}});
+}
+
 TEST_F(DrawingTest, AMissingPageIsReportedOnceAndDrawsNothing) {
     const Sprite lost = Sprite::FromTexture(Texture::Baked("nowhere.png", {8, 8}));
     AddPainter([&](DrawList& list) { Draw(list, lost, whole); });

@@ -26,14 +26,21 @@ int LevelsOf(const Texture& texture) {
     return std::min<int>(mipmapLevels, std::bit_width(longest));
 }
 
+// How many of the largest mipmaps would go unread.
+int HalvingsFor(const Texture& texture, float texelsPerPixel) {
+    if (texture.GetKind() != Texture::Kind::Baked) return 0;
+    return texelsPerPixel >= 16 ? 2 : texelsPerPixel >= 3.9f ? 1 : 0;
+}
+
 // A page that cannot be read is reported, and stays transparent.
-Bitmap ReadPage(const Texture& texture) {
+Bitmap ReadPage(const Texture& texture, int halvings) {
     Bitmap page;
     RunGuarded([&] {
         page = Bitmap::Read(texture.File());
         if (page.size != texture.Size()) throw std::runtime_error(texture.File().string() + " has the wrong size.");
     });
     if (page.size != texture.Size()) page = Bitmap(texture.Size());
+    for (int i = 0; i < halvings; ++i) page = page.Halved();
     return page;
 }
 
@@ -54,9 +61,10 @@ GlTextures::GlTextures() : white(Texture::Dynamic({1, 1}, PixelFormat::Rgba)) {
     std::ranges::fill(white->EditPixels().bytes, 255);
 }
 
-void GlTextures::Bind(const Texture* texture, int unit) {
+void GlTextures::Bind(const TextureUse& use, int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, Prepare(texture ? *texture : *white).texture);
+    const Texture& texture = use.texture ? *use.texture : *white;
+    glBindTexture(GL_TEXTURE_2D, Prepare(texture, HalvingsFor(texture, use.texelsPerPixel)).texture);
 }
 
 void GlTextures::BindAsTarget(const Texture& renderTarget) {
@@ -91,10 +99,10 @@ std::size_t GlTextures::Bytes() const {
     return total;
 }
 
-GlTextures::Copy& GlTextures::Prepare(const Texture& texture) {
+GlTextures::Copy& GlTextures::Prepare(const Texture& texture, int halvings) {
     Copy& copy = copies[&texture];
     // Expired: either new, or the copy of a dead texture that had this address.
-    if (copy.owner.expired()) copy = Create(texture);
+    if (copy.owner.expired() || copy.halvings > halvings) copy = Create(texture, halvings);
     if (std::exchange(copy.revision, texture.Revision()) != texture.Revision()) {
         glBindTexture(GL_TEXTURE_2D, copy.texture);
         Upload(texture.Pixels(), LevelsOf(texture));
@@ -103,14 +111,15 @@ GlTextures::Copy& GlTextures::Prepare(const Texture& texture) {
     return copy;
 }
 
-GlTextures::Copy GlTextures::Create(const Texture& texture) {
-    const Vector2Int size = texture.Size();
+GlTextures::Copy GlTextures::Create(const Texture& texture, int halvings) {
+    const Vector2Int size = texture.Size() >> halvings;
     const PixelFormat format = texture.Pixels().format;
-    const int levels = LevelsOf(texture);
+    const int levels = LevelsOf(texture) - halvings;
     const std::size_t baseBytes = static_cast<std::size_t>(size.x) * size.y * static_cast<int>(format);
     Copy copy{.owner = texture.weak_from_this(),
               .texture = {glGenTextures, glDeleteTextures},
               .isBaked = texture.GetKind() == Texture::Kind::Baked,
+              .halvings = halvings,
               .bytes = levels > 1 ? baseBytes * 4 / 3 : baseBytes,
               .revision = texture.Revision()};
 
@@ -118,7 +127,7 @@ GlTextures::Copy GlTextures::Create(const Texture& texture) {
     glTexStorage2D(GL_TEXTURE_2D, levels, format == PixelFormat::Alpha ? GL_R8 : GL_RGBA8, size.x, size.y);
     SetSampling(texture, levels);
     if (copy.isBaked) {
-        Upload(ReadPage(texture), levels);
+        Upload(ReadPage(texture, halvings), levels);
     } else if (texture.GetKind() != Texture::Kind::RenderTarget) {
         Upload(texture.Pixels(), levels);
     } else {

@@ -116,7 +116,7 @@ void GlesBackend::SetState(const Batch& batch, const std::vector<BatchMask>& mas
     if (features.effects) program.SetEffects(state.effects);
     if (features.mask) {
         const BatchMask& mask = masks[state.region.mask];
-        textures.Bind(mask.texture, GlProgram::maskUnit);
+        textures.Bind({mask.texture}, GlProgram::maskUnit);
         program.SetMask(mask);
     }
     const Vector2Int corner = state.region.clip.min;
