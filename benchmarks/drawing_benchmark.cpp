@@ -137,7 +137,8 @@ private:
                      pixels.bytes.data());
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+        for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
     }
 
     GLuint program = glCreateProgram();
@@ -219,7 +220,6 @@ void FieldOfDifferentHeroes(benchmark::State& state) {
     for (auto _ : state) state.SetIterationTime(TimeFrame(draw));
     state.counters["draw_calls"] = stage.graphics.DrawCalls();
     state.counters["texture_mb"] = static_cast<double>(stage.graphics.Backend()->TextureBytes()) / 1e6;
-    stage.graphics.Capture().WritePng("/tmp/render_field.png"); // TEMP
 }
 BENCHMARK(FieldOfDifferentHeroes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 

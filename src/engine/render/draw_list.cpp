@@ -122,7 +122,8 @@ float DrawList::TexelsPerPixel(const Texture* texture, std::span<const std::uint
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
         const float pixels = TriangleArea(pixelPositions[a], pixelPositions[b], pixelPositions[c]);
-        if (pixels > 0) least = std::min(least, TriangleArea(projected[a].uv, projected[b].uv, projected[c].uv) / pixels);
+        if (pixels > 0)
+            least = std::min(least, TriangleArea(projected[a].uv, projected[b].uv, projected[c].uv) / pixels);
     }
     return least * static_cast<float>(texture->Size().x * texture->Size().y);
 }
