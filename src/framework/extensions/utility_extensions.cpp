@@ -3,6 +3,8 @@
 #include <cmath>
 #include <ranges>
 
+#include "framework/logging/dev_log.h"
+
 namespace {
 
 void AnnounceChildrenDestroyed(const Node& parent) {
@@ -38,7 +40,7 @@ bool IsVisible(NodeArgument target) {
 
 void DestroyChildren(NodeArgument parent, bool immediate) {
     if (!parent) {
-        // TODO(logging): DevLog Log("Behaviour null, cannot release children");
+        DevLog::Log("", "Behaviour null, cannot release children");
         return;
     }
     const std::vector<Node*> children = parent->Children();

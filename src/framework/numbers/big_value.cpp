@@ -7,6 +7,7 @@
 
 #include "engine/format/format.h"
 #include "engine/math/scalar.h"
+#include "framework/logging/dev_log.h"
 #include "framework/numbers/exponent.h"
 
 namespace {
@@ -18,7 +19,7 @@ class Safety {
 public:
     bool TakeStep() {
         if (steps == maxSteps) return false;
-        ++steps; // TODO(logging): DevLog if (++steps == maxSteps) Warning("BigValue", "BigValue Safety triggered!");
+        if (++steps == maxSteps) DevLog::LogWarning("BigValue", "BigValue Safety triggered!");
         return true;
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/format/format.h"
+#include "framework/logging/dev_log.h"
 #include "platform/device_clock.h"
 #include "platform/platform.h"
 
@@ -16,7 +17,7 @@ std::int64_t SteadyTicks() {
 ApiTimer::ApiTimer(std::string label) : label(std::move(label)), startTicks(SteadyTicks()) {}
 
 ApiTimer::~ApiTimer() {
-    // TODO(logging): DevLog Log(Report());
+    DevLog::Log("", Report());
 }
 
 std::string ApiTimer::Report() const {
