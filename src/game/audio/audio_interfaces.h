@@ -43,7 +43,9 @@ public:
     virtual SampleHandle PlaySample(const SampleRequest& request) = 0;
 
     void Play(AudioSampleID id, float delay = 0) { PlaySample({id, delay}); }
-    void Play(AudioSampleID id, const Vector3& worldPosition, float delay = 0) { PlaySample({id, delay, worldPosition}); }
+    void Play(AudioSampleID id, const Vector3& worldPosition, float delay = 0) {
+        PlaySample({id, delay, worldPosition});
+    }
 
     SampleHandle Play(AudioSampleID id, const SampleCallback& callbackWhenDone, float delay = 0) {
         return PlaySample({id, delay, {}, callbackWhenDone});

@@ -40,35 +40,65 @@ void AudioService::Disable() {
     sampler->OnServiceDisable();
 }
 
-bool AudioService::MusicEnabled() const { return music->MusicEnabled(); }
+bool AudioService::MusicEnabled() const {
+    return music->MusicEnabled();
+}
 
-void AudioService::SetMusicEnabled(bool value) { music->SetMusicEnabled(value); }
+void AudioService::SetMusicEnabled(bool value) {
+    music->SetMusicEnabled(value);
+}
 
-float AudioService::MusicVolume() const { return music->MusicVolume(); }
+float AudioService::MusicVolume() const {
+    return music->MusicVolume();
+}
 
-void AudioService::SetMusicVolume(float value) { music->SetMusicVolume(value); }
+void AudioService::SetMusicVolume(float value) {
+    music->SetMusicVolume(value);
+}
 
-bool AudioService::IsPlaying() const { return music->IsPlaying(); }
+bool AudioService::IsPlaying() const {
+    return music->IsPlaying();
+}
 
-void AudioService::MusicStart(AudioMusicID song) { music->MusicStart(song); }
+void AudioService::MusicStart(AudioMusicID song) {
+    music->MusicStart(song);
+}
 
-void AudioService::MusicPause(bool pause) { music->MusicPause(pause); }
+void AudioService::MusicPause(bool pause) {
+    music->MusicPause(pause);
+}
 
-void AudioService::MusicStop() { music->MusicStop(); }
+void AudioService::MusicStop() {
+    music->MusicStop();
+}
 
-bool AudioService::SamplesEnabled() const { return sampler->SamplesEnabled(); }
+bool AudioService::SamplesEnabled() const {
+    return sampler->SamplesEnabled();
+}
 
-void AudioService::SetSamplesEnabled(bool value) { sampler->SetSamplesEnabled(value); }
+void AudioService::SetSamplesEnabled(bool value) {
+    sampler->SetSamplesEnabled(value);
+}
 
-float AudioService::SampleVolume() const { return sampler->SampleVolume(); }
+float AudioService::SampleVolume() const {
+    return sampler->SampleVolume();
+}
 
-void AudioService::SetSampleVolume(float value) { sampler->SetSampleVolume(value); }
+void AudioService::SetSampleVolume(float value) {
+    sampler->SetSampleVolume(value);
+}
 
-SampleHandle AudioService::PlaySample(const SampleRequest& request) { return sampler->PlaySample(request); }
+SampleHandle AudioService::PlaySample(const SampleRequest& request) {
+    return sampler->PlaySample(request);
+}
 
-const AudioSettingsAsset& AudioService::Settings() const { return creator.audioSettings; }
+const AudioSettingsAsset& AudioService::Settings() const {
+    return creator.audioSettings;
+}
 
-std::shared_ptr<ITallowService> AudioServiceCreator::CreateService() { return std::make_shared<AudioService>(*this); }
+std::shared_ptr<ITallowService> AudioServiceCreator::CreateService() {
+    return std::make_shared<AudioService>(*this);
+}
 
 void AudioSamplesExtension::Play(AudioSampleID id) {
     if (AudioService* service = TheReadyService().Get()) service->Play(id);

@@ -63,7 +63,8 @@ void MusicController::MusicStart(AudioMusicID song) {
     if (!enabled) return;
 
     if (const MusicTrack* track = settings.library.lookup.Find(song)) {
-        player->PlayCrossFade(track->clip.loaded, player->Volume(), settings.crossFadeTime, settings.delayFadeInNewSong);
+        player->PlayCrossFade(track->clip.loaded, player->Volume(), settings.crossFadeTime,
+                              settings.delayFadeInNewSong);
     } else {
         DevLog::LogError("", "[Music] could not load song for: {0}", song);
     }

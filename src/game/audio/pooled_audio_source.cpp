@@ -37,7 +37,8 @@ void PooledAudioSource::StopLooping() {
 
 bool PooledAudioSource::BasicPlay(const AudioSample& sample, const Vector3& worldPosition, float delay, bool loop) {
     if (!controller) {
-        DevLog::LogWarning(this, "", "[PooledAudioSource] was called without being initialized (or after it was destroyed)");
+        DevLog::LogWarning(this, "",
+                           "[PooledAudioSource] was called without being initialized (or after it was destroyed)");
         return false;
     }
     GetNode().SetActive(true);

@@ -1,5 +1,7 @@
 #include "framework/build_info/app_version.h"
 #include "framework/build_info/build_info_runtime.h"
+#include "framework/build_info/ui_build_info.h"
+#include "framework/text/set_text_core.h"
 #include "platform/app_identity.h"
 #include "support/engine_test.h"
 
@@ -27,6 +29,24 @@ TEST_F(BuildInfoTest, TheBuildLeavesItsRecordAndTheTextShortensTheCommit) {
     info.isDataSet = true;
     const AppIdentity& identity = platform.Identity();
     EXPECT_EQ(info.GetBuildInfoString(), "L" + identity.systemRelease + "-" + identity.deviceModel + "-01234567");
+}
+
+TEST_F(BuildInfoTest, TheLabelUsesItsFormatOnlyWithTheVersion) {
+    const BuildInfoRuntime unset;
+    std::vector<std::string> texts;
+    for (bool includeVersion : {false, true}) {
+        Node& node = Node::Create("Label");
+        auto& outlet = node.Add<SetTextEvent>();
+        outlet.stringFormat = "v{0} ({1})";
+        outlet.onTextChange.AddListener([&](const std::string& text) { texts.push_back(text); });
+        auto& label = node.Add<UI_BuildInfo>();
+        label.buildInfo = &unset;
+        label.setText = outlet;
+        label.includeVersion = includeVersion;
+        Step();
+    }
+    EXPECT_THAT(texts, testing::ElementsAre("Build info not set.",
+                                            "v" + platform.Identity().version + " (Build info not set.)"));
 }
 
 } // namespace
