@@ -9,8 +9,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Werror -Wsuggest-override -Wno-missing-field-initializers
                     -Wno-range-loop-construct)
 
-# At -O2, g++ 12 reports overlaps and overreads inside std::string that cannot happen.
-add_compile_options($<$<CONFIG:Release>:-Wno-restrict> $<$<CONFIG:Release>:-Wno-stringop-overread>)
+# When it optimises or sanitizes, g++ 12 reports faults inside std::string, std::variant and std::optional that cannot
+# happen. The plain dev build keeps these warnings.
+if(CMAKE_BUILD_TYPE STREQUAL Release OR SKIRMVALE_SANITIZE)
+    add_compile_options(-Wno-restrict -Wno-stringop-overread -Wno-maybe-uninitialized)
+endif()
 
 # The rules are float32 and must round alike on every machine.
 add_compile_options(-ffp-contract=off)

@@ -28,9 +28,10 @@ AppIdentity DescribeDevice() {
 
 fs::path FindAssets() {
     const fs::path folder = InstalledAssetsFolder();
-    std::error_code error;
-    if (!fs::is_directory(folder, error) || fs::is_empty(folder, error)) {
-        throw std::runtime_error(fmt::format("the game's assets are missing from {}", folder.string()));
+    for (const char* kind : {"art", "audio", "data", "fonts", "text"}) {
+        if (!fs::exists(fs::symlink_status(folder / kind))) {
+            throw std::runtime_error(fmt::format("the game's assets are missing from {}", (folder / kind).string()));
+        }
     }
     return folder;
 }
