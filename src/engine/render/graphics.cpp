@@ -16,7 +16,6 @@ Vector2Int Graphics::ScreenSize() {
 }
 
 void Graphics::Attach(std::unique_ptr<RenderBackend> device, ScreenDrawing drawing) {
-    if (!backend) App().onLowMemory.AddListener(this, [this] { backend->ReleaseTextures(); });
     backend = std::move(device);
     screenDrawing = drawing;
 }

@@ -13,7 +13,7 @@
 
 class Camera;
 
-class Graphics : public System, public Object {
+class Graphics : public System {
 public:
     // A stepped run that only wants a picture now and then need not pay for the screen in every frame.
     enum class ScreenDrawing { EveryFrame, OnCapture };

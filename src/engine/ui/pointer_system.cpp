@@ -61,6 +61,7 @@ void PointerSystem::Run(FramePhase phase) {
     if (!moved && !wheeled && !Input::PointerPressed() && !Input::PointerReleased()) return;
 
     event.hit = dragging ? nullptr : UiQuery::NodeAt(event.position);
+    overUi = dragging || event.hit;
     Hover(Nearest<HoverHandler>(event.hit.Get()));
     if (Input::PointerPressed()) Press();
     if (moved) Move();

@@ -15,7 +15,7 @@ public:
     PointerSystem();
 
     // As of the pointer's latest action, before any handler of that action changed the interface.
-    bool IsPointerOverUi() const { return event.hit.Get() || dragging; }
+    bool IsPointerOverUi() const { return overUi; }
     const PointerEvent& LastEvent() const { return event; }
 
     void Run(FramePhase phase) override;
@@ -36,4 +36,5 @@ private:
     Ref<Node> pressed;
     Ref<Node> dragged; // until the drag begins, the nearest node that could take one
     bool dragging = false;
+    bool overUi = false;
 };

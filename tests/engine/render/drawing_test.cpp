@@ -258,7 +258,7 @@ TEST_F(DrawingTest, TexturesAreReleasedAndComeBackWhenDrawnAgain) {
     EXPECT_GT(graphics.Backend()->TextureBytes(), 0u);
     shown = flag;
     Step();
-    App().onLowMemory.Invoke();
+    graphics.Backend()->ReleaseTextures();
     EXPECT_EQ(graphics.Backend()->TextureBytes(), 0u);
 
     Expect({{50, 90, red}});
