@@ -13,9 +13,14 @@ protected:
 };
 
 TEST_F(InputTest, AGestureWithinOneFrameKeepsEveryPhaseAndItsPlace) {
-    for (const RawPointerEvent event : std::initializer_list<RawPointerEvent>{
-             {Action::Move, 1, 1}, {Action::Down, 10, 0}, {Action::Move, 20, 0}, {Action::Move, 30, 0},
-             {Action::Up, 30, 0}, {Action::Down, 50, 0}, {Action::Cancel, 0, 0}, {Action::Up, 50, 0}}) {
+    for (const RawPointerEvent event : std::initializer_list<RawPointerEvent>{{Action::Move, 1, 1},
+                                                                              {Action::Down, 10, 0},
+                                                                              {Action::Move, 20, 0},
+                                                                              {Action::Move, 30, 0},
+                                                                              {Action::Up, 30, 0},
+                                                                              {Action::Down, 50, 0},
+                                                                              {Action::Cancel, 0, 0},
+                                                                              {Action::Up, 50, 0}}) {
         platform.Input().Push(event);
     }
     std::vector<std::tuple<PointerPhase, float, float, bool>> frames;
@@ -25,9 +30,9 @@ TEST_F(InputTest, AGestureWithinOneFrameKeepsEveryPhaseAndItsPlace) {
     }
     using enum PointerPhase;
     using std::tuple;
-    EXPECT_THAT(frames, ElementsAre(tuple(Began, 10, 0, true), tuple(Moved, 30, 20, true), tuple(Ended, 30, 0, false),
-                                    tuple(Began, 50, 0, true), tuple(Cancelled, 50, 0, false),
-                                    tuple(None, 50, 0, false)));
+    EXPECT_THAT(frames,
+                ElementsAre(tuple(Began, 10, 0, true), tuple(Moved, 30, 20, true), tuple(Ended, 30, 0, false),
+                            tuple(Began, 50, 0, true), tuple(Cancelled, 50, 0, false), tuple(None, 50, 0, false)));
 }
 
 TEST_F(InputTest, PressesLastOneFrameAndRepeatsOnlyType) {

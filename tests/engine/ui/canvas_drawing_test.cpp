@@ -29,7 +29,8 @@ protected:
 
     // The point is in canvas units from the lower left corner.
     static bool Shows(Vector2Int point, const Color& color) {
-        const Color off = App().Local<Graphics>().Capture().ColorAt(point.x / 10, screen.height - 1 - point.y / 10) - color;
+        const Color off =
+            App().Local<Graphics>().Capture().ColorAt(point.x / 10, screen.height - 1 - point.y / 10) - color;
         return glm::length(Vector3(off.r, off.g, off.b)) < 0.03f;
     }
 

@@ -14,7 +14,9 @@ using UiQuery::ScreenRect;
 // Covers a fixed area, like a text that wraps.
 class Paragraph : public Component, public LayoutSource {
 public:
-    LayoutSize Measure(Axis axis) override { return {.preferred = axis == AxisX ? 1000 : 8000 / RectOf(*this).Width()}; }
+    LayoutSize Measure(Axis axis) override {
+        return {.preferred = axis == AxisX ? 1000 : 8000 / RectOf(*this).Width()};
+    }
 };
 
 Node& AddItem(Node& group, Vector2 size) {
