@@ -52,9 +52,8 @@ bool SecureStorage::Save() {
         DevLog::LogError(logCategory, "Save skipped due to previous error");
         return false;
     }
-    const int next = GetSlotAfterCurrent(1);
-    preferences.SetString(GetSlotKey(next), std::move(record));
-    hasChanged = !(preferences.Save() && SetCurrentSlot(next));
+    preferences.SetString(GetNextSlotKey(), std::move(record));
+    hasChanged = !(preferences.Save() && SetCurrentSlot(GetNextSlot()));
     return !hasChanged;
 }
 

@@ -45,7 +45,14 @@ public:
     void SetString(std::string_view key, std::string value) override;
 
     // The preference that holds the current record.
-    std::string PreferenceKey() const { return GetSlotKey(GetCurrentSlot()); }
+    std::string PreferenceKey() const { return GetCurrentSlotKey(); }
+
+    int GetCurrentSlot() const;
+    // Flushes at once, and answers whether that worked.
+    bool SetCurrentSlot(int slot);
+    int GetNextSlot() const { return GetSlotAfterCurrent(1); }
+    std::string GetCurrentSlotKey() const { return GetSlotKey(GetCurrentSlot()); }
+    std::string GetNextSlotKey() const { return GetSlotKey(GetNextSlot()); }
 
     // Changing either key makes every existing save unreadable.
     std::string key1;
@@ -63,8 +70,6 @@ private:
         void OnXmlError(bool isWriting, const std::string& message) const;
     };
 
-    int GetCurrentSlot() const;
-    bool SetCurrentSlot(int slot);
     int GetSlotAfterCurrent(int steps) const;
     std::string GetSlotKey(int slot) const;
 
