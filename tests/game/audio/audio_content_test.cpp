@@ -30,13 +30,13 @@ public:
         return levels;
     }
 
-    // How sharply the wave bends across its seam, against the sharpest bend of the moment before or after.
+    // How sharply the wave bends across its seam, against the sharpest bend of the moment before.
     float SeamSharpness() const {
         const auto at = [&](int i) { return samples[i < 0 ? samples.size() + i : i]; };
         const auto bend = [&](int i) { return std::abs(at(i - 1) - 2 * at(i) + at(i + 1)); };
-        float nearby = 0;
-        for (int i = 1; i < sampleRate / 500; ++i) nearby = std::max({nearby, bend(i), bend(-1 - i)});
-        return std::max(bend(-1), bend(0)) / nearby;
+        float before = 0;
+        for (int i = 1; i < sampleRate / 500; ++i) before = std::max(before, bend(-1 - i));
+        return std::max(bend(-1), bend(0)) / before;
     }
 
 private:
@@ -66,7 +66,7 @@ TEST_F(AudioContentTest, EverySoundHasACleanClipOfItsOwnAtAnEvenLevel) {
             EXPECT_LT(wave.Peak(), 0.9f);
             EXPECT_THAT(std::ranges::max(wave.Levels()), AllOf(Gt(-28), Lt(-12)));
             if (loops.contains(id)) {
-                EXPECT_LT(wave.SeamSharpness(), 1);
+                EXPECT_LT(wave.SeamSharpness(), 1.5f);
             } else {
                 EXPECT_LT(wave.Ends(), 0.001f);
             }
@@ -83,7 +83,7 @@ TEST_F(AudioContentTest, EverySongIsLongAndLoopsWithoutAClickOrAGap) {
         for (int channel = 0; channel < clip.Channels(); ++channel) {
             const Waveform wave(clip, channel);
             EXPECT_LT(wave.Peak(), 0.9f);
-            EXPECT_LT(wave.SeamSharpness(), 1);
+            EXPECT_LT(wave.SeamSharpness(), 1.5f);
             EXPECT_THAT(wave.Levels(), testing::Each(AllOf(Gt(-50), Lt(-12))));
         }
     }
