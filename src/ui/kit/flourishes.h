@@ -1,0 +1,16 @@
+// Particles for the interface, in canvas units. Pass one to AddParticles.
+#pragma once
+
+#include "engine/particles/particle_definition.h"
+#include "ui/kit/theme.h"
+
+namespace Flourishes {
+
+// Twinkles for ever over an area: something precious.
+ParticleDefinition Twinkle(Vector2 area, Tone tone = Tone::Gold);
+
+// These go off when they are activated or played.
+ParticleDefinition SparkBurst(Tone tone = Tone::Gold);
+ParticleDefinition Confetti();
+
+} // namespace Flourishes
