@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/text/typesetter.h"
+#include "engine/ui/embedded_renderers.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/size_fitter.h"
 
@@ -48,6 +49,13 @@ Image& Kit::Shape(Node& parent, std::string name, const Place& place, Sprite spr
     return image;
 }
 
+Node& Kit::Stage(Node& parent, std::string name, const Place& place, float worldHeight) {
+    Node& stage = AddRect<EmbeddedRenderers>(parent, std::move(name), place).GetNode();
+    Node& socket = AddRect(stage, "Socket", Place::At(Anchor::bottom, {}, {}));
+    socket.SetLocalScale(RectOf(stage).Height() / worldHeight);
+    return socket;
+}
+
 Node& Kit::Row(Node& parent, std::string name, const Place& place, float spacing, Vector2 alignment) {
     Node& row = AddRect<HorizontalLayout>(parent, std::move(name), place, spacing, alignment).GetNode();
     FitIfUnsized(row, AxisX);
@@ -69,6 +77,12 @@ Node& Kit::Grid(Node& parent, std::string name, const Place& place, Vector2 cell
 Text& Kit::FitWidth(Text& label) {
     label.GetNode().Add<SizeFitter>(Fit::Preferred, Fit::None);
     return label;
+}
+
+SetTextRich& Kit::Outlet(Text& label, std::string format) {
+    auto& outlet = label.GetNode().GetOrAdd<SetTextRich>();
+    outlet.stringFormat = std::move(format);
+    return outlet;
 }
 
 void Kit::FitHeightToChild(Node& node, const Margins& padding) {

@@ -8,6 +8,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/text/set_text.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/theme.h"
 
@@ -35,6 +36,10 @@ Image& Icon(Node& parent, std::string name, const Place& place, Sprite sprite = 
 // Stretched or sliced over the whole place.
 Image& Shape(Node& parent, std::string name, const Place& place, Sprite sprite, const Color& color = Theme::white);
 
+// A socket for a figure from the world, whose feet stand at the bottom centre of the place. `worldHeight` world units
+// fill the place's height. What is below it is drawn, masked and faded as part of the page.
+Node& Stage(Node& parent, std::string name, const Place& place, float worldHeight = 2.4f);
+
 // Children keep their own sizes. A row of width 0, or a column or grid of height 0, is as long as what it holds.
 Node& Row(Node& parent, std::string name, const Place& place, float spacing = Theme::gap,
           Vector2 alignment = Anchor::center);
@@ -46,6 +51,9 @@ Node& Grid(Node& parent, std::string name, const Place& place, Vector2 cell, int
 
 // Keeps a label as wide as its text, so that it sits close to its neighbours in a row.
 Text& FitWidth(Text& label);
+
+// For behaviours that write through an outlet.
+SetTextRich& Outlet(Text& label, std::string format = "{0}");
 
 // Makes the node as tall as its one managed child, which then fills it inside the padding.
 void FitHeightToChild(Node& node, const Margins& padding);

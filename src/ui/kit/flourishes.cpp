@@ -1,6 +1,8 @@
 #include "ui/kit/flourishes.h"
 
-#include "ui/kit/icons.h"
+#include "engine/particles/particle_system.h"
+#include "engine/ui/embedded_renderers.h"
+#include "ui/kit/basics.h"
 
 namespace {
 
@@ -61,4 +63,9 @@ ParticleDefinition Flourishes::Confetti() {
             .drag = 2.6f,
             .sway = 24,
             .sizeOverLife = ShrinkAtTheEnd()};
+}
+
+ParticleSystem& Kit::Particles(Node& parent, ParticleDefinition definition, Vector2 offset) {
+    Node& socket = AddRect<EmbeddedRenderers>(parent, "Particles", Place::Center({}, offset)).GetNode();
+    return AddParticles(Unmanaged(socket), std::move(definition));
 }

@@ -1,4 +1,4 @@
-// Particles for the interface, in canvas units. Pass one to AddParticles.
+// Particles for the interface, in canvas units. Pass one to Kit::Particles.
 #pragma once
 
 #include "engine/particles/particle_definition.h"
@@ -14,3 +14,13 @@ ParticleDefinition SparkBurst(Tone tone = Tone::Gold);
 ParticleDefinition Confetti();
 
 } // namespace Flourishes
+
+class Node;
+class ParticleSystem;
+
+namespace Kit {
+
+// At an offset from the parent's centre, drawn in its place in the page and faded with it.
+ParticleSystem& Particles(Node& parent, ParticleDefinition definition, Vector2 offset = {});
+
+} // namespace Kit

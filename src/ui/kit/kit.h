@@ -18,6 +18,7 @@
 
 #include "ui/kit/basics.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/flourishes.h"
 #include "ui/kit/meters.h"
 #include "ui/kit/pages.h"
 #include "ui/kit/surfaces.h"

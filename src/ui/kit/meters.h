@@ -42,6 +42,15 @@ struct BarParts {
     Text& text;
 
     void SetTone(Tone tone) const { fill.SetSprite(Theme::Toned("bar_fill", tone)); }
+
+    // Puts a Fillbar, IntFillbar or FloatFillbar in charge of the fill and the text.
+    template <class AnyFillbar>
+    AnyFillbar& AddFillbar() const {
+        auto& fillbar = node.Add<AnyFillbar>();
+        fillbar.fill = fill;
+        fillbar.txtElement = Outlet(text);
+        return fillbar;
+    }
 };
 
 BarParts Bar(Node& parent, std::string name, const Place& place, Tone tone = Tone::Gold, float amount = 0,
