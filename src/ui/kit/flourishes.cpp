@@ -7,7 +7,7 @@
 namespace {
 
 Gradient WhiteTo(Tone tone) {
-    return Gradient::Through({{Theme::white, 0}, {Theme::Light(tone), 1}});
+    return Gradient::Through({{0, Theme::white}, {1, Theme::Light(tone)}});
 }
 
 AnimationCurve ShrinkAtTheEnd() {
@@ -54,11 +54,11 @@ ParticleDefinition Flourishes::Confetti() {
             .size = {24, 40},
             .rotation = {0, 360},
             .spin = {-420, 420},
-            .randomColor = Gradient::Through({{Theme::Light(Tone::Red), 0},
-                                              {Theme::Light(Tone::Gold), 0.25f},
-                                              {Theme::Light(Tone::Green), 0.5f},
-                                              {Theme::Light(Tone::Blue), 0.75f},
-                                              {Theme::Light(Tone::Violet), 1}}),
+            .randomColor = Gradient::Through({{0, Theme::Light(Tone::Red)},
+                                              {0.25f, Theme::Light(Tone::Gold)},
+                                              {0.5f, Theme::Light(Tone::Green)},
+                                              {0.75f, Theme::Light(Tone::Blue)},
+                                              {1, Theme::Light(Tone::Violet)}}),
             .gravity = 1300,
             .drag = 2.6f,
             .sway = 24,

@@ -65,8 +65,8 @@ Node& Kit::Well(Node& parent, std::string name, const Place& place) {
 
 Node& Kit::Rays(Node& parent, std::string name, const Place& place, Tone tone) {
     Node& node = AddRect(parent, std::move(name), place);
-    Shape(node, "Beams", Place::Fill(), Shapes::rays, Theme::Light(tone).WithAlpha(0.6f));
-    Shape(node, "Glow", Place::Span(Vector2(0.12f), Vector2(0.88f)), Shapes::glow, Theme::Light(tone));
+    Shape(node, "Beams", Place::Fill(), Shapes::rays, Math::Lerp(Theme::Light(tone), Theme::Main(tone), 0.4f));
+    Shape(node, "Glow", Place::Span(Vector2(0.15f), Vector2(0.85f)), Shapes::glow, Theme::Light(tone));
     node.Add<Animator>(UiMotion::Spin("Beams"));
     return node;
 }

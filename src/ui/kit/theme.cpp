@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "game/cards/card_id.h"
+
 namespace {
 
 struct Shades {

@@ -5,7 +5,10 @@
 
 #include "engine/render/sprite.h"
 #include "engine/text/text_style.h"
-#include "game/cards/card_id.h"
+
+namespace Card {
+enum class Rarity;
+}
 
 // The colour families that widgets come in. Green goes ahead, blue is the other choice, gold claims or buys, red warns
 // or closes, violet is premium and grey is out of reach.
@@ -35,8 +38,8 @@ Sprite Toned(std::string_view piece, Tone tone);
 Sprite Backdrop(Tone tone);
 
 constexpr TextStyle Outlined(float size) {
-    // Small type needs a heavier outline to hold its own.
-    const float width = size < 50 ? 0.12f : 0.1f;
+    // Small type needs a heavier outline to hold its own, and large type would clog with one.
+    const float width = size < 50 ? 0.12f : size < 100 ? 0.1f : 0.08f;
     return {.size = size,
             .outlineWidth = width,
             .shadowDrop = 0.07f,

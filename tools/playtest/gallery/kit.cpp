@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "gallery/gallery.h"
+#include "game/cards/card_id.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void AddHeroCards(Node& list) {
     for (const Hero& hero : heroes) {
         KitButton& button = Kit::Pressable(grid, hero.name, Sized(Theme::card));
         const auto card = Kit::CardFrame(*button.body, "Card", Place::Fill(), Theme::ToneOf(hero.rarity), hero.name);
-        AddFigure(Kit::Stage(card.picture, "Figure", Place::Fill(Theme::smallGap), 2.2f), hero.art, '2');
+        AddFigure(Kit::Stage(card.picture, "Figure", Place::Fill(Theme::smallGap)), hero.art, '2');
         Kit::Bar(card.footer, "Cards", Place::Fill(), hero.cards < 10 ? Tone::Blue : Tone::Green,
                  static_cast<float>(hero.cards) / 10, fmt::format("{}/10", hero.cards));
         Kit::Medal(card.node, "Level", Place::Around(Anchor::topLeft, {28, -28}, {80, 80}), std::to_string(1 + hero.cards / 3));
@@ -138,7 +139,7 @@ void AddDecorations(Node& list) {
 
     Node& plate = Kit::Plate(list, "Rank", Sized(rowWidth, 130), Tone::Blue).GetNode();
     Kit::Badge(plate, "Place", Place::At(Anchor::left, {24, 0}, {88, 88}), "1", Tone::Gold);
-    Kit::Label(plate, "Name", Place::Fill({140, 0, 280}), "Zoë Ångström Жук", Theme::heading, TextAlign::Left);
+    Kit::Label(plate, "Name", Place::Fill({140, 0, 310}), "Zoë Ångström Жук", Theme::heading, TextAlign::Left);
     Kit::Counter(plate, "Score", Place::At(Anchor::right, {-28, 0}, {250, 72}), Icons::trophy).number.SetValue(2480);
 
     Node& icons = Kit::Grid(list, "Icons", Sized(rowWidth, 0), {100, 100});
@@ -152,9 +153,9 @@ void AddDecorations(Node& list) {
 void BuildReward(Node& node) {
     const auto page = Kit::Page(node, {.shaded = true});
     const auto dialog = Kit::Dialog(page.content, {.title = "New Hero!", .tone = Tone::Violet});
-    Node& showcase = AddRect(dialog.content, "Showcase", Sized(800, 520));
-    Kit::Rays(showcase, "Rays", Sized(660, 660));
-    AddFigure(Kit::Stage(showcase, "Figure", Place::Fill({.bottom = 20})), "prince_aurel", '3');
+    Node& showcase = AddRect(dialog.content, "Showcase", Sized(800, 560));
+    Kit::Rays(showcase, "Rays", Sized(640, 640));
+    AddFigure(Kit::Stage(showcase, "Figure", Place::Fill({.top = 50, .bottom = 30})), "prince_aurel", '3');
     Kit::Particles(showcase, Flourishes::Twinkle({600, 460}));
     Kit::Stars(dialog.content, "Stars", Sized(0, 100), 3);
     Kit::Paragraph(dialog.content, "Text", Sized(800, 0),
@@ -185,7 +186,7 @@ void Show(Driver& driver, Album& album) {
     album.Take("cards");
 
     ScrollView& list = *widgets.GetNode().GetInChildren<ScrollView>();
-    list.content->SetAnchoredPosition({0, 1540});
+    list.content->SetAnchoredPosition({0, 1550});
     driver.Step();
     driver.Tap("Choices/Name");
     driver.Type("Skirmisher");
