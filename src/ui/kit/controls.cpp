@@ -55,7 +55,8 @@ void AddIconAndLabel(KitButton& button, const Place& place, const Kit::ButtonLoo
         button.icon = Kit::Icon(row.GetNode(), "Icon", Kit::Sized(size), look.icon);
         button.icon->GetNode().Add<LayoutElement>().SetMin(size).SetPreferred(size);
     }
-    button.label = Kit::Label(row.GetNode(), "Label", Kit::Sized(0, 1.5f * typeSize), look.label, Theme::Outlined(typeSize));
+    button.label =
+        Kit::Label(row.GetNode(), "Label", Kit::Sized(0, 1.5f * typeSize), look.label, Theme::Outlined(typeSize));
 }
 
 } // namespace
@@ -168,14 +169,16 @@ SmartToggle& Kit::Switch(Node& parent, std::string name, const Place& place, boo
     const Place track = Place::Fill(Margins::Sides(0, 0.06f * height));
     Tag(node, "Track", track, "", Tone::Night);
     // The look reads its links when it is enabled, which outside a template is at once.
-    Instantiate([&](Node& slider) {
-        slider.SetName("Slider");
-        RectOf(slider).SetPlace(Place::Fill());
-        auto& look = slider.Add<SwitchLook>();
-        look.toggle = toggle;
-        look.lit = Tag(slider, "Lit", track, "", Tone::Green).image;
-        look.knob = Icon(slider, "Knob", Sized(height, height), Sprite("ui/shapes/knob")).GetRect();
-    }, &node);
+    Instantiate(
+        [&](Node& slider) {
+            slider.SetName("Slider");
+            RectOf(slider).SetPlace(Place::Fill());
+            auto& look = slider.Add<SwitchLook>();
+            look.toggle = toggle;
+            look.lit = Tag(slider, "Lit", track, "", Tone::Green).image;
+            look.knob = Icon(slider, "Knob", Sized(height, height), Sprite("ui/shapes/knob")).GetRect();
+        },
+        &node);
     return toggle;
 }
 

@@ -77,7 +77,8 @@ Kit::BarParts Kit::Bar(Node& parent, std::string name, const Place& place, Tone 
     fill.SetFillAmount(amount);
 
     const float typeSize = std::min(0.74f * height, 0.4f * height + 16);
-    Text& label = Label(node, "Text", Place::Fill(Margins::Sides(height / 3)), std::move(text), Theme::Outlined(typeSize));
+    Text& label =
+        Label(node, "Text", Place::Fill(Margins::Sides(height / 3)), std::move(text), Theme::Outlined(typeSize));
     const BarParts bar{node, fill, label};
     bar.SetTone(tone);
     return bar;
@@ -91,7 +92,8 @@ Kit::CounterParts Kit::Counter(Node& parent, std::string name, const Place& plac
 
     const Margins margins{.left = 1.1f * height, .right = (withPlus ? 0.95f : 0.35f) * height};
     Text& text = Label(body, "Amount", Place::Fill(margins), "", {.size = 0.6f * height});
-    Image& picture = Icon(body, "Icon", Place::Around(Anchor::left, {0.5f * height, 0}, Vector2(1.2f * height)), std::move(icon));
+    Image& picture =
+        Icon(body, "Icon", Place::Around(Anchor::left, {0.5f * height, 0}, Vector2(1.2f * height)), std::move(icon));
 
     const Place end = Place::Around(Anchor::right, {-0.5f * height, 0}, Vector2(0.8f * height));
     Node& plus = Shape(body, "Plus", end, Theme::Toned("disc", Tone::Green)).GetNode();

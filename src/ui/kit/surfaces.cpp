@@ -125,7 +125,8 @@ Kit::Labelled Kit::SpeechBubble(Node& parent, std::string name, const Place& pla
     Image& image = Shape(parent, std::move(name), place, Sprite("ui/shapes/bubble"));
     Node& node = image.GetNode();
     AddTail(node, tail);
-    Text& words = Paragraph(node, "Text", Place::Fill(padding), std::move(text), Theme::Tinted(Theme::inkBody, Theme::ink));
+    Text& words =
+        Paragraph(node, "Text", Place::Fill(padding), std::move(text), Theme::Tinted(Theme::inkBody, Theme::ink));
     if (HeightOf(image) == 0) FitHeightToChild(node, padding);
     return {node, image, words};
 }

@@ -33,7 +33,8 @@ struct Labelled {
 Labelled Ribbon(Node& parent, std::string name, const Place& place, std::string text, Tone tone = Tone::Red);
 
 // A section's title between two rules.
-Labelled Divider(Node& parent, std::string name, const Place& place, std::string text, Surface surface = Surface::Night);
+Labelled Divider(Node& parent, std::string name, const Place& place, std::string text,
+                 Surface surface = Surface::Night);
 
 // A coloured pill: a rarity, "NEW", a timer.
 Labelled Tag(Node& parent, std::string name, const Place& place, std::string text, Tone tone);

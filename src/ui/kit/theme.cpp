@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "game/cards/card_id.h"
-
 namespace {
 
 struct Shades {
@@ -50,16 +48,10 @@ Color Theme::Deep(Tone tone) {
 }
 
 Tone Theme::ToneOf(Card::Rarity rarity) {
-    switch (rarity) {
-        case Card::Rarity::Rare:
-            return Tone::Blue;
-        case Card::Rarity::Epic:
-            return Tone::Violet;
-        case Card::Rarity::Legendary:
-            return Tone::Gold;
-        default:
-            return Tone::Grey;
-    }
+    // None, common, rare, epic, legendary.
+    constexpr std::array tones{Tone::Grey, Tone::Grey, Tone::Blue, Tone::Violet, Tone::Gold};
+    const auto index = static_cast<size_t>(rarity);
+    return index < tones.size() ? tones[index] : Tone::Grey;
 }
 
 Sprite Theme::Toned(std::string_view piece, Tone tone) {

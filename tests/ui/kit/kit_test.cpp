@@ -186,7 +186,8 @@ TEST_F(KitPageTest, AFlagCanHoldItShownFromTheStart) {
 TEST_F(KitPageTest, ADialogGrowsWithItsTextAndThenRests) {
     Text& text = Kit::Paragraph(dialog.content, "Text", Sized(800, 0), "One line");
     Node& answers = Kit::Row(dialog.content, "Answers", Sized(0, Theme::button.y));
-    KitButton& yes = Kit::TextButton(answers, "Yes", Sized(Theme::button), {"A label too long for it", Tone::Green, Icons::video});
+    KitButton& yes =
+        Kit::TextButton(answers, "Yes", Sized(Theme::button), {"A label too long for it", Tone::Green, Icons::video});
     Fire({"Show"}, 1);
     const float height = RectOf(dialog.window).Height();
 
@@ -230,7 +231,7 @@ TEST_F(KitTest, ACounterRollsAndNeverStopsShortOfItsValue) {
 
 TEST_F(KitTest, AFillbarDrivesABar) {
     const auto bar = Kit::Bar(screen, "Cards", Sized(300, 44));
-    bar.AddFillbar<IntFillbar>().SetFill(3, 0, 4, false, false);
+    bar.AddFillbar<IntFillbar>().SetText(3, 0, 4, false, false, true);
     EXPECT_EQ(bar.fill.FillAmount(), 0.75f);
     EXPECT_EQ(bar.text.GetText(), "3 / 4");
 }

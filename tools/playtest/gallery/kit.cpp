@@ -5,7 +5,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "gallery/gallery.h"
-#include "game/cards/card_id.h"
 
 namespace {
 
@@ -47,7 +46,8 @@ void AddFigure(Node& socket, const std::string& hero, char stars) {
 void AddTop(Node& content, std::string title) {
     const Vector2 counter{300, 84};
     Kit::RoundButton(content, "Settings", Place::At(Anchor::topLeft, {Theme::margin, -32}, {104, 104}), Icons::gear);
-    Node& wallets = Kit::Row(content, "Wallets", Place::At(Anchor::topRight, {-Theme::margin, -42}, {0, counter.y}), 36);
+    Node& wallets =
+        Kit::Row(content, "Wallets", Place::At(Anchor::topRight, {-Theme::margin, -42}, {0, counter.y}), 36);
     Kit::Counter(wallets, "Coins", Sized(340, counter.y), Icons::coin, true).number.SetValue(1250);
     Kit::Counter(wallets, "Gems", Sized(counter), Icons::gem).number.SetValue(80);
     Kit::Ribbon(content, "Title", Place::At(Anchor::top, {0, -176}, {800, 164}), std::move(title));
@@ -61,23 +61,27 @@ void AddHeroCards(Node& list) {
     struct Hero {
         const char* art;
         const char* name;
-        Card::Rarity rarity;
+        Tone tone;
         int cards;
     };
-    using enum Card::Rarity;
-    const Hero heroes[] = {{"sir_bramble", "Sir Bramble", Common, 10}, {"wren", "Wren", Common, 4},
-                           {"morel", "Morel", Rare, 5},                {"toastbot", "Toastbot", Rare, 1},
-                           {"tusker", "Tusker", Epic, 3},              {"prince_aurel", "Prince Aurel", Legendary, 7}};
+    using enum Tone;
+    const Hero heroes[] = {{"sir_bramble", "Sir Bramble", Grey, 10},
+                           {"wren", "Wren", Grey, 4},
+                           {"morel", "Morel", Blue, 5},
+                           {"toastbot", "Toastbot", Blue, 1},
+                           {"tusker", "Tusker", Violet, 3},
+                           {"prince_aurel", "Prince Aurel", Gold, 7}};
 
     Node& grid = Kit::Grid(list, "Heroes", Sized(rowWidth, 0), Theme::card, 3, 42);
     for (const Hero& hero : heroes) {
         KitButton& button = Kit::Pressable(grid, hero.name, Sized(Theme::card));
-        const auto card = Kit::CardFrame(*button.body, "Card", Place::Fill(), Theme::ToneOf(hero.rarity), hero.name);
+        const auto card = Kit::CardFrame(*button.body, "Card", Place::Fill(), hero.tone, hero.name);
         AddFigure(Kit::Stage(card.picture, "Figure", Place::Fill(Theme::smallGap)), hero.art, '2');
         Kit::Bar(card.footer, "Cards", Place::Fill(), hero.cards < 10 ? Tone::Blue : Tone::Green,
                  static_cast<float>(hero.cards) / 10, fmt::format("{}/10", hero.cards));
-        Kit::Medal(card.node, "Level", Place::Around(Anchor::topLeft, {28, -28}, {80, 80}), std::to_string(1 + hero.cards / 3));
-        if (hero.rarity != Legendary) continue;
+        Kit::Medal(card.node, "Level", Place::Around(Anchor::topLeft, {28, -28}, {80, 80}),
+                   std::to_string(1 + hero.cards / 3));
+        if (hero.tone != Gold) continue;
         Kit::Particles(card.picture, Flourishes::Twinkle({260, 280}));
         Kit::Tag(card.node, "New", Place::Around(Anchor::topRight, {-50, -10}, {130, 58}), "NEW", Tone::Red);
     }
@@ -99,12 +103,14 @@ void AddButtons(Node& list) {
     Kit::Divider(list, "Buttons", Sized(rowWidth, 70), "Buttons");
     Node& large = Kit::Row(list, "Large", Sized(0, Theme::largeButton.y));
     Kit::TextButton(large, "Battle", Sized(Theme::largeButton), {"BATTLE"}).GetNode().Add<Animator>(UiMotion::Pulse());
-    Kit::TextButton(large, "Upgrade", Sized(440, 170), {.label = "<sprite=0> 2,500", .tone = Tone::Gold, .caption = "UPGRADE"});
+    Kit::TextButton(large, "Upgrade", Sized(440, 170),
+                    {.label = "<sprite=0> 2,500", .tone = Tone::Gold, .caption = "UPGRADE"});
 
     Node& medium = Kit::Row(list, "Medium", Sized(0, Theme::button.y));
     Kit::TextButton(medium, "Free", Sized(330, Theme::button.y), {"FREE", Tone::Blue, Icons::video});
     Kit::TextButton(medium, "Buy", Sized(280, Theme::button.y), {"<sprite=1> 80", Tone::Violet});
-    Kit::TextButton(medium, "Locked", Sized(326, Theme::button.y), {"LOCKED", Tone::Green, Icons::lock}).SetInteractable(false);
+    Kit::TextButton(medium, "Locked", Sized(326, Theme::button.y), {"LOCKED", Tone::Green, Icons::lock})
+        .SetInteractable(false);
 
     Node& small = Kit::Row(list, "Small", Sized(0, Theme::roundButton.y));
     Kit::TextButton(small, "Quit", Sized(Theme::smallButton), {"QUIT", Tone::Red});
@@ -135,7 +141,8 @@ void AddDecorations(Node& list) {
     Kit::Stars(row, "Stars", Sized(0, 100), 2);
     Kit::Tag(row, "Rarity", Sized(220, 64), "EPIC", Tone::Violet);
     Kit::SpeechBubble(list, "Hint", Sized(rowWidth, 0),
-                      "Drag two <color=#2479EA>equal heroes</color> together to merge them, and win <sprite=0> 50!", {0.2f, 0});
+                      "Drag two <color=#2479EA>equal heroes</color> together to merge them, and win <sprite=0> 50!",
+                      {0.2f, 0});
 
     Node& plate = Kit::Plate(list, "Rank", Sized(rowWidth, 130), Tone::Blue).GetNode();
     Kit::Badge(plate, "Place", Place::At(Anchor::left, {24, 0}, {88, 88}), "1", Tone::Gold);
@@ -143,9 +150,11 @@ void AddDecorations(Node& list) {
     Kit::Counter(plate, "Score", Place::At(Anchor::right, {-28, 0}, {250, 72}), Icons::trophy).number.SetValue(2480);
 
     Node& icons = Kit::Grid(list, "Icons", Sized(rowWidth, 0), {100, 100});
-    for (const ArtPart& icon : ArtCatalogue::Baked().FindFile("ui/icons")->sprites) Kit::Icon(icons, icon.name, {}, icon.sprite);
+    for (const ArtPart& icon : ArtCatalogue::Baked().FindFile("ui/icons")->sprites)
+        Kit::Icon(icons, icon.name, {}, icon.sprite);
 
-    for (const TextStyle& style : {Theme::Outlined(200), Theme::display, Theme::title, Theme::caption, Theme::Outlined(24)}) {
+    for (const TextStyle& style :
+         {Theme::Outlined(200), Theme::display, Theme::title, Theme::caption, Theme::Outlined(24)}) {
         Kit::Label(list, "Type", Sized(rowWidth, style.size * style.lineHeight), "Victory!", style);
     }
 }
@@ -158,8 +167,9 @@ void BuildReward(Node& node) {
     AddFigure(Kit::Stage(showcase, "Figure", Place::Fill({.top = 50, .bottom = 30})), "prince_aurel", '3');
     Kit::Particles(showcase, Flourishes::Twinkle({600, 460}));
     Kit::Stars(dialog.content, "Stars", Sized(0, 100), 3);
-    Kit::Paragraph(dialog.content, "Text", Sized(800, 0),
-                   "Prince Aurel joins your team. Equip him now for <size=130%><color=#E02F44>twice</color></size> the glory?");
+    Kit::Paragraph(
+        dialog.content, "Text", Sized(800, 0),
+        "Prince Aurel joins your team. Equip him now for <size=130%><color=#E02F44>twice</color></size> the glory?");
     Node& answers = Kit::Row(dialog.content, "Answers", Sized(0, Theme::button.y));
     Kit::TextButton(answers, "No", Sized(Theme::button), {"LATER", Tone::Blue});
     Kit::TextButton(answers, "Yes", Sized(Theme::button), {"EQUIP"});
