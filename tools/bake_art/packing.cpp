@@ -43,13 +43,20 @@ Layout TryLayout(std::vector<stbrp_rect> rects, int width, int height) {
     return layout;
 }
 
-// A page grows past the usual size only for a picture that is larger still.
+// A picture larger than the usual page gets one to itself, so that showing a small picture never loads it.
 Layout FillPage(const std::vector<stbrp_rect>& rects) {
+    const auto large = std::ranges::find_if(rects, [](auto& rect) { return std::max(rect.w, rect.h) > pageCells; });
+    if (large != rects.end()) {
+        Layout layout = TryLayout({*large}, large->w, large->h);
+        layout.left = rects;
+        std::erase_if(layout.left, [&](auto& rect) { return rect.id == large->id; });
+        return layout;
+    }
+
     const int widest = std::ranges::max(rects, {}, &stbrp_rect::w).w;
-    const int height = std::max<int>(pageCells, std::ranges::max(rects, {}, &stbrp_rect::h).h);
-    Layout best = TryLayout(rects, std::max(widest, pageCells), height);
+    Layout best = TryLayout(rects, pageCells, pageCells);
     for (int width = widest; width < pageCells; width += 4) {
-        Layout layout = TryLayout(rects, width, height);
+        Layout layout = TryLayout(rects, width, pageCells);
         if (layout.Cost() < best.Cost()) best = std::move(layout);
     }
     return best;
