@@ -23,7 +23,7 @@ void AddRow(Node& list, int number) {
     Node& row = AddImage(list, "Row", Place::Center({1000, 120})).GetNode();
     row.Add<HorizontalLayout>(20);
     AddImage(row, "Portrait", Place::Center({100, 100}));
-    AddText(row, "Name", Place::Center({300, 100}), fmt::format("Hero {}", number), style);
+    AddText(row, "Name", Place::Center({300, 100}), "Hero " + std::to_string(number), style);
     AddImage(AddImage(row, "Bar", Place::Center({200, 40})).GetNode(), "Fill", Place::Fill(4)).SetFillAmount(0.5f);
     Node& button = AddRect<Button>(row, "Upgrade", Place::Center({250, 100})).GetNode();
     AddImage(button, "Face", Place::Fill());

@@ -19,9 +19,15 @@ Controller* EnabledOn(const Node* node) {
     return controller && controller->IsEnabled() ? controller : nullptr;
 }
 
-// The outermost of the unbroken chain of groups that holds the node.
+// The outermost node whose layout depends on what is inside this one.
 Node& LayoutRoot(Node& node) {
-    return EnabledOn<LayoutGroup>(node.Parent()) ? LayoutRoot(*node.Parent()) : node;
+    const auto* group = EnabledOn<LayoutGroup>(node.Parent());
+    return group && (group->MeasuresChildren() || node.Get<SizeFitter>()) ? LayoutRoot(*node.Parent()) : node;
+}
+
+// Whether `ArrangeTree` on `root` reaches the node.
+bool IsArrangedWith(const Node& node, const Node* root) {
+    return &node == root || (root && EnabledOn<LayoutGroup>(node.Parent()) && IsArrangedWith(*node.Parent(), root));
 }
 
 int Depth(const Node& node) {
@@ -46,7 +52,7 @@ public:
 
     void Add(Node& root) {
         // What a rebuild changes in its own tree, it also goes on to arrange.
-        if (rebuilding != &root && std::ranges::find(dirty, &root, &Ref<Node>::Get) == dirty.end()) {
+        if (!IsArrangedWith(root, rebuilding) && std::ranges::find(dirty, &root, &Ref<Node>::Get) == dirty.end()) {
             dirty.emplace_back(root);
         }
     }
@@ -113,7 +119,7 @@ namespace Layout {
 
 void MarkDirty(Node& node) {
     if (!node.IsActiveInHierarchy()) return;
-    Node& root = LayoutRoot(node);
+    Node& root = LayoutRoot(EnabledOn<LayoutGroup>(node.Parent()) ? *node.Parent() : node);
     if (root.Get<LayoutController>()) App().Local<LayoutQueue>().Add(root);
 }
 

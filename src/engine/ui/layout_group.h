@@ -13,6 +13,9 @@ class RectTransform;
 
 class LayoutGroup : public LayoutController, public LayoutSource {
 public:
+    // Whether it asks its children's sources, so that a change inside one of them can move the others.
+    virtual bool MeasuresChildren() const { return false; }
+
     Margins padding;
     // Where the children gather when there is room to spare.
     Vector2 alignment;
@@ -42,6 +45,7 @@ enum class ChildSize {
 
 class LinearLayout : public LayoutGroup {
 public:
+    bool MeasuresChildren() const override { return sizing != std::array{ChildSize::Own, ChildSize::Own}; }
     LayoutSize Measure(Axis axis) override;
     void Arrange(Axis axis) override;
 

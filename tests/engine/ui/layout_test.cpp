@@ -121,6 +121,21 @@ TEST_F(LayoutTest, AGridWrapsToItsWidthAndCanCentreItsLastRow) {
     EXPECT_THAT(ScreenRect(grid.GetNode().Child(3)), IsBox(120, 0, 100, 50));
 }
 
+TEST_F(LayoutTest, AChangeInsideARowReachesTheColumnThroughAFitterOrItsSizing) {
+    for (const bool fitted : {true, false}) {
+        auto& column = AddRect<VerticalLayout>(root, "Column", Box({0, 0}, {200, 200}), 0, Anchor::bottomLeft);
+        Node& above = AddItem(column.GetNode(), {10, 10});
+        Node& row = AddRect<HorizontalLayout>(column.GetNode(), "Row", {}).GetNode();
+        Node& item = AddItem(row, {20, 20});
+        if (fitted) row.Add<SizeFitter>(Fit::None, Fit::Preferred);
+        if (!fitted) column.sizing[AxisY] = ChildSize::Preferred;
+        Step();
+        RectOf(item).SetHeight(50);
+        Step();
+        EXPECT_NEAR(ScreenRect(above).min.y, 50, 0.05f) << fitted;
+    }
+}
+
 TEST_F(LayoutTest, NestedLayoutsSettleInOneFrameAndThenCostNothing) {
     Node* paragraph = nullptr;
     Node* insetItem = nullptr;
