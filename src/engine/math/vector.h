@@ -39,6 +39,14 @@ Quaternion FromEuler(Vector3 degrees);
 // The inverse of FromEuler, with each angle from 0 up to 360.
 Vector3 ToEuler(const Quaternion& rotation);
 
+// Points +z along `forward`, with +y as nearly up as it can be. No direction gives the identity.
+Quaternion LookRotation(Vector3 forward);
+
+Quaternion RotateTowards(const Quaternion& current, const Quaternion& target, float maxDegrees);
+
+// One step of a critically damped spring, which takes about `smoothTime` to arrive. Keep `velocity` between steps.
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float seconds);
+
 } // namespace Math
 
 // An upright rectangle.

@@ -66,10 +66,10 @@ ParticleSystem& AddParticles(Node& parent, ParticleDefinition definition) {
 
 ParticleSystem& ParticleSystem::Build(Node& node, ParticleDefinition definition) {
     auto& system = node.Add<ParticleSystem>();
-    for (ParticleDefinition& child : std::exchange(definition.children, {})) system.BuildBelow(std::move(child));
-    const auto buildSubEmitters = [&system](std::vector<ParticleDefinition>& definitions, auto& built) {
-        for (ParticleDefinition& subEmitter : std::exchange(definitions, {})) {
-            built.emplace_back(system.BuildBelow(std::move(subEmitter)))->isSubEmitter = true;
+    for (const ParticleDefinition& child : definition.children) system.BuildBelow(child);
+    const auto buildSubEmitters = [&system](const std::vector<ParticleDefinition>& definitions, auto& built) {
+        for (const ParticleDefinition& subEmitter : definitions) {
+            built.emplace_back(system.BuildBelow(subEmitter))->isSubEmitter = true;
         }
     };
     buildSubEmitters(definition.onBirth, system.birthEmitters);
