@@ -24,7 +24,7 @@ void AnimateRandomly::OnEnabled() {
 }
 
 void AnimateRandomly::OnDisabled() {
-    if (hideWhenDone && GetNode().IsActiveSelf()) GetNode().SetActive(false);
+    if (hideWhenDone) GetNode().SetActive(false);
 }
 
 Sequence AnimateRandomly::Run() {
