@@ -42,12 +42,18 @@ Color ColorHSV::ToColor() const {
     const float falling = v * (1 - s * within);
     const float rising = v * (1 - s * (1 - within));
     switch ((Math::FloorToInt(sectors) % 6 + 6) % 6) {
-        case 0: return {v, rising, low, a};
-        case 1: return {falling, v, low, a};
-        case 2: return {low, v, rising, a};
-        case 3: return {low, falling, v, a};
-        case 4: return {rising, low, v, a};
-        default: return {v, low, falling, a};
+        case 0:
+            return {v, rising, low, a};
+        case 1:
+            return {falling, v, low, a};
+        case 2:
+            return {low, v, rising, a};
+        case 3:
+            return {low, falling, v, a};
+        case 4:
+            return {rising, low, v, a};
+        default:
+            return {v, low, falling, a};
     }
 }
 

@@ -29,7 +29,8 @@ void ColorAnimation::InstantiateMaterial() {
     colorID = Material::PropertyId(colorName);
     updated = material;
     if (!renderer) return;
-    if (!material && nullMaterialID != 0) throw std::out_of_range("nullMaterialID is not one of the renderer's materials");
+    if (!material && nullMaterialID != 0)
+        throw std::out_of_range("nullMaterialID is not one of the renderer's materials");
     const std::shared_ptr<Material>& own = renderer->OwnMaterial();
     if (!material || own->name.starts_with(material->name)) updated = own;
 }

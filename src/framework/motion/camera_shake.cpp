@@ -43,7 +43,8 @@ void CameraShake::Jolt() {
     const float y = static_cast<float>(std::cos(phase)) * severity * data->wobbleY.MutateOverTime();
     const Quaternion target = *orig * Math::FromEuler({x, y, 0});
     const float maxTurn = data->smoothAngleDelta * Time::Delta();
-    transform->SetLocalRotation(data->smooth ? Math::RotateTowards(transform->LocalRotation(), target, maxTurn) : target);
+    transform->SetLocalRotation(data->smooth ? Math::RotateTowards(transform->LocalRotation(), target, maxTurn)
+                                             : target);
 }
 
 void CameraShake::Restore() {

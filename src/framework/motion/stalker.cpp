@@ -79,8 +79,10 @@ Vector3 StalkerScreen::TargetPosition() const {
     if (!target) return Position();
     const Vector3 point = target->Position();
     switch (conversionType) {
-        case ConversionType::WorldToScreen: return screenCamera->WorldToScreenPoint(point) + offset;
-        case ConversionType::ScreenToWorld: return screenCamera->ScreenToWorldPoint(point) + offset;
+        case ConversionType::WorldToScreen:
+            return screenCamera->WorldToScreenPoint(point) + offset;
+        case ConversionType::ScreenToWorld:
+            return screenCamera->ScreenToWorldPoint(point) + offset;
         case ConversionType::WorldToView:
             return Ref(Camera::Main())->WorldToViewportPoint(point) * Vector3(rootCanvasRect->Size(), 1) + offset;
     }

@@ -17,9 +17,12 @@ void ParticleSeek::OnLateUpdate() {
 Vector3 ParticleSeek::TargetInSimulation() const {
     const Vector3 world = target->Position();
     switch (system->settings.space) {
-        case ParticleSpace::World: return world;
-        case ParticleSpace::Local: return GetNode().InverseTransformPoint(world);
-        case ParticleSpace::Custom: return system->customSpace->InverseTransformPoint(world);
+        case ParticleSpace::World:
+            return world;
+        case ParticleSpace::Local:
+            return GetNode().InverseTransformPoint(world);
+        case ParticleSpace::Custom:
+            return system->customSpace->InverseTransformPoint(world);
     }
     throw std::runtime_error(Format("Unsupported simulation space '{0}'.", EnumName(system->settings.space)));
 }

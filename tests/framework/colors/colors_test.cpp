@@ -22,7 +22,8 @@ protected:
 } // namespace
 
 TEST(ColorHSV, ConvertsBothWaysAndWrapsItsHue) {
-    for (const auto rgba : {0xffae0080u, 0x80ff20ffu, 0x20ff80ffu, 0x2080ffffu, 0x8020ffffu, 0xff2080ffu, 0x777777ffu}) {
+    for (const auto rgba :
+         {0xffae0080u, 0x80ff20ffu, 0x20ff80ffu, 0x2080ffffu, 0x8020ffffu, 0xff2080ffu, 0x777777ffu}) {
         const Color color = ColorHex::FromHexRGBA(rgba);
         const Color error = ColorHSV(color).ToColor() - color;
         EXPECT_LT(glm::length(Vector4(error.r, error.g, error.b, error.a)), 1e-5f) << std::hex << rgba;

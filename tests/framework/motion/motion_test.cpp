@@ -127,7 +127,8 @@ TEST(Trajectory, EveryLaunchPassesThroughTheTarget) {
     const Vector3 gravity(0, -10, 0);
     const Vector3 flat = HitTargetBySpeedMin(from, to, gravity, 15);
     const Vector3 high = HitTargetBySpeedMax(from, to, gravity, 15);
-    for (const Vector3 launch : {HitTargetAtTime(from, to, gravity, 2), HitTargetByAngle(from, to, gravity, 60), flat, high}) {
+    for (const Vector3 launch :
+         {HitTargetAtTime(from, to, gravity, 2), HitTargetByAngle(from, to, gravity, 60), flat, high}) {
         const float time = (to.x - from.x) / launch.x;
         EXPECT_LT(glm::distance(from + launch * time + gravity * time * time / 2.0f, to), 1e-3f);
     }
