@@ -5,6 +5,13 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver is never unloaded: what its globals point to would be reported as leaked once they were gone.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace {
 
 constexpr int smallestSide = 120;
