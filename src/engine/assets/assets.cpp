@@ -1,7 +1,9 @@
 #include "engine/assets/assets.h"
 
 #include <map>
+#include <stdexcept>
 
+#include "engine/assets/template_reference.h"
 #include "engine/core/application.h"
 
 namespace {
@@ -97,4 +99,10 @@ int Assets::UseCount(std::string_view id) {
 
 void Assets::FailLoads(std::function<bool(std::string_view)> shouldFail) {
     TheRegistry().shouldFail = std::move(shouldFail);
+}
+
+const Template& TemplateReference::Get() const {
+    const Entry* entry = TheRegistry().Find(id);
+    if (!entry) throw std::out_of_range("There is no template with the id '" + id + "'");
+    return entry->loaded.build;
 }

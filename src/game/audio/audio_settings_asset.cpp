@@ -6,6 +6,7 @@
 #include "engine/records/data_file.h"
 #include "game/audio/cross_fade_audio.h"
 #include "game/audio/pooled_audio_source.h"
+#include "game/run/run_state.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ void BuildPooledAudioSource(Node& node) {
 }
 
 AudioMusicID AudioSettingsAsset::Music::GetMusicId(RunState runState) {
-    constexpr RunState menu{0}; // TODO(game): RunState::Menu
-    return runState == menu ? AudioMusicID::Menu : AudioMusicID::BattleGeneric;
+    return runState == RunState::Menu ? AudioMusicID::Menu : AudioMusicID::BattleGeneric;
 }
 
 AudioSettingsAsset AudioSettingsAsset::Load() {

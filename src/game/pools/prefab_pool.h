@@ -11,11 +11,10 @@
 
 #include "engine/core/application.h"
 #include "engine/core/pool_handle.h"
-#include "engine/scene/node.h"
+#include "game/root/game_behaviour.h"
 
-// TODO(game): derive from GameBehaviour, whose Initialize calls OnInitialize
 template <class T>
-class PrefabPool : public Component {
+class PrefabPool : public GameBehaviour {
 public:
     // Must put a `T` on its node.
     Template prefab;
@@ -63,7 +62,7 @@ public:
     }
 
 protected:
-    virtual void OnInitialize() {
+    void OnInitialize() override {
         ClearActive();
         spawnNode = GetNode();
     }

@@ -23,3 +23,11 @@ AppIdentity ScriptedPlatform::TestDevice() {
     device.locale = "en_US";
     return device;
 }
+
+void ScriptedPlatform::Kill(const std::function<void()>& destroyApplication) {
+    const PreferenceStore::Table flushed = Preferences().Flushed();
+    destroyApplication();
+    Preferences().SetAll(flushed);
+    Preferences().Flush();
+    Relaunch();
+}

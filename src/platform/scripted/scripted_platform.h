@@ -1,6 +1,7 @@
 // The platform of the tests and of playtest: no window, no network, and a clock that moves only when told to.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,10 @@ public:
     // Forgets what the end of a process would: unflushed preferences, unread input and undelivered answers. Call it
     // between one Application and the next.
     void Relaunch();
+
+    // The same after a kill. Taking the application apart runs hooks that a killed process would not, so what
+    // `destroyApplication` saves is undone.
+    void Kill(const std::function<void()>& destroyApplication);
 
     const std::filesystem::path& DataFolder() const override { return dataFolder; }
     const std::filesystem::path& AssetsFolder() const override { return assetsFolder; }

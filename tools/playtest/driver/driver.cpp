@@ -67,12 +67,7 @@ void Driver::Restart() {
 
 void Driver::Kill() {
     Record("kill");
-    // Taking the scene apart runs hooks that a killed process would not, so what they save is undone.
-    PreferenceStore& preferences = platform->Preferences();
-    const PreferenceStore::Table flushed = preferences.Flushed();
-    app.reset();
-    preferences.SetAll(flushed);
-    preferences.Flush();
+    platform->Kill([this] { app.reset(); });
     Launch();
 }
 

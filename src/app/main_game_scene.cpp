@@ -1,0 +1,42 @@
+#include "app/main_game_scene.h"
+
+#include "game/boot/internet_check.h"
+#include "game/cards/card_asset_database.h"
+#include "game/cards/card_collection_controller.h"
+#include "game/cards/cards_controller.h"
+#include "game/currencies/currency_controller.h"
+#include "game/player/player_controller.h"
+#include "game/player/player_game_settings.h"
+#include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
+
+namespace {
+
+void BuildPlayer(GameController& root) {
+    Node& node = root.GetNode().AddChild("Player");
+    root.player = node.Add<PlayerController>();
+    root.playerGameSettings = node.Add<PlayerGameSettings>();
+    root.currencies = node.Add<CurrencyController>();
+}
+
+void BuildCards(GameController& root) {
+    Node& node = root.GetNode().AddChild("Cards");
+    root.cards = node.Add<CardSystem>();
+    root.cards->database = node.Add<CardAssetDatabaseQV27>(LoadCardAssets());
+    root.cards->collection = node.Add<CardCollectionController>();
+    root.cards->cardsController = node.Add<CardsController>();
+}
+
+} // namespace
+
+void BuildMainGameScene() {
+    auto& root = Node::Create("Game").Add<GameController>();
+    root.progression = root.GetNode().AddChild("Modes").Add<GameModeController>();
+    root.internetCheck = root.GetNode().Add<InternetCheck>();
+    BuildPlayer(root);
+    BuildCards(root);
+
+    for (auto* component : root.GetNode().GetAllInChildren<PersistedGameBehaviourBase>(Search::IncludeInactive)) {
+        root.callSaveData.emplace_back(component);
+    }
+}

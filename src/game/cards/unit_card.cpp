@@ -1,0 +1,92 @@
+#include "game/cards/unit_card.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "game/cards/card_collection_controller.h"
+#include "game/cards/card_settings.h"
+#include "game/currencies/currency_controller.h"
+#include "game/root/game_controller.h"
+#include "game/settings/game_settings.h"
+
+namespace {
+
+const CardSettings& RulesOf(const GameController& gameController) {
+    return *gameController.GameSettings().cardSystem;
+}
+
+} // namespace
+
+void BaseCard::CheckForCardData(CardCollectionController& collection) {
+    if (Level() > 0 || !collection.HasCard(ID)) return;
+    collected = collection.GetCollectionData(ID);
+    owner = collection;
+}
+
+void BaseCard::SetIsNewToCollection(bool value) {
+    if (collected) collected->isNewToCollection = value;
+}
+
+bool BaseCard::IsMaxLevel(const GameController& gameController) const {
+    return collected && collected->IsMaxLevel(RulesOf(gameController));
+}
+
+bool BaseCard::IsMaxed(const GameController& gameController) const {
+    return collected && collected->IsMaxed(RulesOf(gameController));
+}
+
+std::uint64_t BaseCard::CalculateAmountBeforeMax(const GameController& gameController) const {
+    return collected ? collected->CalculateAmountBeforeMax(RulesOf(gameController)) : std::numeric_limits<int>::max();
+}
+
+void BaseCard::Add(std::uint64_t amount) {
+    if (!collected) {
+        detached = std::make_unique<CardCollectionData>(CardCollectionData{.cardID = ID});
+        collected = detached.get();
+    }
+    collected->Add(amount);
+}
+
+bool BaseCard::HasClaimedStarVariantReward(int star) const {
+    return collected && collected->HasClaimedStarVariantReward(star);
+}
+
+bool BaseCard::CanClaimStarVariantReward() const {
+    const auto isWaiting = [this](int star) { return HasSeenStarVariant(star) && !HasClaimedStarVariantReward(star); };
+    return isWaiting(2) || isWaiting(3);
+}
+
+bool BaseCard::SetStarVariantSeen(int starLevel) {
+    if (!collected || !collected->SetStarVariantSeen(starLevel)) return false;
+    if (owner) owner->SetDirtyQuietly();
+    return starLevel != 1;
+}
+
+bool UnitCard::CanUpgrade(const GameController& gameController) const {
+    const CardSettings& rules = RulesOf(gameController);
+    if (!collected || !collected->HasCopiesToLevelUp(rules)) return false;
+    const BigValue& cost = rules.GetUpgradeCost(Card::GetRarity(ID), Level()).cost;
+    return gameController.currencies->MediumCurrency().CanAfford(cost.ToInt());
+}
+
+bool UnitCard::HasSkin(int skinIndex) const {
+    return skinIndex == 0 || (collected && std::ranges::count(collected->purchasedSkins, skinIndex) > 0);
+}
+
+void UnitCard::SetCurrentSkin(int skinIndex, CardCollectionController& collection) {
+    OwnedRecord().skinIndex = skinIndex;
+    collection.Dirty();
+}
+
+void UnitCard::BuySkin(int skinIndex, CardCollectionController& collection) {
+    std::vector<int>& skins = OwnedRecord().purchasedSkins;
+    if (std::ranges::count(skins, skinIndex) > 0) return;
+    skins.push_back(skinIndex);
+    collection.Dirty();
+}
+
+CardCollectionData& UnitCard::OwnedRecord() const {
+    if (!collected) throw std::logic_error("The player does not own " + EnumName(ID));
+    return *collected;
+}

@@ -1,0 +1,8 @@
+#include "game/currencies/currency_controller.h"
+
+bool CurrencyController::LoadData() {
+    PersistedGameBehaviour::LoadData();
+    state.mediumCurrency.Initialize(*this);
+    state.hardCurrency.Initialize(*this);
+    return true;
+}

@@ -1,0 +1,23 @@
+// Owns and saves the player's two wallets.
+#pragma once
+
+#include "game/currencies/currency.h"
+#include "game/root/persisted_game_behaviour.h"
+
+struct CurrencyState {
+    MediumCurrency mediumCurrency;
+    HardCurrency hardCurrency;
+
+    RECORD(CurrencyState, mediumCurrency, hardCurrency);
+};
+
+class CurrencyController : public PersistedGameBehaviour<CurrencyState> {
+public:
+    std::string PersistedFieldName() const override { return "CurrencyManager"; }
+    bool LoadData() override;
+
+    ::MediumCurrency& MediumCurrency() { return state.mediumCurrency; }
+    ::HardCurrency& HardCurrency() { return state.hardCurrency; }
+
+    void MarkAsDirty() { SetDirty(); }
+};

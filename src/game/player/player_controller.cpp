@@ -1,0 +1,58 @@
+#include "game/player/player_controller.h"
+
+#include "economy/battle_pass/battle_pass_settings.h"
+#include "game/run/game_mode_controller.h"
+#include "game/settings/game_settings.h"
+
+void PlayerController::OnInitialize() {
+    LoadData();
+    GameMode().onRunStateChanged.AddLazyListener(this, &PlayerController::OnRunStateChanged);
+    // TODO(economy): listen to BattlePass().onPerkStateChanged with OnPerkStateChanged
+    OnPerkStateChanged();
+}
+
+void PlayerController::SetUsername(std::string username) {
+    Store(state.username, std::move(username));
+    onUsernameChanged.Invoke();
+}
+
+void PlayerController::SetAvatar(CardID cardId) {
+    Store(state.avatar, cardId);
+    onAvatarChanged.Invoke();
+}
+
+void PlayerController::SetBattleSpeed(float speed) {
+    if (std::exchange(battleSpeed, speed) != speed) onBattleSpeedChanged.Invoke(speed);
+}
+
+void PlayerController::SetBattleSpeed(bool isDouble, bool saveChoice) {
+    SetBattleSpeed(isDouble ? GameSettings().battlePass->increasedSpeed : 1);
+    if (saveChoice) Store(state.isDoubleSpeedActive, isDouble);
+}
+
+void PlayerController::ToggleBattleSpeed() {
+    SetBattleSpeed(CanUsePerks() && !IsDoubleSpeedActive(), true);
+}
+
+bool PlayerController::CanUsePerks() const {
+    // TODO(economy): BattlePass().CanUsePerks()
+    return false;
+}
+
+void PlayerController::OnRunStateChanged(RunState runState) {
+    SetBattleSpeed(runState == RunState::Battle && IsDoubleSpeedActive(), false);
+}
+
+void PlayerController::OnPerkStateChanged() {
+    if (!CanUsePerks()) SetBattleSpeed(false, true);
+}
+
+void PlayerController::IncreaseCurrencySpent(RewardType rewardType, std::int64_t amount) {
+    if (rewardType == RewardType::Currency_Medium) Store(state.totalMCSpent, state.totalMCSpent + amount);
+    if (rewardType == RewardType::Currency_Hard) Store(state.totalHCSpent, state.totalHCSpent + amount);
+}
+
+void PlayerController::UnlockUnit() {
+    Store(state.unlockedUnits, state.unlockedUnits + 1);
+    // TODO(game/analytics): report the count and the two collection fractions
+}

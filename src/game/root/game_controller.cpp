@@ -1,0 +1,141 @@
+#include "game/root/game_controller.h"
+
+#include "engine/core/application.h"
+#include "game/boot/internet_check.h"
+#include "game/cards/card_asset_database.h"
+#include "game/cards/cards_controller.h"
+#include "game/currencies/currency_controller.h"
+#include "game/player/player_controller.h"
+#include "game/player/player_game_settings.h"
+#include "game/run/game_mode_controller.h"
+#include "platform/device_screen.h"
+#include "platform/platform.h"
+
+namespace {
+
+struct CurrentRoot {
+    Ref<GameController> root;
+};
+
+} // namespace
+
+Ref<GameController> GameController::Current() {
+    return App().Local<CurrentRoot>().root;
+}
+
+// TODO(battle/grid): GameController::UICamera
+
+void GameController::OnCreated() {
+    RegisterInstance();
+    App().Local<CurrentRoot>().root = this;
+    // TODO(services): TMCrashlytics::SetCustomKey("Signature", the product name)
+}
+
+void GameController::OnStart() {
+    BlockSave();
+    gameState = {};
+    App().GetPlatform().Screen().SetKeepAwake(true);
+    UpdateCurrentTime();
+    Restart(false);
+}
+
+void GameController::Restart(bool resetState) {
+    onGameInit.Invoke();
+    if (resetState) gameState = {};
+    InitializeStorage();
+    // TODO(game/upgrades): HandleOldSaveGameConversions with the text stored under SAVE_LastVersion
+
+    // TODO(screens): announcement->Initialize
+
+    // TODO(game/remote): remoteSettingsHandler->Initialize
+    InitializeAnalytics();
+    InitializeRules();
+    InitializeMetaGame();
+    InitializePresentation();
+
+    gameState.isStarted = true;
+    // TODO(app): SplashScreenFade::FadeOutScreen
+    timerAutoSave.Start();
+    UnblockSave();
+    onGameInitEnd.Invoke();
+    progression->StartGame();
+}
+
+void GameController::InitializeAnalytics() {
+    // TODO(game/analytics): draw the sampling, start tracking, report FirstVersion(), listen to onUpdate for play time
+    // TODO(game/remote): remoteSettingsHandler->AnalyticsReady, logging an exception and going on
+}
+
+void GameController::InitializeRules() {
+    currencies->Initialize(*this);
+    // TODO(economy): lootboxes->Initialize
+
+    // TODO(battle/team): teamSetupController->Initialize
+    progression->Initialize(*this);
+    cards->Initialize(*this);
+    // TODO(battle): gameplay->Initialize
+
+    // TODO(game/notifications): notificationController->Initialize
+
+    // TODO(economy): battlePass->Initialize
+    player->Initialize(*this);
+    // TODO(tutorial): tutorial->Initialize
+
+    // TODO(modes/quests): quests->Initialize
+
+    // TODO(battle/grid): cameraController->Initialize
+    cards->database->UpdateDrops(progression->Progress());
+}
+
+void GameController::InitializeMetaGame() {
+    // TODO(economy): iap->Initialize, gameAds->Initialize, shop->Initialize
+    internetCheck->Initialize(*this);
+    // TODO(screens): rateUsController->Initialize, questionnaire->Initialize
+
+    // TODO(game/analytics): oldAnalyticsData->Initialize
+}
+
+void GameController::InitializePresentation() {
+    // TODO(ui): InitializeUI
+    InitializePlugins(*this);
+    // TODO(game/developer): saveSlots->Initialize when present
+
+    // TODO(battle/presentation): effects->Initialize
+    playerGameSettings->Initialize(*this);
+    // TODO(screens): surveyController->Initialize
+
+    // TODO(economy): lootboxes->PostInitialize
+}
+
+void GameController::HandleUpdate() {
+    UpdateCurrentTime();
+    if (IsNotRunning()) return;
+
+    gameState.gameTime += Time::Delta();
+    onGameTime.Invoke(gameState.gameTime);
+    UpdateControllers();
+    onUpdate.Invoke();
+    if (timerAutoSave.IsDone()) SaveData();
+}
+
+void GameController::UpdateControllers() {
+    cards->HandleUpdate();
+    // TODO(battle/team): teamSetupController->HandleUpdate
+
+    // TODO(economy): lootboxes->HandleUpdate
+
+    // TODO(battle): gameplay->HandleUpdate
+    progression->HandleUpdate();
+    player->HandleUpdate();
+    // TODO(tutorial): tutorial->HandleUpdate
+
+    // TODO(modes/quests): quests->HandleUpdate
+
+    // TODO(economy): battlePass->HandleUpdate
+
+    // TODO(battle/grid): cameraController->HandleUpdate
+
+    // TODO(economy): shop->HandleUpdate, gameAds->HandleUpdate
+
+    // TODO(ui): uiController->HandleUpdate
+}

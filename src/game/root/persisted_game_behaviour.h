@@ -1,0 +1,73 @@
+// A component with one record in the save. It loads the record when it is initialised and marks it dirty on every
+// change; the root's save writes it only then.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "framework/storage/base_save_controller.h"
+#include "game/root/game_behaviour.h"
+
+class PersistedGameBehaviourBase : public GameBehaviour {
+public:
+    // The record's key in the save.
+    virtual std::string PersistedFieldName() const = 0;
+
+    bool IsDirty() const { return stateDirty; }
+    virtual void SetDirty() { stateDirty = true; }
+
+    // Answers whether a stored record was found. Otherwise the record is a new one, and dirty.
+    virtual bool LoadData() = 0;
+    virtual void SaveData() = 0;
+
+protected:
+    void OnInitialize() override { LoadData(); }
+
+    // Makes the record of a new game.
+    virtual void InitializeData() = 0;
+
+    void ClearDirty() { stateDirty = false; }
+
+private:
+    bool stateDirty = false;
+};
+
+template <class StateClass>
+class PersistedGameBehaviour : public PersistedGameBehaviourBase {
+public:
+    const StateClass& State() const { return state; }
+
+    void SetState(StateClass value) {
+        state = std::move(value);
+        SetDirty();
+    }
+
+    bool LoadData() override {
+        ClearDirty();
+        auto stored = SaveGame().template GetObject<std::optional<StateClass>>(PersistedFieldName());
+        if (stored) {
+            state = std::move(*stored);
+        } else {
+            InitializeData();
+        }
+        return stored.has_value();
+    }
+
+    void SaveData() override {
+        if (!IsDirty()) return;
+        SaveGame().SetObject(PersistedFieldName(), state);
+        ClearDirty();
+    }
+
+protected:
+    void InitializeData() override { SetState({}); }
+
+    // Changes one field of the record: Store(state.avatar, id).
+    template <class Field, class Value>
+    void Store(Field& field, Value&& value) {
+        field = std::forward<Value>(value);
+        SetDirty();
+    }
+
+    StateClass state;
+};

@@ -1,0 +1,145 @@
+#include "game/run/game_mode_controller.h"
+
+#include <stdexcept>
+
+#include "engine/format/format.h"
+#include "modes/framework/game_mode.h"
+
+RunState GameModeControllerState::ResumeState() const {
+    using enum RunState;
+    const bool isCampaign = currentGameMode == GameModeType::Campaign;
+    const RunState settled = isCampaign ? PreparingForBattle : Menu;
+    switch (runState) {
+        case DeletePawn:
+            return benchFullRolledUnit ? DeletePawn : settled;
+        case PawnSpawn:
+            return settled;
+        case Event_AddedPawn:
+            return ChoosingPawn;
+        case PrepareRound:
+            return isCampaign ? runState : Menu;
+
+        // The arena settles these itself once its level has loaded.
+        case Battle:
+            return isCampaign ? PreparingForBattle : runState;
+        case WinningSequence:
+            return isCampaign ? PrepareRound : runState;
+        case LosingSequence:
+            return isCampaign ? Menu : runState;
+        case Event_EditSetup:
+            return isCampaign ? ChoosingPawn : runState;
+        default:
+            return runState;
+    }
+}
+
+void GameModeController::OnInitialize() {
+    LoadData();
+    SetGameMode(state.currentGameMode);
+    // TODO(modes/campaign): campaignGameMode->Initialize
+
+    // TODO(modes/arena): eventGameMode->Initialize
+    CheckLoadedRunState();
+}
+
+void GameModeController::InitializeData() {
+    SetState({.runState = ::RunState::PrepareRound});
+}
+
+void GameModeController::SetGameMode(GameModeType gameMode) {
+    SetCurrentGameMode(gameMode);
+    switch (gameMode) {
+        case GameModeType::Campaign:
+            // TODO(modes/campaign): activeGameMode = campaignGameMode
+            return;
+        case GameModeType::MultiplayerEvent:
+            // TODO(modes/arena): activeGameMode = eventGameMode
+            return;
+    }
+    throw std::invalid_argument(Format("Game mode {0} is unknown!", gameMode));
+}
+
+void GameModeController::CheckLoadedRunState() {
+    Store(state.runState, state.ResumeState());
+    // TODO(battle): World().OpenReplaceMenu(*state.benchFullRolledUnit) when the state is DeletePawn
+}
+
+void GameModeController::StartGame() {
+    if (activeGameMode) activeGameMode->Activate();
+    onRunStateChanged.Invoke(RunState());
+}
+
+void GameModeController::HandleUpdate() {
+    // TODO(modes/campaign): campaignGameMode->HandleUpdate while the campaign is current
+
+    // TODO(modes/arena): eventGameMode->HandleUpdate, and TryStartFirstEvent while the mode is locked
+}
+
+void GameModeController::SetRunState(::RunState value) {
+    if (lockStateChange || value == RunState()) return;
+    Store(state.runState, value);
+    if (activeGameMode) activeGameMode->OnRunStateChanged(value);
+    onRunStateChanged.Invoke(RunState());
+}
+
+void GameModeController::SwitchGameModes(GameModeType type) {
+    if (type == CurrentGameMode()) return;
+    if (activeGameMode) activeGameMode->Deactivate();
+    SetGameMode(type);
+    if (activeGameMode) activeGameMode->Activate();
+    onSwitchedGameMode.Invoke();
+}
+
+CampaignProgress GameModeController::Progress() const {
+    // TODO(modes/campaign): campaignGameMode's UnlockedWorldIndex and UnlockedStageIndex
+    return {};
+}
+
+bool GameModeController::ShouldShowOutOfBattleVisuals(::RunState runState) const {
+    return activeGameMode && activeGameMode->ShouldShowOutOfBattleVisuals(runState);
+}
+
+int GameModeController::MaxUnits() const {
+    constexpr int beyondTheField = 20;
+    const WorldData* world = activeGameMode ? activeGameMode->ActiveLevelData() : nullptr;
+    return beyondTheField + (world ? world->unitLimit : 0);
+}
+
+BenchFullRolledUnit GameModeController::SetBenchFullRolledHero(CardID id, int starLevel) {
+    Store(state.benchFullRolledUnit, BenchFullRolledUnit{id, starLevel});
+    return *state.benchFullRolledUnit;
+}
+
+void GameModeController::HandleBattleWin() {
+    Count(state.totalBattlesWon);
+    Count(state.totalBattlesCompleted);
+}
+
+void GameModeController::HandleBattleLose() {
+    Count(state.totalBattlesLost);
+    Count(state.totalBattlesCompleted);
+}
+
+void GameModeController::HandleCampaignRunStarted() {
+    Count(state.totalRunsStarted);
+    // TODO(game/analytics): GameProperties::SetStartedRuns
+}
+
+void GameModeController::HandleRunWon() {
+    Count(state.totalRunsCompleted);
+}
+
+void GameModeController::HandleRunLost() {
+    Count(state.totalRunsCompleted);
+    Count(state.totalRunsLost);
+}
+
+void GameModeController::CheatAddBattlesWon(int count) {
+    if (count <= 0) return;
+    Count(state.totalBattlesCompleted, count);
+    Count(state.totalBattlesWon, count);
+}
+
+void GameModeController::CheatAddTotalLostRunsCompleted(int count) {
+    if (count > 0) Count(state.totalRunsCompleted, count);
+}

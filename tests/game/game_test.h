@@ -1,0 +1,23 @@
+// A fixture that runs the real game, from its first scene to the started root, on a scripted platform.
+#pragma once
+
+#include "game/root/game_behaviour.h"
+#include "game/root/game_controller.h"
+#include "support/engine_test.h"
+
+class GameTest : public EngineTest {
+protected:
+    // Calls `Launch`. Override it to prepare the platform first.
+    void SetUp() override { Launch(); }
+
+    void Launch();
+
+    // Both start the game again on the same data: after an orderly quit, and with no chance to save.
+    void Relaunch();
+    void Kill();
+
+    static GameController& Root() { return *GameController::Current(); }
+
+    // Gives a test the shortcuts that every component has: game->HardCurrency().
+    Ref<GameBehaviour> game;
+};
