@@ -9,6 +9,8 @@
 #include "engine/math/random.h"
 #include "engine/render/gles/gles_backend.h"
 #include "engine/render/graphics.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/folders.h"
 
@@ -36,6 +38,8 @@ void DescribeOptions(CLI::App& commandLine, Options& options) {
 void Play(const Options& options) {
     DesktopPlatform platform(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder, options.windowSize);
     Application app(platform);
+    // The icon has its atlas to itself.
+    if (const Sprite icon{"brand/window_icon"}) platform.Screen().SetIcon(icon.GetTexture()->File());
     Random::Seed(platform.Clock().UtcNow());
     app.Local<Graphics>().Attach(MakeGlesBackend());
     AttachAudioOutput(OpenALOutput::OpenDefaultDevice());

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/format.h>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -129,6 +130,11 @@ int DesktopWindow::RefreshRate() const {
 
 void DesktopWindow::SetKeepAwake(bool keepAwake) {
     keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void DesktopWindow::SetIcon(const std::filesystem::path& picture) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(IMG_Load(picture.c_str()), SDL_FreeSurface);
+    if (icon) SDL_SetWindowIcon(window.get(), icon.get());
 }
 
 void DesktopWindow::Present() {

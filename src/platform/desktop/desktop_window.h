@@ -1,6 +1,7 @@
 // The game's window, with an OpenGL ES 3.0 context that is current for as long as it lives.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ public:
 
     // The size in the desktop's own units, which are larger than pixels on a dense display.
     PixelSize SizeInPoints() const;
+
+    // From a picture file. One that cannot be read leaves the desktop's own icon.
+    void SetIcon(const std::filesystem::path& picture);
 
     // Shows what has been drawn.
     void Present();
