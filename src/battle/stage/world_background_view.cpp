@@ -49,24 +49,24 @@ void AddClouds(WorldBackground& background, Node& parent, const Color& color) {
 }
 
 ParticleSystem& AddMotes(Node& parent, const StageScenery::Motes& motes) {
-    ParticleSystem& particles = AddParticles(
-        parent, {.name = "Motes",
-                 .sprites = {motes.sprite},
-                 .additive = motes.glows,
-                 .looping = true,
-                 .prewarm = true,
-                 .duration = 7,
-                 .rate = 6,
-                 .shape = {.kind = ParticleShape::Kind::Box, .spread = 30, .scale = {20, 40, 1}},
-                 .lifetime = {4, 7},
-                 .speed = {0.6f * motes.rise, 1.4f * motes.rise},
-                 .size = {0.6f * motes.size, motes.size},
-                 .rotation = {0, 360},
-                 .spin = {-90, 90},
-                 .color = motes.color,
-                 .sway = 0.5f,
-                 .swayFrequency = 0.3f,
-                 .alphaOverLife = {{{0, 0}, {0.2f, 0.9f}, {0.8f, 0.9f}, {1, 0}}}});
+    ParticleSystem& particles =
+        AddParticles(parent, {.name = "Motes",
+                              .sprites = {motes.sprite},
+                              .additive = motes.glows,
+                              .looping = true,
+                              .prewarm = true,
+                              .duration = 7,
+                              .rate = 6,
+                              .shape = {.kind = ParticleShape::Kind::Box, .spread = 30, .scale = {20, 40, 1}},
+                              .lifetime = {4, 7},
+                              .speed = {0.6f * motes.rise, 1.4f * motes.rise},
+                              .size = {0.6f * motes.size, motes.size},
+                              .rotation = {0, 360},
+                              .spin = {-90, 90},
+                              .color = motes.color,
+                              .sway = 0.5f,
+                              .swayFrequency = 0.3f,
+                              .alphaOverLife = {{{0, 0}, {0.2f, 0.9f}, {0.8f, 0.9f}, {1, 0}}}});
     particles.GetNode().SetLayer(Layers::background);
     particles.SetSorting(SortingLayers::background, 0);
     return particles;

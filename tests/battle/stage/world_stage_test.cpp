@@ -101,9 +101,8 @@ TEST_F(WorldStageTest, PrerenderingDrawsTheBackgroundAloneAndRestoresTheCamera) 
     Camera& camera = *Camera::Main();
     const std::uint32_t mask = camera.cullingMask;
     int drawings = 0;
-    camera.onPreRender.AddListener(&*world, [&] {
-        drawings += camera.cullingMask == Layers::Mask(Layers::background) && !world->isBenchShown;
-    });
+    camera.onPreRender.AddListener(
+        &*world, [&] { drawings += camera.cullingMask == Layers::Mask(Layers::background) && !world->isBenchShown; });
 
     world->PrerenderBackground();
     EXPECT_EQ(drawings, 1);

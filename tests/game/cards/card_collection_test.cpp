@@ -32,6 +32,7 @@ TEST_F(CardsTest, EveryCardHasItsAssetAndEveryTraitAHero) {
         if (const auto* item = dynamic_cast<const ItemCardAsset*>(asset)) {
             EXPECT_EQ(item->itemType, Card::GetItemType(id));
             EXPECT_FALSE(item->canLootboxDrop);
+            EXPECT_TRUE(item->cardVisual && item->cardPreview);
             EXPECT_GT(item->GetCardValue(Root()).ToInt(), 0);
         } else {
             const UnitAsset& unit = *game->CardDatabase().GetUnit(id);

@@ -33,7 +33,7 @@ void AddField(Node& stage, const WorldSettings& world) {
         const Vector3 centre(2 * column - 7, 2 * row - 5, 0);
         AddSprite(stage, world.square, centre).color = (column + row) % 2 ? Color::Hex(0xeeeaea) : Color::White();
         AddSprite(stage, Sprite("worlds/shared/square"), centre).color =
-            Theme::Main(column < 4 ? Tone::Blue : Tone::Red).WithAlpha(0.12f);
+            column < 4 ? Theme::white.WithAlpha(0.2f) : Theme::Main(Tone::Red).WithAlpha(0.14f);
     }
 }
 
@@ -82,7 +82,8 @@ void BuildSheet(Node& sheet, const std::vector<Sprite>& sprites, int columns) {
     AddImage(sheet, "Backdrop", Place::Fill(), Theme::Backdrop(Tone::Night));
     const float cell = Theme::pageWidth / columns;
     for (int i = 0; i < std::ssize(sprites); ++i) {
-        const Place place = Place::At(Anchor::topLeft, cell * Vector2(i % columns, -(i / columns)) + Vector2(4, -4), Vector2(cell - 8));
+        const Place place =
+            Place::At(Anchor::topLeft, cell * Vector2(i % columns, -(i / columns)) + Vector2(4, -4), Vector2(cell - 8));
         AddImage(sheet, sprites[i].Name(), place, sprites[i]).SetPreserveAspect();
     }
 }
@@ -99,11 +100,12 @@ std::vector<Sprite> FindSprites(std::string_view folder, std::string_view namePr
 
 void ShowSheets(Driver& driver, Album& album) {
     const auto take = [&](const std::string& folder, std::string_view namePrefix, int columns) {
-        TakePicture(driver, album, folder,
+        TakePicture(driver, album, folder + std::string(namePrefix),
                     [&](Node& sheet) { BuildSheet(sheet, FindSprites(folder, namePrefix), columns); });
     };
     take("worlds", "preview", 3);
-    take("chests", "", 7);
+    take("chests", "", 10);
+    take("chests", "icon", 3);
     take("icons", "", 7);
     take("brand", "", 2);
 }

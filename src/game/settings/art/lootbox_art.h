@@ -6,7 +6,7 @@
 #include "game/settings/art_settings.h"
 
 struct ChestRarityArtSettings {
-    // The lid and the box, each 464 by 256. They meet at their pivots.
+    // The lid and the box, each 464 by 256. They meet at their pivots, with the lid in front.
     Sprite chestTop;
     Sprite chestBottom;
     // The seal on the front: its face and its blank back.
@@ -21,7 +21,8 @@ struct ChestRarityArtSettings {
     Color buttonColor = Color::White();
     Color buttonColorBackground = Color::Black();
 
-    RECORD(ChestRarityArtSettings, chestTop, chestBottom, coinBasic, coinFlat, coinPos, screenShakeID, chestTopWidth, chestIcon, backgroundColor, backgroundTilingColor, buttonColor, buttonColorBackground);
+    RECORD(ChestRarityArtSettings, chestTop, chestBottom, coinBasic, coinFlat, coinPos, screenShakeID, chestTopWidth,
+           chestIcon, backgroundColor, backgroundTilingColor, buttonColor, buttonColorBackground);
 };
 
 struct ArtSettings::LootboxSettings {
@@ -43,7 +44,9 @@ struct ArtSettings::LootboxSettings {
     ChestRarityArtSettings chestHero;
     float claimExtraSize = 1.7f; // the scale of the claim button when it stands alone
 
-    RECORD(LootboxSettings, chestReward, chestWorldComplete, chestShopSmall, chestShopMedium, chestShopBig, chestShopGift, chestShopRV, chestEvent, chestBattlePassRare, chestBattlePassEpic, chestBattlePassPremium, chestBattlePassFinal, chestMedieval, chestModern, chestFuture, chestHero, claimExtraSize);
+    RECORD(LootboxSettings, chestReward, chestWorldComplete, chestShopSmall, chestShopMedium, chestShopBig,
+           chestShopGift, chestShopRV, chestEvent, chestBattlePassRare, chestBattlePassEpic, chestBattlePassPremium,
+           chestBattlePassFinal, chestMedieval, chestModern, chestFuture, chestHero, claimExtraSize);
 
     static LootboxSettings Authored();
 

@@ -13,9 +13,13 @@ int ArtSettings::ParticleSettings::GetParticleAmount(RewardType type, int amount
         return static_cast<int>(std::ceil(curve.Evaluate(static_cast<float>(amount))));
     };
     switch (type) {
-    case RewardType::Currency_Medium: return count(currencyMedium);
-    case RewardType::Currency_Hard: return count(currencyHard);
-    case RewardType::BattlePassExperience: return count(battlePassExperience);
-    default: return 0;
+        case RewardType::Currency_Medium:
+            return count(currencyMedium);
+        case RewardType::Currency_Hard:
+            return count(currencyHard);
+        case RewardType::BattlePassExperience:
+            return count(battlePassExperience);
+        default:
+            return 0;
     }
 }

@@ -12,10 +12,14 @@ RarityColor RarityColor::Authored() {
 Color RarityColor::GetColor(Card::Rarity rarity, ColorType type) const {
     const ColorSetup& setup = SetupOf(rarity);
     switch (type) {
-    case ColorType::Primary: return setup.primaryColor;
-    case ColorType::Secondary: return setup.secondaryColor;
-    case ColorType::Tertiary: return setup.tertiaryColor;
-    default: return Color::Magenta();
+        case ColorType::Primary:
+            return setup.primaryColor;
+        case ColorType::Secondary:
+            return setup.secondaryColor;
+        case ColorType::Tertiary:
+            return setup.tertiaryColor;
+        default:
+            return Color::Magenta();
     }
 }
 
@@ -29,10 +33,15 @@ std::string RarityColor::RarityColorString(Card::Rarity rarity) const {
 
 const RarityColor::ColorSetup& RarityColor::SetupOf(Card::Rarity rarity) const {
     switch (rarity) {
-    case Card::Rarity::Common: return commonColor;
-    case Card::Rarity::Rare: return rareColor;
-    case Card::Rarity::Epic: return epicColor;
-    case Card::Rarity::Legendary: return legendaryColor;
-    default: throw std::logic_error("Rarity '" + EnumName(rarity) + "' is not implemented in RarityColor");
+        case Card::Rarity::Common:
+            return commonColor;
+        case Card::Rarity::Rare:
+            return rareColor;
+        case Card::Rarity::Epic:
+            return epicColor;
+        case Card::Rarity::Legendary:
+            return legendaryColor;
+        default:
+            throw std::logic_error("Rarity '" + EnumName(rarity) + "' is not implemented in RarityColor");
     }
 }
