@@ -9,6 +9,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Werror -Wsuggest-override -Wno-missing-field-initializers
                     -Wno-range-loop-construct)
 
+# Joined sources look like headers to the compiler, which then objects to their file-local types.
+if(SKIRMVALE_JOIN_SOURCES)
+    add_compile_options(-Wno-subobject-linkage)
+endif()
+
 # When it optimises or sanitizes, g++ 12 reports faults inside std::string, std::variant and std::optional that cannot
 # happen. The plain dev build keeps these warnings.
 if(CMAKE_BUILD_TYPE STREQUAL Release OR SKIRMVALE_SANITIZE)

@@ -7,6 +7,37 @@ function(find_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Replaces the sources in <list> by files that each include up to ten from one folder. Most of the time of compiling a
+# source goes to its headers, so this is several times quicker, at the price that file-local names must be unique in
+# their folder. CMake's own unity builds write absolute paths, which ccache could not share between checkouts.
+function(join_sources list target)
+    if(NOT SKIRMVALE_JOIN_SOURCES)
+        return()
+    endif()
+
+    set(groups)
+    foreach(source IN LISTS ${list})
+        cmake_path(ABSOLUTE_PATH source)
+        cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE folder)
+        cmake_path(REMOVE_FILENAME folder)
+        string(MAKE_C_IDENTIFIER ${folder} folder)
+        math(EXPR count_${folder} "${count_${folder}} + 1")
+        math(EXPR batch "(${count_${folder}} - 1) / 10")
+        cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${CMAKE_BINARY_DIR}/joined/${target})
+        string(APPEND text_${folder}${batch} "#include \"${source}\"\n")
+        list(APPEND groups ${folder}${batch})
+    endforeach()
+    list(REMOVE_DUPLICATES groups)
+
+    set(joined)
+    foreach(group IN LISTS groups)
+        set(file ${CMAKE_BINARY_DIR}/joined/${target}/${group}.cpp)
+        file(CONFIGURE OUTPUT ${file} CONTENT "${text_${group}}")
+        list(APPEND joined ${file})
+    endforeach()
+    set(${list} ${joined} PARENT_SCOPE)
+endfunction()
+
 # Lets the users of <target> include "<folder>/...", without seeing the folders beside it.
 function(export_folder target folder)
     set(root ${CMAKE_BINARY_DIR}/include/${target})
@@ -24,6 +55,7 @@ function(add_layer name)
     if(layer_EXCEPT)
         list(FILTER sources EXCLUDE REGEX ${layer_EXCEPT})
     endif()
+    join_sources(sources ${name})
 
     # The empty source keeps a layer of nothing but headers a valid library.
     add_library(${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/precompiled.cpp)
@@ -37,6 +69,7 @@ endfunction()
 # add_program(<name> SOURCES <file>... USES <target>...) builds bin/<name>, and the assets that it reads.
 function(add_program name)
     cmake_parse_arguments(PARSE_ARGV 1 program "" "" "SOURCES;USES")
+    join_sources(program_SOURCES ${name})
     add_executable(${name} ${program_SOURCES})
     target_link_libraries(${name} PRIVATE ${program_USES})
     add_dependencies(${name} assets)

@@ -1,7 +1,7 @@
 // What the commands of the playtest program share. To add a command, put a file like this in commands/:
 //
 //     class Stroll : public Command { ... };
-//     const Registered<CommandEntry> entry({"stroll", "Walks through the menus", MakeCommand<Stroll>});
+//     const Registered<CommandEntry> stroll({"stroll", "Walks through the menus", MakeCommand<Stroll>});
 #pragma once
 
 #include <memory>

@@ -31,7 +31,7 @@ void RunAbsorbingErrors(const DictionaryType& type, void* dictionary, bool isWri
     }
 }
 
-class Writer {
+class XmlWriter {
 public:
     void WriteNamedByType(Element parent, Value value) {
         Write(parent.append_child(value.type->Name().c_str()), value);
@@ -113,7 +113,7 @@ private:
     FieldPath path;
 };
 
-class Reader {
+class XmlReader {
 public:
     void Read(Element element, Value value) {
         const ValueType& type = *value.type;
@@ -197,7 +197,7 @@ private:
 
 std::string WriteXml(Value value) {
     pugi::xml_document document;
-    Writer().WriteNamedByType(document, value);
+    XmlWriter().WriteNamedByType(document, value);
     std::ostringstream text;
     document.save(text, "\t", pugi::format_indent_attributes | pugi::format_no_declaration, pugi::encoding_utf8);
     return std::move(text).str();
@@ -213,7 +213,7 @@ bool ReadXml(std::string_view text, Value value) {
 
     const std::string name = value.type->Name();
     const Element root = document.find_node([&](Element element) { return element.name() == name; });
-    if (root) Reader().Read(root, value);
+    if (root) XmlReader().Read(root, value);
     return !root.empty();
 }
 

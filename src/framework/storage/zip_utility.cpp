@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int gzipWindow = MAX_WBITS + 16;
-constexpr std::size_t blockSize = 4096;
+constexpr std::size_t zipChunkSize = 4096;
 constexpr std::size_t maxOutput = 64 << 20;
 
 using StreamCloser = std::unique_ptr<z_stream, int (*)(z_stream*)>;
@@ -27,9 +27,9 @@ std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_stream*
     std::string output;
     int status = Z_OK;
     while (status == Z_OK && output.size() < maxOutput) {
-        output.resize(stream.total_out + blockSize);
+        output.resize(stream.total_out + zipChunkSize);
         stream.next_out = OutputBytes(output) + stream.total_out;
-        stream.avail_out = blockSize;
+        stream.avail_out = zipChunkSize;
         status = step(&stream, flush);
     }
     Require(status == Z_STREAM_END);

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr auto volumeKey = "MusicVolume";
-constexpr auto enabledKey = "MusicEnabled";
+constexpr auto musicVolumeKey = "MusicVolume";
+constexpr auto musicEnabledKey = "MusicEnabled";
 constexpr float defaultVolume = 0.5f;
 
 struct SharedPlayer {
@@ -29,15 +29,15 @@ CrossFadeAudio& FindOrCreatePlayer(const Template& prefab) {
 void MusicController::Initialize() {
     player = FindOrCreatePlayer(settings.prefab);
     player->globalVolume = [self = Ref(this)] { return self ? self->settings.maxVolume : 1; };
-    player->SetVolume(preferences.GetFloat(volumeKey, defaultVolume));
-    SetMusicEnabled(preferences.GetBool(enabledKey, enabled));
+    player->SetVolume(preferences.GetFloat(musicVolumeKey, defaultVolume));
+    SetMusicEnabled(preferences.GetBool(musicEnabledKey, enabled));
     player->InitializeSources();
 }
 
 void MusicController::SetMusicEnabled(bool value) {
     if (value == enabled) return;
     enabled = value;
-    preferences.SetBool(enabledKey, enabled);
+    preferences.SetBool(musicEnabledKey, enabled);
     onEnabledChanged.Invoke(enabled);
     enabled ? MusicStart(lastSong) : MusicStop();
 }
@@ -48,7 +48,7 @@ float MusicController::MusicVolume() const {
 
 void MusicController::SetMusicVolume(float value) {
     player->SetVolume(value);
-    preferences.SetFloat(volumeKey, value);
+    preferences.SetFloat(musicVolumeKey, value);
     SetMusicEnabled(value > 0);
 }
 

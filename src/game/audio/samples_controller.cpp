@@ -33,8 +33,8 @@ protected:
 
 namespace {
 
-constexpr auto volumeKey = "SampleVolume";
-constexpr auto enabledKey = "SampleEnabled";
+constexpr auto sampleVolumeKey = "SampleVolume";
+constexpr auto sampleEnabledKey = "SampleEnabled";
 
 struct SharedPool {
     Ref<PooledAudioSources> pool;
@@ -55,8 +55,8 @@ void SamplesController::Initialize() {
     pool = FindOrCreatePool();
     pool->prefab = settings.prefab;
     pool->ClearActive();
-    SetSampleVolume(preferences.GetFloat(volumeKey, volume));
-    SetSamplesEnabled(preferences.GetBool(enabledKey, enabled));
+    SetSampleVolume(preferences.GetFloat(sampleVolumeKey, volume));
+    SetSamplesEnabled(preferences.GetBool(sampleEnabledKey, enabled));
 }
 
 void SamplesController::OnServiceDisable() {
@@ -69,14 +69,14 @@ void SamplesController::SetSamplesEnabled(bool value) {
     if (value == enabled) return;
     enabled = value;
     onEnabledChanged.Invoke(enabled);
-    preferences.SetBool(enabledKey, enabled);
+    preferences.SetBool(sampleEnabledKey, enabled);
     if (!enabled && pool) pool->StopAll();
 }
 
 void SamplesController::SetSampleVolume(float value) {
     if (Math::Approximately(value, volume)) return;
     volume = value;
-    preferences.SetFloat(volumeKey, volume);
+    preferences.SetFloat(sampleVolumeKey, volume);
     SetSamplesEnabled(volume > 0);
 }
 

@@ -1,39 +1,40 @@
 #include "game/cards/card_id.h"
 
-using namespace CardRelatives;
-
 namespace {
 
 int OffsetOf(CardID id) {
-    return static_cast<int>(id) % IDS_RARITY_INCREMENT;
+    return static_cast<int>(id) % CardRelatives::IDS_RARITY_INCREMENT;
 }
 
 } // namespace
 
 Card::Rarity Card::GetRarity(CardID id) {
     const int value = static_cast<int>(id);
-    if (value < IDS_BASE_COMMON || value >= IDS_BASE_LEGENDARY + IDS_RARITY_INCREMENT) return Rarity::None;
-    if (value >= IDS_BASE_LEGENDARY) return Rarity::Legendary;
-    if (value >= IDS_BASE_EPIC) return Rarity::Epic;
-    return value >= IDS_BASE_RARE ? Rarity::Rare : Rarity::Common;
+    if (value < CardRelatives::IDS_BASE_COMMON ||
+        value >= CardRelatives::IDS_BASE_LEGENDARY + CardRelatives::IDS_RARITY_INCREMENT)
+        return Rarity::None;
+    if (value >= CardRelatives::IDS_BASE_LEGENDARY) return Rarity::Legendary;
+    if (value >= CardRelatives::IDS_BASE_EPIC) return Rarity::Epic;
+    return value >= CardRelatives::IDS_BASE_RARE ? Rarity::Rare : Rarity::Common;
 }
 
 Card::CardType Card::GetCardType(CardID id) {
-    if (static_cast<int>(id) < IDS_BASE_COMMON) return CardType::None;
-    return OffsetOf(id) < IDS_ITEM_OFFSET ? CardType::Character : CardType::Item;
+    if (static_cast<int>(id) < CardRelatives::IDS_BASE_COMMON) return CardType::None;
+    return OffsetOf(id) < CardRelatives::IDS_ITEM_OFFSET ? CardType::Character : CardType::Item;
 }
 
 Card::ItemType Card::GetItemType(CardID id) {
     if (GetCardType(id) != CardType::Item) return ItemType::None;
     const int offset = OffsetOf(id);
-    if (offset >= IDS_ITEM_BATTLEPASSEXPERIENCE) return ItemType::BattlePassExperience;
-    if (offset >= IDS_ITEM_HARDCURRENCY) return ItemType::HardCurrency;
-    return offset >= IDS_ITEM_MEDIUMCURRENCY ? ItemType::MediumCurrency : ItemType::SoftCurrency;
+    if (offset >= CardRelatives::IDS_ITEM_BATTLEPASSEXPERIENCE) return ItemType::BattlePassExperience;
+    if (offset >= CardRelatives::IDS_ITEM_HARDCURRENCY) return ItemType::HardCurrency;
+    return offset >= CardRelatives::IDS_ITEM_MEDIUMCURRENCY ? ItemType::MediumCurrency : ItemType::SoftCurrency;
 }
 
 WorldTheme Card::GetWorldTheme(CardID id) {
     if (!IsValidUnitCard(id)) return WorldTheme::Invalid;
-    return static_cast<WorldTheme>(OffsetOf(id) / IDS_GROUP_INCREMENT * IDS_GROUP_INCREMENT);
+    return static_cast<WorldTheme>(OffsetOf(id) / CardRelatives::IDS_GROUP_INCREMENT *
+                                   CardRelatives::IDS_GROUP_INCREMENT);
 }
 
 std::string_view Card::GetRarityPrefix(CardID id) {

@@ -9,12 +9,13 @@
 using Card::Rarity;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using enum CardID;
 
 namespace {
 
 class CardsTest : public GameTest {
 protected:
+    using enum CardID;
+
     CardCollectionController& Collection() { return game->CardCollection(); }
     const CardSettings& Rules() { return *game->GameSettings().cardSystem; }
 };

@@ -62,6 +62,7 @@ private:
     int pictures = 0;
 };
 
-const Registered<CommandEntry> entry({"gallery", "Writes a picture of every screen", MakeCommand<GalleryCommand>});
+const Registered<CommandEntry> galleryCommand({"gallery", "Writes a picture of every screen",
+                                               MakeCommand<GalleryCommand>});
 
 } // namespace

@@ -43,6 +43,7 @@ private:
     std::string file;
 };
 
-const Registered<CommandEntry> entry({"script", "Plays the inputs listed in a file", MakeCommand<ScriptCommand>});
+const Registered<CommandEntry> scriptCommand({"script", "Plays the inputs listed in a file",
+                                              MakeCommand<ScriptCommand>});
 
 } // namespace

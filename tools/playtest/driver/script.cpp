@@ -8,7 +8,7 @@
 
 namespace {
 
-using Action = std::function<void(Driver&, std::ostream&)>;
+using ScriptAction = std::function<void(Driver&, std::ostream&)>;
 
 constexpr float largestNumber = 1e6f;
 
@@ -31,11 +31,11 @@ std::string Unescape(std::string text) {
     return text;
 }
 
-Action Do(auto act) {
+ScriptAction Do(auto act) {
     return [act](Driver& driver, std::ostream&) { act(driver); };
 }
 
-Action ParseBare(const std::string& verb) {
+ScriptAction ParseBare(const std::string& verb) {
     if (verb == "dump") return [](Driver&, std::ostream& out) { out << OnScreen::Dump(); };
     if (verb == "background") return Do([](Driver& driver) { driver.Background(); });
     if (verb == "restart") return Do([](Driver& driver) { driver.Restart(); });
@@ -45,7 +45,7 @@ Action ParseBare(const std::string& verb) {
     return nullptr;
 }
 
-Action ParseWithArgument(const std::string& verb, const std::string& text) {
+ScriptAction ParseWithArgument(const std::string& verb, const std::string& text) {
     const std::vector<float> n = Numbers(text);
     const bool isHours = n.size() == 1 && text.starts_with('+');
     if (verb == "tap" && n.size() == 2) return Do([n](Driver& driver) { driver.Tap(Vector2(n[0], n[1])); });
@@ -71,7 +71,7 @@ Script::Script(const std::string& text) {
 
         const std::string verb(line.substr(0, line.find_first_of(" \t")));
         const std::string argument(Strings::Trim(line.substr(verb.size())));
-        Action action = argument.empty() ? ParseBare(verb) : ParseWithArgument(verb, argument);
+        ScriptAction action = argument.empty() ? ParseBare(verb) : ParseWithArgument(verb, argument);
         if (!action) throw std::invalid_argument(fmt::format("line {}: cannot understand \"{}\"", number, line));
         lines.push_back({number, std::move(action)});
         takesPictures |= verb == "shot";

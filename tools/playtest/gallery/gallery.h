@@ -5,7 +5,7 @@
 //         driver.Wait(1);
 //         album.Take();
 //     }
-//     const Registered<GalleryPage> page({.name = "something", .show = Show});
+//     const Registered<GalleryPage> somethingPage({.name = "something", .show = Show});
 #pragma once
 
 #include "driver/driver.h"

@@ -212,6 +212,6 @@ void Show(Driver& driver, Album& album) {
     album.Take("dialog");
 }
 
-const Registered<GalleryPage> page({.name = "kit", .show = Show});
+const Registered<GalleryPage> kitPage({.name = "kit", .show = Show});
 
 } // namespace

@@ -7,6 +7,6 @@ void ShowFirstScreen(Driver& driver, Album& album) {
     album.Take();
 }
 
-const Registered<GalleryPage> page({.name = "start-up", .show = ShowFirstScreen, .startsGame = true});
+const Registered<GalleryPage> startUpPage({.name = "start-up", .show = ShowFirstScreen, .startsGame = true});
 
 } // namespace
