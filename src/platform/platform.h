@@ -6,13 +6,18 @@
 #include "platform/answer_queue.h"
 
 struct AppIdentity;
+class AttributionClient;
+class CrashReporter;
 class DeviceClock;
 class DeviceScreen;
+class EventAnalyticsClient;
 class InputSource;
 class LinkOpener;
 class NetworkMonitor;
 class PictureDownloader;
 class PreferenceStore;
+class ProductAnalyticsClient;
+class RemoteConfigService;
 
 class Platform {
 public:
@@ -37,6 +42,12 @@ public:
     virtual NetworkMonitor& Network() = 0;
     virtual LinkOpener& Links() = 0;
     virtual PictureDownloader& Pictures() = 0;
+
+    virtual RemoteConfigService& RemoteConfig() = 0;
+    virtual EventAnalyticsClient& EventAnalytics() = 0;
+    virtual ProductAnalyticsClient& ProductAnalytics() = 0;
+    virtual AttributionClient& Attribution() = 0;
+    virtual CrashReporter& Crashes() = 0;
 
 protected:
     AnswerQueue answers;

@@ -9,7 +9,9 @@
 #include "platform/desktop/desktop_network.h"
 #include "platform/desktop/desktop_pictures.h"
 #include "platform/desktop/desktop_window.h"
+#include "platform/desktop/local_remote_config.h"
 #include "platform/desktop/preferences_file.h"
+#include "platform/desktop/report_file.h"
 #include "platform/platform.h"
 
 class DesktopPlatform : public Platform {
@@ -31,6 +33,12 @@ public:
     LinkOpener& Links() override { return links; }
     PictureDownloader& Pictures() override { return pictures; }
 
+    RemoteConfigService& RemoteConfig() override { return remoteConfig; }
+    EventAnalyticsClient& EventAnalytics() override { return eventAnalytics; }
+    ProductAnalyticsClient& ProductAnalytics() override { return productAnalytics; }
+    AttributionClient& Attribution() override { return attribution; }
+    CrashReporter& Crashes() override { return crashes; }
+
 private:
     // All that can refuse to start comes before anything that reads or writes the data folder.
     AppIdentity identity;
@@ -45,4 +53,14 @@ private:
     DesktopNetwork network;
     DesktopLinks links;
     DesktopPictures pictures{answers};
+
+    LocalRemoteConfig remoteConfig{dataFolder, clock, answers};
+    ReportFile eventLog{dataFolder / "analytics_events.jsonl", clock};
+    ReportFile productLog{dataFolder / "analytics_product.jsonl", clock};
+    ReportFile attributionLog{dataFolder / "analytics_attribution.jsonl", clock};
+    ReportFile crashLog{dataFolder / "crash_reports.jsonl", clock};
+    LocalEventAnalytics eventAnalytics{eventLog};
+    LocalProductAnalytics productAnalytics{productLog};
+    LocalAttribution attribution{attributionLog, answers};
+    LocalCrashReporter crashes{crashLog};
 };

@@ -9,6 +9,7 @@
 #include "platform/desktop/folders.h"
 #include "platform/platform.h"
 #include "platform/scripted/scripted_devices.h"
+#include "platform/scripted/scripted_live_services.h"
 #include "platform/scripted/temporary_folder.h"
 
 class ScriptedPlatform : public Platform {
@@ -38,11 +39,23 @@ public:
     ScriptedLinks& Links() override { return links; }
     ScriptedPictures& Pictures() override { return pictures; }
 
+    ScriptedRemoteConfig& RemoteConfig() override { return remoteConfig; }
+    EventAnalyticsClient& EventAnalytics() override { return eventAnalytics; }
+    ProductAnalyticsClient& ProductAnalytics() override { return productAnalytics; }
+    LocalAttribution& Attribution() override { return attribution; }
+    LocalCrashReporter& Crashes() override { return crashes; }
+
     // Applies to preferences kept in memory.
     void FailPreferenceFlushes(bool fail) { memoryPreferences.failFlushes = fail; }
 
     std::filesystem::path assetsFolder = InstalledAssetsFolder();
     AppIdentity identity = TestDevice();
+
+    // What the three analytics services and the crash reporter were sent.
+    ScriptedReportLog eventLog;
+    ScriptedReportLog productLog;
+    ScriptedReportLog attributionLog;
+    ScriptedReportLog crashLog;
 
 private:
     static AppIdentity TestDevice();
@@ -57,4 +70,10 @@ private:
     ScriptedNetwork network;
     ScriptedLinks links;
     ScriptedPictures pictures{answers};
+
+    ScriptedRemoteConfig remoteConfig{answers};
+    LocalEventAnalytics eventAnalytics{eventLog};
+    LocalProductAnalytics productAnalytics{productLog};
+    LocalAttribution attribution{attributionLog, answers};
+    LocalCrashReporter crashes{crashLog};
 };
