@@ -1,5 +1,6 @@
 #include "app/main_game_scene.h"
 
+#include "game/analytics/old_analytics_data.h"
 #include "game/boot/internet_check.h"
 #include "game/cards/card_asset_database.h"
 #include "game/cards/card_collection_controller.h"
@@ -7,6 +8,7 @@
 #include "game/currencies/currency_controller.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_game_settings.h"
+#include "game/remote/remote_data_handler.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 
@@ -33,6 +35,8 @@ void BuildMainGameScene() {
     auto& root = Node::Create("Game").Add<GameController>();
     root.progression = root.GetNode().AddChild("Modes").Add<GameModeController>();
     root.internetCheck = root.GetNode().Add<InternetCheck>();
+    root.remoteSettingsHandler = root.GetNode().Add<RemoteDataHandler>();
+    root.oldAnalyticsData = root.GetNode().Add<OldAnalyticsData>();
     BuildPlayer(root);
     BuildCards(root);
 

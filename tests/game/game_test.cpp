@@ -1,8 +1,10 @@
 #include "game/game_test.h"
 
 #include "app/start_game.h"
+#include "game/boot/consent.h"
 
 void GameTest::Launch() {
+    CheckForGDPR::SaveConsent();
     StartGame();
     const auto hasStarted = [] { return GameController::Current() && Root().IsStarted(); };
     for (int frame = 0; frame < 1200 && !hasStarted(); ++frame) Step();

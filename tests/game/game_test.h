@@ -1,4 +1,4 @@
-// A fixture that runs the real game, from its first scene to the started root, on a scripted platform.
+// A fixture that runs the real game, from its first scene to the started root, for a player who has consented.
 #pragma once
 
 #include "game/root/game_behaviour.h"

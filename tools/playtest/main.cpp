@@ -13,6 +13,7 @@ void DescribeCommonOptions(CLI::App& commandLine, DriverOptions& options) {
         ->type_name("DIR");
     const auto readSize = [&](const std::string& text) { options.size = ParseWindowSize(text); };
     commandLine.add_option_function<std::string>("--size", readSize, "The screen's size [540x1170]")->type_name("WxH");
+    commandLine.add_flag("--ask-consent", options.asksConsent, "Do not skip the consent screen");
     commandLine.add_flag("--log", options.printLog, "Print the game's log");
 }
 

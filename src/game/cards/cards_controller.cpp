@@ -6,6 +6,7 @@
 #include "engine/format/format.h"
 #include "framework/extensions/random_extensions.h"
 #include "framework/logging/dev_log.h"
+#include "game/analytics/game_analytics.h"
 #include "game/cards/card_asset_database.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/cards/card_settings.h"
@@ -127,7 +128,7 @@ void CardsController::CollectUpgradeableCards() {
 
 void CardsController::UpdateUpgradeableCards(bool updateExclamationMark) {
     CollectUpgradeableCards();
-    // TODO(game/analytics): GameProperties::SetTotalGachaProgress(OverallCollectionPercentage())
+    GameAnalytics().Properties().SetTotalGachaProgress(OverallCollectionPercentage());
     if (updateExclamationMark) onUpgradeableCardsChanged.Invoke(ShowUpgradeCardExclamation());
 }
 
@@ -150,7 +151,9 @@ void CardsController::OnCardObtained(CardID id) {
 
 void CardsController::OnNewCardAdded(CardID id) {
     // The team setup has heard of the card first, and may have given it a slot.
-    // TODO(game/analytics): GameEvents::SendLegendaryUnlockedEvent(id) for a legendary that IsInActiveTeam
+    if (Card::GetRarity(id) == Card::Rarity::Legendary && IsInActiveTeam(id)) {
+        GameAnalytics().Events().SendLegendaryUnlockedEvent(id);
+    }
     GetUnitCard(id);
     Player().UnlockUnit();
     if (TryAddingCardToUnslotted(id)) onUnslottedCardsChanged.Invoke();

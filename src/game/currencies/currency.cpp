@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "framework/numbers/exponent.h"
+#include "game/analytics/game_analytics.h"
 #include "game/currencies/currency_controller.h"
 #include "game/player/player_controller.h"
 #include "game/root/game_controller.h"
@@ -83,7 +84,7 @@ void LongCurrency::TrackSink(const std::int64_t& amount, std::string_view) {
 }
 
 void LongCurrency::ReportBalance() const {
-    // TODO(game/analytics): GameProperties::SetCurrency(Type(), currentValue, Spent())
+    controller->GameAnalytics().Properties().SetCurrency(Type(), currentValue, Spent());
 }
 
 std::int64_t MediumCurrency::Spent() const {
@@ -95,6 +96,6 @@ std::int64_t HardCurrency::Spent() const {
 }
 
 void HardCurrency::TrackSink(const std::int64_t& amount, std::string_view sink) {
-    // TODO(game/analytics): GameEvents::SendHardCurrencySpentEvent(sink)
+    controller->GameAnalytics().Events().SendHardCurrencySpentEvent(sink);
     LongCurrency::TrackSink(amount, sink);
 }

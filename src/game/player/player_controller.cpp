@@ -1,6 +1,8 @@
 #include "game/player/player_controller.h"
 
 #include "economy/battle_pass/battle_pass_settings.h"
+#include "game/analytics/game_analytics.h"
+#include "game/cards/cards_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
 
@@ -54,5 +56,8 @@ void PlayerController::IncreaseCurrencySpent(RewardType rewardType, std::int64_t
 
 void PlayerController::UnlockUnit() {
     Store(state.unlockedUnits, state.unlockedUnits + 1);
-    // TODO(game/analytics): report the count and the two collection fractions
+    GameProperties& properties = GameAnalytics().Properties();
+    properties.SetUnlockedUnits(state.unlockedUnits);
+    properties.SetUniqueGachaProgress(Cards().UniqueCollectionPercentage());
+    properties.SetTotalGachaProgress(Cards().OverallCollectionPercentage());
 }

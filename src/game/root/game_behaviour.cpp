@@ -41,7 +41,9 @@ ArtSettings& BaseGameBehaviour::ArtSettings() const {
     return GameController().ArtSettings();
 }
 
-// TODO(game/analytics): BaseGameBehaviour::GameAnalytics
+GameAnalytics& BaseGameBehaviour::GameAnalytics() const {
+    return GameController().Analytics();
+}
 
 IAPManager& BaseGameBehaviour::IAP() const {
     return *GameController().iap;

@@ -1,15 +1,26 @@
 #include "game/root/game_controller.h"
 
 #include "engine/core/application.h"
+#include "engine/math/random.h"
+#include "framework/core/core.h"
+#include "framework/logging/dev_log.h"
+#include "framework/scene_flow/splash_screen_fade.h"
+#include "game/analytics/game_analytics.h"
+#include "game/analytics/old_analytics_data.h"
 #include "game/boot/internet_check.h"
 #include "game/cards/card_asset_database.h"
 #include "game/cards/cards_controller.h"
 #include "game/currencies/currency_controller.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_game_settings.h"
+#include "game/remote/remote_data_handler.h"
 #include "game/run/game_mode_controller.h"
+#include "game/settings/game_settings.h"
+#include "platform/app_identity.h"
 #include "platform/device_screen.h"
 #include "platform/platform.h"
+#include "services/crash/tm_crashlytics.h"
+#include "services/remote/analytics_tracking_settings.h"
 
 namespace {
 
@@ -27,8 +38,9 @@ Ref<GameController> GameController::Current() {
 
 void GameController::OnCreated() {
     RegisterInstance();
+    analytics = Core::GetService<GameAnalytics>();
     App().Local<CurrentRoot>().root = this;
-    // TODO(services): TMCrashlytics::SetCustomKey("Signature", the product name)
+    TMCrashlytics::SetCustomKey("Signature", App().GetPlatform().Identity().productName);
 }
 
 void GameController::OnStart() {
@@ -47,14 +59,14 @@ void GameController::Restart(bool resetState) {
 
     // TODO(screens): announcement->Initialize
 
-    // TODO(game/remote): remoteSettingsHandler->Initialize
+    remoteSettingsHandler->Initialize(*this);
     InitializeAnalytics();
     InitializeRules();
     InitializeMetaGame();
     InitializePresentation();
 
     gameState.isStarted = true;
-    // TODO(app): SplashScreenFade::FadeOutScreen
+    SplashScreenFade::FadeOutScreen();
     timerAutoSave.Start();
     UnblockSave();
     onGameInitEnd.Invoke();
@@ -62,8 +74,28 @@ void GameController::Restart(bool resetState) {
 }
 
 void GameController::InitializeAnalytics() {
-    // TODO(game/analytics): draw the sampling, start tracking, report FirstVersion(), listen to onUpdate for play time
-    // TODO(game/remote): remoteSettingsHandler->AnalyticsReady, logging an exception and going on
+    if (IsSampledForAnalytics()) analytics->StartTracking();
+    analytics->StandardProperties().SetStartAppVersion(FirstVersion());
+    onUpdate.AddLazyListener(analytics.Get(), &GameAnalytics::UpdatePlayTime);
+    try {
+        remoteSettingsHandler->AnalyticsReady();
+    } catch (...) {
+        DevLog::LogException("");
+    }
+}
+
+bool GameController::IsSampledForAnalytics() {
+    constexpr int notDrawn = -1;
+    BaseSaveController& save = *SaveGame();
+    if (save.GetInt(SAVE_ShouldTrackAnalytics, notDrawn) == notDrawn) {
+        const float share = GameSettings().analyticsTracking->trackingPercentage;
+        save.SetBool(SAVE_ShouldTrackAnalytics, share > 0 && Random::Value() <= share);
+    }
+    return save.GetInt(SAVE_ShouldTrackAnalytics) == 1;
+}
+
+GameAnalytics& GameController::Analytics() const {
+    return *analytics;
 }
 
 void GameController::InitializeRules() {
@@ -92,7 +124,7 @@ void GameController::InitializeMetaGame() {
     internetCheck->Initialize(*this);
     // TODO(screens): rateUsController->Initialize, questionnaire->Initialize
 
-    // TODO(game/analytics): oldAnalyticsData->Initialize
+    oldAnalyticsData->Initialize(*this);
 }
 
 void GameController::InitializePresentation() {

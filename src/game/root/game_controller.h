@@ -17,6 +17,7 @@ public:
     GameModeController& GameMode() const { return *progression; }
     PlayerController& Player() const { return *player; }
     Camera& UICamera() const;
+    GameAnalytics& Analytics() const;
 
     // Raised at the end of every running frame.
     Event<> onUpdate;
@@ -37,8 +38,12 @@ private:
     void HandleUpdate() override;
 
     void InitializeAnalytics();
+    // Drawn once on an install.
+    bool IsSampledForAnalytics();
     void InitializeRules();
     void InitializeMetaGame();
     void InitializePresentation();
     void UpdateControllers();
+
+    Ref<GameAnalytics> analytics;
 };

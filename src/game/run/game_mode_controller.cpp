@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/format/format.h"
+#include "game/analytics/game_analytics.h"
 #include "modes/framework/game_mode.h"
 
 RunState GameModeControllerState::ResumeState() const {
@@ -122,7 +123,7 @@ void GameModeController::HandleBattleLose() {
 
 void GameModeController::HandleCampaignRunStarted() {
     Count(state.totalRunsStarted);
-    // TODO(game/analytics): GameProperties::SetStartedRuns
+    GameAnalytics().Properties().SetStartedRuns(state.totalRunsStarted);
 }
 
 void GameModeController::HandleRunWon() {

@@ -6,6 +6,7 @@
 #include "engine/math/random.h"
 #include "engine/math/scalar.h"
 #include "framework/logging/dev_log.h"
+#include "game/remote/rig_remote_settings.h"
 
 using SetupSettings = GameSettings::TeamSetupSettings::SetupSettings;
 
@@ -89,4 +90,10 @@ int GameSettings::EnemySettings::GetEnemyStars(int battlesWon) const {
     if (roll < one) return 1;
     if (roll < one + two) return 2;
     return roll < one + two + three ? 3 : 1;
+}
+
+void GameSettings::RigSettings::CopyFrom(const RigRemoteSettingsData& record) {
+    baseDuplicateChance = record.baseDuplicateChance;
+    duplicateChanceIncrease = record.duplicateChanceIncrease;
+    lockDuplicates = record.lockDuplicates;
 }

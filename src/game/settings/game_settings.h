@@ -18,6 +18,7 @@ struct GameNotificationSettings;
 struct QuestionnaireSettings;
 struct QuestSettings;
 struct RateUsSettingsData;
+struct RigRemoteSettingsData;
 struct ShopSettings;
 struct SkinSettings;
 struct TextSettingsAsset;
@@ -55,6 +56,8 @@ struct GameSettings {
         float baseDuplicateChance = 0.05f;
         float duplicateChanceIncrease = 0.05f;
         bool lockDuplicates = true; // until the tutorial has explained them
+
+        void CopyFrom(const RigRemoteSettingsData& record);
     };
 
     struct LegendaryBonus {

@@ -6,6 +6,8 @@
 struct AnalyticsTrackingRemoteSettingsData {
     float trackingPercentage = 1; // from 0 to 1
     RECORD(AnalyticsTrackingRemoteSettingsData, trackingPercentage);
+
+    static AnalyticsTrackingRemoteSettingsData Authored();
 };
 
 struct AnalyticsTrackingConfigData : IRemoteConfig {
@@ -19,3 +21,7 @@ struct AnalyticsTrackingConfigData : IRemoteConfig {
 };
 
 using AnalyticsTrackingRemoteSettings = BaseRemoteConfig<AnalyticsTrackingConfigData>;
+
+inline AnalyticsTrackingRemoteSettingsData AnalyticsTrackingRemoteSettingsData::Authored() {
+    return AnalyticsTrackingRemoteSettings().data.remoteSettings;
+}

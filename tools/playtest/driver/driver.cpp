@@ -5,6 +5,9 @@
 #include "engine/render/gles/gles_backend.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/node.h"
+#include "framework/scene_flow/splash_screen_fade.h"
+#include "game/boot/consent.h"
+#include "game/root/game_controller.h"
 
 using Action = RawPointerEvent::Action;
 
@@ -49,8 +52,13 @@ void Driver::Launch() {
     app.emplace(*platform);
     Random::Seed(options.seed + (static_cast<uint64_t>(launches++) << 32));
     if (graphicsContext) app->Local<Graphics>().Attach(MakeGlesBackend(), Graphics::ScreenDrawing::OnCapture);
+    if (!options.asksConsent) CheckForGDPR::SaveConsent();
     if (options.start) options.start();
     RunFrame();
+}
+
+void Driver::WaitForGame() {
+    WaitUntil([] { return GameController::Current() && !SplashScreenFade::HasInstance(); }, "the game to start");
 }
 
 void Driver::Quit() {

@@ -30,6 +30,7 @@ struct DriverOptions {
     std::filesystem::path dataFolder;        // when empty, a fresh install that leaves nothing behind
     bool graphics = false;                   // needed for `Shot`; real GL, but no display
     bool printLog = false;                   // every entry, to the standard error stream
+    bool asksConsent = false;                // otherwise the player has already given it
     std::function<void()> start = StartGame; // what each launch runs
 };
 
@@ -43,6 +44,8 @@ public:
     ~Driver();
 
     void Launch();
+    // Until the game has started and the splash has gone.
+    void WaitForGame();
     // Closes the game in the orderly way, which saves it.
     void Quit();
     void Restart();

@@ -1,0 +1,45 @@
+// The game's remote records, each holding its default until a fetched one replaces it.
+#pragma once
+
+#include "game/remote/rig_remote_settings.h"
+#include "services/remote/analytics_tracking_settings.h"
+
+// The game holds it, but does not read it.
+struct RemoteConfigAppsFlyerData : IRemoteConfig {
+    bool enable = true;
+    bool sendEvents = true;
+    RECORD(RemoteConfigAppsFlyerData, enable, sendEvents);
+
+    bool SendEvents() const { return enable && sendEvents; }
+
+    std::string FieldName() const override { return "appsflyer_config"; }
+    bool SanityCheck() const override { return true; }
+};
+
+using AppsFlyerRemoteSettings = BaseRemoteConfig<RemoteConfigAppsFlyerData>;
+
+struct RemoteData : BaseRemoteDataContainer {
+    AnalyticsTrackingRemoteSettings analyticsTrackingRemoteSettings;
+    AppsFlyerRemoteSettings appsFlyerRemoteSettings;
+    RigRemoteSettings rigRemoteSettings;
+
+    // TODO(modes/campaign): BaseRemoteConfig<CampaignWorldsRemoteSettingsData> campaignWorldRemoteSettings
+
+    // TODO(modes/campaign): BaseRemoteConfig<TreasureChestRemoteConfigData> treasureChestRemoteSettings
+
+    // TODO(economy): BaseRemoteConfig<ShopRemoteConfigData> shopRemoteSettings
+
+    // TODO(economy): BaseRemoteConfig<ShopOrderRemoteConfigData> ShopOrderRemoteSettings
+
+    // TODO(economy): BaseRemoteConfig<GameAdSettingsData> gameAdRemoteSettings
+
+    // TODO(modes/quests): BaseRemoteConfig<QuestControllerRemoteConfigData> questControllerRemoteSettings
+
+    // TODO(modes/arena): BaseRemoteConfig<EventGameModeRemoteConfigData> eventGameModeRemoteSettings
+
+    // TODO(screens): BaseRemoteConfig<RemoteConfigGamePopUpsData> gamePopUpsRemoteSettings
+
+    // TODO(screens): BaseRemoteConfig<SurveyRemoteData> surveyRemoteSettings
+
+    // TODO(screens): BaseRemoteConfig<AnnouncementSurveyRemoteData> announcementRemoteSettings
+};

@@ -1,0 +1,71 @@
+#include "game/remote/remote_data_handler.h"
+
+#include "engine/format/strings.h"
+#include "framework/core/core.h"
+#include "game/analytics/game_analytics.h"
+#include "game/remote/remote_data.h"
+#include "game/settings/game_settings.h"
+#include "services/remote/firebase_core.h"
+
+RemoteDataHandler::RemoteDataHandler() : remoteData(std::make_unique<RemoteData>()) {}
+
+RemoteDataHandler::~RemoteDataHandler() = default;
+
+void RemoteDataHandler::OnInitialize() {
+    const FirebaseCore* liveOps = Core::GetService<FirebaseCore>();
+    remoteController = liveOps ? liveOps->RemoteSettings() : nullptr;
+    ReadRemoteData();
+}
+
+template <class Record>
+const auto& RemoteDataHandler::Read(Record& record, std::string_view target) {
+    if (record.ReadRemoteSettings(remoteController)) {
+        DevLog::Log("", "[Remote Settings] Applying remote settings from {0} to {1}", record.data.FieldName(), target);
+    }
+    return record.data;
+}
+
+void RemoteDataHandler::ReadRemoteData() {
+    if (!remoteController) return;
+    RemoteData& records = *remoteData;
+    ::GameSettings& settings = GameSettings();
+
+    *settings.analyticsTracking = Read(records.analyticsTrackingRemoteSettings, "Analytics Settings").remoteSettings;
+    settings.rigSettings.CopyFrom(Read(records.rigRemoteSettings, "Rig Settings"));
+
+    // TODO(modes/campaign): Read(records.campaignWorldRemoteSettings, "Campaign Settings"): useFirstRunSettings, then
+    // CopyFrom of the endless and each other world into the definition whose typeId is its levelId; without one, the
+    // error "[RemoteSettings] Could not find WorldDefinition for {0}"
+
+    // TODO(modes/campaign): Read(records.treasureChestRemoteSettings, "Treasure Chest Settings"): worldRewards,
+    // roundInterval and appearEachRun into the remotable part of settings.treasureChest
+
+    // TODO(economy): Read(records.shopRemoteSettings, "Shop Settings"): giftBoxCooldown and maxGiftBoxPerDay;
+    // Read(records.ShopOrderRemoteSettings, "Shop Settings"): shopSegmentOrder; into the remotable parts of
+    // settings.shop
+
+    // TODO(modes/quests): Read(records.questControllerRemoteSettings, "Campaign Quest Settings"):
+    // everyCampaignQuestShouldGiveLootbox and the difficulties into the two quest controllers, not yet initialised
+
+    // TODO(modes/arena): Read(records.eventGameModeRemoteSettings, "Event Game Mode Settings"): enabled, roll
+    // intervals, rival rating range and energy into the remotable part of settings.eventGameMode; the grid size into
+    // its world
+
+    // TODO(economy): *settings.ads = Read(records.gameAdRemoteSettings, "Game Ad Settings")
+
+    // TODO(screens): settings.rateUs->isEnabled = Read(records.gamePopUpsRemoteSettings, "RateUsController")
+    // .isRateUsEnabled
+
+    // TODO(screens): Read(records.surveyRemoteSettings, "SurveyController"): the survey controller's list
+
+    // TODO(screens): Read(records.announcementRemoteSettings, "AnnouncementController"): the controller's announcement,
+    // whose image it starts to download when that is valid
+}
+
+void RemoteDataHandler::AnalyticsReady() {
+    if (!remoteController) return;
+    // TODO(modes/arena): GameAnalytics().Properties().SetEventsEnabled(the event settings' remotable enabled flag)
+
+    const std::string segment = remoteController->GetStringValue(RemoteData::SegmentFieldName);
+    GameAnalytics().StandardProperties().SetSegment(Strings::IsBlank(segment) ? remoteData->segment : segment);
+}

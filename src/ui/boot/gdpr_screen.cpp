@@ -1,0 +1,38 @@
+#include "ui/boot/gdpr_screen.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/application.h"
+#include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
+#include "platform/link_opener.h"
+#include "platform/platform.h"
+
+void UI_GDPRScreen::OnStart() {
+    hyperlink->onLinkClicked.AddListener([](const std::string& link) { App().GetPlatform().Links().OpenLink(link); });
+    toggle->onValueChanged.AddListener(this, &UI_GDPRScreen::ShowAccept);
+    toggle->SetIsOnWithoutNotify(false);
+    ShowAccept(false);
+    accept->onClick.AddListener(this, &UI_GDPRScreen::Close);
+    Open();
+    onStart.Invoke();
+}
+
+void UI_GDPRScreen::ShowAccept(bool isTicked) {
+    accept->SetInteractable(isTicked);
+    accept->GetNode().SetActive(isTicked);
+}
+
+void UI_GDPRScreen::Close() {
+    if (!isRequested) return;
+    UIAnimated::Close();
+    OnConsented.Invoke();
+}
+
+void UI_GDPRScreen::TriggerShow() {
+    animator->SetBool(animShow, true);
+}
+
+void UI_GDPRScreen::TriggerHide() {
+    animator->SetBool(animShow, false);
+}
