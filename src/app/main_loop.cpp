@@ -14,7 +14,7 @@ namespace {
 constexpr int backgroundFrameRate = 10;
 
 int FrameRate(const Application& app, const DeviceScreen& screen) {
-    if (app.IsPaused()) return backgroundFrameRate;
+    if (app.IsInBackground()) return backgroundFrameRate;
     return screen.TargetFrameRate() > 0 ? screen.TargetFrameRate() : screen.RefreshRate();
 }
 
@@ -27,7 +27,7 @@ void RunMainLoop(Application& app, DesktopWindow& window) {
         const auto now = steady_clock::now();
         app.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
         if (app.HasQuit()) return;
-        if (!app.IsPaused()) window.Present();
+        if (!app.IsInBackground()) window.Present();
 
         // Counting from the last deadline keeps oversleeping from adding up; a late frame is not made up for.
         const auto period = steady_clock::duration(std::chrono::seconds(1)) / FrameRate(app, window);

@@ -30,6 +30,10 @@ public:
 
     virtual void SetKeepAwake(bool keepAwake) = 0;
 
+    // The system's mouse pointer, while it is over the game.
+    virtual bool IsPointerVisible() const = 0;
+    virtual void SetPointerVisible(bool visible) = 0;
+
     // Frames a second that the main loop keeps to; zero or less means the refresh rate.
     int TargetFrameRate() const { return targetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }

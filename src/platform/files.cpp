@@ -56,3 +56,13 @@ void Files::Replace(const fs::path& file, std::string_view content) {
     }
     SyncFolder(fs::absolute(file).parent_path());
 }
+
+std::filesystem::path Files::SetAside(const std::filesystem::path& file) {
+    std::filesystem::path aside;
+    int number = 1;
+    do {
+        aside = file.string() + ".unreadable-" + std::to_string(number++);
+    } while (std::filesystem::exists(aside));
+    std::filesystem::rename(file, aside);
+    return aside;
+}

@@ -15,4 +15,7 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 // content is there, whole. Throws std::system_error on failure.
 void Replace(const std::filesystem::path& file, std::string_view content);
 
+// Moves a file that cannot be read out of the way, to <name>.unreadable-N, and answers where it is now.
+std::filesystem::path SetAside(const std::filesystem::path& file);
+
 } // namespace Files

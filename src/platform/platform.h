@@ -14,10 +14,14 @@ class EventAnalyticsClient;
 class InputSource;
 class LinkOpener;
 class NetworkMonitor;
+class NotificationCentre;
+class OverlayQueue;
 class PictureDownloader;
 class PreferenceStore;
 class ProductAnalyticsClient;
 class RemoteConfigService;
+class StoreFront;
+class VideoMediator;
 
 class Platform {
 public:
@@ -48,6 +52,11 @@ public:
     virtual ProductAnalyticsClient& ProductAnalytics() = 0;
     virtual AttributionClient& Attribution() = 0;
     virtual CrashReporter& Crashes() = 0;
+
+    virtual VideoMediator& Videos() = 0;
+    virtual StoreFront& Store() = 0;
+    virtual NotificationCentre& Notifications() = 0;
+    virtual OverlayQueue& Overlays() = 0;
 
 protected:
     AnswerQueue answers;

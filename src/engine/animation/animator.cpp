@@ -12,7 +12,7 @@ public:
     void Run(FramePhase phase) override {
         if (phase == FramePhase::Animation) {
             animators.ForEach([this, elapsed = Time::Delta()](Animator& animator) {
-                if (!animator.isSettled) Advance(animator, elapsed);
+                if (!animator.isSettled && !App().Suspends(animator)) Advance(animator, elapsed);
             });
         } else if (phase == FramePhase::Particles) {
             // What a late update has activated must not be drawn at rest for a frame.

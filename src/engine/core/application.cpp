@@ -32,10 +32,12 @@ Application::~Application() {
 void Application::Step(float elapsed) {
     if (hasQuit) return;
     for (const LifecycleEvent event : platform.Input().TakeLifecycleEvents()) Handle(event);
+    UpdateCovered();
     clock.realtime += elapsed;
     if (!paused) clock.Advance(elapsed);
+    if (paused && !inBackground) clock.AdvanceInPlace(elapsed);
     RunGuarded([this] { platform.Poll(); });
-    if (!paused && !hasQuit) RunFrame();
+    if (!inBackground && !hasQuit) covered ? RunCoveredFrame() : RunFrame();
     if (quitRequested) Quit();
 }
 
@@ -75,12 +77,47 @@ void Application::RunFrame() {
     RunSystems(FramePhase::Render);
 }
 
+void Application::RunCoveredFrame() {
+    RunSystems(FramePhase::Input);
+    graph->Start();
+    graph->Update();
+    RunSystems(FramePhase::Sequences);
+    RunSystems(FramePhase::Animation);
+    graph->LateUpdate();
+    RunSystems(FramePhase::Layout);
+    RunSystems(FramePhase::EndOfFrame);
+    graph->DestroyDoomed();
+    RunSystems(FramePhase::Render);
+}
+
 void Application::RunSystems(FramePhase phase) {
     // By index: a system may bring another into being.
     for (std::size_t i = 0; i < systems.size(); ++i) RunGuarded([&] { systems[i]->Run(phase); });
 }
 
+void Application::Cover(Node& node) {
+    cover = node;
+}
+
+bool Application::IsOnCover(const Component& component) const {
+    return cover && component.GetNode().IsInside(*cover);
+}
+
+// In the order of a trip to the background and back.
+void Application::UpdateCovered() {
+    covered = static_cast<bool>(cover);
+    if (covered) UpdateFocused();
+    UpdatePaused();
+    UpdateFocused();
+}
+
 void Application::SetPaused(bool value) {
+    inBackground = value;
+    UpdatePaused();
+}
+
+void Application::UpdatePaused() {
+    const bool value = inBackground || covered;
     if (hasQuit || paused == value) return;
     paused = value;
     graph->NotifyPause(value);
@@ -89,6 +126,12 @@ void Application::SetPaused(bool value) {
 }
 
 void Application::SetFocused(bool value) {
+    windowFocused = value;
+    UpdateFocused();
+}
+
+void Application::UpdateFocused() {
+    const bool value = windowFocused && !covered;
     if (hasQuit || focused == value) return;
     focused = value;
     graph->NotifyFocus(value);

@@ -10,6 +10,8 @@
 #include "engine/events/event.h"
 #include "engine/time/time.h"
 
+class Component;
+class Node;
 class Platform;
 class SceneGraph;
 enum class LifecycleEvent;
@@ -55,9 +57,17 @@ public:
 
     // Going to the background, which flushes the preferences, and coming back.
     void SetPaused(bool value);
+    bool IsInBackground() const { return inBackground; }
+    // In the background, or covered.
     bool IsPaused() const { return paused; }
     void SetFocused(bool value);
     bool IsFocused() const { return focused; }
+
+    // From the next frame until the node is destroyed, the game is unfocused and paused, as behind something of the
+    // system's. It is still drawn, but only what is on and below the node runs, without particles or physics. Frames
+    // have a length meanwhile, but `Time::Now` stands still, so nothing there can wait for a number of seconds.
+    void Cover(Node& node);
+    bool Suspends(const Component& component) const { return covered && !IsOnCover(component); }
 
     // Asks for an orderly quit once the current frame is over.
     void RequestQuit() { quitRequested = true; }
@@ -118,6 +128,11 @@ private:
     void Handle(LifecycleEvent event);
     void FlushPreferences();
     void RunFrame();
+    void RunCoveredFrame();
+    bool IsOnCover(const Component& component) const;
+    void UpdateCovered();
+    void UpdatePaused();
+    void UpdateFocused();
     void RunSystems(FramePhase phase);
 
     static inline Application* current = nullptr;
@@ -128,6 +143,10 @@ private:
     std::vector<OwnedLocal> locals;
     std::vector<void*> slots;
     std::vector<System*> systems;
+    Ref<Node> cover;
+    bool covered = false;
+    bool inBackground = false;
+    bool windowFocused = true;
     bool paused = false;
     bool focused = true;
     bool quitRequested = false;

@@ -26,5 +26,7 @@ inline constexpr int gameplay = 1;
 inline constexpr int bench = 2;
 inline constexpr int inGameUI = 3;
 inline constexpr int ui = 4;
+inline constexpr int developer = 5;
+inline constexpr int system = 6; // in front of the suspended game
 
 } // namespace SortingLayers

@@ -22,7 +22,7 @@ SequenceHandle Component::StartSequence(Sequence sequence) {
     if (!IsActiveAndEnabled()) return {};
     std::erase_if(hostedSequences, [](const SequenceHandle& handle) { return !handle.IsRunning(); });
 
-    const std::shared_ptr<SequenceRun> run = App().Local<SequenceScheduler>().Add(std::move(sequence));
+    const std::shared_ptr<SequenceRun> run = App().Local<SequenceScheduler>().Add(std::move(sequence), *this);
     hostedSequences.emplace_back(run);
     run->Resume();
     return SequenceHandle(run);

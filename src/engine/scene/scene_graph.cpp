@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/time/time.h"
 
@@ -73,8 +74,13 @@ void SceneGraph::RefreshEnabled(Component& component) {
 }
 
 void SceneGraph::Start() {
-    while (!awaitingStart.empty()) {
+    const auto runs = [](const Component* component) { return !App().Suspends(*component); };
+    while (std::ranges::any_of(awaitingStart, runs)) {
         for (Component* component : std::exchange(awaitingStart, {})) {
+            if (!runs(component)) {
+                awaitingStart.push_back(component);
+                continue;
+            }
             if (!component->heardEnabled || std::exchange(component->heardStart, true)) continue;
             RunGuarded([&] { component->OnStart(); });
         }
@@ -96,7 +102,8 @@ void SceneGraph::LateUpdate() {
 void SceneGraph::Tick(TickList& list) {
     for (std::size_t i = 0, count = list.members.size(); i < count; ++i) {
         Component& component = *list.members[i];
-        if (component.heardEnabled && component.heardStart) RunGuarded([&] { (component.*list.hook)(); });
+        if (!component.heardEnabled || !component.heardStart || App().Suspends(component)) continue;
+        RunGuarded([&] { (component.*list.hook)(); });
     }
     Prune(list);
 }

@@ -1,6 +1,7 @@
 #include "engine/sequences/sequence_scheduler.h"
 
-SequenceRun::SequenceRun(Sequence sequence) : outermost(std::move(sequence)), innermost(outermost->frame) {
+SequenceRun::SequenceRun(Sequence sequence, const Component& host)
+    : host(host), outermost(std::move(sequence)), innermost(outermost->frame) {
     innermost.promise().run = this;
 }
 
@@ -26,7 +27,7 @@ void SequenceRun::Resume() {
 }
 
 void SequenceRun::ResumeIfDue(FramePhase phase) {
-    if (stopped || executing) return;
+    if (stopped || executing || App().Suspends(host)) return;
     Execute([this, phase] {
         if (IsDue(phase)) Advance();
     });
@@ -74,8 +75,8 @@ bool SequenceRun::IsDue(FramePhase phase) const {
     }
 }
 
-std::shared_ptr<SequenceRun> SequenceScheduler::Add(Sequence sequence) {
-    return runs.emplace_back(std::make_shared<SequenceRun>(std::move(sequence)));
+std::shared_ptr<SequenceRun> SequenceScheduler::Add(Sequence sequence, const Component& host) {
+    return runs.emplace_back(std::make_shared<SequenceRun>(std::move(sequence), host));
 }
 
 void SequenceScheduler::Run(FramePhase phase) {

@@ -11,7 +11,7 @@
 
 class SequenceRun {
 public:
-    explicit SequenceRun(Sequence sequence);
+    SequenceRun(Sequence sequence, const Component& host);
 
     bool IsRunning() const { return !stopped; }
     void Stop();
@@ -31,6 +31,7 @@ private:
     template <class Code>
     void Execute(const Code& code);
 
+    const Component& host; // stops the run before it goes
     std::optional<Sequence> outermost;
     Sequence::Frame innermost;
     std::optional<Wait> wait;
@@ -43,7 +44,7 @@ private:
 class SequenceScheduler : public System {
 public:
     // Registers a sequence without running any of it.
-    std::shared_ptr<SequenceRun> Add(Sequence sequence);
+    std::shared_ptr<SequenceRun> Add(Sequence sequence, const Component& host);
 
     void Run(FramePhase phase) override;
 

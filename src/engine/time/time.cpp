@@ -12,6 +12,11 @@ void FrameClock::Advance(float elapsed) {
     ++frame;
 }
 
+void FrameClock::AdvanceInPlace(float elapsed) {
+    delta = unscaledDelta = std::min(elapsed, Time::maxDelta);
+    ++frame;
+}
+
 bool FrameClock::TakeFixedStep() {
     if (fixedNow + Time::fixedDelta > now) return false;
     fixedNow += Time::fixedDelta;

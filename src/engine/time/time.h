@@ -32,6 +32,8 @@ void SetScale(float scale);
 // The state behind `Time`, which the application advances.
 struct FrameClock {
     void Advance(float elapsed);
+    // A frame that has a length, whatever the scale, but adds nothing to the sums.
+    void AdvanceInPlace(float elapsed);
 
     // Takes one physics step out of the time that has built up, if there is enough.
     bool TakeFixedStep();

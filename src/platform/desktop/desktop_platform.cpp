@@ -48,4 +48,7 @@ void DesktopPlatform::Poll() {
     links.Poll();
     pictures.Poll();
     Platform::Poll();
+    videos.Poll();
+    store.Poll();
+    notifications.Poll();
 }

@@ -9,9 +9,12 @@
 #include "platform/desktop/desktop_network.h"
 #include "platform/desktop/desktop_pictures.h"
 #include "platform/desktop/desktop_window.h"
+#include "platform/desktop/local_notifications.h"
 #include "platform/desktop/local_remote_config.h"
+#include "platform/desktop/local_store.h"
 #include "platform/desktop/preferences_file.h"
 #include "platform/desktop/report_file.h"
+#include "platform/desktop/sample_videos.h"
 #include "platform/platform.h"
 
 class DesktopPlatform : public Platform {
@@ -39,6 +42,11 @@ public:
     AttributionClient& Attribution() override { return attribution; }
     CrashReporter& Crashes() override { return crashes; }
 
+    VideoMediator& Videos() override { return videos; }
+    StoreFront& Store() override { return store; }
+    NotificationCentre& Notifications() override { return notifications; }
+    OverlayQueue& Overlays() override { return overlays; }
+
 private:
     // All that can refuse to start comes before anything that reads or writes the data folder.
     AppIdentity identity;
@@ -63,4 +71,9 @@ private:
     LocalProductAnalytics productAnalytics{productLog};
     LocalAttribution attribution{attributionLog, answers};
     LocalCrashReporter crashes{crashLog};
+
+    OverlayQueue overlays;
+    SampleVideos videos{overlays};
+    LocalStore store{dataFolder, overlays};
+    LocalNotifications notifications{dataFolder, clock};
 };

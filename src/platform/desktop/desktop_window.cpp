@@ -128,6 +128,14 @@ int DesktopWindow::RefreshRate() const {
     return mode.refresh_rate > 0 ? mode.refresh_rate : 60;
 }
 
+bool DesktopWindow::IsPointerVisible() const {
+    return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
+}
+
+void DesktopWindow::SetPointerVisible(bool visible) {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
 void DesktopWindow::SetKeepAwake(bool keepAwake) {
     keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }

@@ -32,6 +32,8 @@ public:
     float DotsPerInch() const override;
     int RefreshRate() const override;
     void SetKeepAwake(bool keepAwake) override;
+    bool IsPointerVisible() const override;
+    void SetPointerVisible(bool visible) override;
 
     // The size in the desktop's own units, which are larger than pixels on a dense display.
     PixelSize SizeInPoints() const;

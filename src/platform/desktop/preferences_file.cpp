@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/files.h"
+#include "platform/desktop/json_file.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -47,20 +47,10 @@ json ToMember(const auto& value) {
     return value;
 }
 
-void SetAside(const fs::path& file) {
-    fs::path aside;
-    int number = 1;
-    do {
-        aside = fmt::format("{}.unreadable-{}", file.string(), number++);
-    } while (fs::exists(aside));
-    fs::rename(file, aside);
-    fmt::print(stderr, "The preferences could not be read, and were set aside as {}\n", aside.string());
-}
-
 PreferenceStore::Table Load(const fs::path& file) {
     if (!fs::exists(file)) return {};
     if (auto table = Parse(Files::Read(file).value_or(""))) return std::move(*table);
-    SetAside(file);
+    fmt::print(stderr, "The preferences could not be read, and were set aside as {}\n", Files::SetAside(file).string());
     return {};
 }
 
@@ -74,5 +64,5 @@ void PreferencesFile::Store(const Table& table) {
     for (const auto& [key, value] : table) {
         object[key] = std::visit([](const auto& held) { return ToMember(held); }, value);
     }
-    Files::Replace(file, object.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
+    JsonFile::Write(file, object);
 }

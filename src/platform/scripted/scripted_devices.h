@@ -50,6 +50,8 @@ public:
     float DotsPerInch() const override { return dotsPerInch; }
     int RefreshRate() const override { return refreshRate; }
     void SetKeepAwake(bool keepAwake) override { keptAwake = keepAwake; }
+    bool IsPointerVisible() const override { return pointerVisible; }
+    void SetPointerVisible(bool visible) override { pointerVisible = visible; }
 
     PixelSize size{1080, 1920};
     int topInset = 0;
@@ -57,6 +59,7 @@ public:
     float dotsPerInch = 160;
     int refreshRate = 60;
     bool keptAwake = false;
+    bool pointerVisible = true;
 };
 
 class ScriptedInput : public InputSource {

@@ -9,9 +9,20 @@ ScriptedPlatform::ScriptedPlatform(std::filesystem::path folder) : dataFolder(st
     filePreferences = std::make_unique<PreferencesFile>(dataFolder);
 }
 
+void ScriptedPlatform::Poll() {
+    Platform::Poll();
+    videos.Poll();
+    store.Poll();
+    notifications.Poll();
+}
+
 void ScriptedPlatform::Relaunch() {
     answers.Clear();
     input = {};
+    overlays = {};
+    videos.Relaunch();
+    store.Relaunch();
+    notifications.Relaunch();
     memoryPreferences.SetAll(memoryPreferences.Flushed());
     if (filePreferences) filePreferences = std::make_unique<PreferencesFile>(dataFolder);
 }

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/scripted/scripted_devices.h"
 #include "platform/scripted/scripted_live_services.h"
+#include "platform/scripted/scripted_player_services.h"
 #include "platform/scripted/temporary_folder.h"
 
 class ScriptedPlatform : public Platform {
@@ -26,6 +27,8 @@ public:
     // The same after a kill. Taking the application apart runs hooks that a killed process would not, so what
     // `destroyApplication` saves is undone.
     void Kill(const std::function<void()>& destroyApplication);
+
+    void Poll() override;
 
     const std::filesystem::path& DataFolder() const override { return dataFolder; }
     const std::filesystem::path& AssetsFolder() const override { return assetsFolder; }
@@ -44,6 +47,11 @@ public:
     ProductAnalyticsClient& ProductAnalytics() override { return productAnalytics; }
     LocalAttribution& Attribution() override { return attribution; }
     LocalCrashReporter& Crashes() override { return crashes; }
+
+    ScriptedVideos& Videos() override { return videos; }
+    ScriptedStore& Store() override { return store; }
+    ScriptedNotifications& Notifications() override { return notifications; }
+    OverlayQueue& Overlays() override { return overlays; }
 
     // Applies to preferences kept in memory.
     void FailPreferenceFlushes(bool fail) { memoryPreferences.failFlushes = fail; }
@@ -76,4 +84,9 @@ private:
     LocalProductAnalytics productAnalytics{productLog};
     LocalAttribution attribution{attributionLog, answers};
     LocalCrashReporter crashes{crashLog};
+
+    OverlayQueue overlays;
+    ScriptedVideos videos{overlays};
+    ScriptedStore store{dataFolder, overlays};
+    ScriptedNotifications notifications{dataFolder, clock};
 };

@@ -1,0 +1,70 @@
+#include "platform/desktop/local_notifications.h"
+
+#include "platform/desktop/json_file.h"
+#include "platform/device_clock.h"
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SystemNotification, title, text, smallIcon, largeIcon, fireTime, style, number)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PostedNotification, record, id, channel)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LocalNotifications::Lists, scheduled, displayed, lastId)
+
+namespace {
+
+constexpr size_t mostDisplayed = 50;
+
+} // namespace
+
+LocalNotifications::LocalNotifications(const std::filesystem::path& dataFolder, const DeviceClock& clock)
+    : file(dataFolder / "notification_centre.json"), clock(clock) {
+    Load();
+}
+
+void LocalNotifications::Load() {
+    lists = JsonFile::Read<Lists>(file);
+    DisplayDue();
+}
+
+void LocalNotifications::Poll() {
+    for (const PostedNotification& notification : DisplayDue()) {
+        if (onReceived) onReceived(notification);
+    }
+}
+
+int LocalNotifications::Schedule(const SystemNotification& record, const std::string& channel, std::optional<int> id) {
+    while (!id) {
+        lists.lastId = lists.lastId % std::numeric_limits<int>::max() + 1;
+        if (std::ranges::count(lists.scheduled, lists.lastId, &PostedNotification::id) == 0) id = lists.lastId;
+    }
+    std::erase_if(lists.scheduled, [&](const PostedNotification& other) { return other.id == id; });
+    lists.scheduled.push_back({record, *id, channel});
+    Store();
+    return *id;
+}
+
+std::vector<PostedNotification> LocalNotifications::DisplayDue() {
+    if (lists.scheduled.empty()) return {};
+    const int64_t localNow = clock.UtcNow() + clock.UtcOffset(clock.UtcNow());
+    const auto isDue = [&](const PostedNotification& posted) { return posted.record.fireTime <= localNow; };
+    std::vector<PostedNotification> due;
+    std::ranges::copy_if(lists.scheduled, std::back_inserter(due), isDue);
+    if (std::erase_if(lists.scheduled, isDue) == 0) return due;
+
+    std::ranges::stable_sort(due, {}, [](const PostedNotification& posted) { return posted.record.fireTime; });
+    auto& displayed = lists.displayed;
+    displayed.insert(displayed.end(), due.begin(), due.end());
+    if (displayed.size() > mostDisplayed) displayed.erase(displayed.begin(), displayed.end() - mostDisplayed);
+    Store();
+    return due;
+}
+
+void LocalNotifications::Remove(std::vector<PostedNotification>& list, std::optional<int> id) {
+    if (std::erase_if(list, [&](const PostedNotification& posted) { return !id || posted.id == id; }) > 0) Store();
+}
+
+// A reminder is not worth stopping the game for.
+void LocalNotifications::Store() const {
+    try {
+        JsonFile::Write(file, lists);
+    } catch (const std::system_error& error) {
+        fmt::print(stderr, "The notifications could not be stored: {}\n", error.what());
+    }
+}
