@@ -43,7 +43,7 @@ void Batcher::Add(const BatchState& state, const TextureUse& use, const Rect& bo
     Batch& batch = batches[index];
     const int slot = SlotOf(batch, use.texture);
     if (slot == batch.textureCount) batch.textures[batch.textureCount++] = use;
-    batch.textures[slot].texelsPerPixel = std::min(batch.textures[slot].texelsPerPixel, use.texelsPerPixel);
+    batch.textures[slot].Include(use.fewestTexels, use.mostTexels);
     batch.area += area;
     const auto base = static_cast<std::uint32_t>(vertices.size());
     for (std::uint32_t corner : indices) batch.indices.push_back(base + corner);

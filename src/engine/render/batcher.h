@@ -44,9 +44,16 @@ struct BatchState {
     bool operator==(const BatchState&) const = default;
 };
 
+// A texture, and how far it is shrunk: the texels that fall on one pixel, where it is drawn largest and smallest.
 struct TextureUse {
     const Texture* texture = nullptr;
-    float texelsPerPixel = 1; // by area, where the texture is drawn largest
+    float fewestTexels = 1;
+    float mostTexels = 1;
+
+    void Include(float fewest, float most) {
+        fewestTexels = std::min(fewestTexels, fewest);
+        mostTexels = std::max(mostTexels, most);
+    }
 };
 
 struct Batch {

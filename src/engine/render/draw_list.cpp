@@ -113,19 +113,20 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32
                            paint.distanceField};
     bounds = bounds.Intersection(state.region.clip);
     if (bounds.IsEmpty()) return;
-    batcher.Add(state, {paint.texture, TexelsPerPixel(paint.texture, indices)}, bounds, projected, indices);
+    batcher.Add(state, MeasureUse(paint.texture, indices), bounds, projected, indices);
 }
 
-float DrawList::TexelsPerPixel(const Texture* texture, std::span<const std::uint32_t> indices) const {
-    if (!texture) return 1;
-    float least = infinity;
+TextureUse DrawList::MeasureUse(const Texture* texture, std::span<const std::uint32_t> indices) const {
+    if (!texture) return {};
+    const Vector2 size = texture->Size();
+    TextureUse use{texture, infinity, 0};
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
         const float pixels = TriangleArea(pixelPositions[a], pixelPositions[b], pixelPositions[c]);
-        if (pixels > 0)
-            least = std::min(least, TriangleArea(projected[a].uv, projected[b].uv, projected[c].uv) / pixels);
+        const float texels = TriangleArea(projected[a].uv, projected[b].uv, projected[c].uv) * size.x * size.y;
+        if (pixels > 0) use.Include(texels / pixels, texels / pixels);
     }
-    return least * static_cast<float>(texture->Size().x * texture->Size().y);
+    return use;
 }
 
 Rect DrawList::PixelBounds(const Rect& area, const Matrix4& localToWorld) const {

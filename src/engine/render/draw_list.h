@@ -46,7 +46,7 @@ public:
 private:
     void Add(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Matrix4& localToWorld,
              const Paint& paint);
-    float TexelsPerPixel(const Texture* texture, std::span<const std::uint32_t> indices) const;
+    TextureUse MeasureUse(const Texture* texture, std::span<const std::uint32_t> indices) const;
     Rect PixelBounds(const Rect& area, const Matrix4& localToWorld) const;
     Vector2 ToPixels(const Vector4& clipPosition) const;
 

@@ -107,6 +107,14 @@ TEST_F(DrawingTest, AtlasNeighboursDoNotBleedAtAnyScale) {
     Expect({{10, 10, green}, {99, 99, green}, {0, 0, green}, {2, 2, green}, {5, 5, black}});
 }
 
+TEST_F(DrawingTest, FineDetailAveragesOutWhenShrunk) {
+    Bitmap lines({80, 80}, PixelFormat::Alpha);
+    for (std::size_t i = 0; i < lines.bytes.size(); i += 4) lines.bytes[i] = 255;
+    const Sprite sprite = Sprite::FromTexture(Texture::Picture(lines));
+    AddPainter([&](DrawList& list) { Draw(list, sprite, {{0, 0}, {10, 10}}); });
+    Expect({{5, 5, {0.25f, 0.25f, 0.25f}}});
+}
+
 TEST_F(DrawingTest, BlendsAndRecolours) {
     camera.backgroundColor = Color{0, 0.5f, 0};
     AddPainter([&](DrawList& list) {

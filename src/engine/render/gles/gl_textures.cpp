@@ -44,8 +44,7 @@ Bitmap ReadPage(const Texture& texture, int halvings) {
     return page;
 }
 
-void SetSampling(const Texture& texture, int levels) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+void SetSampling(const Texture& texture) {
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
@@ -64,7 +63,11 @@ GlTextures::GlTextures() : white(Texture::Dynamic({1, 1}, PixelFormat::Rgba)) {
 void GlTextures::Bind(const TextureUse& use, int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     const Texture& texture = use.texture ? *use.texture : *white;
-    glBindTexture(GL_TEXTURE_2D, Prepare(texture, HalvingsFor(texture, use.texelsPerPixel)).texture);
+    const Copy& copy = Prepare(texture, HalvingsFor(texture, use.fewestTexels));
+    glBindTexture(GL_TEXTURE_2D, copy.texture);
+    // Choosing a mipmap for each pixel is slow in software, and needless down to half size.
+    const bool isShrunk = use.mostTexels > 4.2f * static_cast<float>(1 << 2 * copy.halvings);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isShrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 void GlTextures::BindAsTarget(const Texture& renderTarget) {
@@ -125,7 +128,7 @@ GlTextures::Copy GlTextures::Create(const Texture& texture, int halvings) {
 
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     glTexStorage2D(GL_TEXTURE_2D, levels, format == PixelFormat::Alpha ? GL_R8 : GL_RGBA8, size.x, size.y);
-    SetSampling(texture, levels);
+    SetSampling(texture);
     if (copy.isBaked) {
         Upload(ReadPage(texture, halvings), levels);
     } else if (texture.GetKind() != Texture::Kind::RenderTarget) {
