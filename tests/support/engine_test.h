@@ -16,6 +16,9 @@ protected:
 
     EngineTest();
 
+    // Ends the application while the members of a derived fixture, which its listeners may use, still exist.
+    void TearDown() override { app.reset(); }
+
     void Step(int frames = 1);
     void Run(float seconds);
 

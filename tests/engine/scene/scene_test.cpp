@@ -37,8 +37,6 @@ struct Witness : Component {
 
 class SceneTest : public EngineTest {
 protected:
-    ~SceneTest() override { app.reset(); }
-
     Witness& AddWitness(Node& node) { return node.Add<Witness>(trace, node.Name()); }
     Trace TakeTrace() { return std::exchange(trace, {}); }
 
