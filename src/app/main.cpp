@@ -11,6 +11,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "game/developer/developer_tools.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/folders.h"
 
@@ -43,6 +44,7 @@ void Play(const Options& options) {
     Random::Seed(platform.Clock().UtcNow());
     app.Local<Graphics>().Attach(MakeGlesBackend());
     AttachAudioOutput(OpenALOutput::OpenDefaultDevice());
+    if (SKIRMVALE_DEVELOPER_TOOLS) EnableDeveloperTools();
     StartGame();
     RunMainLoop(app, platform.Screen());
 }

@@ -6,6 +6,8 @@
 #include "game/cards/card_collection_controller.h"
 #include "game/cards/cards_controller.h"
 #include "game/currencies/currency_controller.h"
+#include "game/developer/developer_tools.h"
+#include "game/notifications/game_notification_controller.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_game_settings.h"
 #include "game/remote/remote_data_handler.h"
@@ -39,6 +41,8 @@ void BuildMainGameScene() {
     root.oldAnalyticsData = root.GetNode().Add<OldAnalyticsData>();
     BuildPlayer(root);
     BuildCards(root);
+    BuildNotifications(root);
+    BuildDeveloperTools(root);
 
     for (auto* component : root.GetNode().GetAllInChildren<PersistedGameBehaviourBase>(Search::IncludeInactive)) {
         root.callSaveData.emplace_back(component);

@@ -125,6 +125,13 @@ bool SecureStorage::SetCurrentSlot(int slot) {
     return preferences.Save();
 }
 
+bool SecureStorage::IsSlotKey(std::string_view key) const {
+    for (int slot = 0; slot <= backupSlots; ++slot) {
+        if (key == GetSlotKey(slot)) return true;
+    }
+    return false;
+}
+
 int SecureStorage::GetSlotAfterCurrent(int steps) const {
     return static_cast<int>((std::int64_t{GetCurrentSlot()} + steps) % (backupSlots + 1));
 }

@@ -53,6 +53,7 @@ public:
     int GetNextSlot() const { return GetSlotAfterCurrent(1); }
     std::string GetCurrentSlotKey() const { return GetSlotKey(GetCurrentSlot()); }
     std::string GetNextSlotKey() const { return GetSlotKey(GetNextSlot()); }
+    bool IsSlotKey(std::string_view key) const;
 
     // Changing either key makes every existing save unreadable.
     std::string key1;

@@ -11,6 +11,8 @@
 #include "game/cards/card_asset_database.h"
 #include "game/cards/cards_controller.h"
 #include "game/currencies/currency_controller.h"
+#include "game/developer/save_slots.h"
+#include "game/notifications/game_notification_controller.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_game_settings.h"
 #include "game/remote/remote_data_handler.h"
@@ -107,8 +109,7 @@ void GameController::InitializeRules() {
     cards->Initialize(*this);
     // TODO(battle): gameplay->Initialize
 
-    // TODO(game/notifications): notificationController->Initialize
-
+    notificationController->Initialize(*this);
     // TODO(economy): battlePass->Initialize
     player->Initialize(*this);
     // TODO(tutorial): tutorial->Initialize
@@ -130,8 +131,7 @@ void GameController::InitializeMetaGame() {
 void GameController::InitializePresentation() {
     // TODO(ui): InitializeUI
     InitializePlugins(*this);
-    // TODO(game/developer): saveSlots->Initialize when present
-
+    if (saveSlots) saveSlots->Initialize(*this);
     // TODO(battle/presentation): effects->Initialize
     playerGameSettings->Initialize(*this);
     // TODO(screens): surveyController->Initialize
