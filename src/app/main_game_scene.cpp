@@ -1,5 +1,7 @@
 #include "app/main_game_scene.h"
 
+#include "battle/team/team_setup_controller.h"
+#include "battle/view/camera_controller.h"
 #include "game/analytics/old_analytics_data.h"
 #include "game/boot/internet_check.h"
 #include "game/cards/card_asset_database.h"
@@ -29,6 +31,7 @@ void BuildCards(GameController& root) {
     root.cards->database = node.Add<CardAssetDatabaseQV27>(LoadCardAssets());
     root.cards->collection = node.Add<CardCollectionController>();
     root.cards->cardsController = node.Add<CardsController>();
+    root.teamSetupController = node.Add<TeamSetupController>();
 }
 
 } // namespace
@@ -41,6 +44,7 @@ void BuildMainGameScene() {
     root.oldAnalyticsData = root.GetNode().Add<OldAnalyticsData>();
     BuildPlayer(root);
     BuildCards(root);
+    BuildBattleCamera(root);
     BuildNotifications(root);
     BuildDeveloperTools(root);
 

@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "battle/stage/world_background.h"
+#include "battle/view/camera_controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "framework/extensions/utility_extensions.h"
 #include "framework/logging/dev_log.h"
+#include "game/root/game_controller.h"
 #include "game/settings/art/camera_grid_adjustment.h"
 #include "game/settings/art/world_settings.h"
 
@@ -60,19 +62,19 @@ void WorldStage::ScaleBackgroundToOriginalSize() {
 }
 
 void WorldStage::PrerenderBackground() {
-    Camera* camera = Camera::Main();
-    if (!camera) return;
+    CameraController& view = *GameController().cameraController;
+    Camera* camera = view.camera.Get();
     if (!preRendered || preRendered->Size() != camera->PixelSize()) {
         preRendered = Texture::RenderTarget(camera->PixelSize());
     }
 
     SetBackgroundRendering(true);
     const auto cullingMask = std::exchange(camera->cullingMask, Layers::Mask(Layers::background));
-    camera->backdrop = nullptr; // it may be the very texture that is drawn into
+    view.SetBackground(nullptr); // it may be the very texture that is drawn into
     camera->targetTexture = preRendered;
     camera->Render();
     camera->targetTexture = nullptr;
-    camera->backdrop = preRendered;
+    view.SetBackground(preRendered);
     camera->cullingMask = cullingMask;
     SetBackgroundRendering(false);
 }

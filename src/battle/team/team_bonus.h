@@ -6,6 +6,7 @@
 #include "battle/presentation/particle_type.h"
 #include "battle/units/unit_type.h"
 #include "engine/records/record.h"
+#include "game/cards/card_id.h"
 
 NAMED_ENUM(TeamCardId, IVALID, CommonTeam, RareTeam, EpicTeam);
 NAMED_ENUM(TeamBonusType, Invalid, DamageIncrease, HealthIncrease);
@@ -18,4 +19,9 @@ struct TeamBonus {
     ParticleType particle = ParticleType::None;
 
     RECORD(TeamBonus, bonusType, unitsApplied, amount, description, particle);
+};
+
+struct TeamBonusSource {
+    TeamBonus bonus;
+    CardID cardSource = CardID::INVALID;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "battle/team/team_setup_controller.h"
 #include "engine/format/format.h"
 #include "framework/extensions/random_extensions.h"
 #include "framework/logging/dev_log.h"
@@ -169,9 +170,8 @@ void CardsController::TryFindTraitedUnit() {
     }
 }
 
-bool CardsController::IsInActiveTeam(CardID /*id*/) const {
-    // TODO(battle/team): TeamSetupController().IsCardInDeck(id)
-    return false;
+bool CardsController::IsInActiveTeam(CardID id) const {
+    return TeamSetupController().IsCardInDeck(id);
 }
 
 const std::set<CardID>& CardsController::GetUnslottedCardSet(Card::Rarity rarity) const {

@@ -1,5 +1,6 @@
 #include "game/remote/rig_controller.h"
 
+#include "battle/team/team_setup_controller.h"
 #include "engine/math/random.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/framework/game_mode.h"
@@ -31,6 +32,5 @@ bool RigController::HasLearntDuplicates() const {
 }
 
 CardID RigController::RandomTeamCard() const {
-    // TODO(battle/team): the id of TeamSetupController().GetRandomCard()
-    return CardID::INVALID;
+    return TeamSetupController().GetRandomCardID();
 }

@@ -21,11 +21,13 @@ public:
     // To be asked for every roll. None leaves the roll to chance.
     std::optional<std::vector<CardID>> TryGetRiggedCharacterSelection();
 
+    // Whether the tutorial has explained three of a kind.
+    bool HasLearntDuplicates() const;
+
 private:
     void OnInitialize() override { settings = &GameSettings().rigSettings; }
 
     bool RollsDuplicates() const;
-    bool HasLearntDuplicates() const;
     CardID RandomTeamCard() const;
 
     const ::GameSettings::RigSettings* settings = nullptr;

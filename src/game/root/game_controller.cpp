@@ -1,5 +1,7 @@
 #include "game/root/game_controller.h"
 
+#include "battle/team/team_setup_controller.h"
+#include "battle/view/camera_controller.h"
 #include "engine/core/application.h"
 #include "engine/math/random.h"
 #include "framework/core/core.h"
@@ -36,7 +38,9 @@ Ref<GameController> GameController::Current() {
     return App().Local<CurrentRoot>().root;
 }
 
-// TODO(battle/grid): GameController::UICamera
+Camera& GameController::UICamera() const {
+    return *cameraController->camera;
+}
 
 void GameController::OnCreated() {
     RegisterInstance();
@@ -104,7 +108,7 @@ void GameController::InitializeRules() {
     currencies->Initialize(*this);
     // TODO(economy): lootboxes->Initialize
 
-    // TODO(battle/team): teamSetupController->Initialize
+    teamSetupController->Initialize(*this);
     progression->Initialize(*this);
     cards->Initialize(*this);
     // TODO(battle): gameplay->Initialize
@@ -116,7 +120,7 @@ void GameController::InitializeRules() {
 
     // TODO(modes/quests): quests->Initialize
 
-    // TODO(battle/grid): cameraController->Initialize
+    cameraController->Initialize(*this);
     cards->database->UpdateDrops(progression->Progress());
 }
 
@@ -152,8 +156,7 @@ void GameController::HandleUpdate() {
 
 void GameController::UpdateControllers() {
     cards->HandleUpdate();
-    // TODO(battle/team): teamSetupController->HandleUpdate
-
+    teamSetupController->HandleUpdate();
     // TODO(economy): lootboxes->HandleUpdate
 
     // TODO(battle): gameplay->HandleUpdate
@@ -165,8 +168,7 @@ void GameController::UpdateControllers() {
 
     // TODO(economy): battlePass->HandleUpdate
 
-    // TODO(battle/grid): cameraController->HandleUpdate
-
+    cameraController->HandleUpdate();
     // TODO(economy): shop->HandleUpdate, gameAds->HandleUpdate
 
     // TODO(ui): uiController->HandleUpdate

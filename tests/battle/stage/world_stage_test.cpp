@@ -97,7 +97,6 @@ TEST_F(WorldStageTest, AmbientLifeFollowsTheBattleSpeedAndTheShudderDoesNot) {
 }
 
 TEST_F(WorldStageTest, PrerenderingDrawsTheBackgroundAloneAndRestoresTheCamera) {
-    world->GetNode().Add<Camera>();
     Camera& camera = *Camera::Main();
     const std::uint32_t mask = camera.cullingMask;
     int drawings = 0;
