@@ -5,6 +5,7 @@
 
 #include "platform/desktop/data_folder_lock.h"
 #include "platform/files.h"
+#include "platform/installed_assets.h"
 #include "support/child_process.h"
 
 namespace fs = std::filesystem;
@@ -75,6 +76,16 @@ TEST_F(ProgramTest, RefusesToStartInOneLineAndLeavesTheSaveAlone) {
     fs::copy(program, home.Path() / "bin");
     program = home.Path() / "bin/skirmvale";
     ExpectRefusal({}, "assets are missing");
+
+    // One file short, and that one not needed until the first text is drawn.
+    const fs::path assets = home.Path() / "assets";
+    fs::create_directory(assets);
+    for (const fs::path& entry : fs::directory_iterator(InstalledAssetsFolder())) {
+        const fs::path copy = assets / entry.filename();
+        entry.filename() == "fonts" ? fs::copy(entry, copy) : fs::create_symlink(entry, copy);
+    }
+    ASSERT_TRUE(fs::remove(assets / "fonts/LeagueSpartan-Bold.otf"));
+    ExpectRefusal({}, "assets are missing.*LeagueSpartan-Bold.otf");
 }
 
 TEST_F(SlowProgramTest, QuitsInOrderOnASignal) {

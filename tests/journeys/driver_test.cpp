@@ -1,11 +1,13 @@
 #include "driver/driver.h"
 
+#include <future>
 #include <sstream>
 
 #include <gmock/gmock.h>
 
 #include "driver/on_screen.h"
 #include "driver/script.h"
+#include "driver/watchdog.h"
 #include "engine/math/random.h"
 #include "engine/render/bitmap.h"
 #include "engine/text/input_field.h"
@@ -159,6 +161,16 @@ TEST(Driver, AShotShowsTheScreenTheRightWayUp) {
     EXPECT_EQ(picture.size, Vector2Int(540, 960));
     EXPECT_EQ(picture.ColorAt(10, 380), Color(1, 0, 0));
     EXPECT_EQ(picture.ColorAt(10, 580), Color::Black());
+}
+
+TEST(Watchdog, GivesTheAlarmOnlyOnceTheCountStandsStill) {
+    static constexpr int lastRise = 3 * Watchdog::looksBeforeAlarm;
+    int looks = 0;
+    std::promise<int> alarm;
+    std::future<int> looksAtAlarm = alarm.get_future();
+    const Watchdog watchdog([&] { return std::min(looks++, lastRise); }, [&] { alarm.set_value(looks); },
+                            std::chrono::microseconds(1));
+    EXPECT_GT(looksAtAlarm.get(), lastRise + Watchdog::looksBeforeAlarm);
 }
 
 TEST(PlaytestProgram, AFailureGivesTheWayToRepeatItTheFiguresAndAStatus) {

@@ -1,5 +1,9 @@
 #include "playtest.h"
 
+#include <cstdlib>
+
+#include "driver/watchdog.h"
+
 namespace {
 
 void Report(std::string_view label, const std::exception& failure, const Driver& driver) {
@@ -14,6 +18,13 @@ void Report(std::string_view label, const std::exception& failure, const Driver&
 
 bool Playtest::Attempt(std::string_view label, const DriverOptions& chosen, const std::function<void(Driver&)>& play) {
     Driver driver(chosen);
+    const auto giveUp = [&] {
+        ++stalls;
+        Report(label, Stall("a frame never ended"), driver);
+        fmt::print("{}\n", Tally());
+        std::_Exit(EXIT_FAILURE); // the main thread cannot be brought back
+    };
+    const Watchdog watchdog([&] { return driver.Frames(); }, giveUp);
     try {
         play(driver);
         driver.Quit();

@@ -17,7 +17,8 @@ class App;
 class Playtest {
 public:
     // Hands `play` a driver that is yet to be launched, and quits the game afterwards. A failure is counted, and
-    // printed with what is needed to repeat it. Answers whether all went well.
+    // printed with what is needed to repeat it. Answers whether all went well. A frame that does not end in two
+    // minutes ends the program.
     bool Attempt(std::string_view label, const DriverOptions& chosen, const std::function<void(Driver&)>& play);
 
     int Errors() const { return errors; }

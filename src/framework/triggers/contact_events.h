@@ -7,6 +7,9 @@
 #include "engine/events/event.h"
 #include "engine/physics/contact_listener.h"
 
+class Rigidbody;
+
+using PhysicsBodyEvent = Event<Rigidbody&>;
 using ColliderEvent = Event<BoxCollider&>;
 using Collider2DEvent = Event<BoxCollider2D&>;
 using CollisionEvent = Event<const Collision&>;

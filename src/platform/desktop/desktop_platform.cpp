@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop_platform.h"
 
+#include <fstream>
+
 #include <SDL.h>
 #include <fmt/format.h>
 #include <sys/utsname.h>
@@ -26,13 +28,15 @@ AppIdentity DescribeDevice() {
     return identity;
 }
 
+// Checked before anything runs: a game that starts with a part of its content would save a part of the player's.
 fs::path FindAssets() {
     const fs::path folder = InstalledAssetsFolder();
-    for (const char* kind : {"art", "audio", "data", "fonts", "text"}) {
-        if (!fs::exists(fs::symlink_status(folder / kind))) {
-            throw std::runtime_error(fmt::format("the game's assets are missing from {}", (folder / kind).string()));
-        }
-    }
+    const auto require = [](const fs::path& file) {
+        if (std::error_code error; fs::exists(file, error)) return file;
+        throw std::runtime_error(fmt::format("the game's assets are missing: there is no {}", file.string()));
+    };
+    std::ifstream contents(require(folder / "contents.txt"));
+    for (std::string name; std::getline(contents, name);) require(folder / name);
     return folder;
 }
 

@@ -34,6 +34,17 @@ protected:
         return glm::length(Vector3(off.r, off.g, off.b)) < 0.03f;
     }
 
+    // 400 units square, with a red left half.
+    static Sprite RedBeside(const Color& right, SpriteBorder border = {}) {
+        Bitmap picture({40, 40});
+        for (std::size_t i = 0; i < picture.bytes.size(); ++i) {
+            const Color& color = i / 4 % 40 < 20 ? red : right;
+            picture.bytes[i] = static_cast<std::uint8_t>(255 * std::array{color.r, color.g, color.b, color.a}[i % 4]);
+        }
+        return Sprite(SpriteData{
+            .texture = Texture::Picture(picture), .uv = {{0, 0}, {1, 1}}, .size = Vector2(400), .border = border});
+    }
+
     DesktopWindow window{{.size = screen, .offscreen = true}};
 };
 
@@ -46,6 +57,31 @@ TEST_F(CanvasDrawingTest, AnImageFollowsItsFillAndItsRectangle) {
     EXPECT_TRUE(Shows({150, 100}, red));
     bar.SetFillMethod(FillMethod::Clockwise, FillOrigin::Top);
     EXPECT_TRUE(Shows({600, 300}, red) && Shows({200, 300}, black) && Shows({600, 100}, black));
+}
+
+TEST_F(CanvasDrawingTest, AnImageIsStretchedFittedTiledOrSliced) {
+    Image& image = AddImage(root, "Flag", Box({0, 0}, {800, 400}), RedBeside(blue));
+    EXPECT_TRUE(Shows({50, 200}, red) && Shows({350, 200}, red) && Shows({450, 200}, blue));
+
+    image.SetPreserveAspect();
+    EXPECT_TRUE(Shows({50, 200}, black) && Shows({250, 200}, red) && Shows({550, 200}, blue));
+
+    image.SetPreserveAspect(false).SetTileScale(1);
+    EXPECT_TRUE(Shows({100, 200}, red) && Shows({300, 200}, blue) && Shows({500, 200}, red));
+
+    image.SetTileScale(0).SetSprite(RedBeside(blue, {.left = 200}));
+    EXPECT_TRUE(Shows({150, 200}, red) && Shows({300, 200}, blue));
+    image.SetSliceScale(0.5f);
+    EXPECT_TRUE(Shows({50, 200}, red) && Shows({170, 200}, blue));
+}
+
+TEST_F(CanvasDrawingTest, AShapedMaskShowsItsOpaquePartOrCutsItOut) {
+    auto& mask = AddRect<Mask>(root, "Page", Box({0, 0}, {400, 400}));
+    mask.shape = RedBeside(Color::Clear());
+    AddImage(mask.GetNode(), "Card", Box({0, 0}, {800, 400}), {}, blue);
+    EXPECT_TRUE(Shows({100, 200}, blue) && Shows({300, 200}, black) && Shows({600, 200}, black));
+    mask.inverted = true;
+    EXPECT_TRUE(Shows({100, 200}, black) && Shows({300, 200}, blue) && Shows({600, 200}, blue));
 }
 
 TEST_F(CanvasDrawingTest, ACanvasWithItsOwnOrderIsStillMaskedAndFaded) {

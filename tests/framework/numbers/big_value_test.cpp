@@ -58,12 +58,13 @@ TEST_F(BigValueTest, ExtremesSaturateAndNeverHang) {
 }
 
 TEST_F(BigValueTest, WholeAmountsComeBackUnchanged) {
-    for (std::int64_t amount = 0; amount <= 10'000'000; amount += amount < 100'000 ? 1 : 7) {
+    for (std::int64_t amount = 0; amount <= 10'000'000; ++amount) {
         if (BigValue(static_cast<double>(amount)).ToLong() != amount) FAIL() << amount;
     }
     for (int amount = 1001; amount <= 10'000'000; amount += 15'149) {
         BigValue read;
         ReadXml(ToXml(BigValue(amount)), read);
+        ASSERT_TRUE(read == BigValue(amount)) << amount;
         ASSERT_EQ(read.ToInt(), amount);
     }
     EXPECT_EQ((BigValue(1'001'000) - 1'000'000).ToInt(), 1000);

@@ -1,9 +1,14 @@
+#include "engine/render/gles/gles_backend.h"
+#include "engine/render/graphics.h"
+#include "engine/render/test_art.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "framework/scene_flow/goto_scene.h"
 #include "framework/scene_flow/lazy_unloader.h"
 #include "framework/scene_flow/load_next_scene_after.h"
 #include "framework/scene_flow/splash_screen_fade.h"
+#include "platform/desktop/desktop_window.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -88,6 +93,21 @@ TEST_F(SceneFlowTest, LowMemoryIsIgnoredJustAfterALoadOrAPurge) {
     EXPECT_TRUE(purgesAfter(0.2f));
     EXPECT_FALSE(purgesAfter(4.9f));
     EXPECT_TRUE(purgesAfter(0.2f));
+}
+
+TEST_F(SceneFlowTest, APurgeFreesTheTextures) {
+    const DesktopWindow window({.size = PixelSize{120, 120}, .offscreen = true});
+    auto& graphics = App().Local<Graphics>();
+    graphics.Attach(MakeGlesBackend(), Graphics::ScreenDrawing::OnCapture);
+    Node& canvas = Node::Create("Canvas");
+    canvas.Add<Canvas>();
+    AddImage(canvas, "Flag", Place::Fill(), TestArt().FindSprite("flag"));
+    Step();
+    graphics.Capture();
+    const std::size_t before = graphics.Backend()->TextureBytes();
+    AddSurvivor<LazyUnloader>().StartPurging();
+    EXPECT_LT(graphics.Backend()->TextureBytes(), before);
+    app.reset(); // ahead of the window
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // Whatever goes wrong is thrown: a target that cannot be tapped, a severe log entry that was not allowed, or a `Stall`.
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -104,7 +105,7 @@ private:
 
     std::deque<std::string> lastInputs;
     int launches = 0;
-    int frames = 0;
+    std::atomic<int> frames = 0; // a watchdog may read it
     int framesWaited = 0; // since the last input
     int inputs = 0;
 };
