@@ -34,6 +34,7 @@ Node& Node::AddChild(std::string childName) {
     Node& child = *children.emplace_back(new Node(std::move(childName)));
     child.parent = this;
     child.layer = layer;
+    child.SetDoomed(IsDoomed());
     child.activeInHierarchy = activeInHierarchy;
     NotifyChildrenChanged();
     return child;
@@ -98,6 +99,9 @@ void Node::StopAllSequences() {
 void Node::SetParent(Node* newParent, Keep keep) {
     Node& target = newParent ? *newParent : App().Graph().Root();
     if (&target == parent || tearingDown) return;
+    const std::vector<Component*> moved = ComponentsInChildren(Search::IncludeInactive);
+    // It is too late to rescue a part of a dying branch once one of its components has had its last hook.
+    if (IsDoomed() && std::ranges::any_of(moved, &Component::tearingDown)) return;
     if (target.tearingDown || target.IsInside(*this)) {
         throw std::logic_error(fmt::format("'{}' cannot become a child of '{}'", Path(), target.Path()));
     }
@@ -113,7 +117,6 @@ void Node::SetParent(Node* newParent, Keep keep) {
     if (IsDoomed() != target.IsDoomed()) SceneGraph::InheritDoom(*this);
     InvalidateWorldMatrix();
 
-    const std::vector<Component*> moved = ComponentsInChildren(Search::IncludeInactive);
     UpdateActivity();
     for (Component* component : moved) {
         if (component->heardEnabled) RunGuarded([&] { component->OnParentChanged(); });
@@ -158,6 +161,7 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
     if (tearingDown) throw std::logic_error(fmt::format("'{}' is destroyed and cannot take a component", name));
     Component& added = *components.emplace_back(std::move(component));
     added.ownerNode = this;
+    added.SetDoomed(IsDoomed());
     App().Graph().Admit(added);
     return added;
 }

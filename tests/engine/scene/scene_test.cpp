@@ -161,6 +161,27 @@ TEST_F(SceneTest, ADestroyedHookCanRescueWhatItBorrowed) {
     EXPECT_FALSE(glow->IsDoomed());
 }
 
+TEST_F(SceneTest, WhatHasHadItsDestroyedHookIsBeyondRescue) {
+    Node& rig = Node::Create("rig");
+    const Ref<Witness> glow = AddWitness(rig.AddChild("glow"));
+    Witness& owner = AddWitness(rig.AddChild("later"));
+    owner.reactTo = "destroyed";
+    owner.react = [&] { glow->GetNode().SetParent(nullptr); };
+
+    rig.Destroy();
+    Step();
+    EXPECT_FALSE(glow);
+}
+
+TEST_F(SceneTest, WhatIsAddedToADoomedBranchIsDoomedUntilItIsMovedOut) {
+    Node& rig = Node::Create("rig");
+    rig.Destroy();
+    Witness& glow = AddWitness(rig.AddChild("glow"));
+    EXPECT_TRUE(glow.IsDoomed());
+    glow.GetNode().SetParent(nullptr);
+    EXPECT_FALSE(glow.IsDoomed());
+}
+
 TEST_F(SceneTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
     Witness& faulty = AddWitness(Node::Create("a"));
     faulty.reactTo = "update";

@@ -106,6 +106,6 @@ private:
     std::deque<std::string> lastInputs;
     int launches = 0;
     std::atomic<int> frames = 0; // a watchdog may read it
-    int framesWaited = 0; // since the last input
+    int framesWaited = 0;        // since the last input
     int inputs = 0;
 };
