@@ -2,9 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "app/game.h"
 #include "driver/driver.h"
 #include "driver/on_screen.h"
 #include "engine/scene/node.h"
+#include "framework/core/core_behaviour.h"
+#include "services/ads/ad_service.h"
+#include "services/analytics/analytics_service.h"
+#include "services/store/iap_controller.h"
 
 using testing::ElementsAre;
 
@@ -84,6 +89,61 @@ TEST_F(OverlayJourney, ThePurchaseSheetCanBeCancelledOrConfirmed) {
     EXPECT_THAT(results, ElementsAre(StoreResult::Cancelled, StoreResult::Success));
     EXPECT_THAT(store.Owned(), ElementsAre("pack"));
     EXPECT_FALSE(App().IsPaused());
+}
+
+NAMED_ENUM(VideoSpot, Revive);
+
+// The game's own services behind the overlays, without the game.
+class ServicesJourney : public testing::Test {
+protected:
+    ServicesJourney() { driver.Launch(); }
+
+    static void StartServices() {
+        ShowPlatformOverlays();
+        Instantiate([](Node& node) { node.Add<CoreBehaviour>().core = App().Local<Game>(); });
+    }
+
+    Driver driver{{.start = StartServices}};
+};
+
+TEST_F(ServicesJourney, OfTwoVideosOnlyTheWatchedOneIsRewardedAndCompleted) {
+    AdService& ads = *Core::GetService<AdService>();
+    ads.SetConsent(true, true, true);
+    Core::GetService<AnalyticsService>()->StartTracking();
+
+    std::vector<bool> rewards;
+    for (const char* button : {"SKIP", "CONTINUE"}) {
+        driver.WaitUntil([&] { return ads.IsAdAvailable(); }, "a video to load");
+        ads.ShowRewardedAd(VideoSpot::Revive, [&](AdPlacement, bool earned) {
+            EXPECT_FALSE(App().IsPaused());
+            rewards.push_back(earned);
+        });
+        driver.TapWhenReady(button);
+        driver.Step();
+    }
+    EXPECT_THAT(rewards, ElementsAre(false, true));
+    EXPECT_THAT(driver.Device().eventLog.TakeLines(),
+                ElementsAre("event RV_Started Placement=Revive", "event RV_Started Placement=Revive",
+                            "event RV_Completed Placement=Revive", "property RV_Count value=1"));
+}
+
+TEST_F(ServicesJourney, AKillBeforeTheStoreAnswersKeepsOnlyAConfirmedPurchase) {
+    const auto readyStore = [this]() -> IAPController& {
+        IAPController& store = *Core::GetService<IAPController>();
+        driver.WaitUntil([&] { return store.IsInitialized(); }, "the store");
+        return store;
+    };
+    for (const bool confirms : {false, true}) {
+        IAPController& store = readyStore();
+        driver.Device().Store().silent = true;
+        store.Purchase("pack_1", "Shop", [](StoreResult, const StoreProduct*) { FAIL() << "the store answered"; });
+        driver.WaitUntil([] { return OnScreen::CanTap("CONFIRM"); }, "the sheet");
+        if (confirms) driver.Tap("CONFIRM");
+
+        driver.Kill();
+        driver.Device().Store().silent = false;
+        EXPECT_EQ(readyStore().HasUnclaimedProducts(), confirms);
+    }
 }
 
 } // namespace
