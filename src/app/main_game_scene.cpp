@@ -15,6 +15,7 @@
 #include "game/remote/remote_data_handler.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "ui/shell/ui_controller.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void BuildMainGameScene() {
     BuildCards(root);
     BuildBattleCamera(root);
     BuildNotifications(root);
+    BuildUI(root);
     BuildDeveloperTools(root);
 
     for (auto* component : root.GetNode().GetAllInChildren<PersistedGameBehaviourBase>(Search::IncludeInactive)) {

@@ -6,6 +6,7 @@
 #include "game/settings/game_settings.h"
 #include "services/notifications/notification_controller.h"
 #include "services/notifications/notification_permission.h"
+#include "ui/pages/ui_page_controller.h"
 
 void GameNotificationController::ScheduleNotification(NotificationType type, DateTime deliveryTime) {
     const NotificationSetup* setup = Settings().GetNotification(type);
@@ -53,10 +54,9 @@ const GameNotificationSettings& GameNotificationController::Settings() const {
 
 Sequence GameNotificationController::AskForPermission() {
     co_await NextFrame();
-    // TODO(ui): wait while UIPages().IsShowingPage()
+    while (UIPages().IsShowingPage()) co_await NextFrame();
     SetPermissionPromptCount(PermissionPromptCount() + 1);
-    // TODO(screens): UIPages().AskQuestion with a copy of Settings().permissionPrompt that replies to
-    // PermissionPromptReply
+    UIPages().AskQuestion({Settings().permissionPrompt, {this, &GameNotificationController::PermissionPromptReply}});
 }
 
 void BuildNotifications(GameController& root) {

@@ -6,6 +6,7 @@
 
 #include "engine/records/record.h"
 #include "framework/time/time_span_serializable.h"
+#include "screens/prompts/generic_question.h"
 
 class IGameNotification;
 
@@ -48,8 +49,7 @@ struct GameNotificationSettings {
     std::vector<NotificationSetup> notifications;
     // How often the question is repeated after it was first asked.
     int maxPermissionPrompt = 3;
-    // TODO(screens): GenericQuestion permissionPrompt, in the field list and in notifications.json: the title
-    // "Reminders", the question "Shall we tell you when a free box or new quests are waiting?", Yes and No
+    GenericQuestion permissionPrompt;
     UngodlyHours ungodlyHours;
-    RECORD(GameNotificationSettings, notifications, maxPermissionPrompt, ungodlyHours);
+    RECORD(GameNotificationSettings, notifications, maxPermissionPrompt, permissionPrompt, ungodlyHours);
 };

@@ -5,6 +5,7 @@
 #include "game/cards/cards_controller.h"
 #include "game/currencies/currency_controller.h"
 #include "game/root/game_controller.h"
+#include "ui/shell/ui_controller.h"
 
 void BaseGameBehaviour::Initialize(GameBehaviour& parent) {
     Initialize(parent.GameController());
@@ -124,7 +125,9 @@ UIController& GameBehaviour::UI() const {
     return *GameController().uiController;
 }
 
-// TODO(ui): GameBehaviour::UIPages
+UIPageController& GameBehaviour::UIPages() const {
+    return *UI().uiPages;
+}
 
 TutorialController& GameBehaviour::Tutorial() const {
     return *GameController().tutorial;

@@ -25,6 +25,7 @@
 #include "platform/platform.h"
 #include "services/crash/tm_crashlytics.h"
 #include "services/remote/analytics_tracking_settings.h"
+#include "ui/shell/ui_controller.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ void GameController::InitializeMetaGame() {
 }
 
 void GameController::InitializePresentation() {
-    // TODO(ui): InitializeUI
+    uiController->Initialize(*this);
     InitializePlugins(*this);
     if (saveSlots) saveSlots->Initialize(*this);
     // TODO(battle/presentation): effects->Initialize
@@ -171,5 +172,5 @@ void GameController::UpdateControllers() {
     cameraController->HandleUpdate();
     // TODO(economy): shop->HandleUpdate, gameAds->HandleUpdate
 
-    // TODO(ui): uiController->HandleUpdate
+    uiController->HandleUpdate();
 }

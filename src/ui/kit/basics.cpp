@@ -49,6 +49,11 @@ Image& Kit::Shape(Node& parent, std::string name, const Place& place, Sprite spr
     return image;
 }
 
+Image& Kit::RoundedBox(Node& parent, std::string name, const Place& place, float radius, const Color& color) {
+    constexpr float drawnRadius = 32;
+    return Shape(parent, std::move(name), place, Shapes::rounded, color).SetSliceScale(radius / drawnRadius);
+}
+
 Node& Kit::Stage(Node& parent, std::string name, const Place& place, float worldHeight) {
     Node& stage = AddRect<EmbeddedRenderers>(parent, std::move(name), place).GetNode();
     Node& socket = AddRect(stage, "Socket", Place::At(Anchor::bottom, {}, {}));

@@ -36,6 +36,9 @@ Image& Icon(Node& parent, std::string name, const Place& place, Sprite sprite = 
 // Stretched or sliced over the whole place.
 Image& Shape(Node& parent, std::string name, const Place& place, Sprite sprite, const Color& color = Theme::white);
 
+// A flat box whose corners have that radius.
+Image& RoundedBox(Node& parent, std::string name, const Place& place, float radius, const Color& color = Theme::white);
+
 // A socket for a figure from the world, whose feet stand at the bottom centre of the place. `worldHeight` world units
 // fill the place's height. What is below it is drawn, masked and faded as part of the page.
 Node& Stage(Node& parent, std::string name, const Place& place, float worldHeight = 2.4f);

@@ -1,0 +1,37 @@
+#include "screens/prompts/generic_interaction_ui.h"
+#include "screens/prompts/generic_question_page.h"
+#include "screens/prompts/join_discord_page.h"
+#include "ui/kit/kit.h"
+#include "ui/pages/ui_page_controller.h"
+
+namespace {
+
+// It lets the pointer through, because a page may want the bench tapped. Every other page stops the pointer itself.
+void AddPageBackground(UIPageController& controller) {
+    const auto background = Kit::Page(AddRect(controller.GetNode(), "Background"), {.motion = UiMotion::ShowHide()});
+    Kit::Shape(background.behind, "Shade", Place::Fill(), {}, Theme::shade);
+    controller.animator = background.animator;
+    controller.backgroundFlair = Kit::Rays(background.content, "Flair", Place::Center({1700, 1700}));
+    controller.backgroundFlair->SetActive(false);
+}
+
+// The name is what a crash report says was on top.
+template <class Page>
+Page& AddPage(UIPageController& controller, std::string name, Page& (&build)(Node&)) {
+    Node& node = AddRect(controller.GetNode(), std::move(name));
+    node.SetActive(false);
+    Page& page = build(node);
+    controller.pages.emplace_back(page);
+    return page;
+}
+
+} // namespace
+
+UIPageController& BuildPages(Node& node) {
+    auto& controller = node.Add<UIPageController>();
+    AddPageBackground(controller);
+    controller.joinDiscord = AddPage(controller, "JoinDiscord", BuildJoinDiscordPage);
+    controller.askQuestion = AddPage(controller, "GenericQuestion", BuildGenericQuestionPage);
+    controller.interaction = AddPage(controller, "GenericInteraction", BuildGenericInteractionUI);
+    return controller;
+}
