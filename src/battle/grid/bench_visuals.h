@@ -1,0 +1,15 @@
+// The seat that is drawn under the bench's squares, as wide as they are many.
+#pragma once
+
+#include "battle/stage/world_settings.h"
+#include "engine/scene/component.h"
+
+class SpriteRenderer;
+
+class BenchVisuals : public Component {
+public:
+    void UpdateBench(const ArtSettings::WorldSettings::Bench& art, int places);
+
+    Ref<SpriteRenderer> spriteRenderer;
+    Ref<Node> lineParent;
+};

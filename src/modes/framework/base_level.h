@@ -1,0 +1,51 @@
+// Keeps the units of a world across restarts. One level component can serve several worlds, with a saved record for
+// each; it holds one of them at a time.
+#pragma once
+
+#include "battle/units/unit_state.h"
+#include "game/root/persisted_game_behaviour.h"
+#include "modes/framework/game_mode.h"
+
+struct BaseLevelState {
+    int battlesPlayed = 0;
+    std::vector<UnitState> activeUnits;
+    std::vector<UnitState> benchedUnits;
+    std::vector<UnitState> enemyUnits;
+
+    RECORD(BaseLevelState, battlesPlayed, activeUnits, benchedUnits, enemyUnits);
+};
+
+template <std::derived_from<BaseLevelState> TStateClass>
+class BaseLevel : public PersistedGameBehaviour<TStateClass>, public ILevel {
+public:
+    std::string PersistedFieldName() const override { return std::to_string(static_cast<int>(loadedId)); }
+    LevelStateId LoadedId() const { return loadedId; }
+
+    int BattlesPlayed() const override { return this->state.battlesPlayed; }
+    void SetBattlesPlayed(int value) override { this->Store(this->state.battlesPlayed, value); }
+    const std::vector<UnitState>& ActiveUnits() const override { return this->state.activeUnits; }
+    void SetActiveUnits(std::vector<UnitState> units) override { this->Store(this->state.activeUnits, std::move(units)); }
+    const std::vector<UnitState>& BenchedUnits() const override { return this->state.benchedUnits; }
+    void SetBenchedUnits(std::vector<UnitState> units) override { this->Store(this->state.benchedUnits, std::move(units)); }
+    const std::vector<UnitState>& EnemyUnits() const override { return this->state.enemyUnits; }
+    void SetEnemyUnits(std::vector<UnitState> units) override { this->Store(this->state.enemyUnits, std::move(units)); }
+
+    LoadResult LoadLevel(LevelStateId id) override {
+        loadedId = id;
+        return this->LoadData() ? LoadResult::Loaded : LoadResult::CreatedNew;
+    }
+
+    void SaveLevel() override { this->SaveData(); }
+
+    void ForceSaveLevel() override {
+        this->SetDirty();
+        SaveLevel();
+    }
+
+protected:
+    // Only `LoadLevel` reads a record.
+    void OnInitialize() override {}
+
+private:
+    LevelStateId loadedId = LevelStateId::None;
+};
