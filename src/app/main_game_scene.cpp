@@ -1,5 +1,6 @@
 #include "app/main_game_scene.h"
 
+#include "battle/world/gameplay_controller.h"
 #include "battle/team/team_setup_controller.h"
 #include "battle/view/camera_controller.h"
 #include "game/analytics/old_analytics_data.h"
@@ -46,6 +47,7 @@ void BuildMainGameScene() {
     BuildPlayer(root);
     BuildCards(root);
     BuildBattleCamera(root);
+    BuildBattle(root);
     BuildNotifications(root);
     BuildUI(root);
     BuildDeveloperTools(root);

@@ -10,3 +10,7 @@ NAMED_ENUM(TraitType,
     Earthquake = 500, Barrage, SuperShield,
     StunEffect = 1006, FireEffect, ShieldEffect = 1012, TauntEffect = 1017);
 // clang-format on
+
+// What happens in a battle, as traits hear of it.
+NAMED_ENUM(TraitTriggerType, Update, BeforeDamageTaken, AfterDamageTaken, EnemyKilled, AfterAttackHits, BattleStarts,
+           BeforeAttackHits, AttackStarts, Reset, PrepareForBattle, AttackCancelled, BattleEnds, IsAboutToHeal);

@@ -306,7 +306,6 @@ private:
     void OnInitialize() override;
     void OnEnabled() override;
     void CreateComponents();
-    void InitializeTraits();
     void TakeCard(UnitCard& card);
     void ComponentsUpdate(float deltaTime);
     void SwingOnBench(float deltaTime);
@@ -325,12 +324,9 @@ private:
     void ShowPopUp(float amount, TraitType trait) const;
     void ShowHit(float damage, const Pawn* attacker, TraitType trait);
     void UpdateShieldFill() const;
-    void ApplyTeamBonusParticles(const TeamBonus& bonus);
-    void ShowBonusParticles(bool show) const;
-    void ClearBonusParticles();
 
     const ::ArtSettings::PawnSettings& Looks() const;
-    Load<Character> LoadCharacter(int stars, bool defaultSkin) const;
+    Load<Character> LoadCharacter(int stars, bool defaultSkin);
     void ApplyTeamLook() const;
     void ApplyScale(int stars) const;
     void CheckSeatedState(bool forceReapply);
@@ -391,7 +387,6 @@ private:
     ::GradientBlender gradientBlender;
     Ref<Node> weaponEffectNormal;
     Ref<Node> weaponEffectSpecial;
-    std::vector<ParticleHandle> bonusParticles;
     SampleHandle attackStartSound;
     SampleHandle attackHitSound;
 };

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "battle/stage/world_stage.h"
 #include "battle/units/unit_state.h"
 #include "game/run/run_state.h"
 
@@ -17,13 +18,12 @@ class MergeController;
 class Pawn;
 class PawnsController;
 class ProjectilesManager;
-class RigController;
 class TeamBonusController;
 class TreasureChestController;
 struct BenchFullRolledUnit;
 struct BossSettings;
 
-class WorldController : public GameBehaviour {
+class WorldController : public WorldStage {
 public:
     void HandleUpdate() override;
 
@@ -66,11 +66,6 @@ public:
     void DeleteCharacter(Pawn& pawn) const;
     void DiscardBenchFullRolledCharacter() const;
 
-    // The background and the bench of a theme.
-    void ApplyThemeVisuals(WorldTheme themeId);
-    void LoadBackground();
-    void TriggerLegendaryAnimation(float intensity);
-
     // Raised by the game modes.
     Event<> onRoundWon;
 
@@ -80,7 +75,6 @@ public:
     Ref<::InputSystem> input;
     Ref<PawnsController> pawns;
     Ref<CharacterSelectionController> selection;
-    Ref<RigController> rigController;
     Ref<LevelUIController> levelUI;
     Ref<MergeController> merge;
     Ref<TreasureChestController> treasureChest;
@@ -88,6 +82,14 @@ public:
 
 private:
     void OnInitialize() override;
+    void OnRunStateChanged();
+
+    int BackgroundStageIndex() const override;
+    int GridWidth() const override;
+    void OnThemeApplied(const ::ArtSettings::WorldSettings& worldSettings) override;
+    void ShowBenchVisuals(bool isShown) override;
+    void TriggerLegendaryOnGrid(float intensity) override;
+
     void CheckOutcome() const;
     Pawn& CreateEnemy(CardID id, int stars, int level, bool loading) const;
     bool EnlistEnemy(Pawn& pawn, GridSquare& square) const;

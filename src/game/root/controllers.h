@@ -32,7 +32,7 @@ class MediumCurrency;
 class OldAnalyticsData;
 class PlayerController;
 class PlayerGameSettings;
-class ProjectileManager;
+class ProjectilesManager;
 class QuestionnaireController;
 class QuestSystem;
 class RateUsController;

@@ -1,5 +1,7 @@
 #include "game/root/game_behaviour.h"
 
+#include "battle/world/gameplay_controller.h"
+#include "battle/world/world_controller.h"
 #include "game/audio/audio_service.h"
 #include "game/boot/internet_check.h"
 #include "game/cards/cards_controller.h"
@@ -95,7 +97,17 @@ TeamSetupController& GameBehaviour::TeamSetupController() const {
     return *GameController().teamSetupController;
 }
 
-// TODO(battle): GameBehaviour::World, InputSystem and ProjectileManager
+WorldController& GameBehaviour::World() const {
+    return *GameController().gameplay->worldController;
+}
+
+InputSystem& GameBehaviour::InputSystem() const {
+    return *World().input;
+}
+
+ProjectilesManager& GameBehaviour::ProjectileManager() const {
+    return *World().projectiles;
+}
 
 EffectController& GameBehaviour::Effects() const {
     return *GameController().effects;

@@ -53,7 +53,7 @@ public:
 
     WorldController& World() const;
     ::InputSystem& InputSystem() const;
-    ::ProjectileManager& ProjectileManager() const;
+    ProjectilesManager& ProjectileManager() const;
     EffectController& Effects() const;
 
     QuestSystem& Quests() const;

@@ -1,5 +1,6 @@
 #include "game/root/game_controller.h"
 
+#include "battle/world/gameplay_controller.h"
 #include "battle/team/team_setup_controller.h"
 #include "battle/view/camera_controller.h"
 #include "engine/core/application.h"
@@ -112,7 +113,7 @@ void GameController::InitializeRules() {
     teamSetupController->Initialize(*this);
     progression->Initialize(*this);
     cards->Initialize(*this);
-    // TODO(battle): gameplay->Initialize
+    gameplay->Initialize(*this);
 
     notificationController->Initialize(*this);
     // TODO(economy): battlePass->Initialize
@@ -160,7 +161,7 @@ void GameController::UpdateControllers() {
     teamSetupController->HandleUpdate();
     // TODO(economy): lootboxes->HandleUpdate
 
-    // TODO(battle): gameplay->HandleUpdate
+    gameplay->HandleUpdate();
     progression->HandleUpdate();
     player->HandleUpdate();
     // TODO(tutorial): tutorial->HandleUpdate

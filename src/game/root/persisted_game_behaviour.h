@@ -32,19 +32,19 @@ private:
     bool stateDirty = false;
 };
 
-template <class StateClass>
-class PersistedGameBehaviour : public PersistedGameBehaviourBase {
+template <class StateClass, std::derived_from<PersistedGameBehaviourBase> Base = PersistedGameBehaviourBase>
+class PersistedGameBehaviour : public Base {
 public:
     const StateClass& State() const { return state; }
 
     void SetState(StateClass value) {
         state = std::move(value);
-        SetDirty();
+        this->SetDirty();
     }
 
     bool LoadData() override {
-        ClearDirty();
-        auto stored = SaveGame().template GetObject<std::optional<StateClass>>(PersistedFieldName());
+        this->ClearDirty();
+        auto stored = this->SaveGame().template GetObject<std::optional<StateClass>>(this->PersistedFieldName());
         if (stored) {
             state = std::move(*stored);
         } else {
@@ -54,9 +54,9 @@ public:
     }
 
     void SaveData() override {
-        if (!IsDirty()) return;
-        SaveGame().SetObject(PersistedFieldName(), state);
-        ClearDirty();
+        if (!this->IsDirty()) return;
+        this->SaveGame().SetObject(this->PersistedFieldName(), state);
+        this->ClearDirty();
     }
 
 protected:
@@ -66,7 +66,7 @@ protected:
     template <class Field, class Value>
     void Store(Field& field, Value&& value) {
         field = std::forward<Value>(value);
-        SetDirty();
+        this->SetDirty();
     }
 
     StateClass state;

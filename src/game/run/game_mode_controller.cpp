@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "battle/world/world_controller.h"
 #include "engine/format/format.h"
 #include "game/analytics/game_analytics.h"
 #include "modes/framework/game_mode.h"
@@ -62,7 +63,7 @@ void GameModeController::SetGameMode(GameModeType gameMode) {
 
 void GameModeController::CheckLoadedRunState() {
     Store(state.runState, state.ResumeState());
-    // TODO(battle): World().OpenReplaceMenu(*state.benchFullRolledUnit) when the state is DeletePawn
+    if (state.runState == ::RunState::DeletePawn) World().OpenReplaceMenu(*state.benchFullRolledUnit);
 }
 
 void GameModeController::StartGame() {

@@ -61,6 +61,9 @@ public:
     void SetCurrentGameMode(GameModeType value) { Store(state.currentGameMode, value); }
     void SwitchGameModes(GameModeType type);
 
+    // For the sandbox: puts a mode in the active one's place, without unloading or loading anything.
+    void OverrideGameMode(IGameMode& mode) { activeGameMode = &mode; }
+
     CampaignProgress Progress() const;
     bool ShouldShowOutOfBattleVisuals(::RunState runState) const;
     int MaxUnits() const;

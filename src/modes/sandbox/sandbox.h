@@ -17,7 +17,7 @@ public:
 
     // At card level 1, with no regard for the unit limit or merges. Row -1 is the bench.
     Pawn& AddPlayer(CardID id, Vector2Int square, int stars = 1);
-    Pawn& AddEnemy(CardID id, Vector2Int square, int stars = 1, int level = 1);
+    Pawn& AddEnemy(CardID id, Vector2Int square, int stars = 1, int cardLevel = 1);
 
     std::string PersistedFieldName() const override { return "Sandbox"; }
     bool IsModeUnlocked() const override { return true; }
@@ -31,6 +31,7 @@ private:
     const WorldData& GetData(LevelTypeId) const override { return worldData; }
     ILevel& GetLevel(LevelTypeId) const override { return *level; }
     void OnLevelStateLoaded() override;
+    void Prepare();
     void HandleNotifications() override {}
     const BaseGameModeState& Shared() const override { return state; }
 

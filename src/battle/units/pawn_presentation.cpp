@@ -1,0 +1,277 @@
+#include <stdexcept>
+
+#include "battle/presentation/character.h"
+#include "battle/units/pawn_health_bar.h"
+#include "battle/units/pawn_settings.h"
+#include "battle/units/pawns_controller.h"
+#include "battle/view/sprite_sorter.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/extensions/utility_extensions.h"
+#include "framework/text/set_text_core.h"
+#include "game/audio/audio_service.h"
+#include "game/cards/unit_card.h"
+#include "game/player/player_controller.h"
+#include "game/settings/art/icon_settings.h"
+
+const ArtSettings::PawnSettings& Pawn::Looks() const {
+    return *ArtSettings().pawn;
+}
+
+Load<Character> Pawn::LoadCharacter(int stars, bool defaultSkin) {
+    return InstantiateAsyncCharacter(*unitAsset, stars, *characterContainer,
+                                     defaultSkin ? 0 : unitCard->CurrentSkinIndex());
+}
+
+void Pawn::SpawnCharacter(int stars, bool defaultSkin) {
+    UtilityExtensions::DestroyChildren(characterContainer);
+    character = nullptr;
+    SetStarLevel(stars);
+    LoadCharacter(starLevel, defaultSkin).Then(this, [this](Character* loaded) {
+        if (loaded) InitializeCharacter(*loaded);
+    });
+}
+
+void Pawn::InitializeCharacter(Character& loaded) {
+    character = loaded;
+    loaded.Initialize(*this);
+    ApplyTeamLook();
+    SetupWeaponEffects();
+    SetStarLevel(starLevel);
+    CheckSeatedState(true);
+}
+
+Color Pawn::GetColor() const {
+    return team == ::Team::Enemy ? Looks().enemyCharacterColor : Color::White();
+}
+
+void Pawn::ApplyTeamLook() const {
+    if (team == ::Team::INVALID) return;
+    const bool isEnemy = team == ::Team::Enemy;
+    // TODO(battle/presentation): the rig's SetEnemyGlowEnabled(isEnemy)
+    const auto& looks = Looks();
+    const Color& background = isEnemy ? looks.healthbarBackgroundEnemy : looks.healthbarBackgroundPlayer;
+    healthBar->background->SetColor(background);
+    levelBackground->SetColor(background);
+    healthBar->fill->SetColor(isEnemy ? looks.healthbarFillEnemy : looks.healthbarFillPlayer);
+    healthBar->fillSecondary->SetColor(isEnemy ? looks.healthbarSecondaryFillEnemy : looks.healthbarSecondaryFillPlayer);
+}
+
+void Pawn::CheckSeatedState(bool forceReapply) {
+    const bool shouldSit = benched && !pickedUp && Pawns().IsAtUnitLimit();
+    if (shouldSit == seated && !forceReapply) return;
+    seated = shouldSit;
+    if (character) character->Sit(seated);
+    if (!seated) RestartBenchTimer();
+}
+
+void Pawn::UpdateSortingLayer(bool onBenchLayer, bool dragging) {
+    sorter->SetIsBenched(onBenchLayer);
+    sorter->SetIsDragging(dragging);
+    sorter->SetSortingLayerID(onBenchLayer ? SortingLayers::bench : SortingLayers::gameplay);
+    worldSpaceUI->sortingLayer = onBenchLayer ? SortingLayers::bench : SortingLayers::inGameUI;
+}
+
+void Pawn::SetFacingDirection(bool flipped) {
+    if (isFacingRight != flipped) return;
+    isFacingRight = !flipped;
+    characterContainer->SetLocalScale({flipped ? -1 : 1, 1, 1});
+}
+
+void Pawn::StartWalking() const {
+    if (character) character->StartWalking();
+}
+
+void Pawn::StopWalking() const {
+    if (character) character->StopWalking();
+}
+
+void Pawn::ApplyStarLevel(int shownStars, bool fromMerge, Character* nextCharacter) {
+    const auto& looks = Looks();
+    const auto index = static_cast<std::size_t>(shownStars - 1);
+    healthBar->rectTransform->SetSize(
+        {unitAsset->healthbarLength.at(index) * looks.healthbarBaseWidth, looks.healthbarBaseHeight});
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        stars[i].star->SetActive(i <= index);
+        if (looks.scaleStars) stars[i].star->SetLocalScale(looks.starScalePerLevel[index]);
+    }
+    if (nextCharacter) {
+        UtilityExtensions::Hide(character);
+        UtilityExtensions::Show(nextCharacter);
+        nextCharacter->SetStartMode(fromMerge);
+        nextCharacter->Sit(seated);
+    }
+    MoveWeaponEffectsToSocket();
+    if (looks.scaleUnits && !bossUnit) ApplyScale(shownStars);
+    ShowUI();
+}
+
+void Pawn::ApplyScale(int shownStars) const {
+    const auto& looks = Looks();
+    float scale = looks.scalePerLevel.at(static_cast<std::size_t>(shownStars - 1));
+    if (looks.scaleRarity && unitAsset->Rarity() == Card::Rarity::Legendary) scale *= looks.scaleRarityLegendary;
+    if (looks.scaleRarity && unitAsset->Rarity() == Card::Rarity::Epic) scale *= looks.scaleRarityEpic;
+    GetNode().SetLocalScale(scale);
+}
+
+Load<Character> Pawn::PrepareForMerge(int nextStars) {
+    const Load<Character> load = LoadCharacter(nextStars, team == ::Team::Enemy);
+    load.Then(this, [this](Character* loaded) {
+        if (loaded) loaded->Initialize(*this);
+    });
+    return load;
+}
+
+void Pawn::OnMergeCompleted(Character& newCharacter) {
+    if (character) character->GetNode().Destroy();
+    character = newCharacter;
+    CheckSeatedState(true);
+    SetupWeaponEffects();
+}
+
+void Pawn::VisualizeMergeTarget() const {
+    if (character) character->StartMergeTargetAnimation(starLevel > 1);
+}
+
+void Pawn::VisualizeMergeSource(bool flipped) {
+    SetFacingDirection(flipped);
+    if (character) character->StartMergeSourceAnimation(starLevel > 1);
+}
+
+void Pawn::SetMergeableVisuals(bool mergeable) const {
+    const auto& stocks = ArtSettings().stocks;
+    for (const Star& mark : stars) mark.starImage->SetColor(mergeable ? stocks.mergableColor : stocks.baseColor);
+    // TODO(battle/presentation): the rig's SetMergableGlowEnabled(mergeable, starLevel > 1)
+}
+
+void Pawn::ShowUI() const {
+    worldSpaceUI->SetEnabled(true);
+}
+
+void Pawn::HideUI() const {
+    worldSpaceUI->SetEnabled(false);
+}
+
+void Pawn::ForceRefreshUI() {
+    StartSequence(RefreshUI());
+}
+
+// Layouts follow their content by themselves, which leaves the side that the stats open on.
+Sequence Pawn::RefreshUI() {
+    co_await NextFrame();
+    UpdateStatsUiPosition();
+}
+
+void Pawn::ShowStatsUI(bool show) const {
+    UtilityExtensions::Show(statsUI, show);
+    statsAnimator->SetTrigger("Show");
+    UpdateStatsUiPosition();
+    attackStat->SetText(Math::TruncateToInt(Damage()));
+    healthStat->SetText(maxHealth);
+    const UnitType role = unitAsset->types.front();
+    icon->SetSprite(ArtSettings().icons->GetIcon(role));
+    typeName->SetText(ArtSettings().icons->GetName(role));
+}
+
+void Pawn::UpdateStatsUiPosition() const {
+    Vector3 position = statsUI->GetNode().LocalPosition();
+    position.x = Position().x > 0 ? -statsPosition : statsPosition;
+    statsUI->GetNode().SetLocalPosition(position);
+}
+
+void Pawn::ShowExtraStar(bool show) const {
+    extraStar->SetActive(show);
+}
+
+void Pawn::ShowExtraStarSelection(bool show) const {
+    extraStarBorder->SetActive(show);
+}
+
+void Pawn::ShowExtraStarEffect() {
+    StartSequence(PlayExtraStarEffect());
+}
+
+Sequence Pawn::PlayExtraStarEffect() {
+    UtilityExtensions::Show(extraStarEffect);
+    extraStarEffect->SetTrigger("Show");
+    co_await Seconds(extraStarEffectLength);
+    UtilityExtensions::Hide(extraStarEffect);
+}
+
+void Pawn::SetupWeaponEffects() {
+    const auto create = [this](const TemplateReference& look) -> Node* {
+        if (!look) return nullptr;
+        Node& effect = Instantiate(look.Get(), characterContainer.Get());
+        effect.SetActive(false);
+        return &effect;
+    };
+    weaponEffectNormal = create(unitAsset->weaponEffectNormal);
+    weaponEffectSpecial = create(unitAsset->weaponEffectSpecial);
+    MoveWeaponEffectsToSocket();
+}
+
+void Pawn::MoveWeaponEffectsToSocket() const {
+    for (Node* effect : {weaponEffectNormal.Get(), weaponEffectSpecial.Get()}) {
+        if (!effect || !character) continue;
+        Node* socket = character->GetSocket(CharacterSocket::Weapon);
+        if (!socket) {
+            throw std::logic_error(Format("Character {0} is missing the Weapon socket", character->GetNode().Name()));
+        }
+        effect->SetParent(socket);
+        UtilityExtensions::ResetTransform(effect);
+    }
+}
+
+void Pawn::ShowWeaponEffects() const {
+    if (!unitAsset->attackAutoDisplayWeaponEffects) return;
+    UtilityExtensions::Show(weaponEffectNormal, !useSpecialAttack);
+    UtilityExtensions::Show(weaponEffectSpecial, useSpecialAttack);
+}
+
+void Pawn::HideWeaponEffects() const {
+    if (!unitAsset->attackAutoDisplayWeaponEffects) return;
+    UtilityExtensions::Hide(weaponEffectNormal);
+    UtilityExtensions::Hide(weaponEffectSpecial);
+}
+
+void Pawn::SetBattleSpeed(float speed) {
+    battleSpeed = speed;
+    if (Player().IsDoubleSpeedActive()) StopAllSamples();
+}
+
+SampleHandle Pawn::AudioPlay(AudioSampleID sampleId, const SampleCallback& whenDone, float delay) const {
+    if (Player().IsDoubleSpeedActive()) return nullptr;
+    return Audio().Play(sampleId, whenDone, delay);
+}
+
+SampleHandle Pawn::PlayAttackSample(const DelayedAudioSample& sample, void (Pawn::*whenDone)()) {
+    if (benched || sample.sample == AudioSampleID::Silent) return nullptr;
+    return AudioPlay(sample.sample, SampleCallback(this, whenDone), sample.delay);
+}
+
+void Pawn::PlayAttackStartSample() {
+    attackStartSound = PlayAttackSample(unitAsset->GetAttackStartSample(), &Pawn::ResetAttackStartSample);
+}
+
+void Pawn::PlayAttackHitSample() {
+    attackHitSound = PlayAttackSample(unitAsset->GetAttackHitSample(starLevel), &Pawn::ResetAttackHitSample);
+}
+
+void Pawn::PlayAnimationTriggeredSample(int type) const {
+    if (type == 0 && !benched) AudioPlay(unitAsset->GetAttackAnimationEventSample());
+}
+
+void Pawn::StopAttackStartSample() {
+    if (attackStartSound) attackStartSound->Stop({this, &Pawn::ResetAttackStartSample});
+}
+
+void Pawn::StopAttackHitSample() {
+    if (attackHitSound) attackHitSound->Stop({this, &Pawn::ResetAttackHitSample});
+}
+
+void Pawn::StopAllSamples() {
+    StopAttackHitSample();
+    StopAttackStartSample();
+}
