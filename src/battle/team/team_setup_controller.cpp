@@ -1,5 +1,7 @@
 #include "battle/team/team_setup_controller.h"
 
+#include "battle/team/team_bonus_controller.h"
+#include "battle/world/world_controller.h"
 #include "framework/extensions/random_extensions.h"
 #include "game/analytics/game_analytics.h"
 #include "game/cards/card_asset_database.h"
@@ -82,7 +84,7 @@ void TeamSetupController::SwitchActiveCard(TeamCardId teamCardId) {
     Store(state.teamCardUsed, teamCardId);
     AssignActiveTeamCard();
     ReportTeamCard();
-    // TODO(battle/team): World().teamBonus->RecalculateTeamBonus
+    World().teamBonus->RecalculateTeamBonus();
 }
 
 bool TeamSetupController::BuyTeamCard(TeamCardId teamCardId) {
@@ -116,7 +118,7 @@ void TeamSetupController::SetSlot(TeamSetupSlot& slot, CardID id, TeamCardEntry&
 
     const UnitAsset* hero = CardDatabase().GetUnit(id);
     if (!hero || !hero->IsLegendaryCard()) return;
-    // TODO(battle/team): World().teamBonus->SetupCurrentDeck for the active team
+    if (&entry == &ActiveTeamCard()) World().teamBonus->SetupCurrentDeck();
     onTeamBonusChanged.Invoke(entry.teamCardId, TeamBonusSource{hero->legendaryBonus, id});
 }
 

@@ -1,5 +1,7 @@
 #include "battle/view/camera_controller.h"
 
+#include "battle/grid/dynamic_grid.h"
+#include "battle/world/world_controller.h"
 #include "engine/records/data_file.h"
 #include "engine/render/camera.h"
 #include "game/root/game_controller.h"
@@ -45,7 +47,7 @@ void CameraController::ReturnCameraToBasePosition() {
 
 void CameraController::AdaptCameraToSize() {
     const auto& layout = *ArtSettings().camera;
-    const int extraColumns = 0; // TODO(battle/team): World().grid->Width() - layout.baseSize
+    const int extraColumns = World().grid->Width() - layout.baseSize;
     if (extraColumns <= 0) return;
     camera->GetNode().SetPosition(layout.basePosition +
                                   static_cast<float>(extraColumns) * layout.backOffPerIncreasedSize);

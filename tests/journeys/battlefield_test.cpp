@@ -1,0 +1,205 @@
+#include "driver/battlefield.h"
+
+#include <gmock/gmock.h>
+
+#include "battle/grid/dynamic_grid.h"
+#include "battle/input/input_system.h"
+#include "battle/units/pawns_controller.h"
+#include "battle/world/world_controller.h"
+#include "driver/on_screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "game/run/game_mode_controller.h"
+#include "modes/sandbox/sandbox.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+Driver& Launched(Driver& driver) {
+    driver.Launch();
+    return driver;
+}
+
+// A knight and a ranger on a field with room for three, and a rogue on the bench.
+class Arranging : public testing::Test {
+protected:
+    Arranging() {
+        field.Units().AddEnemy(CardID::U_Grunt, {7, 0});
+        input.onUnitReleased.AddListener([this](bool moved) { releases.push_back(moved); });
+        driver.Wait(1);
+    }
+
+    void Touch(RawPointerEvent::Action action, Vector2Int square) {
+        const Vector2 point = OnScreen::FlipY(field.Aim(square));
+        driver.Device().Input().Push(RawPointerEvent{action, point.x, point.y});
+        driver.Wait(0.3f);
+    }
+
+    void Hold(Vector2Int from, Vector2Int over) {
+        Touch(RawPointerEvent::Action::Down, from);
+        Touch(RawPointerEvent::Action::Move, over);
+    }
+
+    bool StandsOn(const Pawn& pawn, Vector2Int at) {
+        const GridSquare& square = field.Square(at);
+        return square.OccupyingPawn() == &pawn && !pawn.PickedUp() &&
+               glm::distance(pawn.Position(), square.Position()) < 0.01f;
+    }
+
+    bool IsLit(Vector2Int at) {
+        const SpriteRenderer& indicator = *field.Square(at).rangeIndicator.sprite;
+        return indicator.IsActiveAndEnabled() && indicator.color.a > 0.01f;
+    }
+
+    bool AnyLit() {
+        driver.Wait(1);
+        return std::ranges::any_of(field.World().grid->Squares(), [&](auto* square) { return IsLit(square->position); });
+    }
+
+    Color ColorOf(Vector2Int at) { return field.Square(at).spriteRenderer->color; }
+
+    bool ShowsStats(const Pawn& pawn) {
+        driver.Wait(1);
+        return pawn.statsUI->IsActiveAndEnabled();
+    }
+
+    Driver driver;
+    Battlefield field{Launched(driver), {.unitLimit = 3}};
+    InputSystem& input = *field.World().input;
+    Pawn& knight = field.Units().AddPlayer(CardID::C_Knight, {2, 2});
+    Pawn& ranger = field.Units().AddPlayer(CardID::C_Ranger, {0, 4});
+    Pawn& rogue = field.Units().AddPlayer(CardID::C_Rogue, {1, -1});
+    std::vector<bool> releases;
+};
+
+TEST_F(Arranging, ADragShowsTheAttackAreaAndADropMovesSwapsOrBenches) {
+    Hold({2, 2}, {3, 4});
+    EXPECT_TRUE(IsLit({4, 4}));
+    EXPECT_FALSE(IsLit({3, 4}) || IsLit({1, 2}));
+    Touch(RawPointerEvent::Action::Up, {3, 4});
+    EXPECT_TRUE(StandsOn(knight, {3, 4}));
+    EXPECT_FALSE(field.Square({2, 2}).Occupied() || AnyLit());
+
+    field.Drag({3, 4}, {0, 4});
+    EXPECT_TRUE(StandsOn(knight, {0, 4}) && StandsOn(ranger, {3, 4}));
+    field.Drag({1, -1}, {3, 4});
+    EXPECT_TRUE(StandsOn(rogue, {3, 4}) && StandsOn(ranger, {1, -1}));
+    field.Drag({0, 4}, {4, -1});
+    EXPECT_TRUE(StandsOn(knight, {4, -1}));
+    EXPECT_THAT(field.World().pawns->ActivePlayerPawns(), ElementsAre(&rogue));
+}
+
+TEST_F(Arranging, AnEnemySquareOrAFullFieldFlashesAndSendsTheUnitBack) {
+    const Color enemySide = ColorOf({6, 5}), playerSide = ColorOf({1, 5});
+    field.Drag({2, 2}, {5, 2});
+    driver.Wait(0.1f);
+    EXPECT_TRUE(StandsOn(knight, {2, 2}));
+    EXPECT_NE(ColorOf({6, 5}), enemySide);
+    EXPECT_EQ(ColorOf({1, 5}), playerSide);
+
+    field.Units().AddPlayer(CardID::C_Wizard, {0, 0});
+    field.Drag({1, -1}, {3, 3});
+    driver.Wait(0.1f);
+    EXPECT_TRUE(StandsOn(rogue, {1, -1}));
+    EXPECT_NE(ColorOf({1, 5}), playerSide);
+
+    driver.Drag(field.Aim({2, 2}), {270, 100});
+    EXPECT_TRUE(StandsOn(knight, {2, 2}));
+    EXPECT_THAT(releases, ElementsAre(true, true, false));
+}
+
+TEST_F(Arranging, ATapOpensStatsAndRangeAndASecondClosesThem) {
+    field.Tap({2, 2});
+    EXPECT_TRUE(ShowsStats(knight) && IsLit({3, 2}));
+    field.Tap({2, 2});
+    EXPECT_FALSE(ShowsStats(knight) || AnyLit());
+
+    field.Tap({0, 4});
+    field.Tap({1, -1});
+    EXPECT_TRUE(ShowsStats(rogue) && StandsOn(rogue, {1, -1}));
+    EXPECT_FALSE(ShowsStats(ranger) || AnyLit());
+}
+
+TEST_F(Arranging, ACancelledTouchOrTheStartOfBattleEndsTheDrag) {
+    Hold({2, 2}, {3, 4});
+    Touch(RawPointerEvent::Action::Cancel, {3, 4});
+    EXPECT_TRUE(StandsOn(knight, {2, 2}));
+    EXPECT_FALSE(input.IsDragging() || AnyLit());
+
+    Hold({1, -1}, {3, 4});
+    field.World().StartBattle();
+    driver.Step();
+    EXPECT_TRUE(StandsOn(rogue, {1, -1}));
+    EXPECT_THAT(releases, ElementsAre(false, false));
+}
+
+TEST_F(Arranging, AForcedMoveAllowsOnlyItsUnitOntoAnotherPlayerSquare) {
+    input.ForceDragMovement(knight);
+    field.Drag({0, 4}, {0, 3});
+    field.Drag({2, 2}, {3, -1});
+    field.Drag({2, 2}, {5, 2});
+    EXPECT_TRUE(StandsOn(ranger, {0, 4}) && StandsOn(knight, {2, 2}));
+    field.Drag({2, 2}, {1, 1});
+    field.Drag({0, 4}, {0, 3});
+    EXPECT_TRUE(StandsOn(ranger, {0, 3}) && StandsOn(knight, {1, 1}));
+
+    input.ForceTap(knight);
+    field.Drag({1, 1}, {3, 3});
+    EXPECT_TRUE(StandsOn(knight, {1, 1}));
+    EXPECT_THAT(releases, ElementsAre(false, false, true, true, false));
+}
+
+TEST_F(Arranging, WithNoRoomLeftATapOnTheBenchReplacesAndATapOnTheFieldDoesNothing) {
+    field.Units().AddPlayer(CardID::C_Wizard, {0, 0});
+    for (const int place : {0, 2, 3, 4}) field.Units().AddPlayer(CardID::U_Grunt, {place, -1});
+    EXPECT_FALSE(field.World().pawns->SpawnPlayerPawn(CardID::R_Witch, 1, true));
+    driver.Wait(2);
+    field.World().ReplaceCharacter();
+
+    field.Tap({2, 2});
+    EXPECT_TRUE(StandsOn(knight, {2, 2}));
+    EXPECT_FALSE(ShowsStats(knight));
+    field.Tap({1, -1});
+    driver.Wait(2);
+    EXPECT_EQ(field.Square({1, -1}).OccupyingPawn()->CardId(), CardID::R_Witch);
+}
+
+TEST(BattlefieldOnScreen, EverySquareIsVisibleAndTouchableOnEveryShapeOfScreen) {
+    for (const PixelSize size : {PixelSize{720, 1280}, PixelSize{540, 1170}, PixelSize{768, 1024}}) {
+        for (const Vector2Int squares : {Vector2Int(8, 6), Vector2Int(10, 6)}) {
+            SCOPED_TRACE(fmt::format("{} columns at {}x{}", squares.x, size.width, size.height));
+            Driver driver({.size = size});
+            Battlefield field(Launched(driver), {.gridSizeX = squares.x, .gridSizeY = squares.y});
+            Vector2Int at{0, -1};
+            const Pawn& pawn = field.Units().AddPlayer(CardID::C_Knight, at);
+            driver.Wait(0.2f);
+
+            std::vector<GridSquare*> all(field.World().grid->Squares().begin(), field.World().grid->Squares().end());
+            for (int place = 4; place >= 0; --place) all.push_back(&field.Square({place, -1}));
+            for (GridSquare* square : all) {
+                for (const float corner : {-1.0f, 1.0f}) {
+                    const Vector2 point = Battlefield::ScreenPoint(square->Position() + Vector3(corner, corner, 0));
+                    EXPECT_TRUE(OnScreen::Bounds().Contains(point));
+                }
+                if (!square->isPlayerSquare) continue;
+                driver.Drag(field.Aim(at), field.Aim(square->position), 0.05f);
+                at = square->position;
+                ASSERT_EQ(pawn.CurrentOccupiedSquare(), square) << at.x << ", " << at.y;
+            }
+        }
+    }
+}
+
+TEST(RandomBattles, TheSameSeedGivesTheSameBattle) {
+    const auto fight = [](std::uint64_t seed) {
+        Driver driver;
+        return Battlefield(Launched(driver)).Fight(BattlePlan::Draw(seed));
+    };
+    const BattleOutcome first = fight(3);
+    EXPECT_NE(first.winner, Team::INVALID);
+    EXPECT_EQ(first, fight(3));
+    EXPECT_NE(first, fight(4));
+}
+
+} // namespace
