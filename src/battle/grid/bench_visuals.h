@@ -1,7 +1,7 @@
 // The seat that is drawn under the bench's squares, as wide as they are many.
 #pragma once
 
-#include "battle/stage/world_settings.h"
+#include "game/settings/art/world_settings.h"
 #include "engine/scene/component.h"
 
 class SpriteRenderer;

@@ -127,6 +127,7 @@ public:
     // How far a screen wider than 9:16 lifts the bench and the display line.
     Vector3 GetAspectRatioOffset() const;
     void AdaptBenchPosition(RunState state);
+    void OnRunStateChanged(RunState state);
 
     Event<> onBenchMoved;
 
@@ -134,6 +135,7 @@ public:
     Template squareTemplate;
     Ref<Node> gridLocation;
     Ref<Node> gridCenter;
+    Ref<SpriteRenderer> frame;
     Ref<Node> benchParent;
     Ref<Node> benchSquaresParent;
     Ref<BenchVisuals> benchVisuals;
@@ -144,9 +146,9 @@ public:
 
 private:
     void OnInitialize() override;
-    void OnRunStateChanged(RunState state);
 
     GridSquare& CreateSquare(const Template& build, Node& parent, Vector2Int position, const Sprite& picture);
+    void FitFrame(const Sprite& picture) const;
     void CalculatePlacements(int columns);
     GridSquare* GetSquareInBand(std::span<const FieldPlacement> preferred, bool playerSide) const;
     GridSquare* WarnWhenNone(GridSquare* square, const char* message) const;

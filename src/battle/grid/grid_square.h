@@ -1,7 +1,6 @@
 // One square of the field or the bench. It holds at most one occupant, and shows its side, an attack area or a refusal.
 #pragma once
 
-#include <memory>
 #include <span>
 
 #include "battle/grid/gradient_blender.h"
@@ -11,7 +10,6 @@
 #include "game/run/run_state.h"
 #include "game/settings/art_settings.h"
 
-class GridTraitsController;
 class Pawn;
 class Sprite;
 class SpriteRenderer;
@@ -86,7 +84,7 @@ public:
     bool isPlayerSquare = false;
     bool teleportPoint = false; // reserved for a unit that is about to appear
     float movementCost = 1;
-    std::shared_ptr<GridTraitsController> traits;
+    // TODO(battle/traits): traits, a GridTraitsController that is initialised with the square
 
     // Set by the template.
     Ref<SpriteRenderer> spriteRenderer;
@@ -103,6 +101,3 @@ private:
     GradientBlender gradientBlender;
     Color baseColor;
 };
-
-void BuildFieldSquare(Node& node);
-void BuildBenchSquare(Node& node);

@@ -19,6 +19,7 @@ public:
 private:
     void OnInitialize() override;
     void OnRunStateChanged(RunState state);
-    void ReturnLineToBasePosition();
-    void AdaptLineToSize();
+    void ReturnLineToBasePosition() const { PlaceLine(0); }
+    void AdaptLineToSize() const;
+    void PlaceLine(int extraColumns) const;
 };
