@@ -10,6 +10,7 @@
 #include "engine/ui/pointer_system.h"
 #include "game/audio/audio_settings_asset.h"
 #include "game/run/game_mode_controller.h"
+#include "game/settings/game_settings.h"
 
 namespace {
 
