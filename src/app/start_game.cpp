@@ -3,10 +3,14 @@
 #include "app/boot_scenes.h"
 #include "app/main_game_scene.h"
 #include "app/overlays/overlays.h"
+#include "battle/projectiles/projectile_view.h"
+#include "battle/team/team_bonus_controller.h"
 #include "engine/scene/scenes.h"
 
 void StartGame() {
     ShowPlatformOverlays();
+    RegisterProjectiles();
+    RegisterTeamBonusVisuals();
     Scenes::Register("Boot", BuildBootScene);
     Scenes::Register("Consent", BuildConsentScene);
     Scenes::Register("Loading", BuildLoadingScene);
