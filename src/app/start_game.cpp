@@ -2,6 +2,7 @@
 
 #include "app/boot_scenes.h"
 #include "app/main_game_scene.h"
+#include "battle/merging/merge_effects.h"
 #include "app/overlays/overlays.h"
 #include "battle/projectiles/projectile_view.h"
 #include "battle/team/team_bonus_controller.h"
@@ -11,6 +12,7 @@ void StartGame() {
     ShowPlatformOverlays();
     RegisterProjectiles();
     RegisterTeamBonusVisuals();
+    RegisterMergeEffects();
     Scenes::Register("Boot", BuildBootScene);
     Scenes::Register("Consent", BuildConsentScene);
     Scenes::Register("Loading", BuildLoadingScene);

@@ -6,6 +6,9 @@
 #include "engine/records/record.h"
 #include "game/cards/card_id.h"
 
+// The movement with which a hero attacks.
+NAMED_ENUM(AttackStyle, Slash, Smash, Stab, Punch, Bow, Gun, Cast, Throw);
+
 struct CharacterSkin {
     std::string name;
     std::string art; // such as "heroes/pip@midnight"

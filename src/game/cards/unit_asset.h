@@ -2,10 +2,12 @@
 // sounds.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "battle/presentation/character_skin.h"
 #include "battle/presentation/particle_type.h"
+#include "battle/projectiles/projectile_id.h"
 #include "battle/team/team_bonus.h"
 #include "battle/traits/trait_type.h"
 #include "battle/units/unit_type.h"
@@ -42,6 +44,8 @@ struct UnitAsset : CardAsset {
     bool projectileBased = false;
 
     std::vector<CharacterSkin> characterSkins; // the default one first
+    AttackStyle attackStyle = AttackStyle::Slash;
+    std::array<ProjectileId, 3> projectiles{}; // by star level
     float attackTime = 0.75f;                  // seconds into the attack's clip at which the blow lands
     float attackAniamtionLength = 1.3f;
     std::vector<float> healthbarLength{0.8f, 1.0f, 1.2f}; // by star level
@@ -65,7 +69,7 @@ struct UnitAsset : CardAsset {
     DERIVED_RECORD(UnitAsset, CardAsset, types, placement, trait, legendaryBonus, worldToBeat, worldStageToBeat, health,
                    healthLevelIncrease, damagePerHit, damageLevelIncrease, mergeMultiplier, basePower,
                    powerLevelMultiplier, powerStarMultiplier, attackSpeed, moveSpeed, unitRangeX, unitRangeY,
-                   targetingBiasX, attackDiagonally, projectileBased, characterSkins, attackTime, attackAniamtionLength,
+                   targetingBiasX, attackDiagonally, projectileBased, characterSkins, attackStyle, projectiles, attackTime, attackAniamtionLength,
                    healthbarLength, impactType, attackType, shieldParticles, attackAutoDisplayWeaponEffects,
                    weaponEffectNormal, weaponEffectSpecial, fieldBoostVisuals, shieldTargetIndicator,
                    chainHitProjectile1Star, chainHitProjectile2Star, chainHitProjectile3Star, attackStartSample,
@@ -96,5 +100,5 @@ struct UnitAsset : CardAsset {
     // None for an index out of range.
     const CharacterSkin* GetSkin(int skinIndex) const;
 
-    // TODO(battle/presentation): InstantiateAsyncCharacter, InstantiateAsyncCharacterHead and GetUICharacterPreview
+    // TODO(battle/presentation): InstantiateAsyncCharacterHead and GetUICharacterPreview
 };
