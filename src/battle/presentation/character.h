@@ -7,6 +7,7 @@
 #include "battle/projectiles/projectile_id.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/load.h"
+#include "engine/math/color.h"
 #include "game/root/game_behaviour.h"
 
 class SpriteRenderer;
