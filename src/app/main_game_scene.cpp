@@ -1,8 +1,8 @@
 #include "app/main_game_scene.h"
 
-#include "battle/world/gameplay_controller.h"
 #include "battle/team/team_setup_controller.h"
 #include "battle/view/camera_controller.h"
+#include "battle/world/gameplay_controller.h"
 #include "game/analytics/old_analytics_data.h"
 #include "game/boot/internet_check.h"
 #include "game/cards/card_asset_database.h"

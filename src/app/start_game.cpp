@@ -2,8 +2,8 @@
 
 #include "app/boot_scenes.h"
 #include "app/main_game_scene.h"
-#include "battle/merging/merge_effects.h"
 #include "app/overlays/overlays.h"
+#include "battle/merging/merge_effects.h"
 #include "battle/projectiles/projectile_view.h"
 #include "battle/team/team_bonus_controller.h"
 #include "engine/scene/scenes.h"

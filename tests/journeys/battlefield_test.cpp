@@ -54,7 +54,8 @@ protected:
 
     bool AnyLit() {
         driver.Wait(1);
-        return std::ranges::any_of(field.World().grid->Squares(), [&](auto* square) { return IsLit(square->position); });
+        return std::ranges::any_of(field.World().grid->Squares(),
+                                   [&](auto* square) { return IsLit(square->position); });
     }
 
     Color ColorOf(Vector2Int at) { return field.Square(at).spriteRenderer->color; }

@@ -19,5 +19,6 @@ void BenchVisuals::UpdateBench(const ArtSettings::WorldSettings::Bench& art, int
     if (places > art.placeAdditionIfSizeIsAbove) addPiece("Addition", art.addition, 0);
 
     spriteRenderer->sprite = art.sprite;
-    spriteRenderer->size = {art.singleWidth * static_cast<float>(places) + art.additionalWidth, art.sprite.WorldSize().y};
+    spriteRenderer->size = {art.singleWidth * static_cast<float>(places) + art.additionalWidth,
+                            art.sprite.WorldSize().y};
 }

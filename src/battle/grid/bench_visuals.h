@@ -1,8 +1,8 @@
 // The seat that is drawn under the bench's squares, as wide as they are many.
 #pragma once
 
-#include "game/settings/art/world_settings.h"
 #include "engine/scene/component.h"
+#include "game/settings/art/world_settings.h"
 
 class SpriteRenderer;
 

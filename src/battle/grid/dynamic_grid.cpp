@@ -108,7 +108,8 @@ void DynamicGrid::UpdateBenchSquares(WorldTheme theme) {
     for (int i = 0; i < places; ++i) {
         GridSquare& square =
             CreateSquare(GameSettings().gridSettings->benchSquare, *benchSquaresParent, {i, -1}, art.square);
-        square.GetNode().SetLocalPosition({art.bench.singleWidth * static_cast<float>(2 * i + 1 - places) * 0.5f, 0, 0});
+        square.GetNode().SetLocalPosition(
+            {art.bench.singleWidth * static_cast<float>(2 * i + 1 - places) * 0.5f, 0, 0});
         bench.push_back(&square);
     }
     UpdateBenchVisuals(theme);

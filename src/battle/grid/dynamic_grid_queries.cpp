@@ -92,7 +92,8 @@ GridSquare* DynamicGrid::GetSquareInBand(std::span<const FieldPlacement> preferr
     const Placement* band = GetPlacement(RandomExtensions::GetRandomOrDefault(preferred));
     if (!band) return nullptr;
     const std::vector<int>& columns = playerSide ? band->playerColumns : band->enemyColumns;
-    return GetRandomSquare([&](const GridSquare& square) { return !square.Occupied() && square.IsPartOfColumns(columns); });
+    return GetRandomSquare(
+        [&](const GridSquare& square) { return !square.Occupied() && square.IsPartOfColumns(columns); });
 }
 
 const Placement* DynamicGrid::GetPlacement(FieldPlacement placement) const {

@@ -74,7 +74,8 @@ void GridSquare::HandleUpdate() {
     TriggerTraits(TraitTriggerType::Update);
 
     const Color& flash = gradientBlender.BlendedColor();
-    spriteRenderer->color = gradientBlender.IsBlending() ? Math::Lerp(baseColor, flash.WithAlpha(1), flash.a) : baseColor;
+    spriteRenderer->color =
+        gradientBlender.IsBlending() ? Math::Lerp(baseColor, flash.WithAlpha(1), flash.a) : baseColor;
     rangeIndicator.HandleUpdate();
 }
 

@@ -140,8 +140,8 @@ void MergeController::ConditionallySpawnMergeDisappearParticle(const Pawn& pawn,
                                                                int starLevel) const {
     if (glm::distance(pawn.Position(), targetSquare.Position()) <= 0.5f) return;
     const auto& settings = *ArtSettings().merge;
-    PlayMergeEffect(starLevel == 3 ? settings.mergeDisappearParticleThreeStar : settings.mergeDisappearParticle, nullptr,
-                    pawn.particleSpawnSpot->Position());
+    PlayMergeEffect(starLevel == 3 ? settings.mergeDisappearParticleThreeStar : settings.mergeDisappearParticle,
+                    nullptr, pawn.particleSpawnSpot->Position());
 }
 
 void MergeController::StartStarUpgrade(Pawn& target, GridSquare& square, int starLevel) {

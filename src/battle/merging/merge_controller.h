@@ -54,7 +54,8 @@ private:
     Sequence PlayUpgrade(Ref<Pawn> target, Ref<GridSquare> square, int starLevel);
 
     void StartFusion(Pawn& target, const GridSquare& square, int starLevel, AudioSampleID sound) const;
-    void ConditionallySpawnMergeDisappearParticle(const Pawn& pawn, const GridSquare& targetSquare, int starLevel) const;
+    void ConditionallySpawnMergeDisappearParticle(const Pawn& pawn, const GridSquare& targetSquare,
+                                                  int starLevel) const;
 
     std::vector<Operation> operationsQueue;
     std::vector<Operation> operationsInProgress;

@@ -49,5 +49,6 @@ void RegisterMergeEffects() {
                                                                    {Shapes::rays, tone, 0.55f, 0.9f, 2, 6.5f}});
     }
     RegisterMergeEffect("merge_start_3", {{Shapes::ring, Tone::Gold, 0.1f, 0.5f, 8, 0.5f}});
-    RegisterMergeEffect("merge_transform_3", {{Shapes::ring, Tone::Gold, 0, 0.7f, 1, 9}, {Shapes::sparkle, Tone::Gold, 0, 0.5f, 1, 5}});
+    RegisterMergeEffect("merge_transform_3",
+                        {{Shapes::ring, Tone::Gold, 0, 0.7f, 1, 9}, {Shapes::sparkle, Tone::Gold, 0, 0.5f, 1, 5}});
 }

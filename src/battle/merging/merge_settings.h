@@ -23,6 +23,10 @@ struct ArtSettings::MergeSettings {
     static MergeSettings Authored();
 
     // Until the unit changes, and from then until the end.
-    float FirstDelay(int starLevel) const { return starLevel == 3 ? sourcePawnDestroy3StarDelay : sourcePawnDestroyDelay; }
-    float SecondDelay(int starLevel) const { return (starLevel == 3 ? total3StarDelay : totalDelay) - FirstDelay(starLevel); }
+    float FirstDelay(int starLevel) const {
+        return starLevel == 3 ? sourcePawnDestroy3StarDelay : sourcePawnDestroyDelay;
+    }
+    float SecondDelay(int starLevel) const {
+        return (starLevel == 3 ? total3StarDelay : totalDelay) - FirstDelay(starLevel);
+    }
 };

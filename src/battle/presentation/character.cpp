@@ -6,6 +6,7 @@
 #include "engine/format/format.h"
 #include "engine/render/art_catalogue.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/logging/dev_log.h"
 #include "game/cards/unit_asset.h"
 #include "game/player/player_controller.h"
 
@@ -96,8 +97,10 @@ Load<Character> InstantiateAsyncCharacter(const UnitAsset& unit, int starLevel, 
 
     // With no owner, so that whoever waits for the figure also hears when its parent has gone.
     const Load<Character> load;
-    Assets::InstantiateAsync(id, &parent).Then(static_cast<Object*>(nullptr), [load](Node* node) {
+    const auto onLoaded = [load, id, holder = Ref(parent)](Node* node) {
+        if (!node && holder && !holder->IsDoomed()) DevLog::LogError("Character", "Could not load {0}", id);
         load.Complete(node ? node->Get<Character>() : nullptr);
-    });
+    };
+    Assets::InstantiateAsync(id, &parent).Then(static_cast<Object*>(nullptr), onLoaded);
     return load;
 }

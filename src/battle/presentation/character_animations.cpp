@@ -134,13 +134,16 @@ StateMachine BodyStates(const CharacterMotion& motion) {
     machine.Add("Stun", KnockedOutFace().Rotate("body", Sway(0.9f, -9.0f, 9.0f)).Loop())
         .To("Idle", {When::False("Stun")}, fade);
     machine.Add("Die", DeathClip()).To("Idle", {When::False("Die")});
-    machine.Add("Merge Source", AnimationClip()
-                                    .Move("Figure", {{0, {-1.3f, 0}}, {0.25f, {-1.5f, 0.5f}}, {0.6f, {0, 0.2f}, Ease::InCubic}})
-                                    .Scale("Figure", {{0.3f, 1}, {0.6f, 0.5f}}));
-    machine.Add("Merge Target", AnimationClip(0.8f).Stretch("Figure", {{0, {1, 1}}, {0.6f, {1.2f, 0.7f}}})).Then("Idle", fade);
-    machine.Add("Entrance", AnimationClip()
-                                .Scale("Figure", {{0, 0.4f}, {0.7f, 1, Ease::OutElastic}})
-                                .Rotate("armMain", {{0, 0}, {0.25f, 70}, {0.7f, 70}, {1, 0}}))
+    machine.Add("Merge Source",
+                AnimationClip()
+                    .Move("Figure", {{0, {-1.3f, 0}}, {0.25f, {-1.5f, 0.5f}}, {0.6f, {0, 0.2f}, Ease::InCubic}})
+                    .Scale("Figure", {{0.3f, 1}, {0.6f, 0.5f}}));
+    machine.Add("Merge Target", AnimationClip(0.8f).Stretch("Figure", {{0, {1, 1}}, {0.6f, {1.2f, 0.7f}}}))
+        .Then("Idle", fade);
+    machine
+        .Add("Entrance", AnimationClip()
+                             .Scale("Figure", {{0, 0.4f}, {0.7f, 1, Ease::OutElastic}})
+                             .Rotate("armMain", {{0, 0}, {0.25f, 70}, {0.7f, 70}, {1, 0}}))
         .Then("Idle", fade);
     machine.StartIn("Entrance", {When::Equal("Start Mode", 1)});
 

@@ -89,7 +89,8 @@ bool CharacterSelectionController::IsFirstReroll() const {
 }
 
 float CharacterSelectionController::SuccessfulRerollChance() const {
-    // TODO(economy): GetSuccessfulRollPercentage(ActiveGameMode().EnemyAdvantage()) of the ad settings' character reroll
+    // TODO(economy): GetSuccessfulRollPercentage(ActiveGameMode().EnemyAdvantage()) of the ad settings' character
+    // reroll
     return 0;
 }
 

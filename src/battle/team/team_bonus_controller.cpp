@@ -81,7 +81,8 @@ void TeamBonusController::UpdateFieldVisuals(const UnitAsset* legendary, Team te
 
 void TeamBonusController::OnRunStateChanged(RunState state) {
     if (state == RunState::Menu) SetBonusVisualsActive(false);
-    if (state == RunState::PrepareRound || state == RunState::PreparingForBattle || state == RunState::Event_EditSetup) {
+    if (state == RunState::PrepareRound || state == RunState::PreparingForBattle ||
+        state == RunState::Event_EditSetup) {
         SetBonusVisualsActive(true);
     }
 }

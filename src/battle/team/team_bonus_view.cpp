@@ -62,7 +62,8 @@ void BuildBanner(Node& node, const std::string& emblem, const Color& glow) {
 } // namespace
 
 void RegisterTeamBonusVisuals() {
-    const std::pair<std::string, Tone> banners[] = {{"crown", Tone::Gold}, {"anchor", Tone::Red}, {"snowflake", Tone::Blue}};
+    const std::pair<std::string, Tone> banners[] = {
+        {"crown", Tone::Gold}, {"anchor", Tone::Red}, {"snowflake", Tone::Blue}};
     for (const auto& banner : banners) {
         Assets::Register("banners/" + banner.first,
                          [banner](Node& node) { BuildBanner(node, banner.first, Theme::Light(banner.second)); });

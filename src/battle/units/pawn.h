@@ -194,7 +194,9 @@ public:
 
     // The projectile's target, or without one the AI's.
     Pawn* GetTarget(const Projectile* projectile) const;
-    void AddTraitToTarget(TraitType type, const Projectile* projectile) { AddTraitToTarget(type, GetTarget(projectile)); }
+    void AddTraitToTarget(TraitType type, const Projectile* projectile) {
+        AddTraitToTarget(type, GetTarget(projectile));
+    }
     void AddTraitToTarget(TraitType type, Pawn* target);
     void AddTraitToSquare(TraitType traitType, const Projectile* projectile);
 

@@ -131,8 +131,8 @@ void PawnAI::RankCandidates(bool burningLast) {
     candidates.clear();
     for (const Ref<Pawn>& pawn : owner.Pawns().GetOpposingPawns(owner.Team())) {
         if (!pawn || !pawn->IsAlive() || !pawn->CurrentOccupiedSquare() || !pawn->CharacterReady()) continue;
-        candidates.push_back({burningLast && pawn->OnFire(), !IsWithinAttackRange(*pawn), owner.SquaredDistanceTo(*pawn),
-                              candidates.size(), pawn.Get()});
+        candidates.push_back({burningLast && pawn->OnFire(), !IsWithinAttackRange(*pawn),
+                              owner.SquaredDistanceTo(*pawn), candidates.size(), pawn.Get()});
     }
     std::sort(candidates.begin(), candidates.end());
 }
@@ -173,8 +173,9 @@ bool PawnAI::IsWithinAttackRange(const Pawn& other) const {
     const GridSquare* from = owner.CurrentOccupiedSquare();
     const GridSquare* to = other.CurrentOccupiedSquare();
     if (!from || !to) {
-        DevLog::LogWarning("", from ? "[PawnAI] {0} target does not have a square" : "[PawnAI] {0} targeting without a square",
-                           owner.GetNode().Name());
+        DevLog::LogWarning(
+            "", from ? "[PawnAI] {0} target does not have a square" : "[PawnAI] {0} targeting without a square",
+            owner.GetNode().Name());
         return false;
     }
     if (owner.MeleeShortRange()) return from->IsAdjacent(*to, owner.DiagonalAttack());

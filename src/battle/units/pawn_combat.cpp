@@ -165,7 +165,8 @@ Projectile& Pawn::ShootProjectileFromSocket(const Node& socket, ProjectileId kin
                                             bool forceProjectileVisible, std::optional<float> speed) {
     Projectile& projectile = ProjectileManager().Spawn(kind, socket.Position(), socket.Rotation());
     const bool isVisible = !std::exchange(hideNextProjectile, false) || forceProjectileVisible;
-    projectile.ShotProjectile(target, speed.value_or(ArtSettings().projectiles.projectilSpeed), damage, *this, isVisible);
+    projectile.ShotProjectile(target, speed.value_or(ArtSettings().projectiles.projectilSpeed), damage, *this,
+                              isVisible);
     return projectile;
 }
 
@@ -239,7 +240,8 @@ void Pawn::InitializeTeamBonus() {
     ResetTeamBonus();
     for (const TeamBonusSource& source : *World().teamBonus->GetTeamBonuses(team)) {
         ApplyTeamBonus(source.bonus);
-        // TODO(battle/presentation): for a bonus that affects the pawn, keep a burst of its particle at particleSpawnSpot
+        // TODO(battle/presentation): for a bonus that affects the pawn, keep a burst of its particle at
+        // particleSpawnSpot
     }
     UpdateMaxHealth();
 }

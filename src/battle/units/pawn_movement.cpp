@@ -33,7 +33,8 @@ void PawnGridMovement::HandleUpdate(float deltaTime) {
     const bool isStepping = squareMovingFrom && squareMovingTo;
     if (isStepping) {
         squareTransitionProgress = Math::Clamp01(squareTransitionProgress + unitCard->moveSpeed * deltaTime);
-        owner.SetPosition(Math::Lerp(squareMovingFrom->Position(), squareMovingTo->Position(), squareTransitionProgress));
+        owner.SetPosition(
+            Math::Lerp(squareMovingFrom->Position(), squareMovingTo->Position(), squareTransitionProgress));
         if (squareTransitionProgress < 1) return;
         Release(squareMovingFrom);
     }

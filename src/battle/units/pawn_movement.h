@@ -10,7 +10,14 @@
 class GridObject;
 class Pawn;
 
-enum class PathCancelState { NotCancelled, ManualCancel, PathInterrupted, PathStale, PathNotOptimal, ErrorAlreadyOccupied };
+enum class PathCancelState {
+    NotCancelled,
+    ManualCancel,
+    PathInterrupted,
+    PathStale,
+    PathNotOptimal,
+    ErrorAlreadyOccupied
+};
 
 using PathCancelStateEvent = Event<PathCancelState>;
 

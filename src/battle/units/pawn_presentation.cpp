@@ -56,7 +56,8 @@ void Pawn::ApplyTeamLook() const {
     healthBar->background->SetColor(background);
     levelBackground->SetColor(background);
     healthBar->fill->SetColor(isEnemy ? looks.healthbarFillEnemy : looks.healthbarFillPlayer);
-    healthBar->fillSecondary->SetColor(isEnemy ? looks.healthbarSecondaryFillEnemy : looks.healthbarSecondaryFillPlayer);
+    healthBar->fillSecondary->SetColor(isEnemy ? looks.healthbarSecondaryFillEnemy
+                                               : looks.healthbarSecondaryFillPlayer);
 }
 
 void Pawn::CheckSeatedState(bool forceReapply) {

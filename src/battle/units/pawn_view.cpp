@@ -69,10 +69,11 @@ void BuildRank(Pawn& pawn, Node& canvas) {
         mark.star = mark.starImage->GetNode();
     }
 
-    pawn.levelBackground = AddImage(pawn.healthBar->GetNode(), "Level", Place::Around(Anchor::left, {-44, 0}, {150, 150}),
-                                    Sprite("battle/pawn/badge"));
+    pawn.levelBackground = AddImage(pawn.healthBar->GetNode(), "Level",
+                                    Place::Around(Anchor::left, {-44, 0}, {150, 150}), Sprite("battle/pawn/badge"));
     pawn.levelObject = pawn.levelBackground->GetNode();
-    pawn.levelText = Kit::Outlet(AddText(*pawn.levelObject, "Number", Place::Fill(18), "", {.size = 100}, {.minScale = 0.5f}));
+    pawn.levelText =
+        Kit::Outlet(AddText(*pawn.levelObject, "Number", Place::Fill(18), "", {.size = 100}, {.minScale = 0.5f}));
 }
 
 void BuildExtraStar(Pawn& pawn, Node& canvas) {
@@ -84,7 +85,8 @@ void BuildExtraStar(Pawn& pawn, Node& canvas) {
 
     Node& marker = AddRect(canvas, "Extra Star", Place::Center({240, 240}, {0, 310}));
     marker.Add<Animator>(bob);
-    pawn.extraStarBorder = AddImage(marker, "Border", Place::Fill(-50), Shapes::ring, Theme::Light(Tone::Green)).GetNode();
+    pawn.extraStarBorder =
+        AddImage(marker, "Border", Place::Fill(-50), Shapes::ring, Theme::Light(Tone::Green)).GetNode();
     AddImage(marker, "Star", Place::Fill(), Icons::star);
     AddImage(marker, "Plus", Place::Around(Anchor::bottomRight, {-20, 40}, {130, 130}), Icons::plus);
     pawn.extraStar = marker;
@@ -97,7 +99,8 @@ void BuildExtraStar(Pawn& pawn, Node& canvas) {
 }
 
 void BuildStats(Pawn& pawn) {
-    static const AnimatorController popIn = PlayedOnShow(AnimationClip().Scale("Panel", {{0, 0.5f}, {0.22f, 1, Ease::OutBack}}));
+    static const AnimatorController popIn =
+        PlayedOnShow(AnimationClip().Scale("Panel", {{0, 0.5f}, {0.22f, 1, Ease::OutBack}}));
     pawn.statsUI = AddPawnCanvas(pawn.GetNode(), "Stats", {400, 330}, 0.0105f, 0.8f, 2);
     Node& canvas = pawn.statsUI->GetNode();
     Node& panel = Kit::Panel(canvas, "Panel", Place::Fill());
@@ -105,8 +108,8 @@ void BuildStats(Pawn& pawn) {
         return AddImage(panel, std::move(name), Place::Around(Anchor::left, {76, y}, {76, 76}), std::move(sprite));
     };
     const auto addValue = [&](std::string name, float y, std::string format) -> SetTextRich& {
-        Text& text = AddText(panel, std::move(name), Place::At(Anchor::left, {130, y}, {236, 76}), "", Theme::inkHeading,
-                             {.align = TextAlign::Left, .minScale = 0.5f});
+        Text& text = AddText(panel, std::move(name), Place::At(Anchor::left, {130, y}, {236, 76}), "",
+                             Theme::inkHeading, {.align = TextAlign::Left, .minScale = 0.5f});
         return Kit::Outlet(text, std::move(format));
     };
     pawn.icon = addIcon("Role Icon", 92, {});

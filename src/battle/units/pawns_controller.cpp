@@ -84,7 +84,8 @@ bool PawnsController::HasAlivePlayerPawns() const {
 }
 
 bool PawnsController::CanUpgradeUnits() const {
-    return std::ranges::any_of(AllPlayerPawns(), [](const Ref<Pawn>& pawn) { return pawn->StarLevel() < Pawn::maxStarLevel; });
+    return std::ranges::any_of(AllPlayerPawns(),
+                               [](const Ref<Pawn>& pawn) { return pawn->StarLevel() < Pawn::maxStarLevel; });
 }
 
 std::vector<Pawn*> PawnsController::GetPlayerPawnsWithId(CardID id, int level) const {
@@ -141,7 +142,8 @@ void PawnsController::PerformFieldWideSplashAttack(const Pawn* source, float dam
     if (source->Team() == Team::INVALID) {
         return DevLog::LogWarning("", "[Pawns Controller] Trying to damage opposing pawns without having a team");
     }
-    for (const Ref<Pawn>& pawn : PawnList(GetOpposingPawns(source->Team()))) pawn->ReceiveDamage(damage, nullptr, trait);
+    for (const Ref<Pawn>& pawn : PawnList(GetOpposingPawns(source->Team())))
+        pawn->ReceiveDamage(damage, nullptr, trait);
 }
 
 Pawn& PawnsController::InstantiatePawn(Team team) {

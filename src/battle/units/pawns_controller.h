@@ -103,8 +103,12 @@ public:
     // Moves, swaps or sends back a unit that the player has dropped.
     void MovePawnToSquare(Pawn& pawn, GridSquare& target);
     void SwapPawns(GridSquare& square1, GridSquare& square2);
-    void MovePlayerPawnToField(Pawn& pawn) { MoveBetween(benchedPlayerPawns, activePlayerPawns, pawn, PawnIsNotOnBench); }
-    void MovePlayerPawnToBench(Pawn& pawn) { MoveBetween(activePlayerPawns, benchedPlayerPawns, pawn, PawnIsNotInField); }
+    void MovePlayerPawnToField(Pawn& pawn) {
+        MoveBetween(benchedPlayerPawns, activePlayerPawns, pawn, PawnIsNotOnBench);
+    }
+    void MovePlayerPawnToBench(Pawn& pawn) {
+        MoveBetween(activePlayerPawns, benchedPlayerPawns, pawn, PawnIsNotInField);
+    }
     bool Swapping() const { return pawnSwapping.IsRunning(); }
     void ResetSwapping();
 

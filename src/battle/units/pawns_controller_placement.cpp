@@ -43,10 +43,12 @@ GridSquare* PawnsController::TryGetEnemySquare() const {
 }
 
 bool PawnsController::CanMerge(CardID id, int starLevel, std::size_t unitsNeeded) const {
-    return starLevel >= 1 && starLevel < Pawn::maxStarLevel && GetPlayerPawnsWithId(id, starLevel).size() >= unitsNeeded;
+    return starLevel >= 1 && starLevel < Pawn::maxStarLevel &&
+           GetPlayerPawnsWithId(id, starLevel).size() >= unitsNeeded;
 }
 
-GridSquare* PawnsController::TryMergePlayerPawns(Pawn& mergeTarget, const std::shared_ptr<MergeOperation>& mergeOperation) {
+GridSquare* PawnsController::TryMergePlayerPawns(Pawn& mergeTarget,
+                                                 const std::shared_ptr<MergeOperation>& mergeOperation) {
     std::vector<Pawn*> equals = GetPlayerPawnsWithId(mergeTarget.CardId(), mergeTarget.StarLevel());
     std::erase(equals, &mergeTarget);
     if (equals.size() < 2 || mergeTarget.StarLevel() >= Pawn::maxStarLevel) return nullptr;

@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/audio/audio_service.h"
+#include "game/remote/rig_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 
@@ -71,6 +72,7 @@ void BuildBattle(GameController& root) {
     world.input = BuildBattleInput(node, *root.cameraController->camera);
     world.pawns = BuildRoster(node);
     world.selection = node.Add<CharacterSelectionController>();
+    world.rigController = node.Add<RigController>();
     world.levelUI = BuildLevelUI(node);
     world.merge = node.Add<MergeController>();
     world.projectiles = node.AddChild("Projectiles").Add<ProjectilesManager>();

@@ -14,6 +14,7 @@
 #include "battle/units/pawns_controller.h"
 #include "battle/world/gameplay_controller.h"
 #include "framework/logging/dev_log.h"
+#include "game/remote/rig_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/art/world_settings.h"
@@ -23,7 +24,8 @@
 
 namespace {
 
-constexpr const char* noRoomForEnemy = "Unable to spawn the desired amount of enemies, no more grid squares to place on.";
+constexpr const char* noRoomForEnemy =
+    "Unable to spawn the desired amount of enemies, no more grid squares to place on.";
 constexpr const char* enemyNotPlaced = "Unable to place enemy on grid, which should never happen at this point.";
 
 UnitState StateOf(const Pawn& pawn) {
@@ -40,7 +42,7 @@ void WorldController::OnInitialize() {
     pawns->Initialize(*this);
     selection->Initialize(*this);
     levelUI->Initialize(*this);
-    // TODO(game/rig): initialise the rig controller
+    rigController->Initialize(*this);
     merge->Initialize(*this);
     // TODO(modes/campaign): treasureChest->Initialize
     projectiles->Initialize(*this);
@@ -123,7 +125,8 @@ Sequence WorldController::_DoBattlePrepCooldown() {
 }
 
 bool WorldController::PawnsAreInPosition() const {
-    return std::ranges::none_of(pawns->ActivePlayerPawns(), [](const Ref<Pawn>& pawn) { return pawn->AI().IsMovingOnDisplay(); });
+    return std::ranges::none_of(pawns->ActivePlayerPawns(),
+                                [](const Ref<Pawn>& pawn) { return pawn->AI().IsMovingOnDisplay(); });
 }
 
 void WorldController::MoveActivePlayerPawnsToDisplay() const {

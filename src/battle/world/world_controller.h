@@ -18,6 +18,7 @@ class MergeController;
 class Pawn;
 class PawnsController;
 class ProjectilesManager;
+class RigController;
 class TeamBonusController;
 class TreasureChestController;
 struct BenchFullRolledUnit;
@@ -75,6 +76,7 @@ public:
     Ref<::InputSystem> input;
     Ref<PawnsController> pawns;
     Ref<CharacterSelectionController> selection;
+    Ref<RigController> rigController;
     Ref<LevelUIController> levelUI;
     Ref<MergeController> merge;
     Ref<TreasureChestController> treasureChest;

@@ -69,11 +69,11 @@ struct UnitAsset : CardAsset {
     DERIVED_RECORD(UnitAsset, CardAsset, types, placement, trait, legendaryBonus, worldToBeat, worldStageToBeat, health,
                    healthLevelIncrease, damagePerHit, damageLevelIncrease, mergeMultiplier, basePower,
                    powerLevelMultiplier, powerStarMultiplier, attackSpeed, moveSpeed, unitRangeX, unitRangeY,
-                   targetingBiasX, attackDiagonally, projectileBased, characterSkins, attackStyle, projectiles, attackTime, attackAniamtionLength,
-                   healthbarLength, impactType, attackType, shieldParticles, attackAutoDisplayWeaponEffects,
-                   weaponEffectNormal, weaponEffectSpecial, fieldBoostVisuals, shieldTargetIndicator,
-                   chainHitProjectile1Star, chainHitProjectile2Star, chainHitProjectile3Star, attackStartSample,
-                   splitAttackHitsPerStarLevel, attackHitSamples, attackAnimationEventSample);
+                   targetingBiasX, attackDiagonally, projectileBased, characterSkins, attackStyle, projectiles,
+                   attackTime, attackAniamtionLength, healthbarLength, impactType, attackType, shieldParticles,
+                   attackAutoDisplayWeaponEffects, weaponEffectNormal, weaponEffectSpecial, fieldBoostVisuals,
+                   shieldTargetIndicator, chainHitProjectile1Star, chainHitProjectile2Star, chainHitProjectile3Star,
+                   attackStartSample, splitAttackHitsPerStarLevel, attackHitSamples, attackAnimationEventSample);
     void AfterRead() const;
 
     // Health and damage grow exponentially with the level, power only linearly.

@@ -1,8 +1,8 @@
 #include "game/root/game_controller.h"
 
-#include "battle/world/gameplay_controller.h"
 #include "battle/team/team_setup_controller.h"
 #include "battle/view/camera_controller.h"
+#include "battle/world/gameplay_controller.h"
 #include "engine/core/application.h"
 #include "engine/math/random.h"
 #include "framework/core/core.h"

@@ -24,7 +24,7 @@ Sandbox& Sandbox::Install(::GameController& root, const WorldData& world) {
     sandbox.level = node.Add<BaseLevel<BaseLevelState>>();
     sandbox.level->Initialize(root);
     sandbox.Initialize(root);
-    root.callSaveData.emplace_back(sandbox.level);
+    root.callSaveData.insert(root.callSaveData.end(), {sandbox, sandbox.level});
 
     GameModeController& modes = root.GameMode();
     if (modes.ActiveGameMode()) modes.ActiveGameMode()->Deactivate();

@@ -71,7 +71,8 @@ TEST_F(DynamicGridTest, ASplashReachesEachUnitInItsAreaOnce) {
     const auto hit = [this](float range, IgnoreRange ignore) {
         Cells cells;
         Grid().PerformSplashAction(
-            Grid().GetSquare(5, 3), range, [&](Pawn& pawn) { cells.push_back(pawn.StartingSquare()->position); }, ignore);
+            Grid().GetSquare(5, 3), range, [&](Pawn& pawn) { cells.push_back(pawn.StartingSquare()->position); },
+            ignore);
         return cells;
     };
     EXPECT_EQ(hit(1, IgnoreRange::NONE), (Cells{{4, 3}}));

@@ -1,6 +1,6 @@
-#include <CLI/CLI.hpp>
-
 #include <map>
+
+#include <CLI/CLI.hpp>
 
 #include "driver/battlefield.h"
 #include "playtest.h"
