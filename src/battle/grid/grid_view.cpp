@@ -55,6 +55,7 @@ void BuildBench(DynamicGrid& grid, Node& node) {
     grid.benchSquaresParent = node.AddChild("Squares");
 
     Node& seat = node.AddChild("Seat");
+    seat.SetLocalPosition({0, -0.4f, 0}); // a unit's feet are below the middle of its square
     auto& group = seat.Add<SortingGroup>();
     group.sortingLayer = SortingLayers::bench;
     group.sortingOrder = seatOrder;

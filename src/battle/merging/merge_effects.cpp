@@ -26,8 +26,7 @@ void RegisterMergeEffect(const std::string& name, std::vector<MergeFlash> flashe
             flash.SetLocalPosition({0, 0.9f, 0});
             auto& picture = flash.Add<SpriteRenderer>(shape);
             picture.color = Theme::Light(tone);
-            picture.sortingLayer = SortingLayers::inGameUI;
-            picture.sortingOrder = 1;
+            picture.sortingOrder = -1; // behind the figure
             const float width = picture.sprite.WorldSize().x;
             const float end = start + duration;
             flash.Add<Animator>(AnimationClip()

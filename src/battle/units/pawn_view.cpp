@@ -16,7 +16,7 @@ namespace {
 
 // In world units from the middle of the square.
 constexpr float feetHeight = -0.6f;
-constexpr float barHeight = 1.85f;
+constexpr float barHeight = 2.05f;
 constexpr float figureScale = 1.15f;
 
 Canvas& AddPawnCanvas(Node& pawn, std::string name, Vector2 size, float scale, float height, int order) {
@@ -61,7 +61,8 @@ PawnHealthBar& BuildHealthBar(Node& canvas) {
 }
 
 void BuildRank(Pawn& pawn, Node& canvas) {
-    Node& row = AddRect(canvas, "Stars", Place::Center({480, 140}, {0, 100}));
+    Node& row = AddRect(canvas, "Stars", Place::Center({480, 140}));
+    row.SetAsFirstSibling();
     row.Add<HorizontalLayout>(-8);
     for (Pawn::Star& mark : pawn.stars) {
         mark.starImage = AddImage(row, "Star", Place::Center({130, 130}), Sprite("battle/pawn/star"),
@@ -140,8 +141,12 @@ void BuildPawn(Node& node) {
 
     pawn.worldSpaceUI = AddPawnCanvas(node, "Overhead", {600, 400}, 0.0045f, barHeight, 1);
     Node& overhead = pawn.worldSpaceUI->GetNode();
-    pawn.healthBar = BuildHealthBar(overhead);
-    BuildRank(pawn, overhead);
+
+    // On the bench there is no bar, and the stars sink into its place.
+    Node& column = AddRect(overhead, "Column", Place::Center({600, 240}, {0, 60}));
+    column.Add<VerticalLayout>(-30, Anchor::bottom);
+    pawn.healthBar = BuildHealthBar(column);
+    BuildRank(pawn, column);
     BuildExtraStar(pawn, overhead);
     BuildStats(pawn);
 }

@@ -8,6 +8,7 @@
 #include "engine/assets/assets.h"
 #include "engine/ui/image.h"
 #include "game/cards/card_collection_controller.h"
+#include "game/cards/unit_asset.h"
 #include "game/game_test.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/boss_settings.h"
@@ -176,6 +177,45 @@ TEST_F(BattleTest, AMergeEndsWhenItsRigFailsToLoadOrItsUnitIsCleared) {
         EXPECT_FALSE(World().merge->Merging());
         EXPECT_EQ(TakeLoggedErrors().size(), isCleared ? 0u : 1u);
     }
+}
+
+TEST_F(BattleTest, AMergeQueuedDuringAStarUpgradeFollowsItAndRaisesOnlyItsEnd) {
+    Pawn& hero = field->AddPlayer(knight, {0, 0});
+    for (const int place : {0, 1}) field->AddPlayer(knight, {place, -1}, 2);
+    std::vector<bool> changes;
+    World().merge->OnMergingChanged.AddListener([&](bool merging) { changes.push_back(merging); });
+    World().merge->StartStarUpgrade(hero, Square(0, 0), 2);
+    Roster().CheckUnitMergeAfterUpgrade(hero);
+    Run(4.5f);
+
+    EXPECT_THAT(changes, testing::ElementsAre(false));
+    ASSERT_EQ(World().ActiveLevel().ActiveUnits().size(), 1u);
+    EXPECT_EQ(World().ActiveLevel().ActiveUnits()[0].starLevel, 3);
+    EXPECT_EQ(hero.CurrentOccupiedSquare(), &Square(0, 0));
+}
+
+TEST_F(BattleTest, AWalkThatCannotStartIsCancelledWhereThePawnStands) {
+    Pawn& pawn = field->AddPlayer(knight, {0, 0});
+    field->AddPlayer(ranger, {1, 0});
+    std::vector<PathCancelState> reasons;
+    PawnGridMovement& legs = pawn.GridMovement();
+    legs.onPathCancelled.AddListener([&](PathCancelState reason) { reasons.push_back(reason); });
+    legs.SetPath(std::array{&Square(0, 0), &Square(1, 0)});
+
+    UnitAsset rooted = pawn.UnitAsset();
+    rooted.moveSpeed = 0;
+    legs.SetCardData(rooted);
+    legs.SetPath(std::array{&Square(0, 0), &Square(0, 1)});
+    legs.CancelPath(PathCancelState::PathStale);
+    legs.HandleUpdate(0.1f);
+    legs.SetCardData(pawn.UnitAsset());
+
+    pawn.FreeMovement().MoveTo(pawn.Position() + Vector3(0.05f, 0, 0), 2);
+    pawn.FreeMovement().HandleUpdate(0.1f);
+
+    EXPECT_THAT(reasons, testing::ElementsAre(PathCancelState::ErrorAlreadyOccupied, PathCancelState::PathStale));
+    EXPECT_EQ(pawn.Position(), Square(0, 0).Position());
+    EXPECT_EQ(Square(0, 0).OccupyingPawn(), &pawn);
 }
 
 TEST_F(BattleTest, WithNoRoomTheNewHeroTakesTheSeatOfTheDeletedOne) {
