@@ -122,6 +122,17 @@ TEST_F(Arranging, ATapOpensStatsAndRangeAndASecondClosesThem) {
     EXPECT_FALSE(ShowsStats(ranger) || AnyLit());
 }
 
+TEST_F(Arranging, ATallUnitOnTheBenchAnswersATapFromHeadToFoot) {
+    const Pawn& prince = field.Units().AddPlayer(CardID::L_Prince, {3, -1}, 3);
+    int taps = 0;
+    input.onUnitTapped.AddListener([&](Pawn& tapped) { taps += &tapped == &prince; });
+    driver.Step(2);
+    for (const float height : {1.45f, 0.0f, -0.7f}) {
+        driver.Tap(Battlefield::ScreenPoint(prince.Position() + Vector3(0, height, 0)));
+    }
+    EXPECT_EQ(taps, 3);
+}
+
 TEST_F(Arranging, ACancelledTouchOrTheStartOfBattleEndsTheDrag) {
     Hold({2, 2}, {3, 4});
     Touch(RawPointerEvent::Action::Cancel, {3, 4});

@@ -73,6 +73,10 @@ void Pawn::UpdateSortingLayer(bool onBenchLayer, bool dragging) {
     sorter->SetIsDragging(dragging);
     sorter->SetSortingLayerID(onBenchLayer ? SortingLayers::bench : SortingLayers::gameplay);
     worldSpaceUI->sortingLayer = onBenchLayer ? SortingLayers::bench : SortingLayers::inGameUI;
+
+    // The bench shows no health bars, so the stars take their place and stay clear of the field.
+    const float drop = onBenchLayer && !dragging ? 0.75f : 0;
+    RectOf(worldSpaceUI->GetNode()).SetAnchoredPosition({0, headLocation->LocalPosition().y - drop});
 }
 
 void Pawn::SetFacingDirection(bool flipped) {

@@ -1,4 +1,5 @@
 #include "battle/view/damage_pop_up.h"
+#include "battle/view/sprite_sorter.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/text/text.h"
@@ -28,7 +29,7 @@ void BuildDamagePopUp(Node& node) {
     sheet.SetLocalScale(1 / Canvas::unitsPerWorldUnit);
     auto& canvas = sheet.Add<Canvas>(Canvas::Space::World);
     canvas.sortingLayer = SortingLayers::inGameUI;
-    canvas.sortingOrder = 100; // over the units' bars
+    canvas.sortingOrder = SpriteSorting::DraggingOrder + 10; // over the units' bars
 
     Node& number = AddRect(sheet, "Number", Place::Center({0, 0}));
     popUp.scale = AddRect(number, "Scale", Place::Center({0, 0}));

@@ -32,8 +32,10 @@ void ShowBattle(Driver& driver, Album& album) {
     album.Take("stats");
 
     field.World().StartBattle();
-    driver.Wait(3.3f);
-    album.Take("fighting");
+    for (const char* moment : {"closing", "fighting"}) {
+        driver.Wait(2.1f);
+        album.Take(moment);
+    }
 }
 
 const Registered<GalleryPage> battlePage({.name = "battle", .show = ShowBattle, .startsGame = true});
