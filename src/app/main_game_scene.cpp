@@ -3,6 +3,7 @@
 #include "battle/team/team_setup_controller.h"
 #include "battle/view/camera_controller.h"
 #include "battle/world/gameplay_controller.h"
+#include "economy/economy.h"
 #include "game/analytics/old_analytics_data.h"
 #include "game/boot/internet_check.h"
 #include "game/cards/card_asset_database.h"
@@ -48,6 +49,7 @@ void BuildMainGameScene() {
     BuildCards(root);
     BuildBattleCamera(root);
     BuildBattle(root);
+    BuildEconomy(root);
     BuildNotifications(root);
     BuildUI(root);
     BuildDeveloperTools(root);

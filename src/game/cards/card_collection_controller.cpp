@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/battle_pass/battle_pass_controller.h"
 #include "engine/format/format.h"
 #include "framework/extensions/random_extensions.h"
 #include "framework/logging/dev_log.h"
@@ -90,7 +91,7 @@ void CardCollectionController::AddHeroDrop(CardID id) {
 
 void CardCollectionController::AddItemDrop(Card::ItemType type, const BigValue& value) {
     if (type == Card::ItemType::BattlePassExperience) {
-        // TODO(economy): BattlePass().GainExperience(value.ToInt())
+        BattlePass().GainExperience(value.ToInt());
     } else if (type == Card::ItemType::HardCurrency) {
         HardCurrency().Gain(value.ToLong(), lootboxSource);
     } else if (type == Card::ItemType::MediumCurrency) {

@@ -1,5 +1,6 @@
 #include "game/player/player_controller.h"
 
+#include "economy/battle_pass/battle_pass_controller.h"
 #include "economy/battle_pass/battle_pass_settings.h"
 #include "game/analytics/game_analytics.h"
 #include "game/cards/cards_controller.h"
@@ -9,7 +10,7 @@
 void PlayerController::OnInitialize() {
     LoadData();
     GameMode().onRunStateChanged.AddLazyListener(this, &PlayerController::OnRunStateChanged);
-    // TODO(economy): listen to BattlePass().onPerkStateChanged with OnPerkStateChanged
+    BattlePass().onPerkStateChanged.AddLazyListener(this, &PlayerController::OnPerkStateChanged);
     OnPerkStateChanged();
 }
 
@@ -37,8 +38,7 @@ void PlayerController::ToggleBattleSpeed() {
 }
 
 bool PlayerController::CanUsePerks() const {
-    // TODO(economy): BattlePass().CanUsePerks()
-    return false;
+    return BattlePass().CanUsePerks();
 }
 
 void PlayerController::OnRunStateChanged(RunState runState) {

@@ -1,6 +1,8 @@
 // The game's remote records, each holding its default until a fetched one replaces it.
 #pragma once
 
+#include "economy/ads/game_ad_settings.h"
+#include "economy/shop/shop_remote_settings.h"
 #include "game/remote/rig_remote_settings.h"
 #include "services/remote/analytics_tracking_settings.h"
 
@@ -27,11 +29,9 @@ struct RemoteData : BaseRemoteDataContainer {
 
     // TODO(modes/campaign): BaseRemoteConfig<TreasureChestRemoteConfigData> treasureChestRemoteSettings
 
-    // TODO(economy): BaseRemoteConfig<ShopRemoteConfigData> shopRemoteSettings
-
-    // TODO(economy): BaseRemoteConfig<ShopOrderRemoteConfigData> ShopOrderRemoteSettings
-
-    // TODO(economy): BaseRemoteConfig<GameAdSettingsData> gameAdRemoteSettings
+    BaseRemoteConfig<ShopRemoteConfigData> shopRemoteSettings;
+    BaseRemoteConfig<ShopOrderRemoteConfigData> ShopOrderRemoteSettings;
+    BaseRemoteConfig<GameAdSettingsData> gameAdRemoteSettings;
 
     // TODO(modes/quests): BaseRemoteConfig<QuestControllerRemoteConfigData> questControllerRemoteSettings
 

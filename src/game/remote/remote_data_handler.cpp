@@ -1,5 +1,6 @@
 #include "game/remote/remote_data_handler.h"
 
+#include "economy/shop/shop_settings.h"
 #include "engine/format/strings.h"
 #include "framework/core/core.h"
 #include "game/analytics/game_analytics.h"
@@ -40,9 +41,9 @@ void RemoteDataHandler::ReadRemoteData() {
     // TODO(modes/campaign): Read(records.treasureChestRemoteSettings, "Treasure Chest Settings"): worldRewards,
     // roundInterval and appearEachRun into the remotable part of settings.treasureChest
 
-    // TODO(economy): Read(records.shopRemoteSettings, "Shop Settings"): giftBoxCooldown and maxGiftBoxPerDay;
-    // Read(records.ShopOrderRemoteSettings, "Shop Settings"): shopSegmentOrder; into the remotable parts of
-    // settings.shop
+    settings.shop->remotableShopSettings = Read(records.shopRemoteSettings, "Shop Settings").remoteSettings;
+    settings.shop->remotableShopOrderSettings =
+        Read(records.ShopOrderRemoteSettings, "Shop Settings").remoteSettings.value();
 
     // TODO(modes/quests): Read(records.questControllerRemoteSettings, "Campaign Quest Settings"):
     // everyCampaignQuestShouldGiveLootbox and the difficulties into the two quest controllers, not yet initialised
@@ -51,7 +52,7 @@ void RemoteDataHandler::ReadRemoteData() {
     // intervals, rival rating range and energy into the remotable part of settings.eventGameMode; the grid size into
     // its world
 
-    // TODO(economy): *settings.ads = Read(records.gameAdRemoteSettings, "Game Ad Settings")
+    *settings.ads = Read(records.gameAdRemoteSettings, "Game Ad Settings");
 
     // TODO(screens): settings.rateUs->isEnabled = Read(records.gamePopUpsRemoteSettings, "RateUsController")
     // .isRateUsEnabled

@@ -2,11 +2,13 @@
 
 #include "battle/world/gameplay_controller.h"
 #include "battle/world/world_controller.h"
+#include "economy/store/iap_manager.h"
 #include "game/audio/audio_service.h"
 #include "game/boot/internet_check.h"
 #include "game/cards/cards_controller.h"
 #include "game/currencies/currency_controller.h"
 #include "game/root/game_controller.h"
+#include "services/store/iap_controller.h"
 #include "ui/shell/ui_controller.h"
 
 void BaseGameBehaviour::Initialize(GameBehaviour& parent) {
@@ -165,4 +167,6 @@ bool GameBehaviour::HasInternet() const {
     return GameController().internetCheck->HasInternet();
 }
 
-// TODO(economy): GameBehaviour::CanPurchaseIap
+bool GameBehaviour::CanPurchaseIap() const {
+    return IAP().StoreService().IsInitialized() && HasInternet();
+}

@@ -3,6 +3,11 @@
 #include "battle/team/team_setup_controller.h"
 #include "battle/view/camera_controller.h"
 #include "battle/world/gameplay_controller.h"
+#include "economy/ads/game_ad_controller.h"
+#include "economy/battle_pass/battle_pass_controller.h"
+#include "economy/lootboxes/lootbox_controller.h"
+#include "economy/shop/shop_controller.h"
+#include "economy/store/iap_manager.h"
 #include "engine/core/application.h"
 #include "engine/math/random.h"
 #include "framework/core/core.h"
@@ -108,7 +113,7 @@ GameAnalytics& GameController::Analytics() const {
 
 void GameController::InitializeRules() {
     currencies->Initialize(*this);
-    // TODO(economy): lootboxes->Initialize
+    lootboxes->Initialize(*this);
 
     teamSetupController->Initialize(*this);
     progression->Initialize(*this);
@@ -116,7 +121,7 @@ void GameController::InitializeRules() {
     gameplay->Initialize(*this);
 
     notificationController->Initialize(*this);
-    // TODO(economy): battlePass->Initialize
+    battlePass->Initialize(*this);
     player->Initialize(*this);
     // TODO(tutorial): tutorial->Initialize
 
@@ -127,7 +132,9 @@ void GameController::InitializeRules() {
 }
 
 void GameController::InitializeMetaGame() {
-    // TODO(economy): iap->Initialize, gameAds->Initialize, shop->Initialize
+    iap->Initialize(*this);
+    gameAds->Initialize(*this);
+    shop->Initialize(*this);
     internetCheck->Initialize(*this);
     // TODO(screens): rateUsController->Initialize, questionnaire->Initialize
 
@@ -142,7 +149,7 @@ void GameController::InitializePresentation() {
     playerGameSettings->Initialize(*this);
     // TODO(screens): surveyController->Initialize
 
-    // TODO(economy): lootboxes->PostInitialize
+    lootboxes->PostInitialize();
 }
 
 void GameController::HandleUpdate() {
@@ -159,7 +166,7 @@ void GameController::HandleUpdate() {
 void GameController::UpdateControllers() {
     cards->HandleUpdate();
     teamSetupController->HandleUpdate();
-    // TODO(economy): lootboxes->HandleUpdate
+    lootboxes->HandleUpdate();
 
     gameplay->HandleUpdate();
     progression->HandleUpdate();
@@ -168,10 +175,11 @@ void GameController::UpdateControllers() {
 
     // TODO(modes/quests): quests->HandleUpdate
 
-    // TODO(economy): battlePass->HandleUpdate
+    battlePass->HandleUpdate();
 
     cameraController->HandleUpdate();
-    // TODO(economy): shop->HandleUpdate, gameAds->HandleUpdate
+    shop->HandleUpdate();
+    gameAds->HandleUpdate();
 
     uiController->HandleUpdate();
 }

@@ -1,0 +1,164 @@
+#include "economy/ads/game_ad_controller.h"
+
+#include "economy/ads/game_ad_settings.h"
+#include "economy/ads/wait_for_ad.h"
+#include "economy/economy_gates.h"
+#include "engine/time/time.h"
+#include "framework/core/core.h"
+#include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "game/settings/game_settings.h"
+#include "modes/framework/game_mode.h"
+
+const GameAdSettingsData& GameAdController::Settings() const {
+    return *GameSettings().ads;
+}
+
+void GameAdController::OnInitialize() {
+    LoadData();
+    if (waitForAd) waitForAd->Initialize(*this);
+    adService = Core::GetService<AdService>();
+    // Nobody gets this far without having accepted the consent screen.
+    adService->SetConsent(true, true, true);
+    adService->rewardedAdSuccess.AddLazyListener(this, &GameAdController::AdServiceOnrewardedAdSuccess);
+    adService->rewardedAdFailed.AddLazyListener(this, &GameAdController::AdServiceOnrewardedAdFailed);
+}
+
+void GameAdController::HandleUpdate() {
+    Store(state.secondsPlayed, state.secondsPlayed + Time::Delta());
+}
+
+void GameAdController::Start(GameAdPlacement placement, Success done, Failure failed) {
+    if (waitForAd) waitForAd->Show({this, [this] { HideWaitForAdScreen(true); }});
+    adService->ShowRewardedAd(placement, done, failed);
+}
+
+void GameAdController::AdServiceOnrewardedAdSuccess(AdPlacement /*placement*/, bool /*earned*/) {
+    HideWaitForAdScreen(false);
+}
+
+void GameAdController::AdServiceOnrewardedAdFailed(AdPlacement /*placement*/, const std::string& reason) {
+    if (waitForAd) waitForAd->ForcedFail(reason);
+}
+
+void GameAdController::HideWaitForAdScreen(bool unpause) {
+    if (unpause) GameController().UnpauseGame();
+    if (!FailedWaitingForAd()) waitForAd->Hide();
+}
+
+bool GameAdController::FailedWaitingForAd() const {
+    return !waitForAd || waitForAd->Failed();
+}
+
+bool GameAdController::MinPlayTimeAchieved() const {
+    return static_cast<int>(state.secondsPlayed / 60) >= Settings().minPlayTime;
+}
+
+bool GameAdController::IsInCampaignMode() const {
+    const IGameMode* mode = GameMode().ActiveGameMode();
+    return GameMode().CampaignActive() && mode && mode->ActiveLevel();
+}
+
+int GameAdController::CurrentWorldIndex() const {
+    // TODO(modes/campaign): the campaign's current world index
+    return 0;
+}
+
+int GameAdController::BattleRound() const {
+    // TODO(modes/campaign): the campaign level's battle round
+    return 0;
+}
+
+bool GameAdController::CanShowBattleRv() const {
+    return state.battleRvCooldown < GameController::CurrentTimeUtc();
+}
+
+bool GameAdController::CanLootboxGiveExtraCard() {
+    return Settings().lootboxExtraCard.isEnabled &&
+           Unlock(state.lootboxExtraCardUnlocked, EconomyGates::IsDone(*this, EconomyGates::Lesson::ShopUnlock));
+}
+
+bool GameAdController::CanReRollCharacter() {
+    return MayOfferInBattle() && state.characterRerollCooldown <= GameController::CurrentTimeUtc() &&
+           EconomyGates::IsDone(*this, EconomyGates::Lesson::TapPawn) &&
+           Unlock(state.characterRerollUnlocked, Settings().characterReroll.IsUnlocked(GameMode().TotalBattlesLost()));
+}
+
+void GameAdController::UpdateReRollCharacterCooldown() {
+    StartCooldown(state.characterRerollCooldown, Settings().characterReroll.cooldownSeconds);
+}
+
+void GameAdController::UpdateReRollCharacterUnusedCooldown() {
+    StartCooldown(state.characterRerollCooldown, Settings().characterReroll.unusedCooldownSeconds);
+}
+
+bool GameAdController::CanReRollAllCharacter() {
+    return MayOfferInBattle() && (state.characterRerollAllUnlocked || IsReRollAllCharacterUnlocked());
+}
+
+bool GameAdController::IsReRollAllCharacterUnlocked() {
+    return EconomyGates::IsDone(*this, EconomyGates::Lesson::TapPawn) && Unlock(state.characterRerollAllUnlocked, true);
+}
+
+bool GameAdController::CanReRollAllRV() {
+    return IsReRollAllCharacterUnlocked() && CanShowBattleRv() &&
+           state.characterRerollAllCooldown < GameController::CurrentTimeUtc();
+}
+
+bool GameAdController::CanReRollAllHardCurrency() {
+    return IsReRollAllCharacterUnlocked() && EconomyGates::IsDone(*this, EconomyGates::Lesson::ShopBuyChest);
+}
+
+void GameAdController::UpdateReRollCharacterAllCooldown() {
+    StartCooldown(state.characterRerollAllCooldown, Settings().characterRerollAll.cooldownSeconds);
+}
+
+void GameAdController::UpdateReRollCharacterAllUnusedCooldown() {
+    StartCooldown(state.characterRerollAllCooldown, Settings().characterRerollAll.unusedCooldownSeconds);
+}
+
+bool GameAdController::CanGiveExtraStar() {
+    if (!MayOfferInBattle() || BattleRound() == 0 || state.extraStarCooldown > GameController::CurrentTimeUtc() ||
+        !EconomyGates::IsDone(*this, EconomyGates::Lesson::TapPawn)) {
+        return false;
+    }
+    if (state.extraStarUnlocked) return HasExtraStarCooledDown();
+    return Unlock(state.extraStarUnlocked, Settings().extraStar.IsUnlocked(GameMode().TotalBattlesLost()));
+}
+
+bool GameAdController::HasExtraStarCooledDown() const {
+    return state.lastExtraStarWorld != CurrentWorldIndex() || state.lastExtraStarRound < BattleRound();
+}
+
+bool GameAdController::ExtraStarBattleCountPassed() const {
+    return state.battlesSinceLastExtraStar >= Settings().extraStar.showAfterXBattles;
+}
+
+void GameAdController::UpdateExtraStarCooldown(int world, int round) {
+    StartCooldown(state.extraStarCooldown, Settings().extraStar.cooldownSeconds);
+    SetLastExtraStar(world, round);
+}
+
+void GameAdController::UpdateExtraStarUnusedCooldown(int world, int round) {
+    StartCooldown(state.extraStarCooldown, Settings().extraStar.unusedCooldownSeconds);
+    SetLastExtraStar(world, round);
+}
+
+void GameAdController::SetLastExtraStar(int world, int round) {
+    Store(state.lastExtraStarWorld, world);
+    Store(state.lastExtraStarRound, round);
+}
+
+void GameAdController::UpdateBattleRvCooldown() {
+    Store(state.battleRvCooldown, GameController::CurrentTimeUtc().AddSeconds(Settings().battleRvCooldown));
+}
+
+void GameAdController::StartCooldown(DateTime& cooldown, int seconds) {
+    Store(cooldown, GameController::CurrentTimeUtc().AddSeconds(seconds));
+    UpdateBattleRvCooldown();
+}
+
+bool GameAdController::Unlock(bool& flag, bool isEarned) {
+    if (!flag && isEarned) Store(flag, true);
+    return flag;
+}

@@ -1,0 +1,156 @@
+#include "economy/lootboxes/lootbox_controller.h"
+
+#include <algorithm>
+
+#include "economy/lootboxes/lootbox_roller.h"
+#include "economy/lootboxes/lootbox_settings.h"
+#include "economy/shop/shop_controller.h"
+#include "economy/shop/shop_settings.h"
+#include "framework/logging/dev_log.h"
+#include "game/analytics/game_analytics.h"
+#include "game/cards/card_collection_controller.h"
+#include "game/cards/card_settings.h"
+#include "game/cards/cards_controller.h"
+#include "game/settings/art/lootbox_art.h"
+
+namespace {
+
+// The video's drops go first, since the player may never get those.
+DropResult* FindDropToReimburse(LootBoxResult& result, CardID id) {
+    for (LootBoxResult::Drops* section : {&result.resultRV, &result.resultPremium, &result.resultRegular}) {
+        const auto drop = std::ranges::find(*section, id, &DropResult::id);
+        if (drop != section->end()) return &*drop;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+LootBoxResult::Drops LootBoxResult::AllResults() const {
+    Drops all = resultRegular;
+    all.insert(all.end(), resultPremium.begin(), resultPremium.end());
+    all.insert(all.end(), resultRV.begin(), resultRV.end());
+    return all;
+}
+
+void LootBoxResult::Replace(CardID oldId, CardID newId, Drops& drops) {
+    for (DropResult& drop : drops) {
+        if (drop.id == oldId) drop.id = newId;
+    }
+}
+
+GameSettings::LootboxSettings& LootboxController::Data() const {
+    return *GameSettings().lootbox;
+}
+
+void LootboxController::OnInitialize() {
+    Data().UpdateLootboxEnums();
+    LoadData();
+}
+
+void LootboxController::PostInitialize() {
+    if (!state.openingResult) return;
+    const CardID fallback = Data().fallbackInvalidCard;
+    LootBoxResult& result = *state.openingResult;
+    for (LootBoxResult::Drops* section : {&result.resultRegular, &result.resultPremium, &result.resultRV}) {
+        for (DropResult& drop : *section) {
+            if (Card::IsValidUnitCard(drop.id) || Card::GetCardType(drop.id) == Card::CardType::Item) continue;
+            drop = {fallback, Cards().GetCardValue(GameController(), fallback)};
+        }
+    }
+    SetDirty();
+}
+
+void LootboxController::HandleUpdate() {
+    if (!HasLootboxToOpen() || delayOpening) return;
+    // TODO(screens): ShowModal on the lootbox opening page, unless it is requested or visible
+}
+
+void LootboxController::AddLootbox(LootboxParameter lootboxParameter) {
+    state.Lootboxes.push_back(std::move(lootboxParameter));
+    SetDirty();
+}
+
+LootboxDefinition* LootboxController::GrabLootbox() {
+    if (!HasLootboxToOpen()) return nullptr;
+    const LootboxParameter front = state.Lootboxes.front();
+    if (LootboxDefinition* box = Data().FindBox(front.lootboxName)) {
+        box->isStorePurchase = front.isStorePurchase;
+        return box;
+    }
+
+    state.Lootboxes.erase(state.Lootboxes.begin());
+    SetOpeningResult({});
+    if (!front.lootboxName.empty()) {
+        state.invalidBoxes.push_back(front.lootboxName);
+        DevLog::LogError("", "Could not find a valid box for: {0}", front.lootboxName);
+    }
+    return nullptr;
+}
+
+LootBoxResult LootboxController::OpenLootbox(const LootboxDefinition& box) {
+    const LootboxRoller roller(
+        *this, box.useDefaultDropTable ? Data().GetDefaultDroptable(*this, box.boxType) : box.dropTable);
+    LootBoxResult result{roller.Roll(box.regularCards), roller.Roll(box.premiumCards),
+                         roller.Roll(box.rewardedVideoCards)};
+    if (box.isStorePurchase) ReportStorePurchase(box, result.resultRegular);
+    ReimburseExcessCopies(result);
+    GameAnalytics().Properties().IncrementLootBoxesOpened();
+    return result;
+}
+
+void LootboxController::ReportStorePurchase(const LootboxDefinition& box, const LootBoxResult::Drops& regular) const {
+    const ShopLootboxItem* item = Shop().GetShopItemForLootboxDefinition(box);
+    if (!item) return;
+    int value = 0;
+    for (const DropResult& drop : regular) {
+        if (Card::IsCurrencyCard(drop.id)) value = drop.value.ToInt();
+    }
+    GameAnalytics().Events().SendNonIapStorePurchaseEvent(EnumName(item->lootboxID), item->price, value);
+}
+
+void LootboxController::ReimburseExcessCopies(LootBoxResult& result) const {
+    OrderedDictionary<CardID, std::uint64_t> copies;
+    for (const DropResult& drop : result.AllResults()) ++copies[drop.id];
+
+    for (const auto& [id, count] : copies) {
+        const int coins = GameSettings().cardSystem->GetCardReimbursementValue(Card::GetRarity(id));
+        for (auto excess = CardCollection().CalculateRemainderCards(id, count); excess > 0; --excess) {
+            DevLog::LogWarning("", "TOO MANY OF {0}", id);
+            if (DropResult* drop = FindDropToReimburse(result, id)) {
+                *drop = {CardID::C_MC_Medium, coins};
+            } else {
+                DevLog::LogError("", "Somehow more cards needed to be removed than were present. Should never happen.");
+            }
+        }
+    }
+}
+
+bool LootboxController::ConsumeLootbox(const LootboxDefinition& chestToOpen) {
+    const auto entry = std::ranges::find(state.Lootboxes, chestToOpen.name, &LootboxParameter::lootboxName);
+    if (entry != state.Lootboxes.end()) state.Lootboxes.erase(entry);
+    ++state.boxesOpenend[chestToOpen.boxType];
+    SetDirty();
+    return true;
+}
+
+void LootboxController::MarkCorruptedBox(const LootboxDefinition& box) {
+    ConsumeLootbox(box);
+    state.corruptedBoxes.push_back(box.name);
+}
+
+int LootboxController::GetBoxCount(LootboxType boxType) const {
+    const int* count = state.boxesOpenend.Find(boxType);
+    return count ? *count : 0;
+}
+
+int LootboxController::TotalBoxesOpened() const {
+    int total = 0;
+    for (const auto& [type, count] : state.boxesOpenend) total += count;
+    return total;
+}
+
+Sprite LootboxController::GetLootboxIcon(LootboxID id) const {
+    const LootboxDefinition* box = Data().FindBox(id);
+    return box ? ArtSettings().lootbox->GetRaritySettings(box->boxType).chestIcon : Sprite();
+}

@@ -1,0 +1,104 @@
+#include <algorithm>
+
+#include "economy/ads/game_ad_controller.h"
+#include "economy/ads/game_ad_settings.h"
+#include "economy/rewards/reward_helper.h"
+#include "economy/shop/shop_controller.h"
+#include "economy/shop/shop_settings.h"
+#include "engine/time/device_time.h"
+#include "framework/logging/dev_log.h"
+#include "game/analytics/game_analytics.h"
+#include "game/currencies/currency.h"
+#include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
+
+namespace {
+
+DateTime StartOfLocalDayUtc() {
+    return DeviceTime::ToUtc(GameController::LocalMidnight());
+}
+
+} // namespace
+
+int ShopController::UnlockedWorldNumber() const {
+    return GameMode().Progress().unlockedWorldIndex + 1;
+}
+
+DateTime ShopController::DailyDealsEndTime() const {
+    return state.dailyDealsStartTimestamp + Settings().dailyDeals.dealsRefreshInterval;
+}
+
+DateTime ShopController::NextRvRerollDailyDeals() const {
+    return GameAds().LastDailyDealsRerolled() + GameAds().Settings().dailyDeals.rvDailyDealsReroll;
+}
+
+void ShopController::CheckDailyDealsRefresh() {
+    // A window can end before its day does, and one that began at the same midnight would be over at once.
+    const bool hasEnded = DailyDealsEndTime() <= GameController::CurrentTimeUtc();
+    if (hasEnded && StartOfLocalDayUtc() > state.dailyDealsStartTimestamp) GenerateDailyDeals();
+}
+
+void ShopController::GenerateDailyDeals() {
+    const auto deals = dailyDealController.GenerateNewDeals(UnlockedWorldNumber());
+    if (deals.empty()) return DevLog::LogError("", "[DailyDeals] No deals were generated for daily deals.");
+
+    state.dailyDeals.clear();
+    for (const auto& deal : deals) {
+        if (deal) state.dailyDeals.emplace_back(DailyDealData{*deal});
+    }
+    state.dailyDeals.resize(deals.size());
+    Store(state.dailyDealsStartTimestamp, StartOfLocalDayUtc());
+    onRefreshTimer.Invoke();
+    ++state.dailyDealsRefreshCounter;
+    onRefreshDailyDeals.Invoke();
+}
+
+void ShopController::RerollDailyDeals() {
+    GameAds().SetLastDailyDealsRerolled(GameController::CurrentTimeUtc());
+    GenerateDailyDeals();
+    SaveData();
+}
+
+void ShopController::TryFillingEmptyDeals() {
+    // The set may have been made before the game was last started.
+    for (const auto& entry : state.dailyDeals) {
+        if (entry) dailyDealController.Avoid(entry->definition.reward.CardID());
+    }
+
+    const auto& slotsUnlock = Settings().dailyDeals.slotsUnlock;
+    const int world = UnlockedWorldNumber();
+    for (int index = 0; index < std::min(std::ssize(state.dailyDeals), std::ssize(slotsUnlock)); ++index) {
+        if (state.dailyDeals[index] || world < slotsUnlock[index]) continue;
+        if (const auto deal = dailyDealController.RollSlotForWorldID(world, index + 1)) {
+            Store(state.dailyDeals[index], DailyDealData{*deal});
+        }
+    }
+}
+
+bool ShopController::IsFreeDailyDealAvailable() const {
+    return std::ranges::any_of(state.dailyDeals, [](const auto& entry) {
+        return entry && !entry->purchased && entry->definition.type == DailyDealType::Free;
+    });
+}
+
+bool ShopController::PayFor(const ::DailyDeals::DailyDealDefinition& deal) {
+    constexpr std::string_view sink = "Daily Deals";
+    if (deal.currency == CurrencyUsed::None || deal.price == 0) return true;
+    if (deal.currency == CurrencyUsed::HardCurrency) return HardCurrency().Spend(deal.price, sink);
+    return deal.currency == CurrencyUsed::MediumCurrency && MediumCurrency().Spend(deal.price, sink);
+}
+
+bool ShopController::TryPurchasingDailyDeal(int index, Node* source) {
+    if (state.dailyDealsStartTimestamp > GameController::CurrentTimeUtc()) return false;
+    if (index < 0 || index >= std::ssize(state.dailyDeals) || !state.dailyDeals[index]) return false;
+    const ::DailyDeals::DailyDealDefinition deal = state.dailyDeals[index]->definition;
+    if (!PayFor(deal)) return false;
+
+    const RewardDefinition reward = deal.reward.ToGameDefinition();
+    RewardHelper::HandlePayload(reward, GameController(), source, false);
+    Store(state.dailyDeals[index]->purchased, true);
+    if (deal.type == DailyDealType::Free) onFreeDealAvailableChanged.Invoke(IsFreeDailyDealAvailable());
+    GameAnalytics().Events().SendDailyDealBoughtEvent(
+        {deal.type, reward.type, reward.amount, reward.CardID(), reward.LootboxId()});
+    return true;
+}

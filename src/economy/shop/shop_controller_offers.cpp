@@ -1,0 +1,79 @@
+#include "economy/economy_gates.h"
+#include "economy/lootboxes/lootbox_controller.h"
+#include "economy/offers/offer_reward_handler.h"
+#include "economy/shop/shop_controller.h"
+#include "economy/shop/shop_settings.h"
+#include "framework/core/core.h"
+#include "framework/logging/dev_log.h"
+#include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "services/offers/offer_controller.h"
+
+void ShopController::SetUpOffers() {
+    offerRewardHandler->Initialize(*this);
+    offerController = Core::GetService<::OfferController>();
+    offerController->OnOfferDiscarded.AddLazyListener(this, &ShopController::OnOfferDiscarded);
+}
+
+const std::shared_ptr<OfferTimelineQV27>& ShopController::CurrentTimeline() {
+    const auto& timelines = Settings().timelines;
+    if (state.curTimelineIndex < 0 || state.curTimelineIndex >= std::ssize(timelines)) {
+        DevLog::LogError("Offer", "Current timeline index is out of range, setting to the last timeline in settings");
+        Store(state.curTimelineIndex, static_cast<int>(timelines.size()) - 1);
+    }
+    return timelines.at(state.curTimelineIndex);
+}
+
+void ShopController::SetNextOfferTime(TimeSpan extra) {
+    Store(state.nextOfferTime, GameController::CurrentTimeUtc() + CurrentTimeline()->offerInterval + extra);
+}
+
+void ShopController::HandleOffers() {
+    const int runs = GameMode().TotalRunsCompleted();
+    if (state.runsToUnlockOfferPack < 0) Store(state.runsToUnlockOfferPack, runs + Settings().runsToUnlockOffer);
+    if (!EconomyGates::CanShowOffer(*this)) return;
+
+    if (offerController->CheckCurrentOfferAvailabilityState() == OfferAvailabilityState::Expiring) {
+        // TODO(screens): open the offer screen for the current offer, in its last-chance form
+    }
+    if (runs >= state.runsToUnlockOfferPack && !offerController->CurrentOffer() && !state.lastPurchasedOffer &&
+        GameController::CurrentTimeUtc() >= state.nextOfferTime) {
+        ActivateNextOfferInTimeline();
+    }
+}
+
+void ShopController::ActivateNextOfferInTimeline() {
+    const auto& timeline = CurrentTimeline();
+    offerController->SetupNewOfferTimeline(timeline);
+    if (!offerController->ActivateNextOfferInTimeline()) {
+        return DevLog::Log("", "[Offer] Could not active next offer in timeline");
+    }
+    const OfferHandle offer = offerController->CurrentOffer();
+    if (!offer) return DevLog::Log("", "[Offer] Activated next offer in timeline, but the current offer is null.");
+
+    const OfferDefinition& definition = *offer->definition;
+    SetNextOfferTime(definition.Duration());
+    Store(state.lastPurchasedOffer, OfferRewardsProductID{definition.name, definition.Rewards(), definition.productId});
+    // The store remembers a purchase at once, so what the product pays must be on disk before it can be bought.
+    GameController().SaveData();
+    DevLog::Log("", "[Offer] Activating offer {0} from {1} Timeline", timeline->currentIndex, timeline->timelineID);
+    // TODO(screens): open the offer screen for `offer` in its normal form, and refresh the shop screen
+}
+
+void ShopController::TryConsumeOffer(std::string_view productID, Node* source) {
+    if (!state.lastPurchasedOffer || state.lastPurchasedOffer->productId != productID) return;
+    offerRewardHandler->SetSource(source);
+    Core::GetService<RewardManager>()->DistributeReward(state.lastPurchasedOffer->rewards);
+    Store(state.lastPurchasedOffer, std::nullopt);
+    offerController->ConsumeCurrentOffer();
+    // TODO(screens): refresh the shop screen
+    Lootboxes().DelayOpening(false);
+
+    if (state.curTimelineIndex < std::ssize(Settings().timelines) - 1) ++state.curTimelineIndex;
+    SetNextOfferTime();
+}
+
+void ShopController::OnOfferDiscarded(OfferHandle /*offer*/) {
+    Store(state.lastPurchasedOffer, std::nullopt);
+    SetNextOfferTime();
+}
