@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/presentation/character.h"
 #include "driver/driver.h"
 #include "driver/on_screen.h"
 #include "game/notifications/game_notification_controller.h"
@@ -76,6 +77,22 @@ TEST_F(PromptJourney, TheCrossAndTheBackgroundAnswerAsTheQuestionSays) {
     Ask({});
     Press("Later");
     EXPECT_THAT(heard, testing::ElementsAre("no", "yes", "no"));
+}
+
+TEST_F(PromptJourney, AHeroSitsOnItsOwnQuestionOnly) {
+    const Node& socket = *Pages().askQuestion->characterSocket;
+    GenericQuestion question;
+    question.character = CardID{CardRelatives::IDS_BASE_COMMON};
+    Ask(question);
+    ASSERT_TRUE(socket.GetInChildren<Character>());
+    EXPECT_TRUE(socket.GetInChildren<Character>()->animator->GetBool("Sit"));
+    Press("Ok");
+
+    Pages().AskQuestion(question);
+    Pages().askQuestion->ClickPositive();
+    driver.Wait(1);
+    Ask({});
+    EXPECT_FALSE(socket.GetInChildren<Character>());
 }
 
 TEST_F(PromptJourney, InteractionsQueueOverAQuestionWhoseReplyStackedThem) {

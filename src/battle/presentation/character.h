@@ -36,6 +36,7 @@ public:
     // For a figure that has just been shown: after a merge it makes an entrance.
     void SetStartMode(bool fromMerge) { animator->SetInteger("Start Mode", fromMerge ? 1 : 0); }
     void SetBattleSpeed(float speed) { animator->SetSpeed(speed); }
+    void HideShadow() { GetNode().FindDescendant("Shadow")->SetActive(false); }
     void SetSpriteColor(const Color& color);
     Node* GetSocket(CharacterSocket type) const;
 

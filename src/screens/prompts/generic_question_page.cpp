@@ -1,6 +1,8 @@
 #include "screens/prompts/generic_question_page.h"
 
+#include "battle/presentation/character.h"
 #include "engine/format/format.h"
+#include "game/cards/card_asset_database.h"
 
 void UIPage_GenericQuestion::OnInitialize() {
     positiveButton.button->onClick.AddLazyListener(this, &UIPage_GenericQuestion::ClickPositive);
@@ -18,6 +20,7 @@ void UIPage_GenericQuestion::RequestPage(const GenericQuestion& question) {
     SetupQuestion(question, *theme);
     currentQuestion = question;
     UIPage::RequestPage();
+    SeatHero(question.IsRandomCharacter() ? CardAssetDatabase::GetRandomUnitCardID() : question.character);
 }
 
 void UIPage_GenericQuestion::RequestPage() {
@@ -28,7 +31,7 @@ void UIPage_GenericQuestion::Close() {
     UIPage::Close();
     if (isRequested) return; // refused, so the question must still be answerable
     currentQuestion.reset();
-    for (Node* hero : characterSocket->Children()) hero->Destroy();
+    for (Node* seat : characterSocket->Children()) seat->Destroy();
 }
 
 void UIPage_GenericQuestion::ClickPositive() {
@@ -62,10 +65,20 @@ void UIPage_GenericQuestion::SetupQuestion(const GenericQuestion& question, cons
     windowHigh->SetColor(theme.backgroundWindowHigh);
     windowLow->SetColor(theme.backgroundWindowLow);
     backgroundDetail->SetColor(theme.backgroundDetail);
-    // TODO(battle/presentation): InstantiateAsyncCharacter of question.character (GetRandomUnitCardID when
-    // IsRandomCharacter) under characterSocket, at one star in the default skin, seated and without its shadow
     if (closeButton)
         closeButton->GetNode().SetActive(question.closeClickAction != GenericQuestion::ClickAction::Ignored);
+}
+
+void UIPage_GenericQuestion::SeatHero(CardID card) {
+    const UnitAsset* unit = CardDatabase().GetUnit(card);
+    if (!unit) return;
+
+    // A seat for each question, so that a figure that arrives late finds its own gone.
+    InstantiateAsyncCharacter(*unit, 1, characterSocket->AddChild("Seat"), 0).Then(this, [](Character* hero) {
+        if (!hero) return;
+        hero->Sit(true);
+        hero->HideShadow();
+    });
 }
 
 // In this order, because a reply may stack a page, and a page beneath another cannot start closing.

@@ -33,6 +33,7 @@ private:
     void OnInitialize() override;
 
     void SetupQuestion(const GenericQuestion& question, const QuestionTheme& theme);
+    void SeatHero(CardID card);
     void CloseAndReply(void (GenericQuestion::*reply)());
 
     std::optional<GenericQuestion> currentQuestion;

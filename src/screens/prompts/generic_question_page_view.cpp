@@ -48,7 +48,8 @@ UIPage_GenericQuestion& BuildGenericQuestionPage(Node& node) {
     page.negativeButton = AddConfigurableButton(answers, "Negative");
     page.positiveButton = AddConfigurableButton(answers, "Positive");
 
-    page.characterSocket = Kit::Unmanaged(Kit::Stage(window, "Hero", Place::Around({0.2f, 1}, {0, 150}, {320, 360})));
+    page.characterSocket = Kit::Stage(window, "Hero", Place::Around({0.2f, 1}, {0, 150}, {320, 360}));
+    Kit::Unmanaged(*page.characterSocket->Parent());
     page.closeButton = Kit::CloseButton(window);
     return page;
 }

@@ -23,6 +23,7 @@ void ShowPrompts(Driver& driver, Album& album) {
     GenericQuestion question = GameNotificationSettings::Authored().permissionPrompt;
     for (const QuestionThemes theme : EnumValues<QuestionThemes>()) {
         question.theme = theme;
+        question.character = CardID{CardRelatives::IDS_ITEM_HARDCURRENCY}; // any hero
         if (theme == QuestionThemes::Yellow_With_Orange) {
             question.answerNegative = GenericQuestion::AnswerNegative::None_HideIt;
             question.closeClickAction = GenericQuestion::ClickAction::Negative;
