@@ -1,6 +1,7 @@
 #include "economy/economy_gates.h"
 
 #include "game/run/game_mode_controller.h"
+#include "ui/pages/ui_page_controller.h"
 
 bool EconomyGates::IsCompleted(const GameBehaviour& /*game*/, Lesson /*lesson*/) {
     // TODO(tutorial): whether the lesson's saved FTUE_ state is Completed
@@ -18,6 +19,6 @@ bool EconomyGates::IsFreeInMenu(const GameBehaviour& game) {
 }
 
 bool EconomyGates::CanShowOffer(const GameBehaviour& game) {
-    // TODO(ui): and no page is showing, and the bottom menu is on Stages or Worlds
-    return IsFreeInMenu(game);
+    // TODO(ui): and the bottom menu is on Stages or Worlds
+    return IsFreeInMenu(game) && !game.UIPages().IsShowingPage();
 }
