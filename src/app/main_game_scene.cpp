@@ -18,6 +18,7 @@
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "ui/shell/ui_controller.h"
+#include "battle/presentation/effect_controller.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void BuildMainGameScene() {
     root.oldAnalyticsData = root.GetNode().Add<OldAnalyticsData>();
     BuildPlayer(root);
     BuildCards(root);
+    BuildEffects(root);
     BuildBattleCamera(root);
     BuildBattle(root);
     BuildEconomy(root);

@@ -7,10 +7,12 @@
 #include "battle/projectiles/projectile_view.h"
 #include "battle/team/team_bonus_controller.h"
 #include "engine/scene/scenes.h"
+#include "battle/traits/trait_looks.h"
 
 void StartGame() {
     ShowPlatformOverlays();
     RegisterProjectiles();
+    RegisterTraitLooks();
     RegisterTeamBonusVisuals();
     RegisterMergeEffects();
     Scenes::Register("Boot", BuildBootScene);

@@ -40,7 +40,7 @@ void GridSquare::OnInitialize() {
 }
 
 void GridSquare::OnRunStateChanged(RunState state) {
-    if (state == RunState::WinningSequence || state == RunState::LosingSequence) TriggerTraits(TraitTriggerType::Reset);
+    if (state == RunState::WinningSequence || state == RunState::LosingSequence) traits.CheckTrigger(TraitTriggerType::Reset, nullptr);
 }
 
 void GridSquare::SetPosition(Vector2Int coordinates, bool playerSquare, bool onBench) {
@@ -71,7 +71,7 @@ void GridSquare::SetVisualsEnabled(bool enabled) {
 
 void GridSquare::HandleUpdate() {
     gradientBlender.UpdateBlending(Time::Delta());
-    TriggerTraits(TraitTriggerType::Update);
+    traits.CheckTrigger(TraitTriggerType::Update, nullptr);
 
     const Color& flash = gradientBlender.BlendedColor();
     spriteRenderer->color =
@@ -127,14 +127,10 @@ void GridSquare::HandleDealDamage(Pawn& dealer, float damage) const {
     if (pawn && pawn->Team() != dealer.Team()) pawn->ReceiveDamage(damage, &dealer, TraitType::None);
 }
 
-void GridSquare::AddTrait(TraitType /*type*/, Pawn* /*source*/) {
-    // TODO(battle/traits): add the trait to the square's traits
+void GridSquare::AddTrait(TraitType type, Pawn* source) {
+    if (source) traits.AddTrait(type, *source);
 }
 
-void GridSquare::HandleRemoveTrait(TraitType /*type*/) {
-    // TODO(battle/traits): remove the square's traits of the type, unless that is None
-}
-
-void GridSquare::TriggerTraits(TraitTriggerType /*trigger*/) {
-    // TODO(battle/traits): pass the trigger to the square's traits
+void GridSquare::HandleRemoveTrait(TraitType type) {
+    traits.RemoveTraitOfType(type);
 }

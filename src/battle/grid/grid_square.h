@@ -9,6 +9,7 @@
 #include "battle/units/team.h"
 #include "game/run/run_state.h"
 #include "game/settings/art_settings.h"
+#include "battle/traits/traits_controller.h"
 
 class Pawn;
 class Sprite;
@@ -84,7 +85,7 @@ public:
     bool isPlayerSquare = false;
     bool teleportPoint = false; // reserved for a unit that is about to appear
     float movementCost = 1;
-    // TODO(battle/traits): traits, a GridTraitsController that is initialised with the square
+    GridTraitsController traits{*this};
 
     // Set by the template.
     Ref<SpriteRenderer> spriteRenderer;
@@ -95,7 +96,6 @@ public:
 private:
     void OnInitialize() override;
     void OnRunStateChanged(RunState state);
-    void TriggerTraits(TraitTriggerType trigger);
 
     Ref<GridObject> occupyingObject;
     GradientBlender gradientBlender;

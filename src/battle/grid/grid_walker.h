@@ -2,11 +2,12 @@
 #pragma once
 
 #include "engine/math/vector.h"
+#include "engine/records/named_enum.h"
 
 class GridSquare;
 
 // The axis along which a splash reaches without limit.
-enum class IgnoreRange { NONE, HORIZONTAL, VERTICAL };
+NAMED_ENUM(IgnoreRange, NONE, HORIZONTAL, VERTICAL);
 
 class IGridWalker {
 public:

@@ -42,6 +42,12 @@ void Character::SetSpriteColor(const Color& color) {
     for (const Ref<SpriteRenderer>& mesh : meshes) mesh->color = color;
 }
 
+void Character::ActivateSaturatedColor(const Color& color, float brightness) {
+    for (const Ref<SpriteRenderer>& mesh : meshes) {
+        mesh->effects = {.desaturation = 1, .desaturatedTint = color, .desaturatedBrightness = brightness};
+    }
+}
+
 Node* Character::GetSocket(CharacterSocket type) const {
     return GetNode().FindDescendant("socket" + EnumName(type));
 }

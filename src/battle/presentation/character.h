@@ -9,11 +9,10 @@
 #include "engine/assets/load.h"
 #include "engine/math/color.h"
 #include "game/root/game_behaviour.h"
+#include "battle/presentation/character_socket.h"
 
 class SpriteRenderer;
 struct UnitAsset;
-
-NAMED_ENUM(CharacterSocket, Head, Hip, Root, Weapon, EnemyGlow, MergeGlow2Stars, MergeGlow3Stars);
 
 class Character : public GameBehaviour {
 public:
@@ -25,6 +24,10 @@ public:
     void Sit(bool sit) { animator->SetBool("Sit", sit); }
     void Stun(bool stun) { animator->SetBool("Stun", stun); }
     void SetUseSpecialAttackImpact(bool use) { animator->SetBool("SpecialAttackImpact", use); }
+    void SetSpecialAttackImpactLooping(bool loop) { animator->SetBool("SpecialAttackImpactLooping", loop); }
+    void SetBlendSpecialAttackImpact(bool blend) { animator->SetBool("BlendSpecialAttackImpact", blend); }
+    void SetSpecialAttackIdle(bool idle) { animator->SetBool("SpecialAttackIdle", idle); }
+    bool IsSpecialAttackAnimationPlaying() const { return animator->GetBool("SpecialAttackPlaying"); }
 
     void Die();
     void Revive();
@@ -38,6 +41,9 @@ public:
     void SetBattleSpeed(float speed) { animator->SetSpeed(speed); }
     void HideShadow() { GetNode().FindDescendant("Shadow")->SetActive(false); }
     void SetSpriteColor(const Color& color);
+
+    // Shows the figure in shades of one colour.
+    void ActivateSaturatedColor(const Color& color, float brightness);
     Node* GetSocket(CharacterSocket type) const;
 
     // Set by the template.

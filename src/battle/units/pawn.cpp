@@ -18,6 +18,7 @@
 #include "game/player/player_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/boss_settings.h"
+#include "battle/traits/traits_controller.h"
 
 ArtSettings::PawnSettings ArtSettings::PawnSettings::Authored() {
     return LoadDataFile<PawnSettings>("battle/pawn.json");
@@ -26,7 +27,7 @@ ArtSettings::PawnSettings ArtSettings::PawnSettings::Authored() {
 void Pawn::OnInitialize() {
     healthBar->Initialize(*this);
     CreateComponents();
-    // TODO(battle/traits): make `traits` and initialise it with this pawn
+    traits = std::make_shared<PawnTraitsController>(*this);
 
     Player().onBattleSpeedChanged.AddLazyListener(this, &Pawn::SetBattleSpeed);
     SetBattleSpeed(Player().BattleSpeed());
@@ -221,8 +222,11 @@ void Pawn::LeaveGrid() {
 
 void Pawn::SetBenched(bool value) {
     if (value != benched) ai->SetBenched(value);
-    benched = value;
+    const bool entersField = std::exchange(benched, value) && !value;
     if (benched) RestartBenchTimer();
+    if (entersField && GameMode().RunState() == RunState::PreparingForBattle) {
+        TriggerTraits(TraitTriggerType::PrepareForBattle);
+    }
 }
 
 void Pawn::SetPickedUp(bool value) {

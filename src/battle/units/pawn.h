@@ -228,6 +228,9 @@ public:
     bool CharacterReady() const { return static_cast<bool>(character); }
     void SpawnCharacter(int stars, bool defaultSkin);
     void InitializeCharacter(Character& loaded);
+
+    // Changes over to a rig that has been initialised already.
+    void SetCharacter(Character& rig);
     Color GetColor() const;
     bool IsFacingRight() const { return isFacingRight; }
     void SetFacingDirection(bool flipped);

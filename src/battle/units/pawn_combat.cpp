@@ -14,6 +14,7 @@
 #include "framework/logging/dev_log.h"
 #include "game/cards/unit_card.h"
 #include "game/run/game_mode_controller.h"
+#include "battle/traits/traits_controller.h"
 
 void Pawn::SetHealth(float value) {
     currentHealth = value;
@@ -171,23 +172,23 @@ Projectile& Pawn::ShootProjectileFromSocket(const Node& socket, ProjectileId kin
 }
 
 void Pawn::SetMainTrait() {
-    // TODO(battle/traits): traits->SetMainTrait(unitCard->Trait())
+    traits->SetMainTrait(unitAsset->trait);
 }
 
-void Pawn::TriggerTraits(TraitTriggerType /*trigger*/, Projectile* /*projectile*/) {
-    // TODO(battle/traits): traits->CheckTrigger(trigger, projectile)
+void Pawn::TriggerTraits(TraitTriggerType trigger, Projectile* projectile) {
+    traits->CheckTrigger(trigger, projectile);
 }
 
-bool Pawn::HasTrait(TraitType /*type*/) const {
-    return false; // TODO(battle/traits): traits->ContainsTrait(type)
+bool Pawn::HasTrait(TraitType type) const {
+    return traits->ContainsTrait(type);
 }
 
-void Pawn::AddTrait(TraitType /*type*/, Pawn* /*source*/) {
-    // TODO(battle/traits): traits->AddTrait(type, source)
+void Pawn::AddTrait(TraitType type, Pawn* source) {
+    if (source) traits->AddTrait(type, *source);
 }
 
-void Pawn::HandleRemoveTrait(TraitType /*type*/) {
-    // TODO(battle/traits): traits->RemoveTraitOfType(type), except for None
+void Pawn::HandleRemoveTrait(TraitType type) {
+    traits->RemoveTraitOfType(type);
 }
 
 Pawn* Pawn::GetTarget(const Projectile* projectile) const {

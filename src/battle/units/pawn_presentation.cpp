@@ -43,6 +43,12 @@ void Pawn::InitializeCharacter(Character& loaded) {
     CheckSeatedState(true);
 }
 
+void Pawn::SetCharacter(Character& rig) {
+    character = rig;
+    ApplyTeamLook();
+    ApplyScale(starLevel);
+}
+
 Color Pawn::GetColor() const {
     return team == ::Team::Enemy ? Looks().enemyCharacterColor : Color::White();
 }

@@ -8,6 +8,8 @@
 #include "framework/text/set_text.h"
 #include "game/player/player_controller.h"
 #include "game/settings/art_settings.h"
+#include "battle/traits/trait_settings.h"
+#include "game/settings/game_settings.h"
 
 namespace {
 
@@ -64,11 +66,11 @@ void DamagePopUp::Show(DamagePopUpController& pool, const Vector3& position, con
 }
 
 void DamagePopUp::ShowIcon(TraitType trait) {
-    // TODO(battle/traits): traitIcon->SetSprite with the icon of GameSettings().traitSettings->GetTrait(trait)
-    const bool hasIcon = trait != TraitType::None && traitIcon->GetSprite();
+    const bool hasIcon = trait != TraitType::None;
     traitIcon->GetNode().SetActive(hasIcon);
     if (!hasIcon) return;
 
+    traitIcon->SetSprite(GameSettings().traitSettings->GetTrait(trait)->icon);
     RectTransform& rect = RectOf(traitIcon->GetNode());
     rect.SetAnchoredPosition({-value->Label().PreferredWidth() - traitIconHorizontalOffset, rect.AnchoredPosition().y});
 }

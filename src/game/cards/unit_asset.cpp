@@ -68,3 +68,8 @@ int UnitAsset::GetSkinIndex() const {
 const CharacterSkin* UnitAsset::GetSkin(int skinIndex) const {
     return skinIndex >= 0 && skinIndex < std::ssize(characterSkins) ? &characterSkins[skinIndex] : nullptr;
 }
+
+ProjectileId UnitAsset::GetChainHitProjectile(int starLevel) const {
+    if (starLevel == 2) return chainHitProjectile2Star;
+    return starLevel == 3 ? chainHitProjectile3Star : chainHitProjectile1Star;
+}

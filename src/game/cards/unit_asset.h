@@ -57,9 +57,9 @@ struct UnitAsset : CardAsset {
     TemplateReference weaponEffectSpecial;
     TemplateReference fieldBoostVisuals;
     TemplateReference shieldTargetIndicator;
-    TemplateReference chainHitProjectile1Star;
-    TemplateReference chainHitProjectile2Star;
-    TemplateReference chainHitProjectile3Star;
+    ProjectileId chainHitProjectile1Star = ProjectileId::None;
+    ProjectileId chainHitProjectile2Star = ProjectileId::None;
+    ProjectileId chainHitProjectile3Star = ProjectileId::None;
 
     DelayedAudioSample attackStartSample;
     bool splitAttackHitsPerStarLevel = false;
@@ -91,6 +91,9 @@ struct UnitAsset : CardAsset {
     const DelayedAudioSample& GetAttackStartSample() const { return attackStartSample; }
     const DelayedAudioSample& GetAttackHitSample(int starLevel) const;
     AudioSampleID GetAttackAnimationEventSample() const { return attackAnimationEventSample; }
+
+    // `None` when the jumps of a chain look like the unit's own shots.
+    ProjectileId GetChainHitProjectile(int starLevel) const;
 
     bool HasSkins() const { return characterSkins.size() > 1; }
 

@@ -32,6 +32,7 @@
 #include "services/crash/tm_crashlytics.h"
 #include "services/remote/analytics_tracking_settings.h"
 #include "ui/shell/ui_controller.h"
+#include "battle/presentation/effect_controller.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ void GameController::InitializePresentation() {
     uiController->Initialize(*this);
     InitializePlugins(*this);
     if (saveSlots) saveSlots->Initialize(*this);
-    // TODO(battle/presentation): effects->Initialize
+    effects->Initialize(*this);
     playerGameSettings->Initialize(*this);
     // TODO(screens): surveyController->Initialize
 

@@ -1,0 +1,6 @@
+// The places on a figure to which effects are attached.
+#pragma once
+
+#include "engine/records/named_enum.h"
+
+NAMED_ENUM(CharacterSocket, Head, Hip, Root, Weapon, EnemyGlow, MergeGlow2Stars, MergeGlow3Stars);
