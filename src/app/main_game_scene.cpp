@@ -1,5 +1,6 @@
 #include "app/main_game_scene.h"
 
+#include "battle/presentation/effect_controller.h"
 #include "battle/team/team_setup_controller.h"
 #include "battle/view/camera_controller.h"
 #include "battle/world/gameplay_controller.h"
@@ -18,7 +19,6 @@
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "ui/shell/ui_controller.h"
-#include "battle/presentation/effect_controller.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "battle/merging/merge_effects.h"
 #include "battle/projectiles/projectile_view.h"
 #include "battle/team/team_bonus_controller.h"
-#include "engine/scene/scenes.h"
 #include "battle/traits/trait_looks.h"
+#include "engine/scene/scenes.h"
 
 void StartGame() {
     ShowPlatformOverlays();

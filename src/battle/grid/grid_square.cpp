@@ -40,7 +40,8 @@ void GridSquare::OnInitialize() {
 }
 
 void GridSquare::OnRunStateChanged(RunState state) {
-    if (state == RunState::WinningSequence || state == RunState::LosingSequence) traits.CheckTrigger(TraitTriggerType::Reset, nullptr);
+    if (state == RunState::WinningSequence || state == RunState::LosingSequence)
+        traits.CheckTrigger(TraitTriggerType::Reset, nullptr);
 }
 
 void GridSquare::SetPosition(Vector2Int coordinates, bool playerSquare, bool onBench) {

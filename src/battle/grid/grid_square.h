@@ -6,10 +6,10 @@
 #include "battle/grid/gradient_blender.h"
 #include "battle/grid/grid_object.h"
 #include "battle/traits/trait_type.h"
+#include "battle/traits/traits_controller.h"
 #include "battle/units/team.h"
 #include "game/run/run_state.h"
 #include "game/settings/art_settings.h"
-#include "battle/traits/traits_controller.h"
 
 class Pawn;
 class Sprite;

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "battle/presentation/character_skin.h"
+#include "battle/presentation/character_socket.h"
 #include "battle/projectiles/projectile_id.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/load.h"
 #include "engine/math/color.h"
 #include "game/root/game_behaviour.h"
-#include "battle/presentation/character_socket.h"
 
 class SpriteRenderer;
 struct UnitAsset;

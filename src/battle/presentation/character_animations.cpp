@@ -129,7 +129,11 @@ StateMachine BodyStates(const CharacterMotion& motion) {
     machine.Add("Walk", WalkingClip()).To("Idle", {When::False("Walk")}, fade);
     machine.Add("Sit", SittingClip()).To("Idle", {When::False("Sit")}, fade);
     machine.Add("Attack", AttackClip(motion, 0)).Speed(1, "AttackSpeed").Then("Idle", fade);
-    machine.Add("Special", AttackClip(motion, 0.9f)).Speed(1, "AttackSpeed").SetOnEntry("SpecialAttackPlaying", true).SetOnExit("SpecialAttackPlaying", false).Then("Idle", fade);
+    machine.Add("Special", AttackClip(motion, 0.9f))
+        .Speed(1, "AttackSpeed")
+        .SetOnEntry("SpecialAttackPlaying", true)
+        .SetOnExit("SpecialAttackPlaying", false)
+        .Then("Idle", fade);
     machine.Add("Counter", AttackClip({motion.style, 0.25f, 0.6f}, 0)).Then("Idle", fade);
     machine.Add("Stun", KnockedOutFace().Rotate("body", Sway(0.9f, -9.0f, 9.0f)).Loop())
         .To("Idle", {When::False("Stun")}, fade);

@@ -51,17 +51,20 @@ void AddTraitEffects(EffectController& effects) {
     effects.AddStarter(TeleportLeaveTrait, BurstOf({Scatter("puff", violet, 10, 4, 1.1f)}));
     effects.AddStarter(TeleportAppearTrait, BurstOf({Wave(violet, 4), Scatter("star", violet, 9, 7, 0.55f)}));
     effects.AddStarter(CloneTrait, BurstOf({Wave(teal, 3.5f), Scatter("puff", teal, 9, 5, 0.8f)}));
-    effects.AddStarter(SmashAttackTrait,
-                       BurstOf({Wave(orange, 6.5f), Scatter("puff", dust, 10, 10, 0.9f), Scatter("rock", stone, 6, 9, 0.5f)}));
+    effects.AddStarter(SmashAttackTrait, BurstOf({Wave(orange, 6.5f), Scatter("puff", dust, 10, 10, 0.9f),
+                                                  Scatter("rock", stone, 6, 9, 0.5f)}));
     effects.AddStarter(BatSonarTrait, BurstOf({Wave(pink, 9), Wave(pink, 7, 0.12f), Wave(pink, 5, 0.24f)}));
     effects.AddStarter(Earthquake, BurstOf({Wave(gold, 18), Wave(dust, 11, 0.1f), Scatter("puff", dust, 20, 26, 1.3f),
                                             Scatter("rock", stone, 18, 24, 0.8f)}));
     effects.AddStarter(FireEffectTrait,
                        LastingOf({Rising("flame", orange, 9, 0.5f, 0.6f), Rising("flame", gold, 6, 0.4f, 0.4f)}));
-    effects.AddStarter(InfernoTrait, LastingOf({Steady("dome", orange.WithAlpha(0.6f), 5.6f), Rising("flame", orange, 22, 2.4f, 0.7f),
-                                                Rising("flame", gold, 12, 2.4f, 0.5f)}, SortUnderUnits));
+    effects.AddStarter(InfernoTrait,
+                       LastingOf({Steady("dome", orange.WithAlpha(0.6f), 5.6f), Rising("flame", orange, 22, 2.4f, 0.7f),
+                                  Rising("flame", gold, 12, 2.4f, 0.5f)},
+                                 SortUnderUnits));
     effects.AddStarter(TraitTauntCast, BurstOf({Wave(red, 10), Scatter("bolt", red, 7, 8, 0.5f)}));
-    effects.AddStarter(TraitTauntTarget, LastingOf({Steady("brackets", red, 1.9f), Rising("bolt", red, 5, 0.9f, 0.45f)}, SortUnderUnits));
+    effects.AddStarter(TraitTauntTarget,
+                       LastingOf({Steady("brackets", red, 1.9f), Rising("bolt", red, 5, 0.9f, 0.45f)}, SortUnderUnits));
     effects.AddStarter(ThunderShield, LastingOf({Steady("dome", blue, 3), Rising("bolt", gold, 4, 1.1f, 0.4f)}));
     effects.AddStarter(BeeShield, LastingOf({Steady("dome", gold, 3), Rising("cell", gold, 4, 1.1f, 0.45f)}));
 }

@@ -7,7 +7,8 @@
 #include "game/run/game_mode_controller.h"
 
 ITrait::ITrait(Pawn& source, const BaseTraitSettings& settings)
-    : source(source), common(settings),
+    : source(source),
+      common(settings),
       colorGradient(Gradient::Through({{0, Color::White()}, {1, settings.activeColor}})) {}
 
 ITrait::~ITrait() {
@@ -34,19 +35,32 @@ void ITrait::CheckTrigger(TraitTriggerType trigger, Projectile* shot) {
 
 void ITrait::Handle(TraitTriggerType trigger) {
     switch (trigger) {
-    case TraitTriggerType::Update: return HandleUpdate();
-    case TraitTriggerType::BeforeDamageTaken: return HandleBeforeDamageTaken();
-    case TraitTriggerType::AfterDamageTaken: return HandleAfterDamageTaken();
-    case TraitTriggerType::EnemyKilled: return HandleEnemyKilled();
-    case TraitTriggerType::AfterAttackHits: return HandleAfterAttackHits();
-    case TraitTriggerType::BattleStarts: return HandleBattleStarts();
-    case TraitTriggerType::BeforeAttackHits: return HandleBeforeAttackHits();
-    case TraitTriggerType::AttackStarts: return HandleAttackStarts();
-    case TraitTriggerType::Reset: return HandleReset();
-    case TraitTriggerType::PrepareForBattle: return HandlePrepareForBattle();
-    case TraitTriggerType::AttackCancelled: return HandleAttackCancelled();
-    case TraitTriggerType::BattleEnds: return HandleBattleEnds();
-    case TraitTriggerType::IsAboutToHeal: return HandleShootHealProjectile();
+        case TraitTriggerType::Update:
+            return HandleUpdate();
+        case TraitTriggerType::BeforeDamageTaken:
+            return HandleBeforeDamageTaken();
+        case TraitTriggerType::AfterDamageTaken:
+            return HandleAfterDamageTaken();
+        case TraitTriggerType::EnemyKilled:
+            return HandleEnemyKilled();
+        case TraitTriggerType::AfterAttackHits:
+            return HandleAfterAttackHits();
+        case TraitTriggerType::BattleStarts:
+            return HandleBattleStarts();
+        case TraitTriggerType::BeforeAttackHits:
+            return HandleBeforeAttackHits();
+        case TraitTriggerType::AttackStarts:
+            return HandleAttackStarts();
+        case TraitTriggerType::Reset:
+            return HandleReset();
+        case TraitTriggerType::PrepareForBattle:
+            return HandlePrepareForBattle();
+        case TraitTriggerType::AttackCancelled:
+            return HandleAttackCancelled();
+        case TraitTriggerType::BattleEnds:
+            return HandleBattleEnds();
+        case TraitTriggerType::IsAboutToHeal:
+            return HandleShootHealProjectile();
     }
 }
 

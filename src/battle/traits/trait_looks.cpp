@@ -6,6 +6,7 @@
 #include "battle/presentation/effect_parts.h"
 #include "battle/traits/attacks/bloodlust_trait.h"
 #include "battle/traits/legendary/super_shield_projectile.h"
+#include "engine/animation/animation_clip.h"
 #include "engine/assets/assets.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"

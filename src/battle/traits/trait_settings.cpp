@@ -32,7 +32,10 @@ TraitSettings TraitSettings::Authored() {
 }
 
 const BaseTraitSettings* TraitSettings::GetTrait(TraitType type) const {
-    const std::initializer_list<const BaseTraitSettings*> all{&barrage, &batSonar, &bloodlust, &chainHit, &clone, &counterAttack, &earthquake, &fireEffect, &fire, &healOnKill, &heal, &inferno, &resurrect, &shieldEffect, &shield, &smashAttack, &splash, &stunEffect, &stun, &superShield, &tauntEffect, &taunt, &teleport};
+    const std::initializer_list<const BaseTraitSettings*> all{
+        &barrage, &batSonar,   &bloodlust, &chainHit,    &clone,       &counterAttack, &earthquake, &fireEffect,
+        &fire,    &healOnKill, &heal,      &inferno,     &resurrect,   &shieldEffect,  &shield,     &smashAttack,
+        &splash,  &stunEffect, &stun,      &superShield, &tauntEffect, &taunt,         &teleport};
     const auto found = std::ranges::find(all, type, &BaseTraitSettings::Trait);
     if (found != all.end()) return *found;
     Log::Error(fmt::format("Creation for settings for type: {0} is not implemented", EnumName(type)));

@@ -100,13 +100,14 @@ struct BaseCharacterChangeSettings : BaseTraitSettings {
 // The traits
 
 struct BarrageSettings : BaseLegendarySettings {
-    int hitsNeeded = 1; // between two volleys
+    int hitsNeeded = 1;   // between two volleys
     int numberOfHits = 2; // in one volley
     float traitHitCooldown = 0.1f;
     float anticipationTime = 0.5f;
     Percentage damage; // of each shot, as a share of the unit's
 
-    DERIVED_RECORD(BarrageSettings, BaseLegendarySettings, hitsNeeded, numberOfHits, traitHitCooldown, anticipationTime, damage);
+    DERIVED_RECORD(BarrageSettings, BaseLegendarySettings, hitsNeeded, numberOfHits, traitHitCooldown, anticipationTime,
+                   damage);
 
     TraitType Trait() const override { return TraitType::Barrage; }
 };
@@ -125,9 +126,10 @@ struct BloodlustTraitSettings : BaseTraitSettings {
     CharacterSocket socket = CharacterSocket::Head;
     TemplateReference bloodLustEffectParticle;
     std::vector<int> effectKillMargins{0, 0, 0}; // the most kills of each power level
-    float percentageIncrease = 0.1f; // for each kill
+    float percentageIncrease = 0.1f;             // for each kill
 
-    DERIVED_RECORD(BloodlustTraitSettings, BaseTraitSettings, socket, bloodLustEffectParticle, effectKillMargins, percentageIncrease);
+    DERIVED_RECORD(BloodlustTraitSettings, BaseTraitSettings, socket, bloodLustEffectParticle, effectKillMargins,
+                   percentageIncrease);
 
     TraitType Trait() const override { return TraitType::Bloodlust; }
 
@@ -138,7 +140,7 @@ struct BloodlustTraitSettings : BaseTraitSettings {
 struct ChainHitSettings : BaseTraitSettings {
     int rangeX = 2;
     int rangeY = 2;
-    int maxChain = 4; // counting the first hit
+    int maxChain = 4;              // counting the first hit
     float damageReducePerHit = 30; // per cent
 
     DERIVED_RECORD(ChainHitSettings, BaseTraitSettings, rangeX, rangeY, maxChain, damageReducePerHit);
@@ -159,7 +161,8 @@ struct CloneSettings : BaseTraitSettings {
     ParticleType particle = ParticleType::CloneTrait;
     bool playParticleOnCloneRemoval = true;
 
-    DERIVED_RECORD(CloneSettings, BaseTraitSettings, damage, health, cloneIndicator, cloneEffect, cloneSaturatedColor, cloneSaturatedColorBrightness, particle, playParticleOnCloneRemoval);
+    DERIVED_RECORD(CloneSettings, BaseTraitSettings, damage, health, cloneIndicator, cloneEffect, cloneSaturatedColor,
+                   cloneSaturatedColorBrightness, particle, playParticleOnCloneRemoval);
 
     TraitType Trait() const override { return TraitType::Clone; }
 };
@@ -170,7 +173,8 @@ struct CounterAttackSettings : BaseTraitSettings {
     float counterDuration = 0.5f;
     float counterDamageDealtTime = 0.25f;
 
-    DERIVED_RECORD(CounterAttackSettings, BaseTraitSettings, flashDelay, chance, counterDuration, counterDamageDealtTime);
+    DERIVED_RECORD(CounterAttackSettings, BaseTraitSettings, flashDelay, chance, counterDuration,
+                   counterDamageDealtTime);
 
     TraitType Trait() const override { return TraitType::CounterAttack; }
 };
@@ -186,7 +190,9 @@ struct EarthquakeSettings : BaseLegendarySettings {
     DelayedAudioSample endSoundSampleId{AudioSampleID::Trait_Explosion};
     ParticleType particleType = ParticleType::Earthquake;
 
-    DERIVED_RECORD(EarthquakeSettings, BaseLegendarySettings, hitsNeeded, damageMultiply, attackTime, playParticleInCenter, areaOfAttackRange, areaOfAttackRangeIgnore, startSoundSampleId, endSoundSampleId, particleType);
+    DERIVED_RECORD(EarthquakeSettings, BaseLegendarySettings, hitsNeeded, damageMultiply, attackTime,
+                   playParticleInCenter, areaOfAttackRange, areaOfAttackRangeIgnore, startSoundSampleId,
+                   endSoundSampleId, particleType);
 
     TraitType Trait() const override { return TraitType::Earthquake; }
 };
@@ -208,10 +214,11 @@ struct HealOnKillSettings : BaseTraitSettings {
     ParticleType healParticle = ParticleType::HealOnKillTrait;
     CharacterSocket particleSocket = CharacterSocket::Head;
     float particleDuration = 0; // engine time
-    float healAmount = 0.1f; // a share of the maximum health
+    float healAmount = 0.1f;    // a share of the maximum health
     AudioSampleID soundSampleId = AudioSampleID::Trait_Heal;
 
-    DERIVED_RECORD(HealOnKillSettings, BaseTraitSettings, healParticle, particleSocket, particleDuration, healAmount, soundSampleId);
+    DERIVED_RECORD(HealOnKillSettings, BaseTraitSettings, healParticle, particleSocket, particleDuration, healAmount,
+                   soundSampleId);
 
     TraitType Trait() const override { return TraitType::HealOnKill; }
 };
@@ -224,7 +231,8 @@ struct HealSettings : BaseTraitSettings {
     ParticleType healParticle = ParticleType::HealOnKillTrait;
     CharacterSocket particleSocket = CharacterSocket::Head;
 
-    DERIVED_RECORD(HealSettings, BaseTraitSettings, healCooldown, healAmount, targetHealthThreshold, healProjectileSpeed, healParticle, particleSocket);
+    DERIVED_RECORD(HealSettings, BaseTraitSettings, healCooldown, healAmount, targetHealthThreshold,
+                   healProjectileSpeed, healParticle, particleSocket);
 
     TraitType Trait() const override { return TraitType::Heal; }
 };
@@ -244,7 +252,7 @@ struct InfernoSettings : BaseTraitSettings {
 struct ResurrectSettings : BaseCharacterChangeSettings {
     ParticleType particleType = ParticleType::ResurrectTrait;
     float healAmount = 0.5f; // a share of the maximum health
-    float immuneTime = 1; // the burst lasts as long
+    float immuneTime = 1;    // the burst lasts as long
     AudioSampleID soundSampleId = AudioSampleID::Trait_Heal;
 
     DERIVED_RECORD(ResurrectSettings, BaseCharacterChangeSettings, particleType, healAmount, immuneTime, soundSampleId);
@@ -299,12 +307,12 @@ struct StunTraitSettings : BaseTraitSettings {
 struct SuperShieldSettings : BaseLegendarySettings {
     int hitsNeeded = 2;
     int opponentsNeededToInitTrait = 2;
-    int yRange = 1; // rows on either side of the unit's
+    int yRange = 1;             // rows on either side of the unit's
     float projectileDamage = 1; // of each hit, as a share of the unit's
     float projectileTick = 0.1f;
     AnimationCurve projectileMovementCurve;
-    float projectileMovementSpeed = 0; // one-way flights a second
-    float projectileDamageRadius = 1.5f; // squares
+    float projectileMovementSpeed = 0;     // one-way flights a second
+    float projectileDamageRadius = 1.5f;   // squares
     float projectilePickUpDistance = 0.5f; // world units; at least half the way flown in a frame
     float shootDelay = 0.32f;
     float delayAfterPickUp = 1.517f;
@@ -313,7 +321,10 @@ struct SuperShieldSettings : BaseLegendarySettings {
     AudioSampleID catchSampleID = AudioSampleID::Silent;
     AudioSampleID flyingSampleID = AudioSampleID::Silent;
 
-    DERIVED_RECORD(SuperShieldSettings, BaseLegendarySettings, hitsNeeded, opponentsNeededToInitTrait, yRange, projectileDamage, projectileTick, projectileMovementCurve, projectileMovementSpeed, projectileDamageRadius, projectilePickUpDistance, shootDelay, delayAfterPickUp, projectilePrefabs, throwSampleID, catchSampleID, flyingSampleID);
+    DERIVED_RECORD(SuperShieldSettings, BaseLegendarySettings, hitsNeeded, opponentsNeededToInitTrait, yRange,
+                   projectileDamage, projectileTick, projectileMovementCurve, projectileMovementSpeed,
+                   projectileDamageRadius, projectilePickUpDistance, shootDelay, delayAfterPickUp, projectilePrefabs,
+                   throwSampleID, catchSampleID, flyingSampleID);
 
     TraitType Trait() const override { return TraitType::SuperShield; }
 };
@@ -342,7 +353,8 @@ struct TeleportSettings : BaseTraitSettings {
     ParticleType teleportParticlesOrigin = ParticleType::None;
     ParticleType teleportParticlesTarget = ParticleType::None;
 
-    DERIVED_RECORD(TeleportSettings, BaseTraitSettings, landingIndication, teleportParticlesOrigin, teleportParticlesTarget);
+    DERIVED_RECORD(TeleportSettings, BaseTraitSettings, landingIndication, teleportParticlesOrigin,
+                   teleportParticlesTarget);
 
     TraitType Trait() const override { return TraitType::Teleport; }
 };
@@ -372,7 +384,9 @@ struct TraitSettings {
     TauntSettings taunt;
     TeleportSettings teleport;
 
-    RECORD(TraitSettings, barrage, batSonar, bloodlust, chainHit, clone, counterAttack, earthquake, fireEffect, fire, healOnKill, heal, inferno, resurrect, shieldEffect, shield, smashAttack, splash, stunEffect, stun, superShield, tauntEffect, taunt, teleport);
+    RECORD(TraitSettings, barrage, batSonar, bloodlust, chainHit, clone, counterAttack, earthquake, fireEffect, fire,
+           healOnKill, heal, inferno, resurrect, shieldEffect, shield, smashAttack, splash, stunEffect, stun,
+           superShield, tauntEffect, taunt, teleport);
 
     static TraitSettings Authored();
 

@@ -12,11 +12,15 @@ enum class TraitContainedBehaviour { Ignore, Remove, Stack, IncrementCounter };
 
 TraitContainedBehaviour GetContainedBehaviour(TraitType type) {
     switch (type) {
-    case TraitType::FireEffect: return TraitContainedBehaviour::Ignore;
-    case TraitType::StunEffect:
-    case TraitType::TauntEffect: return TraitContainedBehaviour::IncrementCounter;
-    case TraitType::ShieldEffect: return TraitContainedBehaviour::Stack;
-    default: return TraitContainedBehaviour::Remove;
+        case TraitType::FireEffect:
+            return TraitContainedBehaviour::Ignore;
+        case TraitType::StunEffect:
+        case TraitType::TauntEffect:
+            return TraitContainedBehaviour::IncrementCounter;
+        case TraitType::ShieldEffect:
+            return TraitContainedBehaviour::Stack;
+        default:
+            return TraitContainedBehaviour::Remove;
     }
 }
 
@@ -25,10 +29,16 @@ TraitContainedBehaviour GetContainedBehaviour(TraitType type) {
 ITrait* BaseTraitsController::AddTrait(TraitType type, Pawn& source) {
     if (ITrait* present = TryGetTrait(type)) {
         switch (GetContainedBehaviour(type)) {
-        case TraitContainedBehaviour::Ignore: return nullptr;
-        case TraitContainedBehaviour::IncrementCounter: present->IncrementCounter(source); return nullptr;
-        case TraitContainedBehaviour::Remove: Remove(*present); break;
-        case TraitContainedBehaviour::Stack: break;
+            case TraitContainedBehaviour::Ignore:
+                return nullptr;
+            case TraitContainedBehaviour::IncrementCounter:
+                present->IncrementCounter(source);
+                return nullptr;
+            case TraitContainedBehaviour::Remove:
+                Remove(*present);
+                break;
+            case TraitContainedBehaviour::Stack:
+                break;
         }
     }
 

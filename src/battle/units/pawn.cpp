@@ -4,6 +4,7 @@
 
 #include "battle/grid/dynamic_grid.h"
 #include "battle/presentation/character.h"
+#include "battle/traits/traits_controller.h"
 #include "battle/units/pawn_health_bar.h"
 #include "battle/units/pawn_settings.h"
 #include "battle/units/pawns_controller.h"
@@ -18,7 +19,6 @@
 #include "game/player/player_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/boss_settings.h"
-#include "battle/traits/traits_controller.h"
 
 ArtSettings::PawnSettings ArtSettings::PawnSettings::Authored() {
     return LoadDataFile<PawnSettings>("battle/pawn.json");

@@ -4,6 +4,7 @@
 #include "battle/presentation/character.h"
 #include "battle/projectiles/projectiles_manager.h"
 #include "battle/team/team_bonus_controller.h"
+#include "battle/traits/traits_controller.h"
 #include "battle/units/pawn_health_bar.h"
 #include "battle/units/pawn_settings.h"
 #include "battle/units/pawns_controller.h"
@@ -14,7 +15,6 @@
 #include "framework/logging/dev_log.h"
 #include "game/cards/unit_card.h"
 #include "game/run/game_mode_controller.h"
-#include "battle/traits/traits_controller.h"
 
 void Pawn::SetHealth(float value) {
     currentHealth = value;

@@ -1,5 +1,6 @@
 #include "battle/view/damage_pop_up.h"
 
+#include "battle/traits/trait_settings.h"
 #include "engine/animation/animator.h"
 #include "engine/records/data_file.h"
 #include "engine/text/text.h"
@@ -8,7 +9,6 @@
 #include "framework/text/set_text.h"
 #include "game/player/player_controller.h"
 #include "game/settings/art_settings.h"
-#include "battle/traits/trait_settings.h"
 #include "game/settings/game_settings.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "game/root/game_controller.h"
 
+#include "battle/presentation/effect_controller.h"
 #include "battle/team/team_setup_controller.h"
 #include "battle/view/camera_controller.h"
 #include "battle/world/gameplay_controller.h"
@@ -32,7 +33,6 @@
 #include "services/crash/tm_crashlytics.h"
 #include "services/remote/analytics_tracking_settings.h"
 #include "ui/shell/ui_controller.h"
-#include "battle/presentation/effect_controller.h"
 
 namespace {
 

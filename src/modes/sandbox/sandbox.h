@@ -15,6 +15,9 @@ public:
     // Empties the field and lays it out anew.
     void Reset(const WorldData& world);
 
+    // Begins the preparation again, so that units added since hear of it.
+    void Prepare();
+
     // At card level 1, with no regard for the unit limit or merges. Row -1 is the bench.
     Pawn& AddPlayer(CardID id, Vector2Int square, int stars = 1);
     Pawn& AddEnemy(CardID id, Vector2Int square, int stars = 1, int cardLevel = 1);
@@ -31,7 +34,6 @@ private:
     const WorldData& GetData(LevelTypeId) const override { return worldData; }
     ILevel& GetLevel(LevelTypeId) const override { return *level; }
     void OnLevelStateLoaded() override;
-    void Prepare();
     void HandleNotifications() override {}
     const BaseGameModeState& Shared() const override { return state; }
 

@@ -7,6 +7,7 @@
 #include "battle/traits/traits_controller.h"
 #include "battle/units/pawns_controller.h"
 #include "battle/world/world_controller.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/time/time.h"
 #include "game/cards/unit_asset.h"
@@ -36,7 +37,8 @@ protected:
     template <class T>
     std::vector<T*> AllShown() {
         std::vector<T*> shown;
-        for (Node* top : App().Graph().Root().Children()) std::ranges::copy(top->GetAllInChildren<T>(), back_inserter(shown));
+        for (Node* top : App().Graph().Root().Children())
+            std::ranges::copy(top->GetAllInChildren<T>(), back_inserter(shown));
         std::erase_if(shown, [](T* part) { return !part->GetNode().IsActiveInHierarchy(); });
         return shown;
     }
@@ -85,6 +87,15 @@ protected:
         }
     }
 
+    // Those at the top of the scene, where markers are, except for the pool of sounds.
+    static std::vector<std::string> LooseNodes() {
+        std::vector<std::string> names;
+        for (const Node* node : App().Graph().Root().Children()) {
+            if (!node->Get<PooledAudioSource>()) names.push_back(node->Name());
+        }
+        return names;
+    }
+
     void Fight(Team side, bool doubleSpeed) {
         SCOPED_TRACE(EnumName(side) + (doubleSpeed ? " at double speed" : ""));
         game->Player().SetBattleSpeed(doubleSpeed, false);
@@ -105,6 +116,9 @@ protected:
         EXPECT_FALSE(hero.GradientBlender().IsBlending());
         EXPECT_THAT(AllShown<ComplexBurstParticle>(), testing::IsEmpty());
         EXPECT_THAT(AllShown<SuperShieldProjectile>(), testing::IsEmpty());
+        for (const PooledAudioSource* sound : AllShown<PooledAudioSource>()) {
+            EXPECT_FALSE(sound->source->Loop() && sound->source->IsPlaying());
+        }
 
         // Markers and reservations come back with the preparation, and must go with their units.
         Prepare();
@@ -115,20 +129,20 @@ protected:
 };
 
 TEST_P(EveryTraitTest, FightsToTheEndOnEitherSideAtBothSpeedsAndLeavesNothingBehind) {
-    const std::size_t nodesAtTheTop = App().Graph().Root().Children().size();
+    const std::vector<std::string> before = LooseNodes();
     for (const Team side : {Team::Player, Team::Enemy}) {
         for (const bool doubleSpeed : {false, true}) Fight(side, doubleSpeed);
     }
-    EXPECT_EQ(App().Graph().Root().Children().size(), nodesAtTheTop);
+    EXPECT_THAT(LooseNodes(), testing::IsSubsetOf(before));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , EveryTraitTest,
-    testing::Values(CardID::E_Orc, CardID::C_Fighter, CardID::E_DarkSideMan, CardID::R_Grenadier, CardID::C_Ninja,
-                    CardID::C_ZapMan, CardID::R_Witch, CardID::R_Farmer, CardID::R_Lancer, CardID::R_Executioner,
-                    CardID::R_Thor, CardID::E_DeadPuddle, CardID::E_BatDude, CardID::R_Ange, CardID::R_JollyNurse,
-                    CardID::R_Crusader, CardID::L_Prince, CardID::L_Pirate, CardID::L_MajorCanada),
-    [](const testing::TestParamInfo<CardID>& hero) { return EnumName(hero.param); });
+INSTANTIATE_TEST_SUITE_P(, EveryTraitTest,
+                         testing::Values(CardID::E_Orc, CardID::C_Fighter, CardID::E_DarkSideMan, CardID::R_Grenadier,
+                                         CardID::C_Ninja, CardID::C_ZapMan, CardID::R_Witch, CardID::R_Farmer,
+                                         CardID::R_Lancer, CardID::R_Executioner, CardID::R_Thor, CardID::E_DeadPuddle,
+                                         CardID::E_BatDude, CardID::R_Ange, CardID::R_JollyNurse, CardID::R_Crusader,
+                                         CardID::L_Prince, CardID::L_Pirate, CardID::L_MajorCanada),
+                         [](const testing::TestParamInfo<CardID>& hero) { return EnumName(hero.param); });
 
 TEST_F(TraitsTest, AreaTraitsReachTheirShapeAndNoFurther) {
     struct Case {
@@ -136,9 +150,9 @@ TEST_F(TraitsTest, AreaTraitsReachTheirShapeAndNoFurther) {
         Vector2Int inside;
         Vector2Int outside;
     };
-    for (const auto& [hero, inside, outside] : {Case{R_Hellebardier, {5, 2}, {5, 3}}, Case{R_Executioner, {5, 3}, {6, 2}},
-                                                Case{E_BatDude, {6, 2}, {6, 3}}, Case{L_Prince, {7, 3}, {4, 4}},
-                                                Case{R_JollyNurse, {6, 0}, {7, 3}}, Case{R_Lancer, {4, 3}, {5, 2}}}) {
+    for (const auto& [hero, inside, outside] :
+         {Case{R_Hellebardier, {5, 2}, {5, 3}}, Case{R_Executioner, {5, 3}, {6, 2}}, Case{E_BatDude, {6, 2}, {6, 3}},
+          Case{L_Prince, {7, 3}, {4, 4}}, Case{R_JollyNurse, {6, 0}, {7, 3}}, Case{R_Lancer, {4, 3}, {5, 2}}}) {
         SCOPED_TRACE(EnumName(hero));
         field->Reset({});
         field->AddPlayer(hero, {3, 2});

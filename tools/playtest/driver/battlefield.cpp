@@ -85,6 +85,7 @@ void Battlefield::SetOut(const BattlePlan& plan) {
         planned.emplace_back(team == Team::Player ? sandbox->AddPlayer(id, square, stars)
                                                   : sandbox->AddEnemy(id, square, stars));
     }
+    sandbox->Prepare();
     driver.Step(2);
 }
 

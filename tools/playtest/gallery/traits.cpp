@@ -33,7 +33,8 @@ void ShowTraits(Driver& driver, Album& album) {
     using enum CardID;
     Battlefield field(driver);
     ShowSkirmish(driver, album, field, "support", {R_Thor, R_Ange, E_DeadPuddle, C_Ninja, R_Farmer, R_InsectMan});
-    ShowSkirmish(driver, album, field, "attacks", {R_Executioner, E_Orc, R_JollyNurse, E_DarkSideMan, E_BatDude, R_Grenadier});
+    ShowSkirmish(driver, album, field, "attacks",
+                 {R_Executioner, E_Orc, R_JollyNurse, E_DarkSideMan, E_BatDude, R_Grenadier});
     ShowSkirmish(driver, album, field, "control", {R_Crusader, C_Fighter, C_ZapMan, R_Witch, R_Lancer});
     ShowSkirmish(driver, album, field, "legendary", {L_Pirate, L_Prince, C_Knight, L_MajorCanada});
 }

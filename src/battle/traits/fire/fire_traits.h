@@ -34,7 +34,8 @@ private:
 // Lasts until the battle ends.
 class FireEffectTrait final : public BaseDotTrait {
 public:
-    FireEffectTrait(Pawn& source, const FireEffectSettings& settings) : BaseDotTrait(source, settings), fire(settings) {}
+    FireEffectTrait(Pawn& source, const FireEffectSettings& settings)
+        : BaseDotTrait(source, settings), fire(settings) {}
 
 private:
     void OnOwnerSet() override;
