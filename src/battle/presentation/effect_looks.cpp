@@ -69,9 +69,38 @@ void AddTraitEffects(EffectController& effects) {
     effects.AddStarter(BeeShield, LastingOf({Steady("dome", gold, 3), Rising("cell", gold, 4, 1.1f, 0.45f)}));
 }
 
+void AddImpacts(EffectController& effects) {
+    using enum ParticleType;
+    const auto add = [&](const char* sprite, std::uint32_t rgb, float size, std::vector<ParticleType> types) {
+        ParticleDefinition sparks = EffectParts::Scatter(sprite, Color::Hex(rgb), 4, 7 * size, 0.4f * size);
+        ParticleDefinition flash = EffectParts::Wave(Color::Hex(rgb), 1.4f * size);
+        sparks.lifetime = flash.lifetime = 0.28f;
+        for (const ParticleType type : types) effects.AddStarter(type, BurstOf({flash, sparks}));
+    };
+    add("star", 0xffffff, 1,
+        {Hit, ArrowImpact, BulletImpact_Black, GruntImpact, LancerImpact, NinjaImpact, PoliceImpact, RogueImpact,
+         TankImpact});
+    add("star", 0xffd95a, 1.2f,
+        {CrusaderImpact, ExecutionerImpact, FistImpact, HitInsectman, JaniceImpact, PrinceImpact, SingleFistImpact});
+    add("bolt", 0x7fe3ff, 1, {BulletImpact_Blue, MajorCanadaImpact, ThorImpact, WizardImpact});
+    add("star", 0xff6fb5, 1, {AngeImpact, BatDudeImpact, DevushkaImpact, MageImpact, NurseImpact});
+    add("puff", 0xff9330, 2, {ExplosionImpact, PirateImpact});
+}
+
+void AddTeamBonuses(EffectController& effects) {
+    const auto add = [&](ParticleType type, std::uint32_t rgb) {
+        effects.AddStarter(type, LastingOf({EffectParts::Rising("star", Color::Hex(rgb), 3, 0.7f, 0.32f)}));
+    };
+    add(ParticleType::PrinceMeleeBonus, 0xffd95a);
+    add(ParticleType::PirateRangedBonus, 0xff7a6e);
+    add(ParticleType::MajorCanadaBonus, 0x7fe3ff);
+}
+
 } // namespace
 
 void BuildEffects(GameController& root) {
     root.effects = root.GetNode().AddChild("Effects").Add<EffectController>();
+    AddImpacts(*root.effects);
     AddTraitEffects(*root.effects);
+    AddTeamBonuses(*root.effects);
 }

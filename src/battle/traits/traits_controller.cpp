@@ -4,6 +4,8 @@
 
 #include "battle/traits/trait.h"
 #include "battle/traits/trait_factory.h"
+#include "battle/units/trait_icon.h"
+#include "game/settings/game_settings.h"
 
 namespace {
 
@@ -72,8 +74,11 @@ void BaseTraitsController::Remove(ITrait& trait) {
 
 void PawnTraitsController::SetMainTrait(TraitType type) {
     list.clear();
-    // TODO(screens): traitDisplay->SetTrait(type), and traitIcon->SetTrait with the new trait's onCountChanged
-    if (type != TraitType::None) AddTrait(type, owner);
+    // TODO(screens): traitDisplay->SetTrait(type), in the unit's stats
+    ITrait* trait = type != TraitType::None ? AddTrait(type, owner) : nullptr;
+    if (!trait) return;
+    owner.traitIcon->SetTrait(owner.GameSettings().traitSettings->GetTrait(type)->icon);
+    trait->onCountChanged.AddListener(owner.traitIcon.Get(), &TraitIcon::ShowCount);
 }
 
 void PawnTraitsController::Attach(ITrait& trait) {

@@ -266,8 +266,7 @@ void Pawn::RestartBenchTimer() {
 }
 
 void Pawn::OnRunStateChanged(RunState state) {
-    // TODO(battle/presentation): a benched pawn shows its bonus particles while out-of-battle visuals show
-    if (benched) return;
+    if (benched) return ShowBonusParticles(GameMode().ShouldShowOutOfBattleVisuals(state));
     if (state == RunState::WinningSequence || state == RunState::LosingSequence) {
         maxShieldSize = 0;
         TriggerTraits(TraitTriggerType::BattleEnds);
@@ -335,7 +334,7 @@ void Pawn::ResetHealth() {
     if (character) character->Revive();
     gradientBlender.RemoveAllGradients();
     ShowUI();
-    // TODO(battle/presentation): show the bonus particles
+    ShowBonusParticles(true);
 }
 
 void Pawn::DestroySelf() {
@@ -344,7 +343,7 @@ void Pawn::DestroySelf() {
     ai->Cleanup();
     gridMovement.Cleanup();
     freeMovement.Cleanup();
-    // TODO(battle/presentation): clear the bonus particles
+    ClearBonusParticles();
     StopAllSequences();
     GetNode().Destroy();
     onDestroyed.Invoke();

@@ -24,6 +24,7 @@
 
 class Animator;
 class Canvas;
+class ComplexBurstParticle;
 class Character;
 class DynamicGrid;
 class Image;
@@ -34,6 +35,7 @@ class PawnTraitsController;
 class Projectile;
 class SetTextCore;
 class SpriteSorter;
+class TraitIcon;
 class UnitCard;
 struct BossSettings;
 struct TeamBonus;
@@ -291,6 +293,7 @@ public:
     Ref<SpriteSorter> sorter;
     Ref<Canvas> worldSpaceUI;
     Ref<PawnHealthBar> healthBar;
+    Ref<TraitIcon> traitIcon;
     Ref<Node> levelObject;
     Ref<Image> levelBackground;
     Ref<SetTextCore> levelText;
@@ -329,6 +332,8 @@ private:
     void ShowPopUp(float amount, TraitType trait) const;
     void ShowHit(float damage, const Pawn* attacker, TraitType trait);
     void UpdateShieldFill() const;
+    void ShowBonusParticles(bool show) const;
+    void ClearBonusParticles();
 
     const ::ArtSettings::PawnSettings& Looks() const;
     Load<Character> LoadCharacter(int stars, bool defaultSkin);
@@ -392,6 +397,7 @@ private:
     ::GradientBlender gradientBlender;
     Ref<Node> weaponEffectNormal;
     Ref<Node> weaponEffectSpecial;
+    std::vector<PoolHandle<ComplexBurstParticle>> bonusParticles;
     SampleHandle attackStartSound;
     SampleHandle attackHitSound;
 };

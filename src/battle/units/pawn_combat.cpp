@@ -2,6 +2,7 @@
 
 #include "battle/grid/dynamic_grid.h"
 #include "battle/presentation/character.h"
+#include "battle/presentation/effect_controller.h"
 #include "battle/projectiles/projectiles_manager.h"
 #include "battle/team/team_bonus_controller.h"
 #include "battle/traits/traits_controller.h"
@@ -73,9 +74,8 @@ void Pawn::ShowHit(float damage, const Pawn* attacker, TraitType trait) {
     gradientBlender.AddGradient(Looks().hitGradient, Looks().hitGradientDuration,
                                 ::GradientBlender::GradientCompletionBehaviour::Once);
     if (damage > 0) ShowPopUp(damage, trait);
-    if (attacker && character) {
-        // TODO(battle/presentation): Effects().PlayBurst of the attacker's impactType at the projectileHitSocket
-    }
+    if (attacker && character)
+        Effects().PlayBurst(attacker->unitAsset->impactType, character->projectileHitSocket.Get());
 }
 
 void Pawn::ShowPopUp(float amount, TraitType trait) const {
@@ -97,7 +97,7 @@ void Pawn::OnDeath() {
     onDeath.Invoke();
     if (team == ::Team::Enemy) onEnemyDefeated.Invoke(*unitCard);
     StopAllSamples();
-    // TODO(battle/presentation): hide the bonus particles
+    ShowBonusParticles(false);
 }
 
 void Pawn::PerformHeal(float fraction) {
@@ -149,7 +149,7 @@ void Pawn::StartAttack(float attackAnimationSpeed, bool activateTraits) {
 void Pawn::AttackHit() {
     ResetAttackStartSample();
     HideWeaponEffects();
-    // TODO(battle/presentation): Effects().PlayBurst of the unit's attackType at the rig's projectileSocket
+    if (character) Effects().PlayBurst(unitAsset->attackType, character->projectileSocket.Get());
 }
 
 void Pawn::AttackCancelled(PawnState wasDoing) {
@@ -241,8 +241,9 @@ void Pawn::InitializeTeamBonus() {
     ResetTeamBonus();
     for (const TeamBonusSource& source : *World().teamBonus->GetTeamBonuses(team)) {
         ApplyTeamBonus(source.bonus);
-        // TODO(battle/presentation): for a bonus that affects the pawn, keep a burst of its particle at
-        // particleSpawnSpot
+        if (IsAffectedByBonus(source.bonus)) {
+            bonusParticles.push_back(Effects().PlayBurst(source.bonus.particle, particleSpawnSpot.Get()));
+        }
     }
     UpdateMaxHealth();
 }
@@ -250,7 +251,19 @@ void Pawn::InitializeTeamBonus() {
 void Pawn::ResetTeamBonus() {
     teamBonusIncreasedDamage = 0;
     teamBonusDamgeReduction = 0;
-    // TODO(battle/presentation): clear the bonus particles
+    ClearBonusParticles();
+}
+
+void Pawn::ShowBonusParticles(bool show) const {
+    for (const ParticleHandle& particle : bonusParticles) {
+        if (particle) particle->ShowParticles(show);
+    }
+}
+
+void Pawn::ClearBonusParticles() {
+    for (const ParticleHandle& particle : std::exchange(bonusParticles, {})) {
+        if (particle) particle->Deactivate();
+    }
 }
 
 void Pawn::ApplyTeamBonus(const TeamBonus& bonus) {

@@ -1,6 +1,7 @@
 // The pawn's template: where its figure stands, and what floats over it.
 #include "battle/units/pawn.h"
 #include "battle/units/pawn_health_bar.h"
+#include "battle/units/trait_icon.h"
 #include "battle/view/sprite_sorter.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/state_machine.h"
@@ -99,6 +100,17 @@ void BuildExtraStar(Pawn& pawn, Node& canvas) {
     for (Node* hidden : {&marker, pawn.extraStarBorder.Get(), &effect}) hidden->SetActive(false);
 }
 
+TraitIcon& BuildTraitIcon(Node& bar) {
+    Node& node = AddRect(bar, "Trait", Place::Around(Anchor::right, {10, 40}, {230, 230}));
+    auto& badge = node.Add<TraitIcon>();
+    badge.icon = AddImage(node, "Icon", Place::Fill(), Sprite());
+    const Place corner = Place::Around(Anchor::bottomRight, {0, 30}, {220, 130});
+    badge.countText = Kit::Outlet(AddText(node, "Count", corner, "", {.size = 120}), "{0}x");
+    node.Add<Animator>(AnimationClip().Scale("", {{0, 0.3f}, {0.2f, 1, Ease::OutBack}}));
+    node.SetActive(false);
+    return badge;
+}
+
 void BuildStats(Pawn& pawn) {
     static const AnimatorController popIn =
         PlayedOnShow(AnimationClip().Scale("Panel", {{0, 0.5f}, {0.22f, 1, Ease::OutBack}}));
@@ -146,6 +158,7 @@ void BuildPawn(Node& node) {
     Node& column = AddRect(overhead, "Column", Place::Center({600, 240}, {0, 60}));
     column.Add<VerticalLayout>(-30, Anchor::bottom);
     pawn.healthBar = BuildHealthBar(column);
+    pawn.traitIcon = BuildTraitIcon(pawn.healthBar->GetNode());
     BuildRank(pawn, column);
     BuildExtraStar(pawn, overhead);
     BuildStats(pawn);

@@ -6,10 +6,12 @@
 #include "battle/traits/trait.h"
 #include "battle/traits/traits_controller.h"
 #include "battle/units/pawns_controller.h"
+#include "battle/units/trait_icon.h"
 #include "battle/world/world_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/time/time.h"
+#include "framework/text/set_text_core.h"
 #include "game/cards/unit_asset.h"
 #include "game/game_test.h"
 #include "game/player/player_controller.h"
@@ -114,6 +116,7 @@ protected:
         for (const Ref<Pawn>& pawn : Roster().ActivePlayerPawns()) ExpectNothingLeftOn(*pawn);
         for (const Ref<Pawn>& pawn : Roster().ActiveEnemyPawns()) ExpectNothingLeftOn(*pawn);
         EXPECT_FALSE(hero.GradientBlender().IsBlending());
+        EXPECT_FALSE(hero.traitIcon->GetNode().IsActiveSelf());
         EXPECT_THAT(AllShown<ComplexBurstParticle>(), testing::IsEmpty());
         EXPECT_THAT(AllShown<SuperShieldProjectile>(), testing::IsEmpty());
         for (const PooledAudioSource* sound : AllShown<PooledAudioSource>()) {
@@ -286,6 +289,7 @@ TEST_F(TraitsTest, KillsHealAndEnrageButNeverRaiseTheDead) {
     StartBattle();
     const float damage = orc.Damage();
     for (int kills = 0; kills < 2; ++kills) orc.TriggerTraits(TraitTriggerType::EnemyKilled);
+    EXPECT_TRUE(orc.traitIcon->countText->GetNode().IsActiveInHierarchy());
     EXPECT_FLOAT_EQ(orc.Damage(), damage * (1 + 2 * Settings().bloodlust.percentageIncrease));
 
     feeder.SetHealth(1);

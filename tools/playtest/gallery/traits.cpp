@@ -11,7 +11,7 @@ void ShowSkirmish(Driver& driver, Album& album, Battlefield& field, const std::s
     constexpr int rows = 6;
     BattlePlan setup;
     for (int row = 0; const CardID hero : heroes) {
-        setup.units.push_back({hero, Team::Player, {3, row}});
+        setup.units.push_back({hero, Team::Player, {3, row}, 2});
         ++row;
     }
     for (int row = 0; row < rows; ++row) {
@@ -23,7 +23,7 @@ void ShowSkirmish(Driver& driver, Album& album, Battlefield& field, const std::s
     album.Take(name + "_before");
 
     field.World().StartBattle();
-    for (int picture = 1; const float wait : {0.3f, 0.9f, 0.6f, 1.2f}) {
+    for (int picture = 1; const float wait : {0.3f, 0.9f, 0.7f, 2.2f}) {
         driver.Wait(wait);
         album.Take(name + "_" + std::to_string(picture++));
     }
