@@ -1,0 +1,247 @@
+#include "economy/economy_test.h"
+#include "economy/lootboxes/lootbox_controller.h"
+#include "economy/lootboxes/lootbox_settings.h"
+#include "economy/offers/offer_art.h"
+#include "economy/shop/shop_controller.h"
+#include "economy/shop/shop_settings.h"
+#include "economy/store/iap_manager.h"
+#include "game/cards/card_collection_controller.h"
+#include "game/cards/card_settings.h"
+#include "game/notifications/game_notification_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "services/offers/offer_controller.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class ShopTest : public EconomyTest {
+protected:
+    ShopController& Shop() { return game->Shop(); }
+    DailyDeals::DailyDealSettings& DealSettings() { return game->GameSettings().shop->dailyDeals; }
+    int DealSets() { return Shop().State().dailyDealsRefreshCounter; }
+    std::ptrdiff_t DealCount() {
+        return std::ranges::count_if(Shop().DailyDeals(), [](const auto& deal) { return deal.has_value(); });
+    }
+
+    void StartOffer() {
+        Step();
+        game->GameMode().SetRunState(RunState::Menu);
+        Step();
+        ASSERT_FALSE(Shop().OfferController().CurrentOffer());
+        game->GameMode().HandleRunLost();
+        Step();
+        ASSERT_TRUE(Shop().OfferController().CurrentOffer());
+    }
+
+    // Answers what the waiting screen is told at the end.
+    std::vector<std::string> Buy(const std::string& product, Decision decision) {
+        Step(5);
+        std::vector<std::string> messages;
+        game->IAP().onRequestEnded.AddListener(game.Get(), [&](const std::string& text) { messages.push_back(text); });
+        platform.Store().decision = decision;
+        game->IAP().PurchaseProduct(product, IAPPlacement::STORE);
+        game->IAP().PurchaseProduct(product, IAPPlacement::STORE);
+        Step(5);
+        game->IAP().onRequestEnded.RemoveListeners(game.Get());
+        return messages;
+    }
+
+    void ClaimAll() {
+        Step(5);
+        while (const StoreProduct* product = game->IAP().GetNextClaimable()) game->IAP().Claim(*product, nullptr);
+    }
+};
+
+TEST_F(ShopTest, FollowsSoundRemoteRecordsOnly) {
+    const auto startWith = [&](const char* gifts, const char* order) {
+        platform.RemoteConfig().served["shop_settings"] = gifts;
+        platform.RemoteConfig().served["shop_order_settings"] = order;
+        Relaunch();
+        return std::pair(Shop().Settings().remotableShopSettings.maxGiftBoxPerDay,
+                         Shop().Settings().ShopSegmentOrder().front());
+    };
+    EXPECT_EQ(startWith(R"({"remoteSettings": {"giftBoxCooldown": {"ticks": 5}, "maxGiftBoxPerDay": 1}})",
+                        R"({"remoteSettings": {"shopSegmentOrder": [2, 0]}})"),
+              std::pair(1, ShopSection::HardCurrency));
+    EXPECT_EQ(startWith(R"({"remoteSettings": {"maxGiftBoxPerDay": 1}})", R"({"remoteSettings": )"),
+              std::pair(3, ShopSection::StarterPack));
+    TakeLoggedErrors();
+}
+
+TEST_F(ShopTest, GivesThreeGiftsEachLocalDayInAnyTimeZone) {
+    for (const int zone : {0, 10, -8}) {
+        SCOPED_TRACE(zone);
+        platform.Clock().utcOffset = TimeSpan::FromHours(zone).Ticks();
+        PassHours(48);
+        PassHours(24.5 - GameController::CurrentTimeLocal().TimeOfDay().TotalHours());
+        std::vector<int> hoursTaken;
+        for (int hour = 0; hour < 48; ++hour) {
+            if (Shop().IsGiftBoxReady()) {
+                hoursTaken.push_back(hour);
+                Shop().BuyGiftbox();
+            }
+            platform.Clock().Advance(3600);
+            Step(2);
+        }
+        EXPECT_THAT(hoursTaken, ElementsAre(0, 2, 4, 24, 26, 28));
+    }
+}
+
+TEST_F(ShopTest, LeavesOneReminderForEachBoxThatIsWaitedFor) {
+    game->Notifications().PermissionPromptReply(true);
+    Shop().BuyGiftbox();
+    const auto remindersAfterLeaving = [&] {
+        for (const auto event : {LifecycleEvent::Resumed, LifecycleEvent::FocusGained, LifecycleEvent::FocusLost,
+                                 LifecycleEvent::Paused}) {
+            platform.Input().Push(event);
+            Step();
+        }
+        return platform.Notifications().Scheduled().size();
+    };
+    const auto withGift = remindersAfterLeaving();
+    EXPECT_GE(withGift, 1u);
+    EXPECT_EQ(remindersAfterLeaving(), withGift);
+    Shop().BuyRVBox();
+    EXPECT_FALSE(Shop().IsRVBoxReady());
+    EXPECT_EQ(remindersAfterLeaving(), withGift + 1);
+}
+
+TEST_F(ShopTest, DealsAreSoldKeptOverARestartAndRenewedAtMidnight) {
+    Step();
+    ASSERT_EQ(DealCount(), 3);
+    EXPECT_TRUE(Shop().IsFreeDailyDealAvailable());
+    EXPECT_TRUE(Shop().TryPurchasingDailyDeal(0, nullptr));
+    EXPECT_FALSE(Shop().TryPurchasingDailyDeal(5, nullptr));
+
+    const DailyDeals::DailyDealDefinition deal = Shop().DailyDeals()[1]->definition;
+    const auto copies = [&] { return game->CardCollection().GetData(deal.reward.CardID())->total; };
+    const auto copiesBefore = copies();
+    game->MediumCurrency().Spend(Coins(), "Test");
+    game->MediumCurrency().Gain(deal.price - 1, "Test");
+    EXPECT_FALSE(Shop().TryPurchasingDailyDeal(1, nullptr));
+    game->MediumCurrency().Gain(1, "Test");
+    EXPECT_TRUE(Shop().TryPurchasingDailyDeal(1, nullptr));
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(copies(), copiesBefore + deal.reward.amount);
+    EXPECT_EQ(TakeEventCount("Daily_Deal_Bought"), 2);
+
+    Relaunch();
+    PassHours(11.9);
+    EXPECT_EQ(DealCount(), 3);
+    EXPECT_FALSE(Shop().IsFreeDailyDealAvailable());
+    EXPECT_TRUE(Shop().DailyDeals()[1]->purchased);
+    EXPECT_EQ(Shop().DailyDeals()[1]->definition.reward.ToGameDefinition(), deal.reward.ToGameDefinition());
+    PassHours(0.2);
+    EXPECT_TRUE(Shop().IsFreeDailyDealAvailable());
+
+    Shop().RerollDailyDeals();
+    EXPECT_EQ(DealSets(), 3);
+    EXPECT_GT(Shop().NextRvRerollDailyDeals(), GameController::CurrentTimeUtc());
+}
+
+TEST_F(ShopTest, AWindowThatEndsBeforeItsDayIsNotRenewedEveryFrame) {
+    DealSettings().dealsRefreshInterval = TimeSpan::FromHours(6);
+    Step(5);
+    EXPECT_EQ(DealSets(), 1);
+}
+
+TEST_F(ShopTest, ASetHoldsNoCardTwiceEvenWhenItIsFilledAfterARestart) {
+    const auto askForCommons = [&](int slots) {
+        auto& world = DealSettings().worlds.front();
+        world.slot1 = world.slot3 = world.slot5 = {{DailyDealType::HeroUpgrade}};
+        world.slot2 = world.slot4 = world.slot6 = {{DailyDealType::Card_Common}};
+        if (slots < 6) world.slot5 = world.slot6 = {};
+        DealSettings().slotsUnlock = {1, 1, 1, 1, 1, 2};
+    };
+    for (int round = 0; round < 4; ++round) {
+        askForCommons(4);
+        Shop().RerollDailyDeals();
+        Relaunch();
+        const auto before = DealCount();
+        askForCommons(6);
+        Shop().TryFillingEmptyDeals();
+        EXPECT_GT(DealCount(), before);
+        EXPECT_FALSE(Shop().DailyDeals()[5]);
+        std::set<CardID> cards;
+        for (const auto& deal : Shop().DailyDeals()) {
+            EXPECT_TRUE(!deal || cards.insert(deal->definition.reward.CardID()).second);
+        }
+    }
+}
+
+TEST_F(ShopTest, TheRotatingBoxIsNeverTheLastWorldsAndWithoutOneThereIsNoDeal) {
+    const LootboxID boxes[] = {LootboxID::Medieval_Box, LootboxID::Modern_Box, LootboxID::Future_Box};
+    for (int draw = 0; draw < 20; ++draw) {
+        EXPECT_EQ(ShopController::DrawRotatingLootbox(boxes, 2, boxes[0]), boxes[1]);
+    }
+    EXPECT_EQ(ShopController::DrawRotatingLootbox(boxes, 0, boxes[0]), boxes[0]);
+
+    // NOWORLDS
+    DealSettings().worlds.front().slot1 = {{DailyDealType::WorldChest}};
+    EXPECT_FALSE(DailyDeals::DailyDealController(*game).RollSlotForWorldID(1, 1));
+    EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("returning invalid")));
+}
+
+TEST_F(ShopTest, EverythingOnSaleExists) {
+    Step(5);
+    auto& boxes = game->Lootboxes().Data();
+    for (const ShopLootboxItem& item : Shop().Settings().lootboxes) EXPECT_TRUE(boxes.FindBox(item.lootboxID));
+    for (const auto& timeline : Shop().Settings().timelines) {
+        for (const auto& offer : timeline->offers) {
+            const StoreProduct* product = game->IAP().GetEnabledProduct(offer->productId);
+            EXPECT_TRUE(product && product->payouts.empty() && offer->timed) << offer->productId;
+            EXPECT_EQ(game->ArtSettings().offers->GetColorScheme(offer->colorScheme).id, offer->colorScheme);
+            EXPECT_TRUE(boxes.FindBox(offer->GetRewardDefinitionOfType(RewardType::Lootbox)->LootboxId()));
+        }
+    }
+}
+
+TEST_F(ShopTest, AnOfferBoughtBetweenTwoKillsPaysOnceAndMovesToTheNextTimeline) {
+    StartOffer();
+    Kill();
+    Buy(Shop().LastPurchasedOffer().value().productId, Decision::Accept);
+    Kill();
+    const auto gems = Gems();
+    const int boxes = game->Lootboxes().LootboxQueueCount();
+    ClaimAll();
+    EXPECT_FALSE(game->Lootboxes().IsOpeningDelayed());
+    Kill();
+    ClaimAll();
+    EXPECT_EQ(Gems(), gems + 150);
+    EXPECT_EQ(game->Lootboxes().LootboxQueueCount(), boxes + 2);
+    EXPECT_FALSE(Shop().OfferController().CurrentOffer());
+
+    PassHours(49);
+    EXPECT_EQ(Shop().LastPurchasedOffer().value().productId, "offer_playing_1");
+}
+
+TEST_F(ShopTest, AnExpiredOfferStaysUntilItIsDiscarded) {
+    StartOffer();
+    PassHours(100);
+    EXPECT_EQ(Shop().OfferController().CheckCurrentOfferAvailabilityState(), OfferAvailabilityState::Expiring);
+    Shop().OfferController().DiscardLastChanceOpportunity();
+    PassHours(23);
+    EXPECT_FALSE(Shop().LastPurchasedOffer());
+    PassHours(1);
+    EXPECT_EQ(Shop().LastPurchasedOffer().value().productId, "offer_starter_2");
+}
+
+TEST_F(ShopTest, APackLeftUnclaimedIsPaidOnceHoweverOftenItIsRestored) {
+    const auto gems = Gems();
+    EXPECT_THAT(Buy("pack_1", Decision::Decline), ElementsAre("Purchase failed. (204)"));
+    EXPECT_THAT(Buy("pack_1", Decision::Accept), ElementsAre(""));
+    Relaunch();
+    EXPECT_THAT(Buy("pack_1", Decision::Accept), ElementsAre("Purchase failed. (206)", ""));
+
+    const StoreProduct* onPopUp = game->IAP().GetNextClaimable();
+    game->IAP().RestorePurchases();
+    ClaimAll();
+    game->IAP().Claim(*onPopUp, nullptr);
+    Kill();
+    ClaimAll();
+    EXPECT_EQ(Gems(), gems + 80);
+}
+
+} // namespace
