@@ -17,7 +17,7 @@ protected:
 
     // How many analytics events of that name have been sent since the last call.
     std::ptrdiff_t TakeEventCount(const std::string& name) {
-        return std::ranges::count_if(platform.eventLog.TakeLines(),
+        return std::ranges::count_if(platform.productLog.TakeLines(),
                                      [&](const std::string& line) { return line.starts_with("event " + name); });
     }
 };

@@ -178,7 +178,7 @@ TEST_F(ShopTest, TheRotatingBoxIsNeverTheLastWorldsAndWithoutOneThereIsNoDeal) {
     }
     EXPECT_EQ(ShopController::DrawRotatingLootbox(boxes, 0, boxes[0]), boxes[0]);
 
-    // NOWORLDS
+    // TODO(modes/campaign): leave the campaign a single world here, once the shop reads its boxes
     DealSettings().worlds.front().slot1 = {{DailyDealType::WorldChest}};
     EXPECT_FALSE(DailyDeals::DailyDealController(*game).RollSlotForWorldID(1, 1));
     EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("returning invalid")));

@@ -33,7 +33,8 @@ TEST_F(VideoTest, OnlyAFinishedVideoEarnsItsReward) {
 }
 
 TEST_F(VideoTest, AFailureShowsItsReasonAndClearsEvenWhenRetriedDuringTheFade) {
-    platform.Videos().displayFailures = 2;
+    platform.Videos().silent = true;
+    Relaunch();
     int reasons = 0;
     Overlay().onShowAdFailedForcedScreen.AddListener([&](const std::string& text) { reasons += text.empty() ? 0 : 1; });
     Run(0.5f);

@@ -3,6 +3,8 @@
 #include "battle/team/team_setup_controller.h"
 #include "battle/units/pawns_controller.h"
 #include "battle/world/world_controller.h"
+#include "economy/ads/game_ad_controller.h"
+#include "economy/ads/game_ad_settings.h"
 #include "framework/extensions/random_extensions.h"
 #include "game/cards/cards_controller.h"
 #include "game/cards/unit_card.h"
@@ -84,14 +86,11 @@ CardID CharacterSelectionController::GetRandomReroll() const {
 }
 
 bool CharacterSelectionController::IsFirstReroll() const {
-    // TODO(economy): GameAds().IsFirstReroll()
-    return true;
+    return GameAds().IsFirstReroll();
 }
 
 float CharacterSelectionController::SuccessfulRerollChance() const {
-    // TODO(economy): GetSuccessfulRollPercentage(ActiveGameMode().EnemyAdvantage()) of the ad settings' character
-    // reroll
-    return 0;
+    return GameAds().Settings().characterReroll.GetSuccessfulRollPercentage(ActiveGameMode().EnemyAdvantage());
 }
 
 CardUpgradeInfo CharacterSelectionController::GetMergeInfo(CardID id) const {
