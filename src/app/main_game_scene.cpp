@@ -18,6 +18,7 @@
 #include "game/remote/remote_data_handler.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "modes/quests/quest_system.h"
 #include "ui/shell/ui_controller.h"
 
 namespace {
@@ -53,6 +54,7 @@ void BuildMainGameScene() {
     BuildBattle(root);
     BuildEconomy(root);
     BuildNotifications(root);
+    BuildQuests(root);
     BuildUI(root);
     BuildDeveloperTools(root);
 

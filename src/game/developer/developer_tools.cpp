@@ -6,6 +6,7 @@
 #include "framework/build_info/build_info_runtime.h"
 #include "game/developer/developer_views.h"
 #include "game/root/game_controller.h"
+#include "modes/quests/quest_system.h"
 
 namespace {
 
@@ -34,7 +35,9 @@ std::vector<DeveloperOption> ListOptions(Ref<DebugTrigger> trigger, Ref<Node> cu
         {.group = "Recording",
          .name = "Hand cursor",
          .action = [cursor] { cursor->SetActive(!cursor->IsActiveSelf()); }},
-        // TODO(modes/quests): an option in the group "Quests" whose action is CheatCompleteQuests
+        {.group = "Quests",
+         .name = "Complete quests",
+         .action = [] { GameController::Current()->quests->CheatCompleteQuests(); }},
     };
 }
 

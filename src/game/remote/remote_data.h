@@ -4,6 +4,7 @@
 #include "economy/ads/game_ad_settings.h"
 #include "economy/shop/shop_remote_settings.h"
 #include "game/remote/rig_remote_settings.h"
+#include "modes/quests/quest_remote_settings.h"
 #include "services/remote/analytics_tracking_settings.h"
 
 // The game holds it, but does not read it.
@@ -33,7 +34,7 @@ struct RemoteData : BaseRemoteDataContainer {
     BaseRemoteConfig<ShopOrderRemoteConfigData> ShopOrderRemoteSettings;
     BaseRemoteConfig<GameAdSettingsData> gameAdRemoteSettings;
 
-    // TODO(modes/quests): BaseRemoteConfig<QuestControllerRemoteConfigData> questControllerRemoteSettings
+    QuestControllerRemoteSettings questControllerRemoteSettings;
 
     // TODO(modes/arena): BaseRemoteConfig<EventGameModeRemoteConfigData> eventGameModeRemoteSettings
 

@@ -6,6 +6,7 @@
 #include "game/analytics/game_analytics.h"
 #include "game/remote/remote_data.h"
 #include "game/settings/game_settings.h"
+#include "modes/quests/quest_system.h"
 #include "services/remote/firebase_core.h"
 
 RemoteDataHandler::RemoteDataHandler() : remoteData(std::make_unique<RemoteData>()) {}
@@ -45,8 +46,8 @@ void RemoteDataHandler::ReadRemoteData() {
     settings.shop->remotableShopOrderSettings =
         Read(records.ShopOrderRemoteSettings, "Shop Settings").remoteSettings.value();
 
-    // TODO(modes/quests): Read(records.questControllerRemoteSettings, "Campaign Quest Settings"):
-    // everyCampaignQuestShouldGiveLootbox and the difficulties into the two quest controllers, not yet initialised
+    Quests().HandleRemoteSettings(
+        Read(records.questControllerRemoteSettings, "Campaign Quest Settings").remoteSettings);
 
     // TODO(modes/arena): Read(records.eventGameModeRemoteSettings, "Event Game Mode Settings"): enabled, roll
     // intervals, rival rating range and energy into the remotable part of settings.eventGameMode; the grid size into

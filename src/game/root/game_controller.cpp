@@ -27,6 +27,7 @@
 #include "game/remote/remote_data_handler.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
+#include "modes/quests/quest_system.h"
 #include "platform/app_identity.h"
 #include "platform/device_screen.h"
 #include "platform/platform.h"
@@ -126,7 +127,7 @@ void GameController::InitializeRules() {
     player->Initialize(*this);
     // TODO(tutorial): tutorial->Initialize
 
-    // TODO(modes/quests): quests->Initialize
+    quests->Initialize(*this);
 
     cameraController->Initialize(*this);
     cards->database->UpdateDrops(progression->Progress());
@@ -174,7 +175,7 @@ void GameController::UpdateControllers() {
     player->HandleUpdate();
     // TODO(tutorial): tutorial->HandleUpdate
 
-    // TODO(modes/quests): quests->HandleUpdate
+    quests->HandleUpdate();
 
     battlePass->HandleUpdate();
 

@@ -1,0 +1,68 @@
+#include "modes/quests/quest_data.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/extensions/random_extensions.h"
+
+void QuestData::AfterRead() const {
+    if (questID == QuestID::DefeatSpecificEnemies && possibleTypes.empty()) {
+        throw RecordError("possibleTypes must name a unit type");
+    }
+}
+
+QuestState QuestData::GetInitialCampaignQuestState(int unlockedWorld, RewardDefinition reward) const {
+    return {.questID = questID,
+            .goal = CampaignGoal(unlockedWorld),
+            .targetWorld = unlockedWorld,
+            .unitType =
+                questID == QuestID::DefeatSpecificEnemies ? RandomExtensions::GetRandom(possibleTypes) : UnitType::None,
+            .reward = std::move(reward)};
+}
+
+QuestState QuestData::GetInitialEventQuestState(int currentRating, RewardDefinition reward) const {
+    const bool isRating = questID == QuestID::ReachRating;
+    return {.questID = questID,
+            .goal = isRating ? RatingGoal(currentRating) : BaseGoal(),
+            .progress = isRating ? currentRating : 0,
+            .reward = std::move(reward)};
+}
+
+int QuestData::CampaignGoal(int world) const {
+    if (world < 1) return BaseGoal();
+    constexpr int goalStep = 5;
+    const auto base = static_cast<float>(BaseGoal());
+    const float steps = (difficultyMultiplier * base * static_cast<float>(world + 1) + base) / goalStep;
+    // Unlike most of the game's rounding, a half goes up.
+    return std::max(goalStep * static_cast<int>(std::round(steps)), BaseGoal());
+}
+
+int QuestData::RatingGoal(int rating) const {
+    const int base = BaseGoal();
+    if (rating < base) return base;
+    const int step = std::max(1, static_cast<int>(difficultyMultiplier * static_cast<float>(base)));
+    return base + ((rating - base) / step + 1) * step;
+}
+
+bool QuestData::TracksProgress(const QuestProgress& progress, const QuestState& state) const {
+    if (std::ranges::count(progressToCheck, progress.type) == 0) return false;
+    switch (questID) {
+        case QuestID::WinBattles:
+        case QuestID::DefeatEnemies:
+        case QuestID::GatherMC:
+        case QuestID::Arena_ChallengePlayer:
+        case QuestID::Arena_WinBattle:
+        case QuestID::ReachRating:
+            return true;
+        case QuestID::ReachRoundInWorld:
+            return progress.world == state.targetWorld && state.progress < progress.progressAmount;
+        case QuestID::DefeatSpecificEnemies:
+            return progress.unitType == state.unitType;
+        case QuestID::Merge2Stars:
+            return progress.unitStarLevel == 2;
+        case QuestID::Merge3Stars:
+            return progress.unitStarLevel == 3;
+        default:
+            return false;
+    }
+}
