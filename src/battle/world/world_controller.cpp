@@ -19,6 +19,7 @@
 #include "game/run/game_mode_controller.h"
 #include "game/settings/art/world_settings.h"
 #include "game/settings/game_settings.h"
+#include "modes/arena/event_game_mode.h"
 #include "modes/campaign/boss_settings.h"
 #include "modes/framework/game_mode.h"
 
@@ -246,6 +247,10 @@ void WorldController::DeleteCharacter(Pawn& pawn) const {
 void WorldController::DiscardBenchFullRolledCharacter() const {
     SetReplacing(false);
     input->CancelDelete();
-    // TODO(modes/arena): Event_AddedPawn in place of Event_EditSetup while the event has rolls left
-    GameMode().SetRunState(GameMode().CampaignActive() ? RunState::PreparingForBattle : RunState::Event_EditSetup);
+    if (GameMode().CampaignActive()) {
+        GameMode().SetRunState(RunState::PreparingForBattle);
+        return;
+    }
+    const bool hasRollsLeft = GameMode().eventGameMode->Level().HasRollsLeft();
+    GameMode().SetRunState(hasRollsLeft ? RunState::Event_AddedPawn : RunState::Event_EditSetup);
 }

@@ -4,6 +4,7 @@
 #include "economy/ads/game_ad_settings.h"
 #include "economy/shop/shop_remote_settings.h"
 #include "game/remote/rig_remote_settings.h"
+#include "modes/arena/event_settings.h"
 #include "modes/quests/quest_remote_settings.h"
 #include "services/remote/analytics_tracking_settings.h"
 
@@ -36,7 +37,7 @@ struct RemoteData : BaseRemoteDataContainer {
 
     QuestControllerRemoteSettings questControllerRemoteSettings;
 
-    // TODO(modes/arena): BaseRemoteConfig<EventGameModeRemoteConfigData> eventGameModeRemoteSettings
+    EventGameModeRemoteSettings eventGameModeRemoteSettings;
 
     // TODO(screens): BaseRemoteConfig<RemoteConfigGamePopUpsData> gamePopUpsRemoteSettings
 

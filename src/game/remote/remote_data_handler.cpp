@@ -49,9 +49,7 @@ void RemoteDataHandler::ReadRemoteData() {
     Quests().HandleRemoteSettings(
         Read(records.questControllerRemoteSettings, "Campaign Quest Settings").remoteSettings);
 
-    // TODO(modes/arena): Read(records.eventGameModeRemoteSettings, "Event Game Mode Settings"): enabled, roll
-    // intervals, rival rating range and energy into the remotable part of settings.eventGameMode; the grid size into
-    // its world
+    settings.eventGameMode->CopyFrom(Read(records.eventGameModeRemoteSettings, "Event Game Mode Settings"));
 
     *settings.ads = Read(records.gameAdRemoteSettings, "Game Ad Settings");
 
@@ -66,7 +64,7 @@ void RemoteDataHandler::ReadRemoteData() {
 
 void RemoteDataHandler::AnalyticsReady() {
     if (!remoteController) return;
-    // TODO(modes/arena): GameAnalytics().Properties().SetEventsEnabled(the event settings' remotable enabled flag)
+    GameAnalytics().Properties().SetEventsEnabled(GameSettings().eventGameMode->remotableSettings.enabled);
 
     const std::string segment = remoteController->GetStringValue(RemoteData::SegmentFieldName);
     GameAnalytics().StandardProperties().SetSegment(Strings::IsBlank(segment) ? remoteData->segment : segment);

@@ -5,6 +5,7 @@
 #include "battle/world/world_controller.h"
 #include "engine/format/format.h"
 #include "game/analytics/game_analytics.h"
+#include "modes/arena/event_game_mode.h"
 #include "modes/framework/game_mode.h"
 
 RunState GameModeControllerState::ResumeState() const {
@@ -40,7 +41,7 @@ void GameModeController::OnInitialize() {
     SetGameMode(state.currentGameMode);
     // TODO(modes/campaign): campaignGameMode->Initialize
 
-    // TODO(modes/arena): eventGameMode->Initialize
+    eventGameMode->Initialize(*this);
     CheckLoadedRunState();
 }
 
@@ -55,7 +56,7 @@ void GameModeController::SetGameMode(GameModeType gameMode) {
             // TODO(modes/campaign): activeGameMode = campaignGameMode
             return;
         case GameModeType::MultiplayerEvent:
-            // TODO(modes/arena): activeGameMode = eventGameMode
+            activeGameMode = &*eventGameMode;
             return;
     }
     throw std::invalid_argument(Format("Game mode {0} is unknown!", gameMode));
@@ -74,7 +75,8 @@ void GameModeController::StartGame() {
 void GameModeController::HandleUpdate() {
     // TODO(modes/campaign): campaignGameMode->HandleUpdate while the campaign is current
 
-    // TODO(modes/arena): eventGameMode->HandleUpdate, and TryStartFirstEvent while the mode is locked
+    eventGameMode->HandleUpdate();
+    // TODO(modes/campaign): eventGameMode->TryStartFirstEvent with the unlocked world and stage
 }
 
 void GameModeController::SetRunState(::RunState value) {

@@ -124,3 +124,9 @@ void GameModeBase::ClearSelectPawnOptions() {
     SetSelectPawnOptions({});
     SetRerollOption(CardID::INVALID);
 }
+
+GameEvents::Pawns GameModeBase::DescribePawns() const {
+    GameEvents::Pawns pawns{World().pawns->GetStarLevelCount(), {}};
+    for (const PawnEventInfo& info : World().pawns->GetPawnsInfo()) pawns.units.push_back({info.level, info.unit});
+    return pawns;
+}

@@ -2,6 +2,7 @@
 // the hero roll in progress. A mode derives from `BaseGameMode` with its own record.
 #pragma once
 
+#include "game/analytics/game_events.h"
 #include "game/root/persisted_game_behaviour.h"
 #include "modes/framework/game_mode.h"
 
@@ -69,6 +70,8 @@ public:
 
 protected:
     void OnInitialize() override;
+
+    GameEvents::Pawns DescribePawns() const;
 
     // Throws for ids that are not this mode's.
     virtual void CheckLoadParameter(const WorldLoadParameter& parameter) const = 0;

@@ -6,6 +6,7 @@
 #include "game/analytics/game_analytics.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
+#include "modes/arena/event_game_mode.h"
 #include "modes/quests/quest_settings.h"
 
 std::string EventQuestController::GetSaveName(WorldLoadParameter parameter) {
@@ -32,13 +33,12 @@ bool EventQuestController::HasQuestsToClaim() const {
 }
 
 EventQuestController::Standing EventQuestController::CurrentStanding() const {
-    // TODO(modes/arena): the event mode's CurrentRating and the player's current event rank
-    return {};
+    const ArenaEventLevel& level = GameMode().eventGameMode->Level();
+    return {level.CurrentRating(), level.CurrentRank()};
 }
 
 bool EventQuestController::CanAddQuest() const {
-    // TODO(modes/arena): false while the event mode's IsCompleted
-    return GameMode().EventActive() && !CampaignQuestSlotsFull();
+    return GameMode().EventActive() && !GameMode().eventGameMode->IsCompleted() && !CampaignQuestSlotsFull();
 }
 
 const QuestData* EventQuestController::GetQuestDataForGeneratingQuest(QuestID id) const {
@@ -68,8 +68,11 @@ bool EventQuestController::TryCompleteQuest(QuestID id, Node* claimedFrom) {
 }
 
 void EventQuestController::SubscribeToProgressEvents() {
-    // TODO(modes/arena): on the event mode, OnEventStateChanged for a completed event, OnBattleWon for a won battle,
-    // OnChallengePlayer for a challenge and OnChangedRating for a changed rating
+    EventGameMode& arena = *GameMode().eventGameMode;
+    arena.onEventCompleted.AddListener(this, &EventQuestController::OnEventStateChanged);
+    arena.onBattleWon.AddListener(this, &EventQuestController::OnBattleWon);
+    arena.onChallengePlayer.AddListener(this, &EventQuestController::OnChallengePlayer);
+    arena.OnChangedRating.AddListener(this, [this](bool) { OnChangedRating(); });
 }
 
 void EventQuestController::OnEventStateChanged() {

@@ -1,0 +1,123 @@
+#include "modes/arena/arena_event_level.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "economy/battle_pass/battle_pass_controller.h"
+#include "economy/battle_pass/battle_pass_settings.h"
+#include "economy/rewards/reward_helper.h"
+#include "game/player/player_controller.h"
+
+namespace {
+
+std::string SlotSaveName(LevelStateId slot) {
+    return std::to_string(static_cast<int>(slot));
+}
+
+} // namespace
+
+void ArenaEventLevel::OnInitialize() {
+    Player().onAvatarChanged.AddListener(this, &ArenaEventLevel::UpdatePlayerSimpleContestantIcon);
+}
+
+void ArenaEventLevel::Create(const EventGenerationData& data) {
+    ArenaEventLevelState created;
+    created.startTime = data.start;
+    created.endTime = data.start + data.length;
+    created.currentEnergy = MaxEnergy();
+    created.contestants = GenerateContestants(data.aiSettings);
+    SaveGame().SetObject(SlotSaveName(data.saveSlot), created);
+}
+
+std::optional<ArenaEventLevelState> ArenaEventLevel::LoadStateData(LevelStateId slot) const {
+    return SaveGame().GetObject<std::optional<ArenaEventLevelState>>(SlotSaveName(slot));
+}
+
+LoadResult ArenaEventLevel::LoadLevel(LevelStateId id) {
+    const LoadResult result = BaseLevel::LoadLevel(id);
+    if (state.contestants.empty()) Store(state.contestants, GenerateContestants(Settings().world.aiSettings));
+    ValidateContestants();
+    GenerateRanking();
+    return result;
+}
+
+int ArenaEventLevel::MaxEnergy() const {
+    const int plain = Settings().remotableSettings.energy->maxEnergy;
+    if (!BattlePass().CanUsePerks()) return plain;
+    return Math::RoundToInt(GameSettings().battlePass->eventEnergyMultiplier * static_cast<float>(plain));
+}
+
+bool ArenaEventLevel::ConsumeEnergy(int amount) {
+    if (amount < 0 || !HasEnergy(amount)) return false;
+    if (state.currentEnergy == MaxEnergy()) state.lastEnergyRecharge = BaseGameController::CurrentTimeUtc();
+    SetCurrentEnergy(state.currentEnergy - amount);
+    return true;
+}
+
+bool ArenaEventLevel::GainEnergy(int amount) {
+    const int missing = MaxEnergy() - state.currentEnergy;
+    if (amount <= 0 || missing <= 0) return false;
+    SetCurrentEnergy(std::max(state.currentEnergy + std::min(amount, missing), 0));
+    if (amount >= missing) state.lastEnergyRecharge = BaseGameController::CurrentTimeUtc();
+    return true;
+}
+
+bool ArenaEventLevel::RecalculateEnergy() {
+    if (state.lastEnergyRecharge == DateTime::MinValue()) {
+        state.lastEnergyRecharge = BaseGameController::CurrentTimeUtc();
+        SetCurrentEnergy(MaxEnergy());
+        return true;
+    }
+
+    const int recharges =
+        Settings().CalculateRecharges(BaseGameController::CurrentTimeUtc() - state.lastEnergyRecharge);
+    if (recharges == 0) return false;
+    GainEnergy(recharges * Settings().energy.rechargeAmount);
+    const double seconds = std::floor(Settings().RechargeInterval().TotalSeconds() * recharges);
+    Store(state.lastEnergyRecharge, state.lastEnergyRecharge.AddSeconds(seconds));
+    return true;
+}
+
+int ArenaEventLevel::HCRollsDone() const {
+    return state.lastHardCurrencyRoll.DayOfYear() == BaseGameController::CurrentTimeUtc().DayOfYear()
+               ? state.hardCurrencyRolls
+               : 0;
+}
+
+void ArenaEventLevel::CountHCRoll() {
+    const int done = HCRollsDone();
+    if (done == 0) state.lastHardCurrencyRoll = BaseGameController::CurrentTimeUtc();
+    Store(state.hardCurrencyRolls, done + 1);
+}
+
+bool ArenaEventLevel::StartNewRoll() {
+    if (!CanStartNewRoll()) return false;
+    state.rollsEntitled += Settings().rolls.characterRollCount;
+    Store(state.lastRoll, BaseGameController::CurrentTimeUtc());
+    return true;
+}
+
+void ArenaEventLevel::CountBattle(bool victory) {
+    ++(victory ? state.battlesWon : state.battlesLost);
+    SetBattlesPlayed(BattlesPlayed() + 1);
+}
+
+void ArenaEventLevel::SettleBattle(bool victory) {
+    if (!state.lastOpponent) return;
+    const int difference = state.lastOpponent->Score() - CurrentRating();
+    const auto player = std::ranges::find_if(state.contestants, &EventMode::Contestant::isPlayer);
+    if (player != state.contestants.end()) MoveScore(*player, difference, victory);
+    state.lastOpponent.reset();
+    UpdateContestants();
+}
+
+void ArenaEventLevel::GenerateReward() {
+    if (const auto* row = Settings().rating.GetLeaderboardReward(playerRank)) Store(state.reward, row->reward);
+}
+
+void ArenaEventLevel::ClaimReward() {
+    if (!state.reward) return;
+    const RewardDefinition reward = *state.reward;
+    Store(state.reward, std::nullopt);
+    RewardHelper::HandlePayload(reward, GameController(), nullptr, false);
+}

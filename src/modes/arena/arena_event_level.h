@@ -1,0 +1,133 @@
+// One arena event: its times, the player's energy and hero rolls, the contestants, and the reward. All times are UTC.
+#pragma once
+
+#include "game/root/base_game_controller.h"
+#include "modes/arena/event_settings.h"
+#include "modes/framework/base_level.h"
+
+struct EventLevelState : BaseLevelState {
+    DateTime startTime = DateTime::MaxValue(); // so a record that no event was created for is never active
+    DateTime endTime;
+    int battlesWon = 0;
+    int battlesLost = 0;
+    int currentRating = 0; // of older saves
+    DateTime lastRoll;
+    DateTime lastHardCurrencyRoll;
+    int hardCurrencyRolls = 0;
+    int numberOfRolls = 0; // of older saves
+    int rollsEntitled = 0;
+    int rollsCompleted = 0;
+    int currentEnergy = 0;
+    DateTime lastEnergyRecharge;
+    bool generatedReward = false;
+    std::optional<RewardDefinition> reward;
+    int questsCompleted = 0; // of older saves
+    std::vector<EventMode::Contestant> contestants;
+
+    DERIVED_RECORD(EventLevelState, BaseLevelState, startTime, endTime, battlesWon, battlesLost, currentRating,
+                   lastRoll, lastHardCurrencyRoll, hardCurrencyRolls, numberOfRolls, rollsEntitled, rollsCompleted,
+                   currentEnergy, lastEnergyRecharge, generatedReward, reward, questsCompleted, contestants);
+};
+
+struct ArenaEventLevelState : EventLevelState {
+    std::optional<Opponent> lastOpponent; // none between challenges
+
+    DERIVED_RECORD(ArenaEventLevelState, EventLevelState, lastOpponent);
+};
+
+struct EventGenerationData {
+    LevelStateId saveSlot = LevelStateId::None;
+    DateTime start;
+    TimeSpan length;
+    EventMode::ContestantAi aiSettings;
+};
+
+class ArenaEventLevel : public BaseLevel<ArenaEventLevelState> {
+public:
+    // Pointers into the record: use them at once.
+    using Rivals = std::vector<const EventMode::Contestant*>;
+
+    // Writes a new event straight into the save. If that slot is the loaded one, load it again before anything saves.
+    void Create(const EventGenerationData& data);
+    LoadResult LoadLevel(LevelStateId id) override;
+    std::optional<ArenaEventLevelState> LoadStateData(LevelStateId slot) const;
+
+    bool IsActive() const { return state.startTime <= BaseGameController::CurrentTimeUtc(); }
+    bool IsCompleted() const { return IsActive() && state.endTime <= BaseGameController::CurrentTimeUtc(); }
+    DateTime StartTime() const { return state.startTime; }
+    DateTime EndTime() const { return state.endTime; }
+
+    int CurrentEnergy() const { return state.currentEnergy; }
+    void SetCurrentEnergy(int value) { Store(state.currentEnergy, value); }
+    int MaxEnergy() const;
+    bool HasEnergy(int amount) const { return state.currentEnergy >= amount; }
+    DateTime LastEnergyRecharge() const { return state.lastEnergyRecharge; }
+    DateTime TimeUntilNextRecharge() const { return state.lastEnergyRecharge + Settings().RechargeInterval(); }
+
+    // These answer whether they changed anything.
+    bool ConsumeEnergy(int amount);
+    bool GainEnergy(int amount);
+    bool RecalculateEnergy();
+
+    // Today's challenges for hard currency.
+    int HCRollsDone() const;
+    void CountHCRoll();
+
+    int RollsEntitled() const { return state.rollsEntitled; }
+    int RollsCompleted() const { return state.rollsCompleted; }
+    bool HasRollsLeft() const { return state.rollsEntitled > state.rollsCompleted; }
+    DateTime LastRoll() const { return state.lastRoll; }
+    DateTime TimeUntilNextRoll() const { return state.lastRoll + Settings().GetRollInterval(state.rollsCompleted); }
+    bool CanStartNewRoll() const {
+        return !HasRollsLeft() && TimeUntilNextRoll() <= BaseGameController::CurrentTimeUtc();
+    }
+    bool StartNewRoll();
+    void HeroSelected() { Store(state.rollsCompleted, state.rollsCompleted + 1); }
+
+    const std::optional<Opponent>& LastOpponent() const { return state.lastOpponent; }
+    void SetLastOpponent(const Opponent& opponent) { Store(state.lastOpponent, opponent); }
+    int BattlesWon() const { return state.battlesWon; }
+    int BattlesLost() const { return state.battlesLost; }
+    void CountBattle(bool victory);
+
+    // Moves the rating by the result against the last opponent, and forgets that opponent. Nothing without one.
+    void SettleBattle(bool victory);
+
+    const std::optional<RewardDefinition>& Reward() const { return state.reward; }
+    bool DidGenerateReward() const { return state.generatedReward; }
+    void GenerateReward();
+    void ClaimReward();
+
+    int CurrentRating() const;
+    EventRankType CurrentRank() const { return Settings().rating.GetRank(CurrentRating()); }
+    const std::vector<EventMode::Contestant>& Contestants() const { return state.contestants; }
+
+    // Nearest to the player's rating first.
+    Rivals GetClosestContestants(int amount) const;
+    Rivals GetRandomContestants(int amount) const;
+
+    // Plays the rivals' battles that are due.
+    void UpdateContestants();
+
+    // Places count from 1, and 0 is for someone who is not listed.
+    void GenerateRanking();
+    const std::vector<EventMode::SimpleContestant>& LatestRanking() const { return latestRanking; }
+    int PlayerRank() const { return playerRank; }
+    int GetContestantRank(int id) const;
+    const EventMode::SimpleContestant* GetSimpleContestant(int id) const;
+    const EventMode::SimpleContestant* GetSimplePlayerContestant() const;
+
+private:
+    void OnInitialize() override;
+    const EventGameModeSettings& Settings() const { return *GameSettings().eventGameMode; }
+
+    std::vector<EventMode::Contestant> GenerateContestants(const EventMode::ContestantAi& settings) const;
+    void ValidateContestants();
+    void RecalculateContestantScores();
+    void SimulateBattle(EventMode::Contestant& rival) const;
+    void MoveScore(EventMode::Contestant& contestant, int difference, bool victory) const;
+    void UpdatePlayerSimpleContestantIcon();
+
+    std::vector<EventMode::SimpleContestant> latestRanking; // best first
+    int playerRank = -1;
+};

@@ -1,0 +1,269 @@
+#include "modes/arena/event_game_mode.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "battle/grid/dynamic_grid.h"
+#include "battle/units/pawns_controller.h"
+#include "battle/world/world_controller.h"
+#include "engine/time/device_time.h"
+#include "game/analytics/game_analytics.h"
+#include "game/notifications/game_notification_controller.h"
+#include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "modes/quests/event_quest_controller.h"
+#include "modes/quests/quest_system.h"
+
+void BuildArena(GameController& root) {
+    Node& node = root.progression->GetNode().AddChild("Arena");
+    auto& arena = node.Add<EventGameMode>();
+    arena.arenaEventLevel = node.Add<ArenaEventLevel>();
+    root.progression->eventGameMode = arena;
+}
+
+void EventGameMode::OnInitialize() {
+    BaseGameMode::OnInitialize();
+    contestantTimer.duration = Settings().contestantUpdateInterval;
+    Level().Initialize(*this);
+    onChangedEnergy.AddListener(this, &EventGameMode::UpdateEnergyAnalytics);
+    // TODO(screens): on onCompletedEvent, open the end-of-event page, which calls CompleteEvent
+    if (!GameMode().EventActive()) RecalculateTimers();
+    if (!IsModeUnlocked()) GameAnalytics().Properties().SetPlayerRank(std::nullopt);
+}
+
+void EventGameMode::OnDisabled() {
+    if (showTransition.IsRunning() && GameController::Current() && IsRunning()) World().SetBattlePrepCooldown(false);
+}
+
+void EventGameMode::OnPause(bool paused) {
+    if (!paused && ActiveLevel() && IsRunning() && IsBeingPlayed()) Level().UpdateContestants();
+}
+
+bool EventGameMode::IsBeingPlayed() const {
+    return GameMode().EventActive() && ActiveLevel();
+}
+
+void EventGameMode::UpdateEnergyAnalytics() {
+    if (IsBeingPlayed()) GameAnalytics().Properties().SetCurrentEventEnergy(Level().CurrentEnergy());
+}
+
+void EventGameMode::TryStartFirstEvent(int unlockedWorldIndex, int unlockedStageIndex) {
+    if (IsModeUnlocked() || !Settings().CanUnlockEventMode(unlockedWorldIndex, unlockedStageIndex)) return;
+    // TODO(modes/campaign): return while its CurrentWorldIndex() < unlockedWorldIndex, or unless it
+    // CanUnlockEventMode()
+
+    CreateEvent(LevelTypeId::Event_Arena, BaseGameController::CurrentTimeUtc());
+    onModeUnlocked.Invoke();
+    Store(state.activeEvent, state.events.front().id);
+}
+
+LevelStateId EventGameMode::GetNextOpenEventSlot() const {
+    for (const LevelStateId slot : LevelStateStatics::EventSlots) {
+        if (std::ranges::count(state.events, slot, &ActiveEvent::id) == 0) return slot;
+    }
+    return LevelStateId::None;
+}
+
+void EventGameMode::CheckLoadParameter(const WorldLoadParameter& parameter) const {
+    if (!LevelStateStatics::IsValidEventSlot(parameter.stateId)) {
+        throw std::invalid_argument(Format("parameter: {0} is not a LevelStateId of the arena", parameter.stateId));
+    }
+    if (parameter.typeId != LevelTypeId::Event_Arena) {
+        throw std::out_of_range(Format("type: {0} is not a kind of event", parameter.typeId));
+    }
+}
+
+void EventGameMode::CreateEvent(LevelTypeId type, DateTime start) {
+    const LevelStateId slot = GetNextOpenEventSlot();
+    CheckLoadParameter({type, slot});
+    Level().Create({slot, start, Settings().GetEventLength(state.totalStarted), Settings().world.aiSettings});
+    state.events.push_back({slot, type});
+    Store(state.totalStarted, state.totalStarted + 1);
+}
+
+void EventGameMode::Activate() {
+    canStartNewRoll = false;
+    BaseGameMode::Activate();
+    if (IsActive() && !IsCompleted() && Level().HasRollsLeft()) RollHeroes();
+    Level().UpdateContestants();
+}
+
+void EventGameMode::Deactivate() {
+    BaseGameMode::Deactivate();
+    RecalculateTimers();
+}
+
+void EventGameMode::OnNewLevelStateCreated() {
+    BaseGameMode::OnNewLevelStateCreated();
+    Level().SetCurrentEnergy(Level().MaxEnergy());
+    onChangedEnergy.Invoke();
+}
+
+void EventGameMode::OnLevelStateLoaded() {
+    BaseGameMode::OnLevelStateLoaded();
+    World().grid->GenerateWorldGrid();
+    if (!IsCompleted()) World().pawns->LoadPawnsData(Level().ActiveUnits(), Level().BenchedUnits());
+}
+
+void EventGameMode::PostLoad() {
+    const RunState saved = GameMode().RunState();
+    if (saved == RunState::Event_EditSetup || saved == RunState::ChoosingPawn) {
+        if (!Level().HasRollsLeft() || IsCompleted()) {
+            GameMode().SetRunState(RunState::Menu);
+        } else if (saved == RunState::ChoosingPawn) {
+            RollHeroes();
+        }
+    }
+    TryEndBattle();
+    BaseGameMode::PostLoad();
+}
+
+void EventGameMode::HandleUpdate() {
+    if (GameMode().EventActive()) {
+        UpdateActive();
+    } else if (IsRunning()) {
+        UpdateInactive();
+    }
+}
+
+void EventGameMode::UpdateActive() {
+    if (buttonTimer.IsDone()) buttonTimer.Stop();
+    if (!ActiveLevel()) return;
+    if (Level().RecalculateEnergy()) onChangedEnergy.Invoke();
+
+    // Completing replaces the level and the board, which a roll or a challenge still needs.
+    if (GameMode().IsInMenu() && IsCompleted() && !triedCompletingEvent) TryCompleteEvent();
+    if (!canStartNewRoll && Level().CanStartNewRoll()) AnnounceRoll(true);
+    if (contestantTimer.IsDone() && GameMode().IsInMenu()) UpdateContestants();
+}
+
+void EventGameMode::UpdateInactive() {
+    const DateTime now = BaseGameController::CurrentTimeUtc();
+    if (!canStartNewRoll && nextRollTime < now) AnnounceRoll(true);
+    if (!didReachFullEnergy && fullEnergyTime < now) {
+        didReachFullEnergy = true;
+        onChangedEnergy.Invoke();
+    }
+}
+
+void EventGameMode::AnnounceRoll(bool isAvailable) {
+    canStartNewRoll = isAvailable;
+    onCanStartNewRoll.Invoke();
+}
+
+void EventGameMode::UpdateContestants() {
+    const int place = Level().PlayerRank();
+    Level().UpdateContestants();
+    contestantTimer.Start();
+    onUpdatedContestants.Invoke();
+    if (place != Level().PlayerRank()) onPlayerRankChanged.Invoke();
+}
+
+bool EventGameMode::HasMaxEnergy() const {
+    return IsBeingPlayed() ? Level().HasEnergy(Level().MaxEnergy())
+                           : fullEnergyTime <= BaseGameController::CurrentTimeUtc();
+}
+
+bool EventGameMode::CanStartNewRoll() const {
+    return IsBeingPlayed() ? Level().CanStartNewRoll() : nextRollTime <= BaseGameController::CurrentTimeUtc();
+}
+
+bool EventGameMode::ConsumeEnergy(int amount) {
+    if (!ActiveLevel() || !Level().ConsumeEnergy(amount)) return false;
+    onChangedEnergy.Invoke();
+    return true;
+}
+
+bool EventGameMode::GainEnergy(int amount) {
+    if (!ActiveLevel() || !Level().GainEnergy(amount)) return false;
+    onChangedEnergy.Invoke();
+    return true;
+}
+
+// From the stored records, since no level need be loaded.
+void EventGameMode::RecalculateTimers() {
+    canStartNewRoll = false;
+    didReachFullEnergy = true;
+    nextRollTime = fullEnergyTime = DateTime::MaxValue();
+
+    for (const ActiveEvent& event : state.events) {
+        const std::optional<ArenaEventLevelState> stored = Level().LoadStateData(event.id);
+        if (!stored) continue;
+
+        const int missing = Settings().remotableSettings.energy->maxEnergy - stored->currentEnergy;
+        if (missing > 0) {
+            const TimeSpan wait(Settings().RechargeInterval().Ticks() * missing);
+            fullEnergyTime = std::min(fullEnergyTime, stored->lastEnergyRecharge + wait);
+            didReachFullEnergy = false;
+        } else {
+            fullEnergyTime = BaseGameController::CurrentTimeUtc();
+        }
+        const DateTime nextRoll = stored->lastRoll + Settings().GetRollInterval(stored->rollsCompleted);
+        nextRollTime =
+            stored->rollsCompleted == 0 ? BaseGameController::CurrentTimeUtc() : std::min(nextRollTime, nextRoll);
+    }
+}
+
+void EventGameMode::HandleNotifications() {
+    RecalculateTimers();
+    const auto remind = [this](NotificationType type, DateTime time) {
+        if (time == DateTime::MaxValue() || time <= BaseGameController::CurrentTimeUtc()) return;
+        Notifications().ScheduleNotification(type, DeviceTime::ToLocal(time));
+    };
+    if (!didReachFullEnergy) remind(NotificationType::ArenaEnergyFull, fullEnergyTime);
+    remind(NotificationType::ArenaCharacterRoll, nextRollTime);
+}
+
+void EventGameMode::TryCompleteEvent() {
+    if (Quests().Event().HasQuestsToClaim()) return;
+    if (!Level().DidGenerateReward()) Level().GenerateReward();
+    if (!Level().Reward()) {
+        CompleteEvent();
+        return;
+    }
+    triedCompletingEvent = true;
+    onCompletedEvent.Invoke();
+}
+
+ActiveEvent EventGameMode::GetActiveEvent() {
+    if (state.activeEvent == LevelStateId::None) Store(state.activeEvent, state.events.at(0).id);
+    const auto event = std::ranges::find(state.events, state.activeEvent, &ActiveEvent::id);
+    if (event == state.events.end()) throw std::out_of_range(Format("There is no event in {0}", state.activeEvent));
+    return *event;
+}
+
+void EventGameMode::ReportEventCompleted() const {
+    GameEvents::ArenaResult result;
+    result.playerRating = Level().CurrentRating();
+    result.charactersRolled = Level().RollsCompleted();
+    result.questsCompleted = Quests().Event().CompleteQuestCount();
+    result.totalBattles = Level().BattlesPlayed();
+    result.battlesWon = Level().BattlesWon();
+    result.battlesLost = Level().BattlesLost();
+    result.eventId = LevelTypeId::Event_Arena;
+    result.playerRank = Level().PlayerRank();
+    GameAnalytics().Events().SendEventCompletedEvent(result);
+    GameAnalytics().Properties().SetEventCharactersRolled(0);
+}
+
+void EventGameMode::CompleteEvent() {
+    const ActiveEvent ended = GetActiveEvent();
+    Level().ClaimReward();
+    triedCompletingEvent = false;
+    Store(state.totalCompleted, state.totalCompleted + 1);
+    ReportEventCompleted();
+
+    std::erase_if(state.events, [&](const ActiveEvent& event) { return event.id == ended.id; });
+    World().pawns->DestroyPawns();
+    ClearSelectPawnOptions();
+
+    // A save between these two would put the ended event over the new one.
+    CreateEvent(ended.type, BaseGameController::CurrentTimeUtc());
+    Level().LoadLevel(ended.id);
+
+    onEventCompleted.Invoke();
+    onChangedEnergy.Invoke();
+    OnChangedRating.Invoke(false);
+    onPlayerRankChanged.Invoke();
+    onUpdatedContestants.Invoke();
+}

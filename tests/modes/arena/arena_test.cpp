@@ -1,0 +1,109 @@
+#include "battle/units/pawns_controller.h"
+#include "battle/world/world_controller.h"
+#include "game/currencies/currency.h"
+#include "game/game_test.h"
+#include "game/run/game_mode_controller.h"
+#include "modes/arena/event_game_mode.h"
+#include "tutorial/tutorial_settings.h"
+
+namespace {
+
+class ArenaTest : public GameTest {
+protected:
+    void SetUp() override {
+        Launch();
+        game->GameMode().SetRunState(RunState::Menu);
+        Arena().TryStartFirstEvent(0, 1);
+        ASSERT_FALSE(Arena().IsModeUnlocked());
+        Arena().TryStartFirstEvent(0, 2);
+        ASSERT_TRUE(Arena().IsModeUnlocked());
+        game->GameMode().SwitchGameModes(GameModeType::MultiplayerEvent);
+        Run(0.1f);
+
+        Arena().StartNewRoll();
+        for (const CardID id : {CardID::C_Knight, CardID::C_Ranger, CardID::C_Wizard}) {
+            ASSERT_EQ(game->GameMode().RunState(), RunState::ChoosingPawn);
+            Arena().CardSelected(id, 1);
+            Run(0.5f);
+        }
+        ASSERT_EQ(game->GameMode().RunState(), RunState::Event_EditSetup);
+    }
+
+    EventGameMode& Arena() { return *game->GameMode().eventGameMode; }
+    ArenaEventLevel& Level() { return Arena().Level(); }
+
+    void Challenge() {
+        ASSERT_TRUE(Arena().ConsumeEnergy(1));
+        Arena().PlayWorld(Opponent());
+        game->World().StartBattle();
+    }
+
+    void Win() {
+        game->World().WinBattle();
+        Run(3);
+        ASSERT_TRUE(game->GameMode().IsInMenu());
+    }
+
+    void Wait(int minutes) {
+        platform.Clock().Advance(minutes * 60);
+        Run(0.1f);
+    }
+};
+
+} // namespace
+
+TEST_F(ArenaTest, AWinRaisesTheRatingAndQuittingMidBattleLoses) {
+    Challenge();
+    Win();
+    EXPECT_EQ(Level().CurrentRating(), 100);
+    Challenge();
+    Relaunch();
+    EXPECT_TRUE(game->GameMode().IsInMenu());
+    EXPECT_EQ(Level().CurrentRating(), 50);
+    EXPECT_EQ(Level().CurrentEnergy(), 3);
+    EXPECT_EQ(game->World().pawns->OwnedPawns(), 3);
+}
+
+TEST_F(ArenaTest, ChallengesCostEnergyAndThenHardCurrencyUpToTheDailyLimit) {
+    game->HardCurrency().Gain(100, "Test");
+    EXPECT_EQ(Arena().GetChallengeFormat(true), ChallengeFormat::Energy);
+    Arena().ConsumeEnergy(5);
+    for (int paid = 0; paid < 5; ++paid) {
+        ASSERT_EQ(Arena().GetChallengeFormat(true), ChallengeFormat::HardCurrency);
+        Arena().ChallengeForHC(5);
+    }
+    EXPECT_EQ(Arena().GetChallengeFormat(true), ChallengeFormat::None);
+    Wait(75);
+    EXPECT_EQ(Level().CurrentEnergy(), 2);
+}
+
+TEST_F(ArenaTest, AnEventThatEndsMidBattleWaitsForTheMenuAndRestartsAfresh) {
+    int endings = 0;
+    Arena().onCompletedEvent.AddListener(game.Get(), [&] { ++endings; });
+    Challenge();
+    Wait(25 * 60);
+    EXPECT_EQ(endings, 0);
+    Win();
+    ASSERT_EQ(endings, 1);
+    EXPECT_GT(Level().LatestRanking().front().score, 200);
+
+    Arena().CompleteEvent();
+    Relaunch();
+    EXPECT_FALSE(Arena().IsCompleted());
+    EXPECT_EQ((Level().EndTime() - Level().StartTime()).TotalHours(), 36);
+    EXPECT_EQ(Level().CurrentRating(), 0);
+    EXPECT_EQ(Level().CurrentEnergy(), 5);
+    EXPECT_EQ(game->World().pawns->OwnedPawns(), 0);
+}
+
+TEST_F(ArenaTest, ADifficultyWithoutLevelsStillMakesATeam) {
+    game->GameSettings().tutorialSettings->multiplayerEventChallengeRivals.difficultySettings.commonLevel = {0, 0};
+    Arena().PlayWorld(Opponent());
+    EXPECT_EQ(Level().EnemyUnits().size(), 2u);
+}
+
+TEST_F(ArenaTest, ARemoteRecordWithoutARechargeIntervalIsRefused) {
+    EventGameModeRemoteConfigData record = EventGameModeRemoteSettings().data;
+    record.remoteSettings->energy->rechargeInterval = {};
+    EXPECT_FALSE(record.SanityCheck());
+}
