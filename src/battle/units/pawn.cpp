@@ -19,6 +19,7 @@
 #include "game/player/player_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/boss_settings.h"
+#include "modes/campaign/campaign_game_mode.h"
 
 ArtSettings::PawnSettings ArtSettings::PawnSettings::Authored() {
     return LoadDataFile<PawnSettings>("battle/pawn.json");
@@ -92,7 +93,7 @@ void Pawn::SetBossPawn(const BossSettings& settings) {
 }
 
 void Pawn::TurnIntoBoss(const BossSettings& settings) {
-    const float losses = 0; // TODO(modes/campaign): the campaign level's DynamicBossLossCounter
+    const auto losses = static_cast<float>(GameMode().campaignGameMode->CampaignLevel().DynamicBossLossCounter());
     bossUnit = true;
     bossDamageReduction = std::max(settings.minDamageReduction,
                                    settings.bossDamageReduction - settings.bossDamageReductionDecrease * losses);

@@ -18,6 +18,7 @@
 #include "game/remote/rig_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "modes/campaign/treasure_chest.h"
 
 void GameplayController::OnInitialize() {
     GameMode().onRunStateChanged.AddListener(this, &GameplayController::OnRunStateChanged);
@@ -75,5 +76,6 @@ void BuildBattle(GameController& root) {
     world.rigController = node.Add<RigController>();
     world.levelUI = BuildLevelUI(node);
     world.merge = node.Add<MergeController>();
+    world.treasureChest = node.AddChild("Treasure").Add<TreasureChestController>();
     world.projectiles = node.AddChild("Projectiles").Add<ProjectilesManager>();
 }

@@ -22,6 +22,8 @@
 #include "modes/arena/event_game_mode.h"
 #include "modes/campaign/boss_settings.h"
 #include "modes/framework/game_mode.h"
+#include "modes/campaign/treasure_chest.h"
+#include "modes/campaign/campaign_game_mode.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ void WorldController::OnInitialize() {
     levelUI->Initialize(*this);
     rigController->Initialize(*this);
     merge->Initialize(*this);
-    // TODO(modes/campaign): treasureChest->Initialize
+    treasureChest->Initialize(*this);
     projectiles->Initialize(*this);
 
     pawns->onPlayerPawnsDirtied.AddListener(this, &WorldController::SavePlayerPawns);
@@ -59,7 +61,7 @@ void WorldController::HandleUpdate() {
     input->HandleUpdate();
     pawns->HandleUpdate();
     selection->HandleUpdate();
-    // TODO(modes/campaign): treasureChest->HandleUpdate
+    treasureChest->HandleUpdate();
     if (GameMode().RunState() == RunState::Battle) CheckOutcome();
     if (updateBackgrundSize) UpdateBackground(GameMode().RunState());
 }
@@ -78,7 +80,7 @@ void WorldController::OnRunStateChanged() {
 }
 
 int WorldController::BackgroundStageIndex() const {
-    return 0; // TODO(modes/campaign): the campaign's CurrentStageIndex while the campaign is active
+    return GameMode().CampaignActive() ? GameMode().campaignGameMode->CurrentStageIndex() : 0;
 }
 
 int WorldController::GridWidth() const {

@@ -8,6 +8,7 @@
 #include "framework/extensions/random_extensions.h"
 #include "framework/logging/dev_log.h"
 #include "game/cards/card_collection_controller.h"
+#include "modes/campaign/campaign_settings.h"
 
 namespace {
 
@@ -112,9 +113,13 @@ const CardArray* CardAssetDatabaseQV27::TryGetCardArrayUnlockedAtWorldIndex(int 
 std::optional<CardArray> CardAssetDatabaseQV27::GetUnlockedAtStep(int world, int stage) const {
     if (!progressionUnlocks.contains(world)) return std::nullopt;
 
-    // TODO(modes/campaign): on the world's last stage (IsLastStage(stage - 1)), keep the heroes of later stages too
+    const auto* definition = GameSettings().campaign->GetCampaignWorldDefinition(world - 1);
+    const bool isLastStage = definition && definition->GetData().IsLastStage(stage - 1);
     CardArray heroes = progressionUnlocks.at(world);
-    std::erase_if(heroes, [&](CardID id) { return GetUnit(id)->worldStageToBeat != stage; });
+    std::erase_if(heroes, [&](CardID id) {
+ const int unlockStage = GetUnit(id)->worldStageToBeat;
+ return isLastStage ? unlockStage < stage : unlockStage != stage;
+ });
     return heroes;
 }
 

@@ -11,6 +11,7 @@
 #include "framework/storage/serialization_utility.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "modes/campaign/campaign_game_mode.h"
 #include "platform/app_identity.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -176,7 +177,8 @@ std::string SaveSlots::DescribeGame() const {
     const bool inEvent = GameMode().EventActive();
     std::string note = Format("Version: {0}\n", App().GetPlatform().Identity().version);
     note += Format("Campaign: - Unlocked world: {0}", GameMode().Progress().unlockedWorldIndex + 1);
-    // TODO(modes/campaign): unless inEvent, add " - Highest Battle: {0}" with the current level's HighestBattle; then
-    // "\nCurrent world: {0}" with CurrentWorldIndex() + 1
+    const CampaignGameMode& campaign = *GameMode().campaignGameMode;
+    if (!inEvent) note += Format(" - Highest Battle: {0}", campaign.CampaignLevel().HighestBattle());
+    note += Format("\nCurrent world: {0}", campaign.CurrentWorldIndex() + 1);
     return note + (inEvent ? "\nIn Event Mode\n" : "\nIn Campaign Mode\n");
 }

@@ -6,6 +6,7 @@
 #include "game/analytics/game_analytics.h"
 #include "game/remote/remote_data.h"
 #include "game/settings/game_settings.h"
+#include "modes/campaign/campaign_settings.h"
 #include "modes/quests/quest_system.h"
 #include "services/remote/firebase_core.h"
 
@@ -34,13 +35,9 @@ void RemoteDataHandler::ReadRemoteData() {
 
     *settings.analyticsTracking = Read(records.analyticsTrackingRemoteSettings, "Analytics Settings").remoteSettings;
     settings.rigSettings.CopyFrom(Read(records.rigRemoteSettings, "Rig Settings"));
-
-    // TODO(modes/campaign): Read(records.campaignWorldRemoteSettings, "Campaign Settings"): useFirstRunSettings, then
-    // CopyFrom of the endless and each other world into the definition whose typeId is its levelId; without one, the
-    // error "[RemoteSettings] Could not find WorldDefinition for {0}"
-
-    // TODO(modes/campaign): Read(records.treasureChestRemoteSettings, "Treasure Chest Settings"): worldRewards,
-    // roundInterval and appearEachRun into the remotable part of settings.treasureChest
+    settings.campaign->CopyFrom(Read(records.campaignWorldRemoteSettings, "Campaign Settings"));
+    settings.treasureChest->remotableSettings =
+        Read(records.treasureChestRemoteSettings, "Treasure Chest Settings").remoteSettings;
 
     settings.shop->remotableShopSettings = Read(records.shopRemoteSettings, "Shop Settings").remoteSettings;
     settings.shop->remotableShopOrderSettings =

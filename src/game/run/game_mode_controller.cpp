@@ -5,6 +5,7 @@
 #include "battle/world/world_controller.h"
 #include "engine/format/format.h"
 #include "game/analytics/game_analytics.h"
+#include "modes/campaign/campaign_game_mode.h"
 #include "modes/arena/event_game_mode.h"
 #include "modes/framework/game_mode.h"
 
@@ -39,8 +40,7 @@ RunState GameModeControllerState::ResumeState() const {
 void GameModeController::OnInitialize() {
     LoadData();
     SetGameMode(state.currentGameMode);
-    // TODO(modes/campaign): campaignGameMode->Initialize
-
+    campaignGameMode->Initialize(*this);
     eventGameMode->Initialize(*this);
     CheckLoadedRunState();
 }
@@ -53,7 +53,7 @@ void GameModeController::SetGameMode(GameModeType gameMode) {
     SetCurrentGameMode(gameMode);
     switch (gameMode) {
         case GameModeType::Campaign:
-            // TODO(modes/campaign): activeGameMode = campaignGameMode
+            activeGameMode = &*campaignGameMode;
             return;
         case GameModeType::MultiplayerEvent:
             activeGameMode = &*eventGameMode;
@@ -73,10 +73,9 @@ void GameModeController::StartGame() {
 }
 
 void GameModeController::HandleUpdate() {
-    // TODO(modes/campaign): campaignGameMode->HandleUpdate while the campaign is current
-
+    if (CampaignActive()) campaignGameMode->HandleUpdate();
     eventGameMode->HandleUpdate();
-    // TODO(modes/campaign): eventGameMode->TryStartFirstEvent with the unlocked world and stage
+    eventGameMode->TryStartFirstEvent(campaignGameMode->UnlockedWorldIndex(), campaignGameMode->UnlockedStageIndex());
 }
 
 void GameModeController::SetRunState(::RunState value) {
@@ -95,8 +94,7 @@ void GameModeController::SwitchGameModes(GameModeType type) {
 }
 
 CampaignProgress GameModeController::Progress() const {
-    // TODO(modes/campaign): campaignGameMode's UnlockedWorldIndex and UnlockedStageIndex
-    return {};
+    return {campaignGameMode->UnlockedWorldIndex(), campaignGameMode->UnlockedStageIndex()};
 }
 
 bool GameModeController::ShouldShowOutOfBattleVisuals(::RunState runState) const {

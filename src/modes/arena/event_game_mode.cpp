@@ -13,6 +13,7 @@
 #include "game/run/game_mode_controller.h"
 #include "modes/quests/event_quest_controller.h"
 #include "modes/quests/quest_system.h"
+#include "modes/campaign/campaign_game_mode.h"
 
 void BuildArena(GameController& root) {
     Node& node = root.progression->GetNode().AddChild("Arena");
@@ -49,8 +50,8 @@ void EventGameMode::UpdateEnergyAnalytics() {
 
 void EventGameMode::TryStartFirstEvent(int unlockedWorldIndex, int unlockedStageIndex) {
     if (IsModeUnlocked() || !Settings().CanUnlockEventMode(unlockedWorldIndex, unlockedStageIndex)) return;
-    // TODO(modes/campaign): return while its CurrentWorldIndex() < unlockedWorldIndex, or unless it
-    // CanUnlockEventMode()
+    const CampaignGameMode& campaign = *GameMode().campaignGameMode;
+    if (campaign.CurrentWorldIndex() < unlockedWorldIndex || !campaign.CanUnlockEventMode()) return;
 
     CreateEvent(LevelTypeId::Event_Arena, BaseGameController::CurrentTimeUtc());
     onModeUnlocked.Invoke();

@@ -11,6 +11,7 @@
 #include "game/notifications/game_notification_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
+#include "modes/campaign/treasure_chest.h"
 
 void GameModeBase::OnInitialize() {
     LoadData();
@@ -58,7 +59,7 @@ void GameModeBase::PostLoad() {
 void GameModeBase::UnloadLevel() {
     if (activeLevel) activeLevel->SaveLevel();
     World().pawns->DestroyPawns();
-    // TODO(modes/campaign): remove the treasure chest
+    World().treasureChest->DestroyTreasureChest();
 }
 
 void GameModeBase::CleanUpField(CleanupType type) {
@@ -68,7 +69,7 @@ void GameModeBase::CleanUpField(CleanupType type) {
     } else {
         World().pawns->ResetPlayerPawns();
     }
-    // TODO(modes/campaign): remove the treasure chest
+    World().treasureChest->DestroyTreasureChest();
 }
 
 bool GameModeBase::IsRoundSetupValid() const {

@@ -5,6 +5,7 @@
 #include "game/run/game_mode_controller.h"
 #include "modes/arena/event_game_mode.h"
 #include "tutorial/tutorial_settings.h"
+#include "modes/campaign/campaign_game_mode.h"
 
 namespace {
 
@@ -13,9 +14,13 @@ protected:
     void SetUp() override {
         Launch();
         game->GameMode().SetRunState(RunState::Menu);
-        Arena().TryStartFirstEvent(0, 1);
-        ASSERT_FALSE(Arena().IsModeUnlocked());
-        Arena().TryStartFirstEvent(0, 2);
+        game->GameMode().campaignGameMode->SetUnlockedStage(2);
+        Step();
+        for (int run = 0; run < 2; ++run) {
+            ASSERT_FALSE(Arena().IsModeUnlocked());
+            game->GameMode().HandleRunLost();
+            Step();
+        }
         ASSERT_TRUE(Arena().IsModeUnlocked());
         game->GameMode().SwitchGameModes(GameModeType::MultiplayerEvent);
         Run(0.1f);

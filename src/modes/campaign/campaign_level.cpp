@@ -1,0 +1,12 @@
+#include "modes/campaign/campaign_level.h"
+
+#include "modes/campaign/campaign_game_mode.h"
+
+void CampaignLevel::SetBattleRound(int value) {
+    if (value == state.battleRound) return;
+    Store(state.battleRound, value);
+    if (campaignGameMode->CurrentStageIndex() == campaignGameMode->UnlockedStageIndex()) {
+        state.highestBattle = std::max(state.highestBattle, value + 1);
+    }
+    campaignGameMode->OnBattleRoundChanged.Invoke(value);
+}

@@ -1,0 +1,85 @@
+#include "modes/campaign/treasure_chest.h"
+
+#include "battle/grid/dynamic_grid.h"
+#include "battle/grid/grid_square.h"
+#include "battle/world/world_controller.h"
+#include "economy/rewards/reward_definition.h"
+#include "engine/animation/animator.h"
+#include "framework/logging/dev_log.h"
+#include "framework/text/set_text_core.h"
+#include "game/audio/audio_ids.h"
+
+namespace {
+
+// None for a kind of reward that no chest holds.
+std::optional<std::string> GainedTextFormat(RewardType type) {
+    switch (type) {
+        case RewardType::Currency_Medium:
+            return "<sprite=0> +{0}";
+        case RewardType::Currency_Hard:
+            return "<sprite=1> +{0}";
+        case RewardType::BattlePassExperience:
+            return "<sprite=2> +{0}";
+        case RewardType::Lootbox:
+            return "";
+        default:
+            return std::nullopt;
+    }
+}
+
+} // namespace
+
+void TreasureChest::Initialize(GameBehaviour& parent, bool isClaimable) {
+    Initialize(parent);
+    isOpened = !isClaimable;
+    animator->SetBool(openedState, isOpened);
+}
+
+void TreasureChest::Open(const RewardDefinition& reward) {
+    if (isOpened) return;
+    const std::optional<std::string> format = GainedTextFormat(reward.type);
+    if (!format) {
+        DevLog::LogError("", "reward is not supported as a treasure");
+        return;
+    }
+
+    mediumCurrencyParticle->SetActive(reward.type == RewardType::Currency_Medium);
+    hardCurrencyParticle->SetActive(reward.type == RewardType::Currency_Hard);
+    battlePassExperienceParticle->SetActive(reward.type == RewardType::BattlePassExperience);
+    gainedText->GetNode().SetActive(!format->empty());
+    gainedText->stringFormat = *format;
+    gainedText->SetText(reward.amount);
+    animator->SetTrigger(openTrigger);
+    AudioSamplesExtension::Play(AudioSampleID::UI_TreasureChestOpen);
+}
+
+std::optional<GridObjectState> TreasureChestController::CreateTreasureChest(bool canClaim) {
+    const GridSquare* square = World().grid->GetEnemySquare(CardID::INVALID);
+    Spawn(square, canClaim);
+    if (!square) return std::nullopt;
+    return GridObjectState{square->position.x, square->position.y};
+}
+
+void TreasureChestController::LoadTreasureChest(const GridObjectState& state, bool canClaim) {
+    if (const GridSquare* square = World().grid->GetSquare(state.xPosition, state.yPosition)) {
+        Spawn(square, canClaim);
+    } else {
+        CreateTreasureChest(canClaim);
+    }
+}
+
+void TreasureChestController::Spawn(const GridSquare* square, bool canClaim) {
+    DestroyTreasureChest();
+    if (!square) return;
+    spawnedTreasureChest = Instantiate<TreasureChest>(chestTemplate, &GetNode());
+    spawnedTreasureChest->SetPosition(square->GetNode().Position());
+    spawnedTreasureChest->Initialize(*this, canClaim);
+}
+
+void TreasureChestController::DestroyTreasureChest() {
+    if (const Ref<TreasureChest> chest = std::exchange(spawnedTreasureChest, nullptr)) chest->GetNode().Destroy();
+}
+
+void TreasureChestController::OpenTreasureChest(const RewardDefinition& reward) const {
+    if (spawnedTreasureChest) spawnedTreasureChest->Open(reward);
+}

@@ -1,0 +1,64 @@
+#include "modes/campaign/campaign_settings.h"
+#include "modes/campaign/treasure_chest_settings.h"
+#include "support/engine_test.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using CampaignDataTest = EngineTest;
+
+TEST_F(CampaignDataTest, ThePowerFollowsTheCurveAndLossesLowerItsEnd) {
+    const AnimationCurve straight = AnimationCurve::Linear(0, 0, 1, 1);
+    StageData stage;
+    const struct {
+        int length, round, adjustment, power;
+    } cases[] = {
+        {20, 2, 0, 0},    {20, 3, 0, 50},    {20, 18, 0, 500}, {20, 19, 0, 500},
+        {20, 18, 1, 475}, {20, 18, 99, 200}, {5, 3, 0, 50},    {5, 4, 0, 500}, // no rounds to spread the curve over
+        {4, 3, 0, 50},
+    };
+    for (const auto& [length, round, adjustment, power] : cases) {
+        stage.stageLength = length;
+        EXPECT_EQ(CampaignWorldData::GetRoundPower(round, adjustment, straight, stage), power) << length << ' ' << round;
+    }
+    EXPECT_TRUE(CampaignWorldData::CanLowerDynamicPower(17, stage));
+    EXPECT_FALSE(CampaignWorldData::CanLowerDynamicPower(18, stage));
+}
+
+TEST_F(CampaignDataTest, ALockedEnemyWaitsForItsRound) {
+    const StageData stage{.possibleEnemiesToSpawn = {CardID::E_Orc}, .lockedEnemies = {{5, {CardID::E_Orc}}}};
+    EXPECT_EQ(CampaignWorldData::GetEnemyID(4, stage), CardID::E_Orc);
+    EXPECT_EQ(CampaignWorldData::GetEnemyID(3, stage), CardID::U_Grunt);
+    EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("so you got Grunts")));
+}
+
+TEST_F(CampaignDataTest, RemoteStagesTrimOverwriteAndAppendButNeverEmptyAWorld) {
+    CampaignWorldData world;
+    const auto apply = [&](std::vector<StageOrder> stages) {
+        world.CopyFrom({.stageOrder = std::move(stages)});
+        std::string names;
+        for (const StageOrder& entry : world.stageOrder) names += entry.stage.stageName;
+        return names;
+    };
+    EXPECT_EQ(apply({{1, {"a"}}, {2, {"b"}}, {9, {"c"}}}), "abc");
+    EXPECT_EQ(apply({{2, {"x"}}, {1, {"y", 20, 1, {4, 5, 6}}}}), "yx");
+    EXPECT_THAT(world.GetStageData(-3).gruntsPerBattle, ElementsAre(4));
+    EXPECT_EQ(apply({}), "yx");
+}
+
+TEST_F(CampaignDataTest, ChestRoundsPayTheirListedRewardOrTheFallback) {
+    const auto coins = [](int amount) {
+        RewardDefinition reward;
+        reward.amount = amount;
+        return reward;
+    };
+    TreasureChestSettings chests;
+    chests.remotableSettings.worldRewards = {{.stages = {{{coins(10), coins(20)}}}, .fallbackReward = coins(7)}};
+    const struct {
+        int stage, round, amount;
+    } cases[] = {{0, 2, 10}, {0, 3, 0}, {0, 5, 20}, {0, 8, 0}, {1, 8, 7}, {1, 9, 0}};
+    for (const auto& [stage, round, amount] : cases) {
+        EXPECT_EQ(chests.GetReward(1, stage, round, false).value_or(coins(0)).amount, amount) << stage << ' ' << round;
+    }
+    EXPECT_FALSE(chests.CanReceiveReward(2, 0, 2, false));
+}

@@ -1,0 +1,191 @@
+#include "battle/units/pawns_controller.h"
+#include "battle/world/world_controller.h"
+#include "economy/lootboxes/lootbox_controller.h"
+#include "game/cards/card_asset_database.h"
+#include "game/currencies/currency.h"
+#include "game/game_test.h"
+#include "game/run/game_mode_controller.h"
+#include "modes/campaign/campaign_game_mode.h"
+#include "modes/campaign/campaign_settings.h"
+#include "modes/campaign/treasure_chest.h"
+#include "modes/campaign/treasure_chest_settings.h"
+
+namespace {
+
+class CampaignTest : public GameTest {
+protected:
+    CampaignGameMode& Campaign() { return *game->GameMode().campaignGameMode; }
+    int Round() { return Campaign().CampaignLevel().BattleRound(); }
+    const TreasureChest* Chest() { return game->World().treasureChest->SpawnedTreasureChest(); }
+
+    void WaitFor(std::initializer_list<RunState> states) {
+        for (int frame = 0; std::ranges::count(states, game->GameMode().RunState()) == 0; ++frame) {
+            if (frame > 600) throw std::runtime_error("Stuck in " + EnumName(game->GameMode().RunState()));
+            app->Step(0.1f);
+        }
+    }
+
+    // The same hero every time, so that they merge and the bench never fills.
+    void Pick() {
+        Campaign().CardSelected(CardID::C_Knight, 1);
+        WaitFor({RunState::PreparingForBattle});
+    }
+
+    void Fight(bool win) {
+        game->World().StartBattle();
+        win ? game->World().WinBattle() : game->World().LoseBattle();
+        WaitFor({RunState::ChoosingPawn, RunState::Menu});
+    }
+
+    void WinRounds(int count) {
+        for (int i = 0; i < count; ++i) Pick(), Fight(true);
+    }
+
+    void WinTheRun() {
+        while (!game->GameMode().IsInMenu()) WinRounds(1);
+    }
+
+    void StartStage(int index) {
+        Campaign().CleanAllFields();
+        Campaign().ReturnToMainMenu(BattleEndType::Invalid);
+        Campaign().StartWorldStage(index);
+    }
+
+    std::vector<std::string> EnemiesOnTheField() {
+        std::vector<std::string> enemies;
+        for (const UnitState& unit : WorldController::CreateUnitState(game->World().pawns->ActiveEnemyPawns())) {
+            enemies.push_back(Format("{0} {1} {2},{3}", unit.card, unit.starLevel, unit.xPosition, unit.yPosition));
+        }
+        return enemies;
+    }
+};
+
+} // namespace
+
+TEST_F(CampaignTest, AStageRunsFromGruntsToItsBossAndPaysOnlyTheFirstTime) {
+    ASSERT_EQ(game->GameMode().RunState(), RunState::ChoosingPawn);
+    const int length = Campaign().ActiveStageData().stageLength;
+    BattleEndType ending = BattleEndType::Invalid;
+    game->GameMode().onRunStateChanged.AddListener(game.Get(), [&](RunState heard) {
+        EXPECT_EQ(heard, game->GameMode().RunState());
+        if (heard == RunState::Menu) ending = Campaign().BattleEndType();
+    });
+
+    for (int round = 0; round < length; ++round) {
+        const EnemyData& first = Campaign().Enemies().at(0);
+        EXPECT_EQ(first.id == CardID::U_Grunt, round < 3);
+        EXPECT_EQ(first.isBoss, round == length - 1);
+        Pick();
+        EXPECT_EQ(Chest() && !Chest()->IsOpened(), round == 2);
+        Fight(true);
+    }
+    const std::int64_t coins = game->MediumCurrency().Current();
+    EXPECT_GT(coins, 0);
+    EXPECT_EQ(game->Lootboxes().LootboxQueueCount(), 1);
+    EXPECT_EQ(ending, BattleEndType::CompleteStage);
+    EXPECT_EQ(Campaign().UnlockedStageIndex(), 1);
+    EXPECT_TRUE(game->CardDatabase().IsCurrentlyDroppable(CardID::R_Lancer));
+
+    Campaign().StartWorldStage(0);
+    WinTheRun();
+    EXPECT_EQ(ending, BattleEndType::ReplayStage);
+    EXPECT_EQ(game->MediumCurrency().Current(), coins);
+    EXPECT_EQ(game->Lootboxes().LootboxQueueCount(), 1);
+    EXPECT_EQ(Campaign().UnlockedStageIndex(), 1);
+}
+
+TEST_F(CampaignTest, NoChestIsPaidForTheRoundAfterTheLast) {
+    auto& chests = game->GameSettings().treasureChest->remotableSettings;
+    chests.roundInterval = Campaign().ActiveStageData().stageLength + 1;
+    WinTheRun();
+    EXPECT_EQ(game->MediumCurrency().Current(), 0);
+}
+
+TEST_F(CampaignTest, TheLastStageOpensTheNextWorldAndItsBoxIsPaidOnce) {
+    const int last = Campaign().CampaignData().StageCount() - 1;
+    Campaign().SetUnlockedStage(last);
+    StartStage(last);
+    WinTheRun();
+    Relaunch();
+    EXPECT_EQ(Campaign().UnlockedWorldIndex(), 1);
+    EXPECT_EQ(Campaign().UnlockedStageIndex(), 0);
+    EXPECT_EQ(Campaign().CompletedWorld(), 0);
+
+    Campaign().ClaimWorldCompleteReward();
+    Campaign().ClaimWorldCompleteReward();
+    EXPECT_EQ(game->Lootboxes().LootboxQueueCount(), 1);
+    EXPECT_THROW(Campaign().SetCurrentWorldIndex(6), std::out_of_range);
+}
+
+TEST_F(CampaignTest, AReviveAndARestartBothKeepTheEnemiesAndTheChest) {
+    Campaign().SetUnlockedStage(1);
+    StartStage(1);
+    WinRounds(2);
+    Pick();
+    const std::vector<std::string> enemies = EnemiesOnTheField();
+    const Vector3 chest = Chest()->Position();
+
+    game->World().StartBattle();
+    Run(1);
+    Campaign().Revive();
+    Pick();
+    EXPECT_EQ(EnemiesOnTheField(), enemies);
+    EXPECT_EQ(Chest()->Position(), chest);
+
+    const int owned = game->World().pawns->OwnedPawns();
+    game->World().StartBattle();
+    Relaunch();
+    EXPECT_EQ(game->GameMode().RunState(), RunState::PreparingForBattle);
+    EXPECT_EQ(EnemiesOnTheField(), enemies);
+    EXPECT_EQ(Chest()->Position(), chest);
+    EXPECT_EQ(game->World().pawns->OwnedPawns(), owned);
+}
+
+TEST_F(CampaignTest, ARunClosedDuringItsDefeatIsOver) {
+    WinRounds(3);
+    Pick();
+    game->World().StartBattle();
+    game->World().LoseBattle();
+    Relaunch();
+    EXPECT_TRUE(game->GameMode().IsInMenu());
+    EXPECT_EQ(Round(), 0);
+    EXPECT_EQ(Campaign().CurrentTreasureCollected(), 0);
+    EXPECT_TRUE(Campaign().Enemies().empty());
+}
+
+TEST_F(CampaignTest, LostRunsEaseTheStageUntilAnotherIsChosen) {
+    for (int run = 0; run < Campaign().GetActiveDynamicDifficulty().dynamicLosses; ++run) {
+        EXPECT_EQ(Campaign().CampaignLevel().DynamicAdjustment(), 0);
+        Pick();
+        Fight(false);
+        Campaign().StartWorldStage(0);
+    }
+    EXPECT_EQ(Campaign().CampaignLevel().DynamicAdjustment(), 1);
+    Campaign().SetCurrentStageIndex(1);
+    EXPECT_EQ(Campaign().CampaignLevel().DynamicAdjustment(), 0);
+}
+
+TEST_F(CampaignTest, EveryRoundOfEveryStageDrawsATeamWithinItsBand) {
+    game->GameMode().HandleBattleLose();
+    int stages = 0;
+    for (int world = 0; world < game->GameSettings().campaign->WorldCount(); ++world) {
+        Campaign().ReturnToMainMenu(BattleEndType::Invalid);
+        Campaign().SetCurrentWorldIndex(world);
+        EXPECT_NE(Campaign().CampaignData().GetLatestStageBoss(), nullptr);
+        EXPECT_NE(game->GameSettings().treasureChest->remotableSettings.GetWorldRewards(world + 1), nullptr);
+
+        for (int stage = 0; stage < Campaign().CampaignData().StageCount(); ++stage, ++stages) {
+            Campaign().SetCurrentStageIndex(stage);
+            const StageData& data = Campaign().ActiveStageData();
+            for (int round = data.gruntBattles; round < data.stageLength - 1; ++round) {
+                SCOPED_TRACE(Format("{0}, round {1}", data.stageName, round));
+                Campaign().CampaignLevel().SetBattleRound(round);
+                Campaign().SetEnemies({});
+                game->GameMode().SetRunState(RunState::PrepareRound);
+                EXPECT_FALSE(Campaign().Enemies().empty());
+                EXPECT_LE(Campaign().CalculateEnemyPower(), Campaign().GetEnemyPower().max);
+            }
+        }
+    }
+    EXPECT_GE(stages, 35);
+}
