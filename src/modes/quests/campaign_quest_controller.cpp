@@ -15,6 +15,8 @@
 #include "game/currencies/currency.h"
 #include "game/notifications/game_notification_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "modes/campaign/campaign_game_mode.h"
+#include "modes/campaign/campaign_settings.h"
 #include "modes/quests/quest_remote_settings.h"
 #include "modes/quests/quest_settings.h"
 
@@ -30,6 +32,10 @@ void CampaignQuestController::HandleRemoteSettings(const QuestControllerRemoteSe
 
 const CampaignQuestSettings& CampaignQuestController::Settings() const {
     return GameSettings().quest->campaignQuest;
+}
+
+CampaignGameMode& CampaignQuestController::Campaign() const {
+    return *GameMode().campaignGameMode;
 }
 
 int CampaignQuestController::MaxCampaignQuests() const {
@@ -67,7 +73,7 @@ void CampaignQuestController::GenerateQuest(QuestID id) {
         DevLog::LogWarning("", "QuestData when Generating Quest is null");
         return;
     }
-    const int world = GameMode().Progress().unlockedWorldIndex;
+    const int world = Campaign().UnlockedWorldIndex();
     const std::optional<RewardDefinition> reward = GetRewardDefinition(world);
     if (!reward) {
         DevLog::LogWarning("", "RewardDefinition when Generating Quest is null");
@@ -115,9 +121,9 @@ void CampaignQuestController::StartQuestSystem() {
     for (QuestID id : Settings().questsOnStart | std::views::take(places)) GenerateQuest(id);
 }
 
-LootboxID CampaignQuestController::GetLootboxIdForWorldIndex(int /*worldIndex*/) const {
-    // TODO(modes/campaign): the worldQuestLootbox of GameSettings().campaign->GetCampaignWorldDefinition(worldIndex)
-    return LootboxID::Invalid;
+LootboxID CampaignQuestController::GetLootboxIdForWorldIndex(int worldIndex) const {
+    const auto* world = GameSettings().campaign->GetCampaignWorldDefinition(worldIndex);
+    return world ? world->GetData().worldQuestLootbox : LootboxID::Invalid;
 }
 
 std::optional<RewardDefinition> CampaignQuestController::GetLootboxRewardDefinition(int worldIndex) const {
@@ -156,7 +162,7 @@ void CampaignQuestController::HandleNotifications() {
 void CampaignQuestController::SubscribeToProgressEvents() {
     BattlePass().onPerkStateChanged.AddLazyListener(this, &CampaignQuestController::OnBattlePassPerkStateChanged);
     World().onRoundWon.AddLazyListener(this, &CampaignQuestController::OnBattleWon);
-    // TODO(modes/campaign): OnRoundReached on the campaign's OnBattleRoundChanged
+    Campaign().OnBattleRoundChanged.AddLazyListener(this, &CampaignQuestController::OnRoundReached);
     World().pawns->onEnemyDefeated.AddLazyListener(this, &CampaignQuestController::OnEnemyDefeated);
     World().pawns->onPawnMerged.AddLazyListener(this, &CampaignQuestController::OnPawnMerged);
     MediumCurrency().onCurrencyGained.AddLazyListener(this, &CampaignQuestController::OnCurrencyGained);
@@ -194,6 +200,6 @@ void CampaignQuestController::OnCurrencyGained(std::int64_t amount) {
 
 void CampaignQuestController::Report(QuestProgress progress) {
     if (!GameMode().CampaignActive()) return;
-    // TODO(modes/campaign): progress.world is the campaign's CurrentWorldIndex
+    progress.world = Campaign().CurrentWorldIndex();
     UpdateQuests(progress);
 }

@@ -4,6 +4,7 @@
 
 #include "modes/quests/base_quest_controller.h"
 
+class CampaignGameMode;
 class UnitCard;
 struct CampaignQuestSettings;
 
@@ -43,6 +44,7 @@ private:
     QuestType Type() const override { return QuestType::Campaign; }
     void SubscribeToProgressEvents() override;
 
+    CampaignGameMode& Campaign() const;
     const QuestData* GetQuestDataForGeneratingQuest(QuestID id) const;
     int ExperienceIn(const RewardDefinition& reward) const;
     void TryEndTutorialQuests(bool wasInProgress);

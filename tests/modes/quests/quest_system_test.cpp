@@ -11,6 +11,7 @@
 #include "game/game_test.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
+#include "modes/campaign/campaign_game_mode.h"
 #include "modes/quests/campaign_quest_controller.h"
 #include "modes/quests/event_quest_controller.h"
 #include "modes/quests/quest_settings.h"
@@ -62,9 +63,7 @@ TEST_F(QuestsTest, EachCampaignQuestCountsOnlyItsOwnReportsAndSurvivesARestart) 
         UnitCard card(CardID::C_Ranger, asset);
         game->World().pawns->onEnemyDefeated.Invoke(card);
     }
-    for (int round : {4, 2}) {
-        Campaign().UpdateQuests({.type = QuestProgressType::RoundReached, .progressAmount = round, .world = 0});
-    }
+    for (int round : {3, 1}) game->GameMode().campaignGameMode->OnBattleRoundChanged.Invoke(round);
 
     Relaunch();
     EXPECT_THAT(Each(Campaign(), &QuestState::progress), ElementsAre(2, 30, 2, 1, 2, 1, 4, 0));
@@ -103,6 +102,15 @@ TEST_F(QuestsTest, ThePerksOpenAPlace) {
     EXPECT_EQ(Campaign().ActiveQuests().size(), 3u);
 }
 
+TEST_F(QuestsTest, ACompletedMilestoneGivesOneQuestALootbox) {
+    Campaign().OverrideActiveQuests({});
+    Pass().GainExperience(Pass().Settings().requiredExperiencePerMilestone);
+    FillPlaces();
+    EXPECT_THAT(Each(Campaign(), &QuestState::reward),
+                ElementsAre(RewardDefinition(LootboxID::W1_Quest, 1),
+                            RewardDefinition(RewardType::BattlePassExperience, Pass().Settings().experiencePerQuest)));
+}
+
 TEST_F(QuestsTest, NoQuestIsDrawnOnceTheNeededExperienceIsPromised) {
     Campaign().OverrideActiveQuests(
         {Quest(QuestID::WinBattles, 1, {RewardType::BattlePassExperience, Pass().ExperienceNeeded()})});
@@ -137,6 +145,11 @@ TEST_F(QuestsTest, ARemoteRowTunesOnlyTheCatalogueOfItsType) {
     EXPECT_EQ(Campaign().GetAvailableQuestData(QuestID::WinBattles)->questAmount, 77);
     EXPECT_EQ(Campaign().GetAvailableQuestData(QuestID::GatherMC)->questAmount, authored);
     EXPECT_EQ(Arena().GetAvailableQuestData(QuestID::ReachRating)->questAmount, 79);
+
+    const std::int64_t gems = game->HardCurrency().Current();
+    Campaign().OverrideActiveQuests({Quest(QuestID::WinBattles, 0, {RewardType::Currency_Hard, 5})});
+    EXPECT_TRUE(Quests().TryCompleteQuest(QuestID::WinBattles, nullptr));
+    EXPECT_EQ(game->HardCurrency().Current(), gems) << "a lootbox takes the reward's place";
 }
 
 TEST_F(QuestsTest, OnlyTheCurrentModesQuestsAreDrawnAndCounted) {
