@@ -9,6 +9,7 @@
 #include "game/cards/card_settings.h"
 #include "game/notifications/game_notification_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "modes/campaign/campaign_settings.h"
 #include "services/offers/offer_controller.h"
 
 using testing::ElementsAre;
@@ -178,7 +179,7 @@ TEST_F(ShopTest, TheRotatingBoxIsNeverTheLastWorldsAndWithoutOneThereIsNoDeal) {
     }
     EXPECT_EQ(ShopController::DrawRotatingLootbox(boxes, 0, boxes[0]), boxes[0]);
 
-    // TODO(modes/campaign): leave the campaign a single world here, once the shop reads its boxes
+    game->GameSettings().campaign->worlds.resize(1);
     DealSettings().worlds.front().slot1 = {{DailyDealType::WorldChest}};
     EXPECT_FALSE(DailyDeals::DailyDealController(*game).RollSlotForWorldID(1, 1));
     EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("returning invalid")));

@@ -8,6 +8,7 @@
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
+#include "modes/campaign/campaign_game_mode.h"
 #include "modes/framework/game_mode.h"
 
 const GameAdSettingsData& GameAdController::Settings() const {
@@ -60,13 +61,11 @@ bool GameAdController::IsInCampaignMode() const {
 }
 
 int GameAdController::CurrentWorldIndex() const {
-    // TODO(modes/campaign): the campaign's current world index
-    return 0;
+    return GameMode().campaignGameMode->CurrentWorldIndex();
 }
 
 int GameAdController::BattleRound() const {
-    // TODO(modes/campaign): the campaign level's battle round
-    return 0;
+    return GameMode().campaignGameMode->CampaignLevel().BattleRound();
 }
 
 bool GameAdController::CanShowBattleRv() const {

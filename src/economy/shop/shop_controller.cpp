@@ -17,6 +17,8 @@
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/art_settings.h"
+#include "modes/campaign/campaign_game_mode.h"
+#include "modes/campaign/campaign_settings.h"
 #include "services/store/iap_controller.h"
 
 namespace {
@@ -40,7 +42,7 @@ void ShopController::OnInitialize() {
 
     IAP().StoreService().onInitialized.AddListener(this, [this](StoreResult) { RefreshPrices(); });
     GameController().internetCheck->onHasInternet.AddLazyListener(&IAP(), &IAPManager::RetryIntializingIAPController);
-    // TODO(modes/campaign): listen to the campaign's world-completed event with TryFillingEmptyDeals
+    GameMode().campaignGameMode->onCompletedCampaign.AddLazyListener(this, &ShopController::TryFillingEmptyDeals);
     Notifications().onStartNotifications.AddLazyListener(this, &ShopController::ScheduleNotifications);
 }
 
@@ -104,7 +106,7 @@ void ShopController::ScheduleNotifications() {
 
 LootboxID ShopController::GetRandomAvailableRotatingLootbox() const {
     std::vector<LootboxID> worldBoxes;
-    // TODO(modes/campaign): add the worldLootbox of each of GameSettings().campaign->worlds
+    for (const auto& world : GameSettings().campaign->Worlds()) worldBoxes.push_back(world.GetData().worldLootbox);
     return DrawRotatingLootbox(worldBoxes, GameMode().Progress().unlockedWorldIndex, state.givenRotatingLootbox);
 }
 
