@@ -32,6 +32,7 @@
 #include "platform/device_screen.h"
 #include "platform/platform.h"
 #include "services/crash/tm_crashlytics.h"
+#include "game/upgrades/save_upgrades.h"
 #include "services/remote/analytics_tracking_settings.h"
 #include "ui/shell/ui_controller.h"
 
@@ -70,7 +71,7 @@ void GameController::Restart(bool resetState) {
     onGameInit.Invoke();
     if (resetState) gameState = {};
     InitializeStorage();
-    // TODO(game/upgrades): HandleOldSaveGameConversions with the text stored under SAVE_LastVersion
+    SaveUpgrades::HandleOldSaveGameConversions(*this, SaveGame()->GetString(SAVE_LastVersion));
 
     // TODO(screens): announcement->Initialize
 

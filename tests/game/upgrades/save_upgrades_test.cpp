@@ -1,0 +1,112 @@
+#include "battle/team/team_setup_controller.h"
+#include "economy/ads/game_ad_controller.h"
+#include "economy/battle_pass/battle_pass_controller.h"
+#include "game/analytics/game_analytics.h"
+#include "game/analytics/old_analytics_data.h"
+#include "game/cards/card_collection_controller.h"
+#include "game/currencies/currency.h"
+#include "game/game_test.h"
+#include "game/run/game_mode_controller.h"
+#include "game/upgrades/save_upgrades.h"
+#include "modes/campaign/campaign_game_mode.h"
+#include "modes/campaign/campaign_world_data.h"
+
+namespace {
+
+class SaveUpgradesTest : public GameTest {
+protected:
+    void SetUp() override {
+        Launch();
+        Root().SaveData();
+    }
+
+    static BaseSaveController& Save() { return *Root().SaveGame(); }
+
+    // Starts the game again as if that version had written the stored records.
+    void StartFrom(const std::string& version) {
+        Save().SetString(GameController::SAVE_LastVersion, version);
+        Save().Save();
+        Kill();
+    }
+};
+
+} // namespace
+
+TEST_F(SaveUpgradesTest, AnOldSaveKeepsItsEndlessProgressAndItsDeckHoweverOftenItStarts) {
+    CampaignLevelState endless;
+    endless.highestBattle = 41;
+    Save().SetObject("10000", endless);
+    TeamSetupState deck;
+    deck.commons = TeamSetupSlots{{CardID::C_Knight, false}};
+    Save().SetObject("CardDeck", deck);
+
+    StartFrom("0.14.0");
+    for (int start = 0; start < 3; ++start, Kill()) {
+        EXPECT_EQ(Save().GetString(GameController::SAVE_LastVersion), "1.2.0");
+        EXPECT_FALSE(Save().HasKey("10000"));
+        EXPECT_EQ(Save().GetObject<CampaignLevelState>("99000").highestBattle, 41);
+        const auto& teams = game->TeamSetupController().TeamCards();
+        ASSERT_EQ(teams.size(), 1u);
+        EXPECT_EQ(teams[0].commons.size(), 1u);
+        EXPECT_TRUE(game->TeamSetupController().IsCardInDeck(CardID::C_Knight));
+    }
+
+    StartFrom("0.15.0");
+    EXPECT_EQ(game->TeamSetupController().TeamCards().size(), 1u);
+}
+
+TEST_F(SaveUpgradesTest, OnlyAVersionKnownToBeTooOldLosesItsSave) {
+    Save().SetInt("Mark", 1);
+    for (const std::string version : {"", "beta", "v1.2.0", "0.9", "1.0.5", "2.0.0"}) {
+        StartFrom(version);
+        EXPECT_TRUE(Save().HasKey("Mark")) << version;
+    }
+    StartFrom("0.4.9");
+    EXPECT_FALSE(Save().HasKey("Mark"));
+    EXPECT_EQ(TakeLoggedErrors().size(), 1u); // the next step finds no record of the videos
+}
+
+TEST_F(SaveUpgradesTest, EachStepRewritesItsRecords) {
+    const WorldData& world = game->GameMode().campaignGameMode->CampaignData();
+    CampaignLevelState level;
+    level.activeUnits.resize(world.unitLimit + 2);
+    level.benchedUnits.resize(world.benchSize + 2);
+    for (UnitState& unit : level.benchedUnits | std::views::drop(1)) unit.card = CardID::C_Knight;
+    Save().SetObject("0", level);
+
+    CampaignGameModeState campaign;
+    campaign.unlockedWorldIndex = 2;
+    campaign.unlockedStageIndex = 4;
+    Save().SetObject("GameMode_Campaign", campaign);
+
+    GameModeControllerState modes;
+    modes.totalRunsCompleted = 7;
+    Save().SetObject("GameModeController", modes);
+
+    const DateTime midnight = GameController::CurrentTimeUtc().Date();
+    BattlePassState pass;
+    pass.startTime = midnight + TimeSpan::FromHours(5);
+    pass.nextUnlock = midnight + TimeSpan::FromHours(29);
+    Save().SetObject("BattlePass", pass);
+
+    AnalyticsSaveData analytics;
+    analytics.numLootboxesOpened = 12;
+    Save().SetObject("AnalyticData", analytics);
+
+    SaveUpgrades::HandleOldSaveGameConversions(Root(), "0.5.0");
+
+    EXPECT_EQ(Save().GetObject<GameAdState>("GameAdController").secondsPlayed, 600);
+    level = Save().GetObject<CampaignLevelState>("0");
+    EXPECT_EQ(std::ssize(level.activeUnits), world.unitLimit);
+    ASSERT_EQ(std::ssize(level.benchedUnits), world.benchSize);
+    EXPECT_EQ(level.benchedUnits.front().card, CardID::C_Knight);
+    EXPECT_EQ(level.benchedUnits.back().xPosition, world.benchSize - 1);
+    EXPECT_EQ(Save().GetObject<CampaignGameModeState>("GameMode_Campaign").unlockedStageIndex, 3);
+    EXPECT_EQ(Save().GetObject<GameModeControllerState>("GameModeController").totalRunsLost, 7);
+    pass = Save().GetObject<BattlePassState>("BattlePass");
+    EXPECT_EQ(pass.startTime, midnight);
+    EXPECT_EQ(pass.nextUnlock, midnight + TimeSpan::FromHours(24));
+    EXPECT_EQ(Root().Analytics().Properties().NumLootBoxesOpened, 12);
+    EXPECT_FALSE(Save().HasKey("AnalyticData"));
+    EXPECT_TRUE(Save().GetObject<CardCollection>("CardCollection").Find(CardID::C_Knight)->hasSeenUnlock);
+}
