@@ -9,6 +9,8 @@
 #include "game/upgrades/upgrade_steps.h"
 #include "platform/app_identity.h"
 #include "platform/platform.h"
+#include "engine/core/application.h"
+#include "engine/format/format.h"
 
 namespace SaveUpgrades {
 

@@ -14,6 +14,8 @@
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_settings.h"
+#include "modes/arena/arena_event_level.h"
+#include "modes/arena/event_settings.h"
 
 namespace SaveUpgrades {
 
@@ -132,7 +134,11 @@ void SaveUpgrade_v0110(GameController& gameController) {
         Rewrite<CampaignLevelState>(gameController, LevelKey(world->typeId),
                                     [&](auto& level) { FixBench(world->data.benchSize, level.benchedUnits); });
     }
-    // TODO(modes/arena): when "GameMode_Event" is stored, FixBench of the record "100000" to the event world's size
+    if (gameController.SaveGame()->HasKey("GameMode_Event")) {
+        const int benchSize = gameController.GameSettings().eventGameMode->world.benchSize;
+        Rewrite<ArenaEventLevelState>(gameController, LevelKey(LevelStateId::Event_Slot0),
+                                      [&](auto& level) { FixBench(benchSize, level.benchedUnits); });
+    }
     Flush(gameController);
 }
 

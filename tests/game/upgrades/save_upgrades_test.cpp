@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "battle/team/team_setup_controller.h"
 #include "economy/ads/game_ad_controller.h"
 #include "economy/battle_pass/battle_pass_controller.h"
