@@ -18,8 +18,8 @@
 #include "game/remote/remote_data_handler.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
-#include "modes/campaign/campaign_game_mode.h"
 #include "modes/arena/event_game_mode.h"
+#include "modes/campaign/campaign_game_mode.h"
 #include "modes/quests/quest_system.h"
 #include "ui/shell/ui_controller.h"
 

@@ -21,9 +21,9 @@
 #include "game/settings/game_settings.h"
 #include "modes/arena/event_game_mode.h"
 #include "modes/campaign/boss_settings.h"
-#include "modes/framework/game_mode.h"
-#include "modes/campaign/treasure_chest.h"
 #include "modes/campaign/campaign_game_mode.h"
+#include "modes/campaign/treasure_chest.h"
+#include "modes/framework/game_mode.h"
 
 namespace {
 

@@ -21,7 +21,7 @@ std::vector<std::uint8_t> ReadAlpha(const Texture& texture, Vector2Int topLeft, 
 
 Sprite::Sprite(std::string_view name) : Sprite(Find(name)) {
     if (data || name.empty()) return;
-    Log::Warning(fmt::format("There is no sprite named \"{}\".", name));
+    Log::Error(fmt::format("There is no sprite named \"{}\".", name));
     *this = Sprite(SpriteData{.name = std::string(name)});
 }
 

@@ -8,7 +8,7 @@
 
 BigValue ItemWorldCardSetup::GetCardValue(const GameController& gameController) const {
     const GameModeController& modes = gameController.GameMode();
-    const auto world = std::ranges::find(worlds, modes.campaignGameMode->GetCurrentWorld().typeId,
-                                         &WorldSpecificSteppedRange::level);
+    const auto world =
+        std::ranges::find(worlds, modes.campaignGameMode->GetCurrentWorld().typeId, &WorldSpecificSteppedRange::level);
     return (modes.CampaignActive() && world != worlds.end() ? world->minMax : fallback).GetValue();
 }

@@ -117,9 +117,9 @@ std::optional<CardArray> CardAssetDatabaseQV27::GetUnlockedAtStep(int world, int
     const bool isLastStage = definition && definition->GetData().IsLastStage(stage - 1);
     CardArray heroes = progressionUnlocks.at(world);
     std::erase_if(heroes, [&](CardID id) {
- const int unlockStage = GetUnit(id)->worldStageToBeat;
- return isLastStage ? unlockStage < stage : unlockStage != stage;
- });
+        const int unlockStage = GetUnit(id)->worldStageToBeat;
+        return isLastStage ? unlockStage < stage : unlockStage != stage;
+    });
     return heroes;
 }
 

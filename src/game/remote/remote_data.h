@@ -4,9 +4,9 @@
 #include "economy/ads/game_ad_settings.h"
 #include "economy/shop/shop_remote_settings.h"
 #include "game/remote/rig_remote_settings.h"
+#include "modes/arena/event_settings.h"
 #include "modes/campaign/campaign_world_data.h"
 #include "modes/campaign/treasure_chest_settings.h"
-#include "modes/arena/event_settings.h"
 #include "modes/quests/quest_remote_settings.h"
 #include "services/remote/analytics_tracking_settings.h"
 

@@ -27,12 +27,12 @@
 #include "game/remote/remote_data_handler.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
+#include "game/upgrades/save_upgrades.h"
 #include "modes/quests/quest_system.h"
 #include "platform/app_identity.h"
 #include "platform/device_screen.h"
 #include "platform/platform.h"
 #include "services/crash/tm_crashlytics.h"
-#include "game/upgrades/save_upgrades.h"
 #include "services/remote/analytics_tracking_settings.h"
 #include "ui/shell/ui_controller.h"
 

@@ -5,8 +5,8 @@
 #include "battle/world/world_controller.h"
 #include "engine/format/format.h"
 #include "game/analytics/game_analytics.h"
-#include "modes/campaign/campaign_game_mode.h"
 #include "modes/arena/event_game_mode.h"
+#include "modes/campaign/campaign_game_mode.h"
 #include "modes/framework/game_mode.h"
 
 RunState GameModeControllerState::ResumeState() const {

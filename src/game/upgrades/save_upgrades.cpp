@@ -3,14 +3,14 @@
 #include <span>
 #include <tuple>
 
+#include "engine/core/application.h"
+#include "engine/format/format.h"
 #include "engine/format/strings.h"
 #include "framework/storage/base_save_controller.h"
 #include "game/root/game_controller.h"
 #include "game/upgrades/upgrade_steps.h"
 #include "platform/app_identity.h"
 #include "platform/platform.h"
-#include "engine/core/application.h"
-#include "engine/format/format.h"
 
 namespace SaveUpgrades {
 

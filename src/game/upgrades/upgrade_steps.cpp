@@ -12,10 +12,10 @@
 #include "game/cards/card_collection_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
-#include "modes/campaign/campaign_game_mode.h"
-#include "modes/campaign/campaign_settings.h"
 #include "modes/arena/arena_event_level.h"
 #include "modes/arena/event_settings.h"
+#include "modes/campaign/campaign_game_mode.h"
+#include "modes/campaign/campaign_settings.h"
 
 namespace SaveUpgrades {
 
@@ -127,7 +127,8 @@ void SaveUpgrade_v0110(GameController& gameController) {
     Rewrite<ShopSaveState>(gameController, shopKey,
                            [](auto& shop) { shop.dailyDealsStartTimestamp = shop.dailyDealsStartTimestamp.Date(); });
     Rewrite<BattlePassState>(gameController, "BattlePass", [](auto& pass) {
-        pass.nextUnlock = pass.nextUnlock - std::min(pass.startTime.TimeOfDay(), pass.nextUnlock - DateTime::MinValue());
+        pass.nextUnlock =
+            pass.nextUnlock - std::min(pass.startTime.TimeOfDay(), pass.nextUnlock - DateTime::MinValue());
         pass.startTime = pass.startTime.Date();
     });
     if (const auto* world = StoredCampaignWorld(gameController)) {

@@ -11,9 +11,9 @@
 #include "game/notifications/game_notification_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "modes/campaign/campaign_game_mode.h"
 #include "modes/quests/event_quest_controller.h"
 #include "modes/quests/quest_system.h"
-#include "modes/campaign/campaign_game_mode.h"
 
 void BuildArena(GameController& root) {
     Node& node = root.progression->GetNode().AddChild("Arena");

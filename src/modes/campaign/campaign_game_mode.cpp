@@ -13,16 +13,15 @@
 #include "game/cards/unit_card.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
-#include "modes/campaign/campaign_settings.h"
 #include "modes/arena/event_settings.h"
+#include "modes/campaign/campaign_settings.h"
 
 namespace {
 
 template <class Id>
 void RequireCampaignId(Id id) {
     if (id >= Id::Campaign_Medieval && id <= Id::Campaign_Endless) return;
-    throw std::invalid_argument(
-        Format("parameter: {0} is not a {1} of the campaign", id, TableOf(id).TypeName()));
+    throw std::invalid_argument(Format("parameter: {0} is not a {1} of the campaign", id, TableOf(id).TypeName()));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "battle/team/team_bonus_controller.h"
 #include "battle/units/pawns_controller.h"
 #include "battle/world/world_controller.h"
 #include "framework/extensions/random_extensions.h"
@@ -8,7 +9,6 @@
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_settings.h"
-#include "battle/team/team_bonus_controller.h"
 
 namespace {
 

@@ -16,7 +16,8 @@ void CampaignGameMode::HandleBattleProgression(bool victory) {
         World().onRoundWon.Invoke();
         GameMode().HandleBattleWin();
     } else {
-        GameAnalytics().Events().SendRunLostEvent(DescribeRun(), {PlayerPower(), EnemyPower()}, DescribePawns(), Round());
+        GameAnalytics().Events().SendRunLostEvent(DescribeRun(), {PlayerPower(), EnemyPower()}, DescribePawns(),
+                                                  Round());
         if (Round() + 1 == ActiveStageData().stageLength) {
             level.SetDynamicBossLossCounter(level.DynamicBossLossCounter() + 1);
         }

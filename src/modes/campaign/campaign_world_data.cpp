@@ -69,10 +69,9 @@ CardID CampaignWorldData::GetEnemyID(int round, const StageData& stage) {
 
 int CampaignWorldData::GetEnemyLevel(int round, CardID id, const StageData& stage) {
     const DifficultySettings& all = stage.enemyDifficulty;
-    const EnemyRarityDifficulty rule =
-        CREL_Group<EnemyRarityDifficulty>{all.commonDifficulty, all.rareDifficulty, all.epicDifficulty,
-                                          all.legendaryDifficulty}
-            .Select(Card::GetRarity(id));
+    const EnemyRarityDifficulty rule = CREL_Group<EnemyRarityDifficulty>{all.commonDifficulty, all.rareDifficulty,
+                                                                         all.epicDifficulty, all.legendaryDifficulty}
+                                           .Select(Card::GetRarity(id));
     if (round + 1 < rule.unlockBattleLevelUp) return rule.startingLevel;
 
     const auto roundsSince = static_cast<float>(round + 1.0 - rule.unlockBattleLevelUp);

@@ -9,6 +9,7 @@
 #include "engine/render/texture.h"
 #include "platform/files.h"
 #include "platform/scripted/temporary_folder.h"
+#include "support/logged_errors.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ TEST(SpriteTest, AnUnknownNameIsEmptyButSurvivesBeingStored) {
     sprite.FromStored("no/such/sprite");
     EXPECT_FALSE(sprite);
     EXPECT_EQ(sprite.ToStored(), "no/such/sprite");
+    EXPECT_FALSE(TakeLoggedErrors().empty());
 }
 
 TEST(TextureTest, DecodesAnImageFileAndRefusesOtherBytes) {

@@ -1,3 +1,5 @@
+#include "game/upgrades/save_upgrades.h"
+
 #include <ranges>
 
 #include "battle/team/team_setup_controller.h"
@@ -9,7 +11,6 @@
 #include "game/currencies/currency.h"
 #include "game/game_test.h"
 #include "game/run/game_mode_controller.h"
-#include "game/upgrades/save_upgrades.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_world_data.h"
 

@@ -4,8 +4,8 @@
 #include "game/game_test.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/arena/event_game_mode.h"
-#include "tutorial/tutorial_settings.h"
 #include "modes/campaign/campaign_game_mode.h"
+#include "tutorial/tutorial_settings.h"
 
 namespace {
 

@@ -19,7 +19,8 @@ TEST_F(CampaignDataTest, ThePowerFollowsTheCurveAndLossesLowerItsEnd) {
     };
     for (const auto& [length, round, adjustment, power] : cases) {
         stage.stageLength = length;
-        EXPECT_EQ(CampaignWorldData::GetRoundPower(round, adjustment, straight, stage), power) << length << ' ' << round;
+        EXPECT_EQ(CampaignWorldData::GetRoundPower(round, adjustment, straight, stage), power)
+            << length << ' ' << round;
     }
     EXPECT_TRUE(CampaignWorldData::CanLowerDynamicPower(17, stage));
     EXPECT_FALSE(CampaignWorldData::CanLowerDynamicPower(18, stage));
