@@ -1,0 +1,197 @@
+// Every id that the game can ask for has its art. The sounds and the music are checked in audio_content_test.cpp, and
+// the worlds, chests and trait icons in art_sections_test.cpp.
+#include <set>
+
+#include "battle/presentation/character_socket.h"
+#include "battle/presentation/effect_controller.h"
+#include "battle/projectiles/projectile_id.h"
+#include "battle/traits/trait_settings.h"
+#include "engine/assets/assets.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/art_catalogue.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/cards/card_asset_database.h"
+#include "game/game_test.h"
+#include "game/settings/game_settings.h"
+
+namespace {
+
+// Every value of type `Wanted` held anywhere inside a record, through its lists, dictionaries and pointers.
+template <class Wanted>
+class Gather {
+public:
+    void From(Records::Value value) {
+        switch (value.type->kind) {
+            case Records::Kind::Leaf:
+            case Records::Kind::Converted:
+                if (value.type == &Records::TypeOf<Wanted>())
+                    found.push_back(*static_cast<const Wanted*>(value.address));
+                break;
+            case Records::Kind::Nullable: {
+                const Records::Value content = value.type->As<Records::NullableType>().Content(value.address);
+                if (content.address) From(content);
+                break;
+            }
+            case Records::Kind::List:
+                value.type->As<Records::ListType>().ForEach(value.address, [&](Records::Value item) { From(item); });
+                break;
+            case Records::Kind::Dictionary:
+                value.type->As<Records::DictionaryType>().ForEach(value.address,
+                                                                  [&](Records::Value key, Records::Value item) {
+                                                                      From(key);
+                                                                      From(item);
+                                                                  });
+                [[fallthrough]];
+            case Records::Kind::Record:
+                for (const Records::Field& field : value.type->As<Records::RecordType>().Fields(value.address)) {
+                    From(field.value);
+                }
+                break;
+        }
+    }
+
+    template <class Record>
+    void FromRecord(const Record& record) {
+        if constexpr (std::is_polymorphic_v<Record>) {
+            if (typeid(record) != typeid(Record)) {
+                From({const_cast<void*>(dynamic_cast<const void*>(&record)), &Records::DerivedTypeOf(typeid(record))});
+                return;
+            }
+        }
+        From(Records::Erase(record));
+    }
+
+    std::vector<Wanted> found;
+};
+
+class ContentTest : public GameTest {
+protected:
+    // What the cards and the traits name.
+    template <class Wanted>
+    std::vector<Wanted> Named() {
+        Gather<Wanted> gather;
+        for (const auto& asset : game->CardDatabase().AllAssets()) gather.FromRecord(*asset);
+        gather.FromRecord(*game->GameSettings().traitSettings);
+        return gather.found;
+    }
+
+    static std::set<std::string> ShownAt(const ArtFile& file, int stars) {
+        std::set<std::string> shown;
+        for (const ArtPart& part : file.sprites) {
+            if (part.Attribute("stars", "1 2 3").find(std::to_string(stars)) != std::string_view::npos) {
+                shown.insert(part.name);
+            }
+        }
+        return shown;
+    }
+
+    // What the rig of every figure relies on: the joints of the grunt, the sockets, the portrait's frame, the three
+    // faces at every star level, and new gear at each level.
+    static void ExpectFigure(const std::string& name) {
+        SCOPED_TRACE(name);
+        const ArtFile* file = ArtCatalogue::Baked().FindFile(name);
+        ASSERT_TRUE(file);
+        const ArtFile& grunt = *ArtCatalogue::Baked().FindFile("heroes/grunt");
+        for (const ArtPart& joint : grunt.points) {
+            if (joint.attributes.contains("parent") || joint.name == "hips") {
+                const ArtPart* own = file->FindPoint(joint.name);
+                EXPECT_TRUE(own && own->Attribute("parent") == joint.Attribute("parent")) << joint.name;
+            }
+        }
+        for (CharacterSocket socket : EnumValues<CharacterSocket>()) {
+            EXPECT_TRUE(file->FindPoint("socket" + EnumName(socket))) << EnumName(socket);
+        }
+        EXPECT_TRUE(file->FindPoint("socketHit") && file->FindPoint("socketProjectile"));
+        const ArtPart* portrait = file->FindPoint("portrait");
+        EXPECT_TRUE(portrait && !portrait->Attribute("size").empty());
+
+        std::set<std::string> before;
+        for (int stars = 1; stars <= 3; ++stars) {
+            const std::set<std::string> shown = ShownAt(*file, stars);
+            std::set<std::string_view> faces;
+            int parts = 0;
+            for (const ArtPart& part : file->sprites) {
+                if (!shown.contains(part.name)) continue;
+                EXPECT_TRUE(part.sprite) << part.name;
+                EXPECT_TRUE(part.attributes.contains("bone")) << part.name;
+                if (part.attributes.contains("eyes")) {
+                    faces.insert(part.Attribute("eyes"));
+                } else {
+                    ++parts;
+                }
+            }
+            EXPECT_EQ(faces, (std::set<std::string_view>{"blink", "open", "out"})) << stars << " stars";
+            EXPECT_LE(parts + 1, 10) << stars << " stars";
+            EXPECT_NE(shown, before) << stars << " stars look like " << stars - 1;
+            before = shown;
+        }
+    }
+};
+
+TEST_F(ContentTest, EveryCardHasItsPicturesAndEveryHeroItsFigures) {
+    std::set<std::string> figures;
+    for (CardID id : EnumValues<CardID>()) {
+        if (id == CardID::U_Dummy || id == CardID::INVALID) continue;
+        SCOPED_TRACE(EnumName(id));
+        const CardAsset* card = game->CardDatabase().Get(id);
+        ASSERT_TRUE(card);
+        EXPECT_FALSE(card->Name().empty() || card->Info().empty());
+        const auto* unit = dynamic_cast<const UnitAsset*>(card);
+        if (!unit) {
+            EXPECT_TRUE(card->cardVisual && card->cardPreview);
+            continue;
+        }
+        ASSERT_GE(unit->characterSkins.size(), 2u) << "the default and at least one more";
+        EXPECT_EQ(unit->characterSkins.front().art.find('@'), std::string::npos) << "the default first";
+        for (const CharacterSkin& skin : unit->characterSkins) {
+            EXPECT_TRUE(figures.insert(skin.art).second) << skin.art << " is someone else's";
+            ExpectFigure(skin.art);
+        }
+        if (unit->projectileBased) {
+            EXPECT_THAT(unit->projectiles, testing::Each(testing::Ne(ProjectileId::None)));
+        }
+    }
+    ExpectFigure("heroes/revenant");
+}
+
+TEST_F(ContentTest, EveryProjectileHasALook) {
+    for (ProjectileId id : EnumValues<ProjectileId>()) {
+        if (id == ProjectileId::None) continue;
+        SCOPED_TRACE(EnumName(id));
+        ASSERT_TRUE(Assets::Exists(ProjectileTemplateId(id)));
+        Node& shot = Instantiate(Assets::Find(ProjectileTemplateId(id)));
+        const std::vector<SpriteRenderer*> pictures = shot.GetAllInChildren<SpriteRenderer>(Search::IncludeInactive);
+        EXPECT_THAT(pictures, testing::Contains(testing::Truly([](SpriteRenderer* p) { return bool(p->sprite); })));
+        shot.Destroy();
+    }
+}
+
+TEST_F(ContentTest, EveryEffectAndLookThatTheDataNamesIsThereWithAllItsSprites) {
+    std::vector<ParticleType> used = Named<ParticleType>();
+    std::erase(used, ParticleType::None);
+    EXPECT_GT(used.size(), 20u);
+    for (ParticleType type : used) EXPECT_TRUE(game->Effects().GetParticleStarter(type)) << EnumName(type);
+
+    for (const TemplateReference& look : Named<TemplateReference>()) {
+        EXPECT_TRUE(!look || Assets::Exists(look.id)) << look.id;
+    }
+
+    for (ParticleType type : EnumValues<ParticleType>()) {
+        if (type == ParticleType::None) continue;
+        ComplexBurstParticleStarter* starter = game->Effects().GetParticleStarter(type);
+        if (!starter) continue;
+        SCOPED_TRACE(EnumName(type));
+        Node& effect = Instantiate(starter->prefab);
+        int drawn = 0;
+        for (ParticleSystem* system : effect.GetAllInChildren<ParticleSystem>(Search::IncludeInactive)) {
+            for (const std::string& sprite : system->settings.sprites) {
+                EXPECT_TRUE(Sprite::Find(sprite)) << sprite;
+                ++drawn;
+            }
+        }
+        EXPECT_GT(drawn, 0);
+        effect.Destroy();
+    }
+}
+
+} // namespace
