@@ -6,13 +6,18 @@
 #include "battle/presentation/effect_controller.h"
 #include "battle/projectiles/projectile_id.h"
 #include "battle/traits/trait_settings.h"
+#include "economy/shop/shop_settings.h"
 #include "engine/assets/assets.h"
 #include "engine/particles/particle_system.h"
+#include "engine/records/data_file.h"
 #include "engine/render/art_catalogue.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/cards/card_asset_database.h"
 #include "game/game_test.h"
+#include "game/settings/art/icon_sets.h"
+#include "game/settings/art_settings.h"
 #include "game/settings/game_settings.h"
+#include "services/store/store_product.h"
 
 namespace {
 
@@ -191,6 +196,27 @@ TEST_F(ContentTest, EveryEffectAndLookThatTheDataNamesIsThereWithAllItsSprites) 
         }
         EXPECT_GT(drawn, 0);
         effect.Destroy();
+    }
+}
+
+TEST_F(ContentTest, EveryPackOfCurrencyShowsAPileOfItsOwn) {
+    const ArtSettings art;
+    const IconSets::Currencies& piles = art.iconSets->currencies;
+    std::set<std::string> gems, coins;
+    int gemPacks = 0;
+    for (const StoreProduct& product : LoadDataFile<StoreCatalog>("services/store.json").products) {
+        for (const StorePayout& payout : product.payouts) {
+            if (payout.subtype != "hard") continue;
+            ++gemPacks;
+            const Sprite pile = piles.GetSpriteForHardCurrency(static_cast<int>(payout.quantity));
+            EXPECT_TRUE(pile && gems.insert(pile.Name()).second) << product.id << " looks like a smaller pack";
+        }
+    }
+    EXPECT_GE(gemPacks, 3);
+    for (const ShopCoinItem& pack : game->GameSettings().shop->coins) {
+        const Sprite pile = piles.GetSpriteForMediumCurrency(pack.coinCount);
+        EXPECT_TRUE(pile && coins.insert(pile.Name()).second)
+            << EnumName(pack.coinType) << " looks like a smaller pack";
     }
 }
 

@@ -83,7 +83,7 @@ TEST_F(ArtSectionsTest, EveryTraitRoleAndQuestionHasItsLook) {
 
 TEST_F(ArtSectionsTest, AnAmountGetsTheNearestPackAndATieTheEarlier) {
     auto& currencies = art.iconSets->currencies;
-    EXPECT_EQ(currencies.GetSpriteForHardCurrency(INT_MAX).Name(), "icons/items/gems_6");
+    EXPECT_EQ(currencies.GetSpriteForHardCurrency(INT_MAX).Name(), "icons/items/gems_7");
 
     const Sprite large("icons/items/coins_4"), small("icons/items/coins_1");
     currencies.mediumCurrencySprites = {{large, 300}, {small, 100}};

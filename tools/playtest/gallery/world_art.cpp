@@ -106,7 +106,7 @@ void ShowSheets(Driver& driver, Album& album) {
     take("worlds", "preview", 3);
     take("chests", "", 10);
     take("chests", "icon", 3);
-    take("icons", "", 7);
+    take("icons", "", 8);
     take("brand", "", 2);
 }
 
