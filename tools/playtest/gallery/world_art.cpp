@@ -100,13 +100,16 @@ std::vector<Sprite> FindSprites(std::string_view folder, std::string_view namePr
 
 void ShowSheets(Driver& driver, Album& album) {
     const auto take = [&](const std::string& folder, std::string_view namePrefix, int columns) {
-        TakePicture(driver, album, folder + std::string(namePrefix),
+        std::string caption = folder + std::string(namePrefix);
+        std::ranges::replace(caption, '/', '_');
+        TakePicture(driver, album, caption,
                     [&](Node& sheet) { BuildSheet(sheet, FindSprites(folder, namePrefix), columns); });
     };
     take("worlds", "preview", 3);
     take("chests", "", 10);
     take("chests", "icon", 3);
     take("icons", "", 8);
+    take("ui/icons", "", 6);
     take("brand", "", 2);
 }
 
