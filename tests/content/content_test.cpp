@@ -159,15 +159,30 @@ TEST_F(ContentTest, EveryCardHasItsPicturesAndEveryHeroItsFigures) {
     ExpectFigure("heroes/revenant");
 }
 
+// Builds the template and counts what it draws: its pictures and the sprites of its particles. Each must exist.
+int ExpectDrawn(const Template& build) {
+    Node& built = Instantiate(build);
+    int drawn = 0;
+    for (SpriteRenderer* picture : built.GetAllInChildren<SpriteRenderer>(Search::IncludeInactive)) {
+        EXPECT_TRUE(picture->sprite) << picture->GetNode().Name();
+        ++drawn;
+    }
+    for (ParticleSystem* system : built.GetAllInChildren<ParticleSystem>(Search::IncludeInactive)) {
+        for (const std::string& sprite : system->settings.sprites) {
+            EXPECT_TRUE(Sprite::Find(sprite)) << sprite;
+            ++drawn;
+        }
+    }
+    built.Destroy();
+    return drawn;
+}
+
 TEST_F(ContentTest, EveryProjectileHasALook) {
     for (ProjectileId id : EnumValues<ProjectileId>()) {
         if (id == ProjectileId::None) continue;
         SCOPED_TRACE(EnumName(id));
         ASSERT_TRUE(Assets::Exists(ProjectileTemplateId(id)));
-        Node& shot = Instantiate(Assets::Find(ProjectileTemplateId(id)));
-        const std::vector<SpriteRenderer*> pictures = shot.GetAllInChildren<SpriteRenderer>(Search::IncludeInactive);
-        EXPECT_THAT(pictures, testing::Contains(testing::Truly([](SpriteRenderer* p) { return bool(p->sprite); })));
-        shot.Destroy();
+        EXPECT_GT(ExpectDrawn(Assets::Find(ProjectileTemplateId(id))), 0);
     }
 }
 
@@ -177,8 +192,13 @@ TEST_F(ContentTest, EveryEffectAndLookThatTheDataNamesIsThereWithAllItsSprites) 
     EXPECT_GT(used.size(), 20u);
     for (ParticleType type : used) EXPECT_TRUE(game->Effects().GetParticleStarter(type)) << EnumName(type);
 
-    for (const TemplateReference& look : Named<TemplateReference>()) {
-        EXPECT_TRUE(!look || Assets::Exists(look.id)) << look.id;
+    const std::vector<TemplateReference> looks = Named<TemplateReference>();
+    EXPECT_GT(std::ranges::count_if(looks, [](const TemplateReference& look) { return bool(look); }), 5);
+    for (const TemplateReference& look : looks) {
+        if (!look) continue;
+        SCOPED_TRACE(look.id);
+        ASSERT_TRUE(Assets::Exists(look.id));
+        EXPECT_GT(ExpectDrawn(Assets::Find(look.id)), 0);
     }
 
     for (ParticleType type : EnumValues<ParticleType>()) {
@@ -186,16 +206,7 @@ TEST_F(ContentTest, EveryEffectAndLookThatTheDataNamesIsThereWithAllItsSprites) 
         ComplexBurstParticleStarter* starter = game->Effects().GetParticleStarter(type);
         if (!starter) continue;
         SCOPED_TRACE(EnumName(type));
-        Node& effect = Instantiate(starter->prefab);
-        int drawn = 0;
-        for (ParticleSystem* system : effect.GetAllInChildren<ParticleSystem>(Search::IncludeInactive)) {
-            for (const std::string& sprite : system->settings.sprites) {
-                EXPECT_TRUE(Sprite::Find(sprite)) << sprite;
-                ++drawn;
-            }
-        }
-        EXPECT_GT(drawn, 0);
-        effect.Destroy();
+        EXPECT_GT(ExpectDrawn(starter->prefab), 0);
     }
 }
 
