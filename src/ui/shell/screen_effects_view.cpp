@@ -24,6 +24,7 @@ ParticleDefinition FlyTo(Sprite sprite) {
     definition.playOnAwake = false;
     definition.maxParticles = 60;
     definition.lifetime = {2.2f, 2.8f};
+    definition.duration = 2.8f; // the attractor's measure of a particle's age
     definition.speed = {250, 600};
     definition.drag = 4;
     definition.size = {56, 76};
@@ -42,7 +43,7 @@ UI_TargetedParticles& AddEmitter(Node& parent, const std::string& name, Sprite s
     seeker.targetDistance = 0.25f;
     seeker.useCurve = true;
     // Slow while they scatter, then quick.
-    seeker.movementCurve = AnimationCurve::Polyline({{0, 0}, {0.25f, 0}, {0.5f, 1}, {1, 1.6f}});
+    seeker.movementCurve = AnimationCurve::Polyline({{0, 0}, {0.2f, 0}, {0.45f, 1}, {1, 1.6f}});
     emitter.seeker = seeker;
     emitter.fallbackSpeed = 14;
     return emitter;

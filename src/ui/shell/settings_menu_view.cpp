@@ -7,9 +7,9 @@
 namespace {
 
 constexpr float gearSize = 120;
-constexpr Vector2 drawerSize{640, 766};
+constexpr Vector2 drawerSize{720, 766};
 constexpr float headingHeight = 116;
-constexpr Vector2 optionSize{544, 124};
+constexpr Vector2 optionSize{624, 124};
 
 // The drawer drops from the gear with the bool "Open", and takes no taps while it is shut.
 StateMachine DrawerMotion() {

@@ -16,7 +16,9 @@ UI_WaitingScreen& BuildWaitingScreen(Node& node) {
     screen.waitingScreenParent = waiting;
 
     Node& failed = Kit::Column(content, "Failed", Place::Center({Theme::pageWidth, 0}), Theme::gap);
-    Kit::Icon(failed, "Icon", Kit::Sized(160, 160), Icons::alert).GetNode().Add<Animator>(UiMotion::Bump());
+    Kit::Icon(failed, "Icon", Kit::Sized(160, 160), Sprite("icons/stickers/alert"))
+        .GetNode()
+        .Add<Animator>(UiMotion::Bump());
     screen.failureTxt = Kit::Paragraph(failed, "Text", Kit::Sized(860, 0), "", Theme::body);
     screen.failScreenParent = failed;
     failed.SetActive(false);
