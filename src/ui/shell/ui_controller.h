@@ -12,12 +12,20 @@ class UI_SettingsMenu;
 class UI_Sidebar;
 class UI_WaitingScreen;
 
-class UIController : public GameBehaviour {
+class UIController;
+
+class BaseUIController : public GameBehaviour {
+public:
+    virtual Camera& UICamera() const = 0;
+    virtual UIController& This() = 0;
+};
+
+class UIController : public BaseUIController {
 public:
     void HandleUpdate() override;
 
-    Camera& UICamera() const;
-    UIController& This() { return *this; }
+    Camera& UICamera() const override;
+    UIController& This() override { return *this; }
     // The bar that chooses the menu's tab.
     UI_BottomUI& MenuButtons() const;
     // Where the particles of a reward land; none for a reward that has no counter on the screen.

@@ -12,6 +12,7 @@
 #include "ui/menu/bottom_ui.h"
 #include "ui/menu/main_menu.h"
 #include "ui/shell/restore_purchases.h"
+#include "ui/shell/screen_effects.h"
 #include "ui/shell/settings_menu.h"
 #include "ui/shell/ui_controller.h"
 #include "ui/shell/ui_particles.h"
@@ -183,6 +184,23 @@ TEST_F(Shell, ACountdownShowsTheTimeLeftAndCompletesOnce) {
     EXPECT_EQ(timer.txtTimer->GetText(), "Timer ran out");
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(timer.IsActive());
+}
+
+TEST_F(Shell, AScreenTextShowsForItsTimeEvenWhenAskedAgain) {
+    Node& node = AddRect(Ui().GetNode(), "Victory", Place::Fill());
+    auto& animation = node.Add<UI_ScreenTextAnimation>();
+    animation.Initialize(Ui());
+    Node& text = Kit::Label(node, "Text", Place::Fill(), "VICTORY!").GetNode();
+    text.SetActive(false);
+
+    animation.DoShowSequence();
+    EXPECT_TRUE(text.IsActiveSelf());
+    Run(1.5f);
+    animation.DoShowSequence();
+    Run(1.5f);
+    EXPECT_TRUE(text.IsActiveSelf());
+    Run(0.6f);
+    EXPECT_FALSE(text.IsActiveSelf());
 }
 
 TEST_F(Shell, RewardParticlesFlyOnlyForCurrenciesAndDieAtTheirTarget) {
