@@ -1,7 +1,9 @@
 #include "economy/economy_gates.h"
 
 #include "game/run/game_mode_controller.h"
+#include "ui/menu/bottom_ui.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/shell/ui_controller.h"
 
 bool EconomyGates::IsCompleted(const GameBehaviour& /*game*/, Lesson /*lesson*/) {
     // TODO(tutorial): whether the lesson's saved FTUE_ state is Completed
@@ -19,6 +21,7 @@ bool EconomyGates::IsFreeInMenu(const GameBehaviour& game) {
 }
 
 bool EconomyGates::CanShowOffer(const GameBehaviour& game) {
-    // TODO(ui): and the bottom menu is on Stages or Worlds
-    return IsFreeInMenu(game) && !game.UIPages().IsShowingPage();
+    const MenuState tab = game.UI().MenuButtons().MenuState();
+    return IsFreeInMenu(game) && !game.UIPages().IsShowingPage() &&
+           (tab == MenuState::Stages || tab == MenuState::Worlds);
 }

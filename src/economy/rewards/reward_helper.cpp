@@ -10,7 +10,10 @@
 #include "game/cards/cards_controller.h"
 #include "game/currencies/currency_controller.h"
 #include "game/root/game_controller.h"
+#include "game/settings/art/particle_settings.h"
 #include "services/store/store_product.h"
+#include "ui/shell/ui_controller.h"
+#include "ui/shell/ui_particles.h"
 
 std::string RewardHelper::GetHandlerFor(RewardType type) {
     if (type == RewardType::Currency_Hard) return Reward::HandlerID_CurrencyHard;
@@ -37,7 +40,7 @@ std::vector<RewardDefinition> RewardHelper::CreateRewardDefinitions(std::span<co
     return rewards;
 }
 
-bool RewardHelper::HandlePayload(const RewardDefinition& definition, GameController& controller, Node* /*source*/,
+bool RewardHelper::HandlePayload(const RewardDefinition& definition, GameController& controller, Node* source,
                                  bool isStorePurchase) {
     const int amount = definition.amount;
     switch (definition.type) {
@@ -68,7 +71,11 @@ bool RewardHelper::HandlePayload(const RewardDefinition& definition, GameControl
             return false;
     }
 
-    // TODO(ui): fire ArtSettings().particles->GetParticleAmount(type, amount) particles from `source` to the HUD's
-    // counter of that type, if there is one
+    // Without a counter to fly to, the reward has simply been granted.
+    UIController& ui = *controller.uiController;
+    if (Node* const target = ui.ParticleTarget(definition.type)) {
+        const int particles = controller.ArtSettings().particles->GetParticleAmount(definition.type, amount);
+        ui.particles->Fire(definition.type, source, *target, particles);
+    }
     return true;
 }

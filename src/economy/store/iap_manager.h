@@ -42,8 +42,8 @@ public:
     // Tells the store, pays the product and the offer that it belongs to, and saves the game.
     void Consume(const StoreProduct* product, Node* source);
 
-    // What the waiting screen is to show: the text while the store is busy, then a failure or an empty text.
-    // TODO(ui): the waiting screen opens without a time-out at the first, and closes at the second
+    // What the waiting screen shows: it opens without a time-out with the first text, and closes with the second, which
+    // when not empty it shows as a failure first.
     StringEvent onRequestStarted;
     StringEvent onRequestEnded;
 

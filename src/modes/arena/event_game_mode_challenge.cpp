@@ -9,10 +9,11 @@
 #include "modes/arena/event_game_mode.h"
 #include "tutorial/tutorial_settings.h"
 #include "ui/hud/top_ui_settings.h"
+#include "ui/menu/bottom_ui.h"
+#include "ui/shell/ui_controller.h"
 
 void EventGameMode::StartNewRoll() {
-    // TODO(ui/shell): return unless the bottom menu shows the events tab
-
+    if (UI().MenuButtons().MenuState() != MenuState::Events) return;
     // TODO(tutorial): return while the tutorial blocks RollHeroesInArenaEvent
     if (!ActiveLevel() || HasPressedButton()) return;
     PressButton();

@@ -9,6 +9,8 @@
 #include "modes/quests/event_quest_controller.h"
 #include "modes/quests/quest_remote_settings.h"
 #include "modes/quests/quest_settings.h"
+#include "ui/menu/bottom_ui.h"
+#include "ui/shell/ui_controller.h"
 
 namespace {
 
@@ -22,12 +24,22 @@ struct QuestCatalogues {
 } // namespace
 
 void QuestSystem::OnInitialize() {
-    // TODO(ui): on the menu bar's onMenuStateChanged, ShowQuests(Event) for Events, ShowQuests(Campaign) for Stages
-    // and HideQuests for any other state
+    UI().MenuButtons().onMenuStateChanged.AddListener(this, &QuestSystem::OnMenuStateChanged);
     Campaign().Initialize(*this);
     Event().Initialize(*this);
     if (GameMode().CampaignActive()) currentQuestType = QuestType::Campaign;
     if (GameMode().EventActive()) currentQuestType = QuestType::Event;
+}
+
+// The strip of quests is on the arena's tab and on the campaign's stages.
+void QuestSystem::OnMenuStateChanged(MenuState state) {
+    if (state == MenuState::Events) {
+        ShowQuests(QuestType::Event);
+    } else if (state == MenuState::Stages) {
+        ShowQuests(QuestType::Campaign);
+    } else {
+        HideQuests();
+    }
 }
 
 void QuestSystem::HandleUpdate() {

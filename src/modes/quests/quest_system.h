@@ -3,6 +3,7 @@
 
 #include "game/root/game_behaviour.h"
 #include "modes/quests/quest_data.h"
+#include "ui/menu/menu_base.h"
 
 class CampaignQuestController;
 class EventQuestController;
@@ -43,6 +44,7 @@ public:
 
 private:
     void OnInitialize() override;
+    void OnMenuStateChanged(MenuState state);
     QuestControllerBase* CurrentController() const;
     void OnShownQuestsChanged() { onActiveQuestsChanged.Invoke(); }
 

@@ -22,6 +22,15 @@ void UIPageController::OpenJoinDiscord() {
     joinDiscord->RequestPage();
 }
 
+void UIPageController::OpenWhen(std::function<bool()> ready, std::function<void()> open) {
+    StartSequence(WaitThenOpen(std::move(ready), std::move(open)));
+}
+
+Sequence UIPageController::WaitThenOpen(std::function<bool()> ready, std::function<void()> open) {
+    while (!ready()) co_await NextFrame();
+    open();
+}
+
 void UIPageController::OpenPage(bool withFlair, UIPage* page) {
     if (page) infoStack = page;
     ShowBackground();

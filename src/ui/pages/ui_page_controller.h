@@ -2,6 +2,7 @@
 // each of them.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "ui/pages/ui_page.h"
@@ -26,6 +27,15 @@ public:
     void AskQuestion(const GenericQuestion& question);
     void OpenJoinDiscord();
 
+    // The delayed form of an entry point: `open` runs in the first frame in which `ready` holds. The wait belongs to
+    // the controller, so closing a page does not end it, and nothing cancels it; the entry point's own guard is not
+    // asked again.
+    void OpenWhen(std::function<bool()> ready, std::function<void()> open);
+
+    // TODO(ui): OpenBenchFullPage waits through OpenWhen until the bench-full page IsRunning; OpenNewMerge, outside the
+    // menu only, sets the new-merge page's willShow, waits 1 second, then through OpenWhen while a page is showing,
+    // MergeController() is merging or a tutorial step is active
+
     // TODO(ui): the run's pages and their entry points: OpenBattleResultsPage, OpenBenchFullPage,
     // OpenCharacterSelection, OpenNewCharactersPage, OpenNewMerge, OpenReviveHardCurrencyShop, OpenRevivePrompt,
     // OpenTraitInfo, OpenWorldCompletePage
@@ -34,10 +44,14 @@ public:
     // OpenCharacterUpgradeSequence, RequestCollectionDetail, OpenLootboxInfo, OpenOfferScreen, OpenShopUnlock,
     // OpenIAPClaimPopup, OpenBattlePassCelebration, OpenEndOfSeason, OpenBattlePassMilestones, OpenBuyBattlePass
 
-    // TODO(screens): the arena's pages and their entry points: OpenEndOfEvent (outside the menu it waits for
-    // CanOpenEndOfEventScreen), OpenEventBattleEnd, OpenPickOpponent, OpenLeaderboard, OpenSelectAvatar
+    // TODO(screens): the arena's pages and their entry points: OpenEndOfEvent (outside the menu, during a tutorial step
+    // or behind a page that cannot be stacked on, it waits through OpenWhen for CanOpenEndOfEventScreen),
+    // OpenEventBattleEnd, OpenPickOpponent, OpenLeaderboard, OpenSelectAvatar
 
-    // TODO(screens): the remaining prompts and their entry points: ShowRateUs, OpenAnnouncement, TryOpenSurvey
+    // TODO(screens): the remaining prompts and their entry points: ShowRateUs, OpenAnnouncement, TryOpenSurvey.
+    // ShowRateUs waits, when a page is showing or a tutorial step is active, through OpenWhen until neither holds, the
+    // arena's quest lesson is done and MenuButtons() is on Stages or Events; OpenBattlePassMilestones waits until its
+    // page IsRunning
 
     // The pages call these.
     void OpenPage(bool withFlair, UIPage* page);
@@ -63,6 +77,7 @@ public:
 private:
     void OnInitialize() override;
     void SetBackgroundShown(bool shown);
+    Sequence WaitThenOpen(std::function<bool()> ready, std::function<void()> open);
 
     bool _isVisible = false;
 };

@@ -3,28 +3,71 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/root/game_controller.h"
+#include "ui/menu/bottom_ui.h"
+#include "ui/menu/main_menu.h"
+#include "ui/menu/sidebar.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/shell/screen_effects.h"
+#include "ui/shell/settings_menu.h"
+#include "ui/shell/ui_particles.h"
+#include "ui/shell/waiting_screen.h"
 
 void UIController::OnInitialize() {
-    // TODO(ui): Initialize hud, mainMenu, settingsMenu, sidebar
+    // TODO(ui): hud->Initialize(*this)
+    mainMenu->Initialize(*this);
+    settingsMenu->Initialize(*this);
+    sidebar->Initialize(*this);
     uiPages->Initialize(*this);
-    // TODO(ui): Initialize screenBorderEffect, waitingScreen, particles
-    // TODO(tutorial): Initialize the overlay
+    screenBorderEffect->Initialize(*this);
+    waitingScreen->Initialize(*this);
+    particles->Initialize(*this);
+    // TODO(tutorial): tutorial->Initialize(*this)
 }
 
 void UIController::HandleUpdate() {
-    // TODO(ui): HandleUpdate of hud, mainMenu, sidebar
+    // TODO(ui): hud->HandleUpdate()
+    mainMenu->HandleUpdate();
+    sidebar->HandleUpdate();
     uiPages->HandleUpdate();
-    // TODO(tutorial): HandleUpdate of the overlay
+    // TODO(tutorial): tutorial->HandleUpdate()
 }
 
 Camera& UIController::UICamera() const {
     return GameController().UICamera();
 }
 
+UI_BottomUI& UIController::MenuButtons() const {
+    return *mainMenu->bottomUi;
+}
+
+Node* UIController::ParticleTarget(RewardType type) const {
+    switch (type) {
+        case RewardType::Currency_Medium:
+        case RewardType::Currency_Hard:
+            // TODO(ui): the Target() of the HUD's top bar's UI_MediumCurrency or UI_HardCurrency
+            return nullptr;
+        case RewardType::BattlePassExperience:
+            // TODO(screens): the particle attractor of the battle-pass bar in the HUD's top bar
+            return nullptr;
+        default:
+            return nullptr;
+    }
+}
+
+// In drawing order: the menu, its side buttons and settings, the pages, and over everything the effects and the
+// waiting screen.
 void BuildUI(GameController& root) {
     Node& node = root.GetNode().AddChild("UI");
     node.Add<Canvas>().sortingLayer = SortingLayers::ui;
-    root.uiController = node.Add<UIController>();
-    root.uiController->uiPages = BuildPages(AddRect(node, "Pages", Place::Fill()));
+    auto& ui = node.Add<UIController>();
+    root.uiController = ui;
+    // TODO(ui): ui.hud = BuildHUD(...), whose top bar holds AddMediumCurrency and AddHardCurrency
+    ui.mainMenu = BuildMainMenu(AddRect(node, "MainMenu", Place::Fill()));
+    ui.sidebar = BuildSidebar(AddRect(node, "Sidebar", Place::Fill()));
+    ui.settingsMenu = BuildSettingsMenu(AddRect(node, "Settings", Place::Fill()));
+    ui.uiPages = BuildPages(AddRect(node, "Pages", Place::Fill()));
+    // TODO(tutorial): ui.tutorial, the overlay over the pages
+    ui.screenBorderEffect = BuildScreenBorderEffect(AddRect(node, "ScreenBorder", Place::Fill()));
+    ui.particles = BuildParticles(AddRect(node, "Particles", Place::Fill()));
+    ui.waitingScreen = BuildWaitingScreen(AddRect(node, "WaitingScreen", Place::Fill()));
 }

@@ -1,17 +1,48 @@
 // The root of the game's interface. The game's root starts it once, and updates it last in every frame.
 #pragma once
 
+#include "economy/rewards/reward_type.h"
 #include "game/root/game_behaviour.h"
 
-class UIController : public GameBehaviour {
+class UI_BottomUI;
+class UI_MainMenu;
+class UI_Particles;
+class UI_ScreenBorderEffect;
+class UI_SettingsMenu;
+class UI_Sidebar;
+class UI_WaitingScreen;
+
+class UIController;
+
+class BaseUIController : public GameBehaviour {
+public:
+    virtual Camera& UICamera() const = 0;
+    virtual UIController& This() = 0;
+};
+
+class UIController : public BaseUIController {
 public:
     void HandleUpdate() override;
 
-    Camera& UICamera() const;
+    Camera& UICamera() const override;
+    UIController& This() override { return *this; }
+    // The bar that chooses the menu's tab.
+    UI_BottomUI& MenuButtons() const;
+    // Where the particles of a reward land; none for a reward that has no counter on the screen.
+    Node* ParticleTarget(RewardType type) const;
+    // TODO(ui): WorldSelect() and StageSelect(), the main menu's worldsMenu and stagesMenu
+    // TODO(screens): Events(), TeamSetup(), Collection() and Shop(), the main menu's other tab screens
 
-    // TODO(ui): hud, mainMenu (with MenuButtons and the tab screens), screenBorderEffect, waitingScreen, settingsMenu,
-    // sidebar and particles
+    // TODO(ui): hud (UI_HUD), initialised and updated first
+    Ref<UI_MainMenu> mainMenu;
+    Ref<UI_ScreenBorderEffect> screenBorderEffect;
+    Ref<UI_WaitingScreen> waitingScreen;
+    Ref<UI_SettingsMenu> settingsMenu;
+    Ref<UI_Sidebar> sidebar;
     Ref<UIPageController> uiPages;
+    // TODO(tutorial): tutorial (UI_Tutorial), initialised and updated last
+    Ref<UI_Particles> particles;
+    int layerUI = 3; // of the figures shown inside the interface
 
 private:
     void OnInitialize() override;

@@ -6,6 +6,8 @@
 #include "modes/arena/event_game_mode.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "tutorial/tutorial_settings.h"
+#include "ui/menu/bottom_ui.h"
+#include "ui/shell/ui_controller.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ protected:
         }
         ASSERT_TRUE(Arena().IsModeUnlocked());
         game->GameMode().SwitchGameModes(GameModeType::MultiplayerEvent);
+        game->UI().MenuButtons().ChangeMenuState(MenuState::Events); // rolls start only from the arena's tab
         Run(0.1f);
 
         Arena().StartNewRoll();

@@ -119,6 +119,27 @@ TEST_F(PageStack, AClosedPageIsNeverLeftOnTop) {
     ExpectStack({a});
 }
 
+TEST_F(PageStack, ADelayedOpeningWaitsOutEveryPageAndIsStoppedByNone) {
+    a->RequestPage();
+    b->ShowModal();
+    int opened = 0;
+    Pages().OpenWhen([this] { return !Pages().IsShowingPage(); },
+                     [this, &opened] {
+                         ++opened;
+                         c->RequestPage();
+                     });
+    b->Close();
+    Run(0.5f);
+    a->Close();
+    EXPECT_EQ(opened, 0);
+    Run(0.3f);
+    EXPECT_EQ(opened, 1);
+    Run(0.2f);
+    EXPECT_TRUE(c->IsVisible());
+    ExpectStack({c});
+    EXPECT_EQ(opened, 1);
+}
+
 TEST_F(PageStack, OnlyTheControllerInitialisesAPage) {
     EXPECT_THROW(a->Initialize(*game), std::invalid_argument);
 }

@@ -1,0 +1,229 @@
+#include "ui/menu/bottom_ui.h"
+
+#include <stdexcept>
+
+#include "economy/economy_gates.h"
+#include "economy/shop/shop_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/format/format.h"
+#include "engine/text/text.h"
+#include "game/cards/cards_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "game/settings/art/bottom_ui_settings.h"
+#include "modes/arena/event_game_mode.h"
+#include "modes/framework/game_mode.h"
+#include "screens/widgets/info_pop_up.h"
+#include "ui/kit/smart_controls.h"
+#include "ui/menu/main_menu.h"
+
+void BottomUIButton::Initialize(UI_BottomUI& bar) {
+    activeTitleOutlinePreset = title->Style();
+    button->onClick.AddListener(this, &BottomUIButton::OnClick);
+    bar.onMenuStateChanged.AddListener(this, &BottomUIButton::OnMenuStateChanged);
+    timer = Timer(1.1f, true);
+    infoPopUp->SetActive(false);
+    GameBehaviour::Initialize(bar);
+}
+
+void BottomUIButton::SetActive(bool value) {
+    active = value;
+    buttonAnimator->SetBool(activeParameter, value);
+}
+
+void BottomUIButton::SetLocked(bool value) {
+    locked = value;
+    buttonAnimator->SetBool(lockedParameter, value);
+    TextStyle style = activeTitleOutlinePreset;
+    if (value) style.outlineColor = ArtSettings().bottomUI->lockedButtonTitleOutlinePreset;
+    title->SetStyle(style);
+    if (value) newSticker->SetActive(false);
+}
+
+void BottomUIButton::ShowNewSticker(bool show) {
+    newSticker->SetActive(show && !locked);
+}
+
+bool BottomUIButton::ShowsNewSticker() const {
+    return newSticker->IsActiveSelf();
+}
+
+void BottomUIButton::SetPopUpText(const std::string& text, const std::string& highlighted) {
+    info->SetPopUpText(text, highlighted, textColor);
+}
+
+void BottomUIButton::OnClick() {
+    if (!locked) return onButtonClick.Invoke();
+    if (!timer.IsDone()) return;
+    timer.Start();
+    infoPopUp->SetActive(true);
+    info->SetTrigger();
+    buttonAnimator->SetTrigger(lockedShakeParameter);
+}
+
+void BottomUIButton::OnMenuStateChanged(MenuState state) {
+    if (state != lastState) infoPopUp->SetActive(false);
+    lastState = state;
+}
+
+void BottomUIButtonShop::UpdateOfferWidget() {
+    // TODO(screens): offerWidget->UpdateState()
+}
+
+void UI_BottomUI::Initialize(UI_MainMenu& parent) {
+    controller = parent;
+    GameBehaviour::Initialize(parent);
+}
+
+void UI_BottomUI::OnInitialize() {
+    GameModeController& modes = GameMode();
+    EventGameMode& events = *modes.eventGameMode;
+    modes.onRunStateChanged.AddListener(this, &UI_BottomUI::OnRunStateChanged);
+    // TODO(ui): the team-setup screen's change of its exclamation mark also runs CheckSetupSticker
+    Shop().onGiftAvailableChanged.AddListener(this, &UI_BottomUI::CheckShopSticker);
+    Shop().onRVAvailableChanged.AddListener(this, &UI_BottomUI::CheckShopSticker);
+    Shop().onFreeDealAvailableChanged.AddListener(this, &UI_BottomUI::CheckShopSticker);
+    Cards().onUnslottedCardsChanged.AddListener(this, &UI_BottomUI::CheckSetupSticker);
+    Cards().onUpgradeableCardsChanged.AddListener(this, [this](bool show) { collectionButton->ShowNewSticker(show); });
+    events.onCanStartNewRoll.AddListener(this, &UI_BottomUI::CheckEventsSticker);
+    events.onChangedEnergy.AddListener(this, &UI_BottomUI::CheckEventsSticker);
+
+    for (BottomUIButton* button : {worldsButton.Get(), eventsButton.Get(), setupButton.Get(), collectionButton.Get(),
+                                   static_cast<BottomUIButton*>(shopButton.Get())}) {
+        button->Initialize(*this);
+    }
+    // TODO(screens): shopButton's offer widget is initialised with the button
+    worldsButton->onButtonClick.AddListener(this, &UI_BottomUI::OnWorldsClicked);
+    eventsButton->onButtonClick.AddListener(this, &UI_BottomUI::OnEventsClicked);
+    setupButton->onButtonClick.AddListener(this, &UI_BottomUI::OnSetupClicked);
+    collectionButton->onButtonClick.AddListener(this, &UI_BottomUI::OnCollectionClicked);
+    shopButton->onButtonClick.AddListener(this, &UI_BottomUI::OnShopClicked);
+
+    SetPopUpTexts();
+    UpdateEventLock();
+    CheckShopSticker();
+    events.onModeUnlocked.AddListener(this, &UI_BottomUI::UpdateEventLock);
+    UpdateLocks();
+    // TODO(tutorial): Tutorial().onTutorialChanged also runs UpdateLocks
+    collectionButton->ShowNewSticker(Cards().ShowUpgradeCardExclamation());
+    if (!modes.EventActive()) CheckEventsSticker();
+}
+
+void UI_BottomUI::HandleUpdate() {
+    shopButton->UpdateOfferWidget();
+}
+
+void UI_BottomUI::SetMenuState(::MenuState value) {
+    using enum ::MenuState;
+    if (controller->IsProcessingMenuChange()) return;
+    // TODO(screens): also ignored while the character stats page IsRequestedOrVisible
+    const ::MenuState next = GameMode().IsInMenu() ? value : None;
+    if (next == state) return;
+    if (next == Stages || next == Worlds) lastWorldStageState = next;
+
+    state = next;
+    worldsButton->SetActive(state == Worlds || state == Stages);
+    eventsButton->SetActive(state == Events);
+    setupButton->SetActive(state == Setup);
+    collectionButton->SetActive(state == Collection);
+    shopButton->SetActive(state == Shop);
+    onMenuStateChanged.Invoke(state);
+}
+
+bool UI_BottomUI::CanChangeMenuState(::MenuState value) const {
+    return value != state && !controller->IsProcessingMenuChange();
+}
+
+void UI_BottomUI::ChangeMenuToShop() {
+    // TODO(tutorial): return while Tutorial() blocks the element ShopScreen
+    if (CanChangeMenuState(::MenuState::Shop)) SetMenuState(::MenuState::Shop);
+}
+
+void UI_BottomUI::OnRunStateChanged(RunState runState) {
+    mainAnimator->SetBool(showingParameter, runState == RunState::Menu);
+    if (runState != RunState::Menu) return SetMenuState(::MenuState::None);
+
+    GameModeController& modes = GameMode();
+    if (modes.EventActive()) {
+        SetMenuState(::MenuState::Events);
+    } else if (modes.CampaignActive()) {
+        // Readable only now, while the return to the menu is being announced.
+        const BattleEndType end =
+            modes.ActiveGameMode() ? modes.ActiveGameMode()->BattleEndType() : BattleEndType::Invalid;
+        const bool backToStages =
+            end == BattleEndType::Defeat || end == BattleEndType::CompleteStage || end == BattleEndType::ReplayStage;
+        SetMenuState(backToStages ? ::MenuState::Stages : ::MenuState::Worlds);
+    } else {
+        throw std::out_of_range(Format("No menu for the game mode {0}", modes.CurrentGameMode()));
+    }
+    shopButton->UpdateOfferWidget();
+}
+
+void UI_BottomUI::OnWorldsClicked() {
+    // TODO(tutorial): return while Tutorial() blocks the element WorldsScreen
+    if (!CanChangeMenuState(::MenuState::Worlds)) return;
+    GameMode().SwitchGameModes(GameModeType::Campaign);
+    SetMenuState(lastWorldStageState);
+}
+
+void UI_BottomUI::OnEventsClicked() {
+    // TODO(tutorial): return while Tutorial() blocks the element EventsScreen
+    if (!CanChangeMenuState(::MenuState::Events)) return;
+    GameMode().SwitchGameModes(GameModeType::MultiplayerEvent);
+    SetMenuState(::MenuState::Events);
+}
+
+void UI_BottomUI::OnSetupClicked() {
+    // TODO(tutorial): return while Tutorial() blocks the element SetupScreen
+    // TODO(screens): return while the character stats page is active
+    if (CanChangeMenuState(::MenuState::Setup)) SetMenuState(::MenuState::Setup);
+}
+
+void UI_BottomUI::OnCollectionClicked() {
+    // TODO(tutorial): return while Tutorial() blocks the element CollectionScreen
+    if (CanChangeMenuState(::MenuState::Collection)) SetMenuState(::MenuState::Collection);
+}
+
+void UI_BottomUI::OnShopClicked() {
+    // TODO(tutorial): return while Tutorial() blocks the element ShopScreen
+    if (!CanChangeMenuState(::MenuState::Shop)) return;
+    // TODO(screens): UI().Shop().SetScrollToSection(-1, true)
+    ChangeMenuToShop();
+}
+
+void UI_BottomUI::SetPopUpTexts() {
+    const ::ArtSettings& art = ArtSettings();
+    const int eventWorld = GameSettings().eventGameMode->unlockAtCampaign;
+    eventsButton->SetPopUpText(art.unlockedText, Format(art.unlockedColorText, eventWorld));
+    setupButton->SetPopUpText(art.setupText, "");
+    // TODO(tutorial): the shop button's text is art.unlockedText and art.unlockedColorText with the tutorial
+    // settings' shopUnlock.worldToUnlock
+}
+
+void UI_BottomUI::UpdateLocks() {
+    // TODO(tutorial): locked while FTUE_SetupTutorial is not Completed, unless it is the running step
+    setupButton->SetLocked(false);
+    // TODO(tutorial): unless FTUE_ShopBuyChest is the running step
+    shopButton->SetLocked(!EconomyGates::IsCompleted(*this, EconomyGates::Lesson::ShopBuyChest));
+    if (!shopButton->Locked()) CheckShopSticker();
+    CheckSetupSticker();
+}
+
+void UI_BottomUI::UpdateEventLock() {
+    const bool enabled = GameSettings().eventGameMode->remotableSettings.enabled;
+    eventsButton->SetLocked(!(enabled && GameMode().eventGameMode->IsModeUnlocked()));
+}
+
+void UI_BottomUI::CheckShopSticker() {
+    const ShopController& shop = Shop();
+    shopButton->ShowNewSticker(shop.IsGiftBoxReady() || shop.IsRVBoxReady() || shop.IsFreeDailyDealAvailable());
+}
+
+void UI_BottomUI::CheckEventsSticker() {
+    const EventGameMode& events = *GameMode().eventGameMode;
+    eventsButton->ShowNewSticker(events.CanStartNewRoll() || events.HasMaxEnergy());
+}
+
+void UI_BottomUI::CheckSetupSticker() {
+    // TODO(ui): shown when UI().TeamSetup().CheckExclamationMark() and the button is not locked
+    setupButton->ShowNewSticker(false);
+}

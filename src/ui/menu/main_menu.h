@@ -1,0 +1,37 @@
+// The main menu between runs: the bottom bar and the tab screens that it chooses among.
+#pragma once
+
+#include <vector>
+
+#include "game/root/game_behaviour.h"
+#include "ui/menu/menu_base.h"
+
+class UI_BottomUI;
+
+class UI_MainMenu : public GameBehaviour {
+public:
+    void HandleUpdate() override;
+
+    // The tab screen of the latest state other than None; none before the first.
+    UI_MenuBase* ActiveMenu() const { return activeMenu.Get(); }
+    // Whether a tab screen is opening or closing.
+    bool IsProcessingMenuChange() const;
+    bool IsAnyMenuVisible() const;
+
+    Ref<UI_BottomUI> bottomUi;
+    // TODO(ui): worldsMenu (UI_WorldSelect) and stagesMenu (UI_StageSelect)
+    // TODO(screens): eventsMenu (UI_Events), teamSetupMenu (UI_TeamSetup), collectMenu (UI_Collection) and shopMenu
+    // (UI_Shop)
+
+    // Shop, worlds, stages, collection, team setup and events.
+    std::vector<Ref<UI_MenuBase>> menuScreens;
+
+private:
+    void OnInitialize() override;
+    void OnMenuStateChanged(MenuState state);
+
+    Ref<UI_MenuBase> activeMenu;
+};
+
+// The bar along the bottom, over a node that fills the screen.
+UI_MainMenu& BuildMainMenu(Node& node);

@@ -1,0 +1,32 @@
+// The buttons beside the campaign's tabs. They are there only on the worlds and stages.
+#pragma once
+
+#include "framework/animation/animator_parameter.h"
+#include "game/root/game_behaviour.h"
+#include "ui/menu/menu_base.h"
+
+class UI_DiscordButton;
+
+class UI_Sidebar : public GameBehaviour {
+public:
+    void HandleUpdate() override;
+
+    // The battle pass's milestones give the menu back.
+    void OnClosedBattlePassMilestones();
+    bool IsShown() const { return shown; }
+
+    // TODO(screens): offerWidget (UI_OfferWidget), initialised first and updated while the bar is active
+    Ref<UI_DiscordButton> discordButton;
+    // TODO(screens): battlePassButton (UI_BattlePassButton), initialised last
+
+    Ref<Animator> animator; // the bool "Show"
+    AnimatorParameter showParameter = "Show";
+
+private:
+    void OnInitialize() override;
+    void ApplyVisibility(MenuState state);
+
+    bool shown = false;
+};
+
+UI_Sidebar& BuildSidebar(Node& node);

@@ -1,0 +1,124 @@
+#include "ui/menu/main_menu.h"
+
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "driver/on_screen.h"
+#include "engine/animation/animator.h"
+#include "game/player/player_game_settings.h"
+#include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "modes/campaign/campaign_game_mode.h"
+#include "screens/prompts/join_discord_page.h"
+#include "screens/widgets/info_pop_up.h"
+#include "ui/kit/kit.h"
+#include "ui/menu/bottom_ui.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/shell/settings_menu.h"
+#include "ui/shell/ui_controller.h"
+
+namespace {
+
+class MainMenuJourney : public testing::Test {
+protected:
+    MainMenuJourney() { EnterMenu(); }
+
+    void EnterMenu() {
+        driver.Launch();
+        driver.WaitForGame();
+        Game().GameMode().SetRunState(RunState::Menu);
+        driver.Wait(1);
+    }
+
+    static GameController& Game() { return *GameController::Current(); }
+    static UIController& Ui() { return *Game().uiController; }
+    static UI_BottomUI& Bar() { return Ui().MenuButtons(); }
+
+    void Press(std::string_view name, float wait = 0.6f) {
+        driver.Tap(name);
+        driver.Wait(wait);
+    }
+
+    Driver driver;
+};
+
+TEST_F(MainMenuJourney, TabsSwitchOneAtATimeAndTheCampaignKeepsItsSideButtons) {
+    EXPECT_EQ(Bar().MenuState(), MenuState::Worlds);
+    EXPECT_TRUE(OnScreen::CanTap("Gear") && OnScreen::CanTap("Community"));
+
+    Press("Collection");
+    EXPECT_EQ(Bar().MenuState(), MenuState::Collection);
+    EXPECT_TRUE(Bar().collectionButton->IsActive() && !Bar().worldsButton->IsActive());
+    EXPECT_FALSE(OnScreen::CanTap("Gear") || OnScreen::CanTap("Community"));
+
+    // A tab screen that is still closing holds the bar where it is.
+    Node& node = AddRect(Ui().mainMenu->GetNode(), "Closing", Place::Fill());
+    auto& tab = node.Add<UI_MenuBase>();
+    tab.animator = Kit::Page(node).animator;
+    tab.Initialize(*Ui().mainMenu);
+    Ui().mainMenu->menuScreens.emplace_back(tab);
+    tab.Open();
+    tab.Close();
+    driver.Tap("Shop");
+    EXPECT_EQ(Bar().MenuState(), MenuState::Collection);
+    driver.Wait(0.6f);
+
+    Bar().ChangeMenuState(MenuState::Stages);
+    Press("Shop");
+    Press("Worlds");
+    EXPECT_EQ(Bar().MenuState(), MenuState::Stages); // the last of worlds and stages
+    EXPECT_TRUE(OnScreen::CanTap("Gear"));
+}
+
+TEST_F(MainMenuJourney, ALockedTabShakesAtMostOnceASecondAndExplains) {
+    BottomUIButton& events = *Bar().eventsButton;
+    ASSERT_TRUE(events.Locked());
+    driver.Tap("Events");
+    EXPECT_TRUE(events.infoPopUp->IsActiveSelf());
+    EXPECT_TRUE(OnScreen::ShowsText("Unlocks in "));
+    driver.Wait(0.6f);
+    driver.Tap("Events"); // within 1.1 seconds: the bubble is not shown again
+    driver.Wait(1.9f);
+    EXPECT_TRUE(events.info->infoPopUp->IsInState("Hidden"));
+    EXPECT_EQ(Bar().MenuState(), MenuState::Worlds);
+
+    driver.Tap("Events");
+    Press("Collection");
+    EXPECT_FALSE(events.infoPopUp->IsActiveSelf());
+}
+
+TEST_F(MainMenuJourney, TheSettingsKeepTheirDrawerAndSurviveARestart) {
+    Press("Gear", 1);
+    ASSERT_TRUE(Ui().settingsMenu->IsOpened());
+    Press("Music");
+    EXPECT_FALSE(Game().playerGameSettings->MusicEnabled.Setting());
+
+    Press("Collection");
+    EXPECT_FALSE(Ui().settingsMenu->IsOpened() || OnScreen::CanTap("Music"));
+    Press("Worlds", 1);
+    EXPECT_TRUE(Ui().settingsMenu->IsOpened() && OnScreen::CanTap("Music"));
+
+    driver.Quit();
+    EnterMenu();
+    EXPECT_FALSE(Game().playerGameSettings->MusicEnabled.Setting());
+    Press("Gear", 1);
+    const UI_SettingsPanelOption& music = *Ui().settingsMenu->soundSettings->musicSettings;
+    EXPECT_TRUE(!music.IsOn() && music.animator->IsInState("OffState"));
+    Press("Music");
+    EXPECT_TRUE(Game().playerGameSettings->MusicEnabled.Setting());
+    Press("Close", 1);
+    EXPECT_FALSE(Ui().settingsMenu->IsOpened() || OnScreen::CanTap("Music"));
+}
+
+TEST_F(MainMenuJourney, TheCommunityButtonOpensItsInvitationWhichTakesOneAnswer) {
+    Press("Community", 1);
+    ASSERT_TRUE(Ui().uiPages->joinDiscord->IsVisible());
+    driver.Tap("Negative");
+    // The page is still fading, but takes no further tap.
+    EXPECT_TRUE(Ui().uiPages->joinDiscord->IsVisible());
+    EXPECT_FALSE(OnScreen::CanTap("Positive"));
+    driver.Wait(1);
+    EXPECT_THAT(driver.Device().Links().opened, testing::IsEmpty());
+}
+
+} // namespace
