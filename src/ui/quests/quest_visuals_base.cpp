@@ -35,7 +35,7 @@ void UI_QuestVisualsBase::SetDescription() {
 
 void UI_QuestVisualsBase::SetFillBar(bool animateText) {
     if (!questState) return;
-    fillbar->SetFill(std::max(questState->progress, 0), 0, questState->goal, true, animateText);
+    fillbar->SetText(std::max(questState->progress, 0), 0, questState->goal, true, animateText, !animateText);
 }
 
 void UI_QuestVisualsBase::SetRewardIcon() {

@@ -18,7 +18,7 @@ void UI_QuestVisualsBattleResults::UpdateQuest(const QuestState& quest, QuestTyp
 void UI_QuestVisualsBattleResults::ResetFillBar() {
     if (!questState) return;
     completedTick->SetActive(false);
-    fillbar->SetFill(0, 0, questState->goal, false, false);
+    fillbar->SetText(0, 0, questState->goal, false, false, true);
 }
 
 void UI_QuestVisualsBattleResults::OnFilled() {

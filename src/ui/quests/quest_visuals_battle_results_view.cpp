@@ -11,10 +11,10 @@ UI_QuestVisualsBattleResults& AddBattleResultsQuest(Node& parent, std::string na
     card.rewardIcon = Kit::Icon(reward, "Icon", Place::Fill(14), Icons::pass);
     card.completedParticle = Kit::Particles(reward, Flourishes::SparkBurst());
 
-    const Margins text{height + Theme::gap, Theme::smallGap, 120, height / 2};
+    const Margins text{height + Theme::gap, Theme::smallGap, 120, 0.55f * height};
     card.questText = Kit::Label(plate, "Text", Place::Fill(text), "", Theme::inkLabel, TextAlign::Left);
-    const auto bar = Kit::Bar(
-        plate, "Progress", Place::Bottom(0.34f * height, {height + Theme::gap, 0, 120, 0.14f * height}), Tone::Green);
+    const auto bar = Kit::Bar(plate, "Progress",
+                              Place::Bottom(0.4f * height, {height + Theme::gap, 0, 120, 0.12f * height}), Tone::Green);
     card.fillbar = bar.AddFillbar<IntFillbar>();
     card.fillbar->animate = true;
     card.fillbar->animDuration = 0.6f;

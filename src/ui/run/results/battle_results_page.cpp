@@ -57,7 +57,7 @@ void UIPage_BattleResults::RequestPage() {
     worldNameTxt->SetText(world.worldName);
     stageNameTxt->SetText(world.GetStageData(stageIndex).stageName);
     numRounds = world.GetStageData(stageIndex).stageLength;
-    progressFillbar->SetFill(0.0f, 0.0f, static_cast<float>(numRounds), false, true);
+    progressFillbar->SetText(0.0f, 0.0f, static_cast<float>(numRounds), false, false, true);
 
     titleTxt->SetText(isDefeat ? "DEFEAT" : "VICTORY");
     titleRibbon->SetSprite(Theme::Toned("ribbon", isDefeat ? Tone::Red : Tone::Green));

@@ -37,7 +37,7 @@ UIPage_RevivePrompt& BuildRevivePrompt(Node& node) {
     page.rvButton = Kit::TextButton(offers, "Video", Kit::Sized(Theme::button.x, Theme::largeButton.y),
                                     {"FREE", Tone::Blue, Icons::video, "REVIVE"});
     page.rvOffline =
-        Kit::Tag(*page.rvButton->body, "Offline", Place::Around(Anchor::top, {0, 6}, {220, 56}), "OFFLINE", Tone::Grey)
+        Kit::Tag(*page.rvButton->body, "Offline", Place::Around(Anchor::top, {0, 22}, {220, 56}), "OFFLINE", Tone::Grey)
             .node;
     page.rvOffline->SetActive(false);
 
@@ -45,7 +45,7 @@ UIPage_RevivePrompt& BuildRevivePrompt(Node& node) {
                                     {"<sprite=1> 25", Tone::Gold, {}, "REVIVE"});
     page.hcButtonCostText = page.hcButton->label;
     page.hcShortfall =
-        Kit::Tag(*page.hcButton->body, "Short", Place::Around(Anchor::top, {0, 6}, {240, 56}), "GET GEMS", Tone::Green)
+        Kit::Tag(*page.hcButton->body, "Short", Place::Around(Anchor::top, {0, 22}, {240, 56}), "GET GEMS", Tone::Green)
             .node;
     page.hcShortfall->SetActive(false);
     return page;
