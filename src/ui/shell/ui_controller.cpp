@@ -27,4 +27,6 @@ void BuildUI(GameController& root) {
     node.Add<Canvas>().sortingLayer = SortingLayers::ui;
     root.uiController = node.Add<UIController>();
     root.uiController->uiPages = BuildPages(AddRect(node, "Pages", Place::Fill()));
+    // TODO(ui/hud): the top area holds the quest strip, BuildQuestStrip(top, places), initialises it and calls its
+    // HandleUpdate while it is active
 }
