@@ -1,5 +1,6 @@
 // The end of a run: the results of a victory and a defeat, the revive prompt and its shop, and a world's celebration.
 #include "battle/world/world_controller.h"
+#include "driver/on_screen.h"
 #include "economy/ads/game_ad_settings.h"
 #include "gallery/gallery.h"
 #include "game/currencies/currency.h"
@@ -53,6 +54,12 @@ void StartStage(Driver& driver, int world, std::optional<int> chosen = {}) {
     driver.Wait(0.5f);
 }
 
+// A tap on nothing in particular, at a fraction of the screen's height.
+void TapScreen(Driver& driver, float height) {
+    const Rect screen = OnScreen::Bounds();
+    driver.Tap(Vector2(screen.Width() / 2, height * screen.Height()));
+}
+
 void ShowRunEnd(Driver& driver, Album& album) {
     driver.WaitForGame();
     Campaign().GameSettings().ads->minPlayTime = 0;
@@ -84,7 +91,7 @@ void ShowRunEnd(Driver& driver, Album& album) {
     driver.WaitUntil([] { return Pages().battleResults->IsVisible(); }, "the defeat", 10);
     driver.Wait(7);
     album.Take("7-defeat");
-    driver.Tap(Vector2(270, 1100));
+    TapScreen(driver, 0.94f);
     driver.Wait(1);
 
     StartStage(driver, 1);
@@ -93,10 +100,10 @@ void ShowRunEnd(Driver& driver, Album& album) {
     driver.WaitUntil([] { return Pages().worldComplete->IsVisible(); }, "the world's page");
     driver.Wait(1.5f);
     album.Take("8-world-boss");
-    driver.Tap(Vector2(270, 585));
+    TapScreen(driver, 0.5f);
     driver.Wait(2.2f);
     album.Take("9-world-gift-boxes");
-    driver.Tap(Vector2(270, 585));
+    TapScreen(driver, 0.5f);
     driver.Wait(1.2f);
     album.Take("10-world-chest");
 }
