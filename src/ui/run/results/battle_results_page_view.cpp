@@ -68,8 +68,10 @@ void AddPlayersPanel(UIPage_BattleResults& page, Node& column) {
 }
 
 void AddQuestPanel(UIPage_BattleResults& page, Node& column) {
-    Node& panel = AddResultsPanel(column, "QuestPanel", 90 + questCards * (questHeight + Theme::smallGap));
-    Node& list = Kit::Column(panel, "List", Place::Fill(), Theme::smallGap);
+    // As tall as the quests that it shows.
+    Node& panel = AddResultsPanel(column, "QuestPanel", 0);
+    Node& list = Kit::Column(panel, "List", Kit::Sized(resultsWidth, 0), Theme::smallGap);
+    Kit::FitHeightToChild(panel, {});
     Kit::Divider(list, "Heading", Kit::Sized(resultsWidth, 80), "QUESTS");
     for (int i = 0; i < questCards; ++i) {
         page.questUIs.emplace_back(
