@@ -160,6 +160,21 @@ TEST_F(RunEndJourney, TheCountdownEndsTheRunAndTheCrossDoesTooWhateverWasPaid) {
     EXPECT_EQ(Gems(), 0);
 }
 
+// Without coins to claim, a tap speeds the page up until it waits, and then closes it.
+TEST_F(RunEndJourney, ATapHurriesTheResultsAndOnlyALaterOneClosesThem) {
+    LoseUntilThePrompt();
+    Pages().revivePrompt->OnCloseButtonPressed();
+    driver.WaitUntil([] { return Pages().battleResults->IsVisible(); }, "the defeat");
+    EXPECT_EQ(Campaign().CurrentTreasureCollected(), 0);
+    driver.Wait(2);
+    driver.Tap(Vector2(270, 1100));
+    driver.Wait(0.5f);
+    EXPECT_TRUE(Pages().battleResults->IsVisible());
+    driver.Wait(3);
+    driver.Tap(Vector2(270, 1100));
+    driver.WaitUntil([] { return !Pages().battleResults->IsRequestedOrVisible(); }, "the page to close", 1);
+}
+
 TEST_F(RunEndJourney, AVideoRevivesOnlyWhenWatched) {
     for (const Decision decision : {Decision::Decline, Decision::Accept}) {
         SCOPED_TRACE(decision == Decision::Accept ? "watched" : "skipped");
