@@ -12,6 +12,7 @@
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_settings.h"
 #include "modes/campaign/campaign_world_data.h"
+#include "screens/prompts/generic_interaction_ui.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/run/results/battle_results_page.h"
 #include "ui/run/revive/revive_hard_currency_shop.h"
@@ -259,6 +260,7 @@ TEST_F(RunEndJourney, ALaterWorldPaysExactlyOneChestEvenAfterARestart) {
     EXPECT_FALSE(Pages().worldComplete->IsRequestedOrVisible());
 }
 
+// Taps on a page stacked over it do not count, and it closes only once it is on top again.
 TEST_F(RunEndJourney, AWorldBeforeTheFirstChestClosesAfterItsGiftBoxes) {
     Campaign().GameSettings().campaign->giveWorldCompleteLootboxStartIndex = 1;
     StartStage(0);
@@ -266,10 +268,18 @@ TEST_F(RunEndJourney, AWorldBeforeTheFirstChestClosesAfterItsGiftBoxes) {
     driver.TapWhenReady("Claim");
     driver.WaitUntil([] { return Pages().worldComplete->IsVisible(); }, "the world's page");
     const int boxes = Campaign().Lootboxes().LootboxQueueCount();
-    for (int press = 0; press < 2; ++press) {
-        driver.Wait(3);
+    Pages().interaction->ShowModal({"A gift!", "Here are {0} gems.", {}, true, "Take", "Leave"}, {}, {}, {50});
+    for (int press = 0; press < 3; ++press) {
+        driver.Wait(1);
         driver.Tap(Vector2(270, 585));
     }
+    driver.Tap("Leave");
+    driver.Wait(3);
+    driver.Tap(Vector2(270, 585));
+    driver.Wait(3);
+    EXPECT_TRUE(Pages().worldComplete->IsVisible());
+    EXPECT_EQ(Campaign().CompletedWorld(), 0);
+    driver.Tap(Vector2(270, 585));
     driver.Wait(3);
     driver.WaitUntil([] { return !Pages().worldComplete->IsRequestedOrVisible(); }, "the page to close", 3);
     EXPECT_EQ(Campaign().CompletedWorld(), -1);
