@@ -3,6 +3,7 @@
 #include "driver/on_screen.h"
 #include "economy/ads/game_ad_settings.h"
 #include "gallery/gallery.h"
+#include "game/boot/internet_check.h"
 #include "game/currencies/currency.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
@@ -54,6 +55,11 @@ void StartStage(Driver& driver, int world, std::optional<int> chosen = {}) {
     driver.Wait(0.5f);
 }
 
+// Long enough for the game to notice that the connection has come or gone.
+float ConnectionNoticed() {
+    return GameController::Current()->internetCheck->delayBetweenChecks + 0.1f;
+}
+
 // A tap on nothing in particular, at a fraction of the screen's height.
 void TapScreen(Driver& driver, float height) {
     const Rect screen = OnScreen::Bounds();
@@ -69,6 +75,11 @@ void ShowRunEnd(Driver& driver, Album& album) {
     album.Take("1-victory-counting");
     driver.Wait(4);
     album.Take("2-victory-claim-or-double");
+    driver.SetOnline(false);
+    driver.Wait(ConnectionNoticed());
+    album.Take("2-victory-offline");
+    driver.SetOnline(true);
+    driver.Wait(ConnectionNoticed());
     driver.Tap("Claim");
     driver.Wait(0.4f);
     album.Take("3-victory-claimed");
@@ -81,10 +92,12 @@ void ShowRunEnd(Driver& driver, Album& album) {
     driver.Tap("Gems");
     driver.Wait(1);
     album.Take("5-revive-shop");
+    driver.SetOnline(false);
+    driver.Wait(ConnectionNoticed());
+    album.Take("5-revive-shop-offline");
     driver.Tap("Close");
     driver.Wait(0.6f);
     Campaign().HardCurrency().Gain(100, "Gallery");
-    driver.SetOnline(false);
     driver.Wait(0.5f);
     album.Take("6-revive-offline-with-gems");
     driver.SetOnline(true);

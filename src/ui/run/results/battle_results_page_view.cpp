@@ -96,9 +96,9 @@ void AddCurrencyPanel(UIPage_BattleResults& page, Node& column) {
                                               {"<sprite=0> 0", Tone::Green, Icons::video, "DOUBLE IT"});
     page.doubleCurrencyTxt = page.doubleRewardButton->label;
     page.doubleOffline = Kit::Tag(*page.doubleRewardButton->body, "Offline",
-                                  Place::Around(Anchor::top, {0, 8}, {320, 56}), "", Tone::Grey)
+                                  Place::Around(Anchor::top, {0, 22}, {220, 56}), "OFFLINE", Tone::Grey)
                              .node;
-    page.doubleOfflineTxt = page.doubleOffline->GetInChildren<Text>();
+    page.doubleOfflineTxt = page.doubleRewardButton->label; // the grey button still says what it would pay
     page.doubleOffline->SetActive(false);
 
     StateMachine bump;
