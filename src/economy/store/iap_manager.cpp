@@ -10,6 +10,8 @@
 #include "framework/logging/dev_log.h"
 #include "game/root/game_controller.h"
 #include "services/store/iap_controller.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/run/revive/revive_hard_currency_shop.h"
 
 namespace {
 
@@ -87,7 +89,11 @@ void IAPManager::HandlePurchaseCallback(StoreResult code, const StoreProduct* pr
     }
 
     onRequestEnded.Invoke("");
-    // TODO(ui): while the revive page of hard-currency packs is requested or visible, Claim at once from it instead
+    // Bought to revive: it pays at once, and the revive follows from the gain.
+    const Ref<UIPage_ReviveHardCurrencyShop>& reviveShop = UIPages().reviveHardCurrencyShop;
+    if (product && reviveShop && reviveShop->IsRequestedOrVisible()) {
+        return Claim(*product, reviveShop->particleSource.Get());
+    }
     Enqueue({product});
     TryToPushIapClaims();
 }

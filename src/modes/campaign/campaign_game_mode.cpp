@@ -15,6 +15,7 @@
 #include "game/run/game_mode_controller.h"
 #include "modes/arena/event_settings.h"
 #include "modes/campaign/campaign_settings.h"
+#include "ui/pages/ui_page_controller.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ bool CampaignGameMode::CanUnlockEventMode() const {
 
 void CampaignGameMode::Activate() {
     BaseGameMode::Activate();
-    // TODO(ui/run): open the world-complete page when CompletedWorld() >= 0
+    // An unclaimed world reward survives a restart.
+    if (CompletedWorld() >= 0) UIPages().OpenWorldCompletePage();
 
     if (state.usedRvForRevive) {
         ReturnToMainMenu(::BattleEndType::Defeat);

@@ -8,6 +8,9 @@
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_settings.h"
 #include "ui/hud/top_ui_settings.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/run/results/battle_results_page.h"
+#include "ui/run/revive/revive_prompt.h"
 
 void CampaignGameMode::HandleBattleProgression(bool victory) {
     ::CampaignLevel& level = CampaignLevel();
@@ -39,8 +42,9 @@ Sequence CampaignGameMode::DoWinningSequence() {
         co_return;
     }
 
-    // TODO(ui/run): open the results page as a victory, and wait while it or the new-characters page is up
-    co_await NextFrame();
+    UIPages().OpenBattleResultsPage(false);
+    // TODO(ui): wait also while the new-characters page IsRequestedOrVisible
+    co_await While([this] { return UIPages().battleResults->IsRequestedOrVisible(); });
     GameMode().HandleRunWon();
     Store(state.currentTreasureCollected, 0);
     if (CampaignData().IsLastStage(CurrentStageIndex())) {
@@ -87,7 +91,7 @@ Sequence CampaignGameMode::HandleWorldCompletion() {
     ReportRunCompleted();
     if (isFirstClear) {
         Store(state.completedWorld, CurrentWorldIndex());
-        // TODO(ui/run): open the world-complete page
+        UIPages().OpenWorldCompletePage();
     }
     co_await NextFrame();
     EndStage(isFirstClear ? ::BattleEndType::CompleteWorld : ::BattleEndType::ReplayWorld);
@@ -127,14 +131,19 @@ Sequence CampaignGameMode::DoLosingSequence() {
     const bool offersRevive = !state.showdRevive;
     if (offersRevive) {
         TryRevive();
-        // TODO(ui/run): wait while the revive prompt is up; when it says ShouldRevive, Revive() and co_return
+        co_await While([this] { return UIPages().revivePrompt->IsRequestedOrVisible(); });
+        if (UIPages().revivePrompt->ShouldRevive()) {
+            Revive();
+            co_return;
+        }
     }
     CloseRound();
-    // TODO(ui/run): when the revive was offered, wait the prompt's CloseDelay
+    if (offersRevive) co_await Seconds(UIPages().revivePrompt->CloseDelay());
 
     // TODO(ui/hud): with showDefeatAnimation, show the defeat animation and wait its hideAfterDuration
 
-    // TODO(ui/run): open the results page as a defeat
+    // Before the run is recorded, which resets what the page reads.
+    UIPages().OpenBattleResultsPage(true);
     HandleBattleProgression(false);
     CleanUpField(CleanupType::RemoveAll);
     ReturnToMainMenu(::BattleEndType::Defeat);
@@ -142,7 +151,7 @@ Sequence CampaignGameMode::DoLosingSequence() {
 
 void CampaignGameMode::TryRevive() {
     Store(state.showdRevive, true);
-    // TODO(ui/run): open the revive prompt
+    UIPages().OpenRevivePrompt();
 }
 
 void CampaignGameMode::Revive() {

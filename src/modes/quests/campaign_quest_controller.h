@@ -38,6 +38,8 @@ public:
     std::optional<RewardDefinition> GetLootboxRewardDefinition(int worldIndex) const;
     std::optional<RewardDefinition> GetRewardDefinition(int worldIndex) const;
     int CalculateBattlePassExperienceInActiveQuests() const;
+    // The remote rule that every quest but the tutorial's pays a lootbox.
+    bool EveryQuestShouldGiveLootbox() const { return everyQuestShouldGiveLootbox; }
 
 private:
     void OnInitialize() override;

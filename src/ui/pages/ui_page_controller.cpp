@@ -3,6 +3,10 @@
 #include "engine/animation/animator.h"
 #include "screens/prompts/generic_question_page.h"
 #include "screens/prompts/join_discord_page.h"
+#include "ui/run/results/battle_results_page.h"
+#include "ui/run/revive/revive_hard_currency_shop.h"
+#include "ui/run/revive/revive_prompt.h"
+#include "ui/run/world_complete/world_complete_page.h"
 
 void UIPageController::OnInitialize() {
     for (const Ref<UIPage>& page : pages) {
@@ -29,6 +33,22 @@ void UIPageController::OpenWhen(std::function<bool()> ready, std::function<void(
 Sequence UIPageController::WaitThenOpen(std::function<bool()> ready, std::function<void()> open) {
     while (!ready()) co_await NextFrame();
     open();
+}
+
+void UIPageController::OpenBattleResultsPage(bool isDefeat) {
+    battleResults->RequestPage(isDefeat);
+}
+
+void UIPageController::OpenRevivePrompt() {
+    revivePrompt->RequestPage();
+}
+
+void UIPageController::OpenReviveHardCurrencyShop(Delegate<> buyAction, Delegate<> cancelAction) {
+    reviveHardCurrencyShop->ShowModal(std::move(buyAction), std::move(cancelAction));
+}
+
+void UIPageController::OpenWorldCompletePage() {
+    worldComplete->RequestPage();
 }
 
 void UIPageController::OpenPage(bool withFlair, UIPage* page) {

@@ -5,9 +5,14 @@
 #include <functional>
 #include <vector>
 
+#include "engine/events/delegate.h"
 #include "ui/pages/ui_page.h"
 
 class GenericInteractionUI;
+class UIPage_BattleResults;
+class UIPage_ReviveHardCurrencyShop;
+class UIPage_RevivePrompt;
+class UIPage_WorldComplete;
 class UIPage_GenericQuestion;
 class UIPage_JoinDiscord;
 struct GenericQuestion;
@@ -36,9 +41,15 @@ public:
     // menu only, sets the new-merge page's willShow, waits 1 second, then through OpenWhen while a page is showing,
     // MergeController() is merging or a tutorial step is active
 
-    // TODO(ui): the run's pages and their entry points: OpenBattleResultsPage, OpenBenchFullPage,
-    // OpenCharacterSelection, OpenNewCharactersPage, OpenNewMerge, OpenReviveHardCurrencyShop, OpenRevivePrompt,
-    // OpenTraitInfo, OpenWorldCompletePage
+    // The end of a run.
+    void OpenBattleResultsPage(bool isDefeat);
+    void OpenRevivePrompt();
+    void OpenReviveHardCurrencyShop(Delegate<> buyAction, Delegate<> cancelAction);
+    // Only while a completed world waits for its reward.
+    void OpenWorldCompletePage();
+
+    // TODO(ui): the run's pages and their entry points: OpenBenchFullPage, OpenCharacterSelection,
+    // OpenNewCharactersPage, OpenNewMerge, OpenTraitInfo
 
     // TODO(screens): the collection's, shop's and battle pass's pages and their entry points:
     // OpenCharacterUpgradeSequence, RequestCollectionDetail, OpenLootboxInfo, OpenOfferScreen, OpenShopUnlock,
@@ -68,6 +79,10 @@ public:
     Ref<UIPage_JoinDiscord> joinDiscord;
     Ref<UIPage_GenericQuestion> askQuestion;
     Ref<GenericInteractionUI> interaction;
+    Ref<UIPage_BattleResults> battleResults;
+    Ref<UIPage_RevivePrompt> revivePrompt;
+    Ref<UIPage_ReviveHardCurrencyShop> reviveHardCurrencyShop;
+    Ref<UIPage_WorldComplete> worldComplete;
     std::vector<Ref<UIPage>> pages; // those to initialise
     Ref<Animator> animator;         // the background's; may be none
     Ref<Node> backgroundFlair;      // may be none

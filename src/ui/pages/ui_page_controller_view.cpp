@@ -3,6 +3,10 @@
 #include "screens/prompts/join_discord_page.h"
 #include "ui/kit/kit.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/run/results/battle_results_page.h"
+#include "ui/run/revive/revive_hard_currency_shop.h"
+#include "ui/run/revive/revive_prompt.h"
+#include "ui/run/world_complete/world_complete_page.h"
 
 namespace {
 
@@ -33,5 +37,11 @@ UIPageController& BuildPages(Node& node) {
     controller.joinDiscord = AddPage(controller, "JoinDiscord", BuildJoinDiscordPage);
     controller.askQuestion = AddPage(controller, "GenericQuestion", BuildGenericQuestionPage);
     controller.interaction = AddPage(controller, "GenericInteraction", BuildGenericInteractionUI);
+
+    // The end of a run.
+    controller.battleResults = AddPage(controller, "BattleResults", BuildBattleResultsPage);
+    controller.revivePrompt = AddPage(controller, "RevivePrompt", BuildRevivePrompt);
+    controller.reviveHardCurrencyShop = AddPage(controller, "ReviveHardCurrencyShop", BuildReviveHardCurrencyShop);
+    controller.worldComplete = AddPage(controller, "WorldComplete", BuildWorldCompletePage);
     return controller;
 }

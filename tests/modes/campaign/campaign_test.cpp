@@ -9,6 +9,8 @@
 #include "modes/campaign/campaign_settings.h"
 #include "modes/campaign/treasure_chest.h"
 #include "modes/campaign/treasure_chest_settings.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/run/results/battle_results_page.h"
 
 namespace {
 
@@ -22,7 +24,19 @@ protected:
         for (int frame = 0; std::ranges::count(states, game->GameMode().RunState()) == 0; ++frame) {
             if (frame > 600) throw std::runtime_error("Stuck in " + EnumName(game->GameMode().RunState()));
             app->Step(0.1f);
+            GoOnFromTheResults();
         }
+    }
+
+    // As a player does: claims the coins, or taps the screen once the page waits for it. The page of a defeat
+    // stays over the menu until then, and keeps the next run's pages waiting.
+    void GoOnFromTheResults() {
+        UIPage_BattleResults& results = *game->UIPages().battleResults;
+        if (!results.IsVisible()) return;
+        results.OnSingleRewardButtonPressed();
+        platform.Input().Push(RawPointerEvent{RawPointerEvent::Action::Down, 5, 5});
+        app->Step(0.1f);
+        platform.Input().Push(RawPointerEvent{RawPointerEvent::Action::Up, 5, 5});
     }
 
     // The same hero every time, so that they merge and the bench never fills.
@@ -158,6 +172,7 @@ TEST_F(CampaignTest, LostRunsEaseTheStageUntilAnotherIsChosen) {
         EXPECT_EQ(Campaign().CampaignLevel().DynamicAdjustment(), 0);
         Pick();
         Fight(false);
+        for (int frame = 0; frame < 100; ++frame) GoOnFromTheResults(), app->Step(0.1f);
         Campaign().StartWorldStage(0);
     }
     EXPECT_EQ(Campaign().CampaignLevel().DynamicAdjustment(), 1);

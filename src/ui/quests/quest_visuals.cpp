@@ -1,0 +1,107 @@
+#include "ui/quests/quest_visuals.h"
+
+#include "economy/battle_pass/battle_pass_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "framework/time/time_formatter.h"
+#include "game/root/game_controller.h"
+#include "modes/quests/campaign_quest_controller.h"
+#include "modes/quests/event_quest_controller.h"
+#include "modes/quests/quest_system.h"
+#include "ui/kit/controls.h"
+
+void UI_QuestVisuals::OnInitialize() {
+    claimButton->onClick.AddLazyListener(this, &UI_QuestVisuals::TryCompleteQuest);
+}
+
+void UI_QuestVisuals::UpdateQuest(const QuestState* quest, int index, bool reset, bool blockClaim) {
+    questState = quest ? std::optional(*quest) : std::nullopt;
+    if (reset) {
+        ResetAnimator();
+        fillbar->SetText(0, 0, 0, false, false, true);
+    }
+
+    if (!quest) {
+        const CampaignQuestController& campaign = Quests().Campaign();
+        const bool hidden =
+            (campaign.IsTutorialQuestInProgress() && currentType == QuestType::Campaign) ||
+            (Quests().CurentQuestType() == QuestType::Campaign && index >= campaign.MaxActiveCampaignQuests());
+        if (hidden) return SetState(QuestVisualState::Hidden);
+        countdownEnd = BattlePass().NextUnlock();
+        return SetState(QuestVisualState::Cooldown);
+    }
+    SetState(quest->CanComplete() && !blockClaim ? QuestVisualState::Complete : QuestVisualState::Active);
+    SetDescription();
+    UpdateProgressVisuals(blockClaim);
+}
+
+void UI_QuestVisuals::SetState(QuestVisualState state) {
+    if (state == currentState) return;
+    GetNode().SetActive(state > QuestVisualState::Hidden);
+    if (claimParticleDots) claimParticleDots->GetNode().SetActive(state == QuestVisualState::Complete);
+    currentState = state;
+    if (!GetNode().IsActiveInHierarchy() || state <= QuestVisualState::Hidden) return;
+    animator->SetInteger(stateIndexParam, static_cast<int>(state) - static_cast<int>(QuestVisualState::Active));
+    animator->SetTrigger(showTriggerParam);
+    if (state == QuestVisualState::Complete && claimParticleEdge) claimParticleEdge->Play();
+}
+
+void UI_QuestVisuals::ResetAnimator() const {
+    if (!GetNode().IsActiveInHierarchy()) return;
+    animator->ResetTrigger(showTriggerParam);
+    animator->Play(noneStateAnimation);
+}
+
+void UI_QuestVisuals::SetVisuals(const ArtSettings::QuestVisuals::QuestVisualSetting& setting) {
+    currentType = setting.type;
+    claimButton->SetTone(setting.buttonTone);
+    fillbarImage->SetSprite(Theme::Toned("bar_fill", setting.fillbarTone));
+    for (const Ref<ParticleSystem>& burst : {claimParticleEdge, claimParticleDots}) {
+        if (burst) burst->settings.color = Theme::Light(setting.particleTone);
+    }
+}
+
+void UI_QuestVisuals::HandleUpdate() {
+    if (currentState == QuestVisualState::Cooldown) {
+        const TimeSpan left = countdownEnd - GameController::CurrentTimeUtc();
+        countdownTimer->SetText(
+            TimeFormatter::Format(left < TimeSpan() ? TimeSpan() : left, &ArtSettings().questTimeFormat));
+    }
+    if (!questState) return;
+    // The copy is of the moment it was shown; progress goes on in the quest's own state.
+    const QuestControllerBase& controller = currentType == QuestType::Event
+                                                ? static_cast<const QuestControllerBase&>(Quests().Event())
+                                                : static_cast<const QuestControllerBase&>(Quests().Campaign());
+    if (const QuestState* live = controller.GetQuestState(questState->questID)) questState = *live;
+    if (questState->CanComplete() && currentState != QuestVisualState::Complete) SetState(QuestVisualState::Complete);
+}
+
+void UI_QuestVisuals::TryCompleteQuest() {
+    if (!questState) return;
+    if (Quests().TryCompleteQuest(questState->questID, activeButtonObject.Get())) UpdateProgressVisuals(false);
+}
+
+void UI_QuestVisuals::UpdateProgressVisuals(bool blockClaim) {
+    if (!questState || (questState->CanComplete() && !blockClaim)) return;
+    waitRoutine.Stop();
+    if (GetNode().IsActiveInHierarchy()) {
+        upgradeProgressRoutine.Stop();
+        upgradeProgressRoutine = StartSequence(ProgressSequence());
+    } else {
+        // An inactive card can host nothing, so the root waits for it.
+        waitRoutine = GameController().StartSequence(WaitUntilActive());
+    }
+}
+
+Sequence UI_QuestVisuals::WaitUntilActive() {
+    co_await Until([this] { return GetNode().IsActiveInHierarchy(); });
+    upgradeProgressRoutine.Stop();
+    upgradeProgressRoutine = StartSequence(ProgressSequence());
+}
+
+Sequence UI_QuestVisuals::ProgressSequence() {
+    co_await Seconds(updateAnimationDelay);
+    SetFillBar(false);
+}
