@@ -70,8 +70,6 @@ void BuildUI(GameController& root) {
     ui.screenBorderEffect = BuildScreenBorderEffect(AddRect(node, "ScreenBorder", Place::Fill()));
     ui.particles = BuildParticles(AddRect(node, "Particles", Place::Fill()));
     ui.waitingScreen = BuildWaitingScreen(AddRect(node, "WaitingScreen", Place::Fill()));
-    root.uiController = node.Add<UIController>();
-    root.uiController->uiPages = BuildPages(AddRect(node, "Pages", Place::Fill()));
     // TODO(ui/hud): the top area holds the quest strip, BuildQuestStrip(top, places), initialises it and calls its
     // HandleUpdate while it is active
 }

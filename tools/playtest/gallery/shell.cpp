@@ -1,4 +1,5 @@
 // The main menu's bar and side buttons, the settings drawer and the waiting screen.
+#include "engine/text/text.h"
 #include "gallery/gallery.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
