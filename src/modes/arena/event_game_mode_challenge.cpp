@@ -7,13 +7,14 @@
 #include "game/currencies/currency.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/arena/event_game_mode.h"
+#include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_settings.h"
 #include "ui/hud/top_ui_settings.h"
 
 void EventGameMode::StartNewRoll() {
     // TODO(ui/shell): return unless the bottom menu shows the events tab
 
-    // TODO(tutorial): return while the tutorial blocks RollHeroesInArenaEvent
+    if (Tutorial().IsTutorialBlockingElement(Element::RollHeroesInArenaEvent)) return;
     if (!ActiveLevel() || HasPressedButton()) return;
     PressButton();
     if (!Level().StartNewRoll()) return;

@@ -3,19 +3,24 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/root/game_controller.h"
+#include "tutorial/ui_tutorial.h"
 #include "ui/pages/ui_page_controller.h"
 
 void UIController::OnInitialize() {
     // TODO(ui): Initialize hud, mainMenu, settingsMenu, sidebar
     uiPages->Initialize(*this);
     // TODO(ui): Initialize screenBorderEffect, waitingScreen, particles
-    // TODO(tutorial): Initialize the overlay
+
+    // The tutorial's overlay comes last.
+    tutorial->Initialize(*this);
 }
 
 void UIController::HandleUpdate() {
     // TODO(ui): HandleUpdate of hud, mainMenu, sidebar
     uiPages->HandleUpdate();
-    // TODO(tutorial): HandleUpdate of the overlay
+
+    // The tutorial's overlay.
+    tutorial->HandleUpdate();
 }
 
 Camera& UIController::UICamera() const {
@@ -27,4 +32,7 @@ void BuildUI(GameController& root) {
     node.Add<Canvas>().sortingLayer = SortingLayers::ui;
     root.uiController = node.Add<UIController>();
     root.uiController->uiPages = BuildPages(AddRect(node, "Pages", Place::Fill()));
+
+    // Over the pages.
+    root.uiController->tutorial = BuildTutorialOverlay(AddRect(node, "Tutorial", Place::Fill()));
 }

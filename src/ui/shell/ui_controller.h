@@ -3,6 +3,8 @@
 
 #include "game/root/game_behaviour.h"
 
+class UI_Tutorial;
+
 class UIController : public GameBehaviour {
 public:
     void HandleUpdate() override;
@@ -12,6 +14,9 @@ public:
     // TODO(ui): hud, mainMenu (with MenuButtons and the tab screens), screenBorderEffect, waitingScreen, settingsMenu,
     // sidebar and particles
     Ref<UIPageController> uiPages;
+
+    // The tutorial's overlay, over everything else.
+    Ref<UI_Tutorial> tutorial;
 
 private:
     void OnInitialize() override;
