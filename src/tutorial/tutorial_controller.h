@@ -44,6 +44,8 @@ struct TutorialControllerState {
            FTEU_PlacementTutorial, FTUE_GoToWorlds, FTUE_RiggedCharacterSelection_1, FTUE_RiggedCharacterSelection_2,
            FTUE_SetupTutorial, FTUE_ShopBuyChest, FTUE_ShopUnlock, FTUE_StartBattle_1, FTUE_StartBattle_2,
            FTUE_StartBattle_3, FTUE_TapPawn, FTUE_TraitsTutorial, FTUE_UnitVariantClaim, FTUE_UpgradeTutorial);
+
+    bool operator==(const TutorialControllerState&) const = default;
 };
 
 class TutorialController : public PersistedGameBehaviour<TutorialControllerState> {
