@@ -26,6 +26,18 @@ void TutorialFocus::OnUpdate() {
     }
     if (StalkerActive()) MoveToTarget();
     ApplyOpacity();
+    CoverArea();
+}
+
+void TutorialFocus::CoverArea() {
+    if (!coverArea) return;
+    const Vector3 middle = coverArea->GetNode().Position();
+    for (const Ref<Image>& image : listImages) {
+        if (!image) continue;
+        RectTransform& rect = image->GetRect();
+        rect.SetSize(coverArea->Size());
+        image->GetNode().SetPosition(middle);
+    }
 }
 
 void TutorialFocus::MoveToTarget() {
@@ -33,7 +45,7 @@ void TutorialFocus::MoveToTarget() {
 }
 
 void TutorialFocus::ApplyOpacity() {
-    const Color shade = Color::Black().WithAlpha(maxOpacity * fadeCurrent);
+    const Color shade = darkening.WithAlpha(maxOpacity * fadeCurrent);
     for (const Ref<Image>& image : listImages) {
         if (image) image->SetColor(shade);
     }
@@ -44,6 +56,7 @@ void TutorialFocus::Show() {
     if (currentState == FocusState::FadeIn) return;
     GetNode().SetActive(true);
     ApplyOpacity();
+    CoverArea();
     SetBlocking(true);
     currentState = FocusState::FadeIn;
     onShow.Invoke();
@@ -95,7 +108,7 @@ void TutorialFocus::SetBlocking(bool blocking) {
 }
 
 void TutorialFocus::SetMaxOpacity() {
-    const Color shade = Color::Black().WithAlpha(maxOpacity);
+    const Color shade = darkening.WithAlpha(maxOpacity);
     for (const Ref<Image>& image : listImages) {
         if (image) image->SetColor(shade);
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/events/event.h"
+#include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "engine/records/named_enum.h"
 #include "engine/scene/component.h"
@@ -47,7 +48,11 @@ public:
     Ref<RectTransform> rectTransform;
     // A rim round the cut-out, which fades with it; may be none.
     Ref<Image> outline;
+    // What the darkening covers wherever the cut-out goes: the screen, or the field.
+    Ref<RectTransform> coverArea;
 
+    // The colour of the darkening, whose alpha the fade sets.
+    Color darkening = Color::Black();
     float maxOpacity = 0.2f;
     float fadeInDuration = 0.25f;  // seconds
     float fadeOutDuration = 0.25f; // seconds
@@ -62,6 +67,7 @@ public:
 protected:
     void OnUpdate() override;
     void ApplyOpacity();
+    void CoverArea();
 
     float fadeCurrent = 0; // 0 unseen, 1 fully shown
     FocusState currentState = FocusState::Hidden;

@@ -11,20 +11,23 @@ namespace {
 constexpr float handHeight = 230;
 constexpr float ringSize = 190;
 // How dark the screen goes round the cut-out.
-constexpr float focusOpacity = 0.62f;
+constexpr float focusOpacity = 0.8f;
 
+// The shade covers `parent` wherever the cut-out goes.
 TutorialFocusRoundedRect& AddFocus(Node& parent) {
     Node& node = AddRect(parent, "Focus", Place::Center({320, 200}));
     auto& focus = node.Add<TutorialFocusRoundedRect>();
     focus.rectTransform = RectOf(node);
+    focus.coverArea = RectOf(parent);
     focus.maxOpacity = focusOpacity;
+    focus.darkening = Theme::night;
 
     // The shade reaches far past any screen, and the cut-out is a rounded hole in it.
     Node& cutout = AddRect(node, "Cutout", Place::Fill());
     auto& hole = cutout.Add<Mask>(Shapes::rounded);
     hole.sliceScale = 1.4f;
     hole.inverted = true;
-    Image& shade = AddImage(cutout, "Shade", Place::Fill(-8000), {}, Color::Clear());
+    Image& shade = AddImage(cutout, "Shade", Place::Center({}), {}, Color::Clear());
     focus.listImages = {shade};
     focus.listBlocks = {shade};
 
@@ -140,6 +143,7 @@ void BuildWorldSpaceTutorial(LevelUIController& levelUI) {
     Node& node = AddRect(canvas, "Tutorial", Place::Fill());
     levelUI.WorldSpaceUI_focus = AddFocus(node);
     levelUI.WorldSpaceUI_tutorialHand = AddHand<TutorialHandPress>(node, "Hand", Sprite("icons/hands/point"));
-    levelUI.WorldSpaceUI_tutorialHandMoving =
-        AddHand<TutorialHandMoving>(node, "MovingHand", Sprite("icons/hands/drag"));
+    auto& moving = AddHand<TutorialHandMoving>(node, "MovingHand", Sprite("icons/hands/drag"));
+    moving.speedAnimation = 3.5f;
+    levelUI.WorldSpaceUI_tutorialHandMoving = moving;
 }
