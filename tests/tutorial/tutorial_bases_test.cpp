@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/units/pawns_controller.h"
+#include "battle/world/world_controller.h"
 #include "engine/text/text.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/game_test.h"
 #include "modes/quests/campaign_quest_controller.h"
 #include "modes/quests/quest_system.h"
+#include "modes/sandbox/sandbox.h"
 #include "support/logged_errors.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_focus.h"
@@ -89,6 +93,31 @@ TEST_F(TutorialBasesTest, TheFirstStepPutsInTheTutorialsQuestsAndEndsAtOnce) {
     ASSERT_EQ(game->Quests().Campaign().ActiveQuests().size(), 1u);
     EXPECT_TRUE(game->Quests().Campaign().ActiveQuests().front().isTutorial);
     EXPECT_EQ(step.CurrentState(), Tutorial::State::Done);
+}
+
+TEST_F(TutorialBasesTest, TheStartButtonIsPointedAtOnlyWhileAUnitStandsOnTheField) {
+    Sandbox& field = Sandbox::Install(Root());
+    auto& step = Add<FTUE_StartBattleBase>();
+    step.button = AddRect<Button>(game->UI().GetNode(), "Start", Place::Center({300, 120}));
+    TutorialHandPress& hand = *Overlay().UI_tutorialHand;
+    game->Tutorial().Begin(&step);
+    Step();
+    EXPECT_FALSE(hand.GetNode().IsActiveSelf());
+
+    field.AddPlayer(CardID::C_Knight, {0, 0});
+    game->World().pawns->UpdatePowers();
+    EXPECT_EQ(hand.CurrentState(), TutorialHand::TutorialHandState::BecomingVisible);
+    EXPECT_TRUE(Overlay().UI_focus->IsVisible());
+
+    game->World().pawns->ClearAll();
+    game->World().pawns->UpdatePowers();
+    EXPECT_EQ(hand.CurrentState(), TutorialHand::TutorialHandState::BecomingHidden);
+    EXPECT_EQ(Overlay().UI_focus->CurrentState(), TutorialFocus::FocusState::FadeOut);
+
+    game->Tutorial().End();
+    field.AddPlayer(CardID::C_Knight, {0, 0});
+    game->World().pawns->UpdatePowers();
+    EXPECT_EQ(hand.CurrentState(), TutorialHand::TutorialHandState::BecomingHidden);
 }
 
 } // namespace
