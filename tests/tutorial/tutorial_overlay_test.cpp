@@ -118,4 +118,18 @@ TEST_F(TutorialOverlayTest, AMovingHandPressesAndLetsGoOncePerTrip) {
     EXPECT_THAT(events, ElementsAre("release", "press"));
 }
 
+TEST_F(TutorialOverlayTest, GuidanceOnSomethingThatIsDestroyedStaysWhereItWas) {
+    Node& unit = Marker({2, 1, 0});
+    Node& square = Marker({4, 1, 0});
+    Overlay().PlaceWorldspaceFocus(unit, 200, 200);
+    Overlay().PlaceWorldspaceHand(unit, 0.5f);
+    Overlay().PlaceWorldspaceHandMoving(unit, square);
+    Step();
+    unit.Destroy();
+    Run(1);
+    EXPECT_EQ(Overlay().WorldSpaceUI_focus->GetNode().Position(), Vector3(2, 1, 0));
+    EXPECT_EQ(Overlay().WorldSpaceUI_tutorialHand->hand->Position(), Vector3(2, 1, 0));
+    EXPECT_FALSE(Overlay().WorldSpaceUI_tutorialHandMoving->startingPoint);
+}
+
 } // namespace
