@@ -127,7 +127,7 @@ UI_Tutorial& BuildTutorialOverlay(Node& node) {
     overlay.UI_focus = AddFocus(node);
 
     Node& content = Kit::SafeContent(node);
-    const auto bubble = Kit::SpeechBubble(content, "Text", Place::Center({720, 0}), "", Anchor::bottom);
+    const auto bubble = Kit::SpeechBubble(content, "Text", Place::Center({860, 0}), "", Anchor::bottom);
     bubble.image.takesPointer = false;
     bubble.node.Add<Animator>(UiMotion::PopIn());
     bubble.node.SetActive(false);

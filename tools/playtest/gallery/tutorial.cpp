@@ -80,7 +80,8 @@ void ShowTutorial(Driver& driver, Album& album) {
     GridSquare& square = field.Square({2, 4});
     Pawn& ranger = *square.OccupyingPawn();
     Guide(driver, album, "tap", [&](UI_Tutorial& ui) {
-        ui.PlaceWorldspaceFocus(square.GetNode(), GridSquare::size * 110, GridSquare::size * 130);
+        const Vector3 unitAndBar = square.Position() + Vector3(0, 0.35f * GridSquare::size, 0);
+        ui.PlaceWorldspaceFocus(unitAndBar, GridSquare::size * 115, GridSquare::size * 165);
         ui.PlaceWorldspaceHand(*ranger.headLocation, 0.5f);
         ui.ShowText("Tap your hero to see its strength", 0, 520);
     });
