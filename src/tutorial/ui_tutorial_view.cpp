@@ -45,16 +45,23 @@ TutorialFocusRoundedRect& AddFocus(Node& parent) {
     return focus;
 }
 
-// The hand and its ring each stand on a node that the hand moves; their animations play on the children.
-void AddHandParts(TutorialHand& hand, Sprite picture) {
+Image& AddHandPicture(Node& finger, std::string name, const Sprite& picture) {
+    const float scale = handHeight / picture.Size().y;
+    Image& image =
+        Kit::Icon(finger, std::move(name), {.pivot = picture.Pivot(), .sizeDelta = picture.Size() * scale}, picture);
+    image.takesPointer = false;
+    return image;
+}
+
+// The hand and its ring each stand on a node that the hand moves; their animations play on the children. The pressed
+// picture stands in for the other one while the finger is down.
+void AddHandParts(TutorialHand& hand, const Sprite& picture) {
     Node& node = hand.GetNode();
     Node& circle = AddRect(node, "Circle", Place::Center({ringSize, ringSize}));
     Kit::Shape(circle, "Ring", Place::Fill(), Shapes::ring, Theme::white).takesPointer = false;
     Node& finger = AddRect(node, "Finger", Place::Center({0, 0}));
-    const float scale = handHeight / picture.Size().y;
-    Image& image =
-        Kit::Icon(finger, "Picture", {.pivot = picture.Pivot(), .sizeDelta = picture.Size() * scale}, picture);
-    image.takesPointer = false;
+    AddHandPicture(finger, "Picture", picture);
+    AddHandPicture(finger, "Pressed", Sprite("icons/hands/press")).GetNode().SetActive(false);
     hand.hand = finger;
     hand.circle = circle;
 }
@@ -78,6 +85,8 @@ StateMachine HandMotion() {
         .Add("Pressing", AnimationClip()
                              .Scale("Picture", {{0, 1}, {pressDown, 0.86f, Ease::Out}, {0.32f, 1, Ease::OutBack}})
                              .Move("Picture", {{0, {}}, {pressDown, {-6, 8}, Ease::Out}, {0.32f, {}}})
+                             .Active("Picture", {{0, true}, {pressDown, false}, {0.3f, true}})
+                             .Active("Pressed", {{0, false}, {pressDown, true}, {0.3f, false}})
                              .Alpha("Ring", {{0, 0}, {pressDown, 0.9f}, {0.5f, 0}})
                              .Scale("Ring", {{0, 0.25f}, {pressDown, 0.4f}, {0.5f, 1.15f, Ease::Out}}))
         .Then("Shown");
@@ -114,7 +123,7 @@ template <class Hand>
 Hand& AddHand(Node& parent, std::string name, Sprite picture) {
     Node& node = AddRect(parent, std::move(name), Place::Fill());
     auto& hand = node.Add<Hand>();
-    AddHandParts(hand, std::move(picture));
+    AddHandParts(hand, picture);
     BindMotion(hand);
     node.SetActive(false);
     return hand;
