@@ -11,6 +11,7 @@
 #include "game/audio/audio_settings_asset.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
+#include "tutorial/tutorial_controller.h"
 
 namespace {
 
@@ -84,18 +85,15 @@ bool InputSystem::IsInputAllowed() const {
 }
 
 bool InputSystem::TutorialBlocksInput() const {
-    // TODO(tutorial): whether Tutorial() blocks the element InputSystem
-    return false;
+    return Tutorial().IsTutorialBlockingElement(Element::InputSystem);
 }
 
 bool InputSystem::TutorialBlocksHover() const {
-    // TODO(tutorial): whether Tutorial() blocks the element HoverOverSquares
-    return false;
+    return Tutorial().IsTutorialBlockingElement(Element::HoverOverSquares);
 }
 
 bool InputSystem::TutorialBlocksTap() const {
-    // TODO(tutorial): whether Tutorial() blocks the element TapUnit
-    return false;
+    return Tutorial().IsTutorialBlockingElement(Element::TapUnit);
 }
 
 DynamicGrid& InputSystem::Grid() const {

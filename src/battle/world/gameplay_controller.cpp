@@ -19,6 +19,7 @@
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/treasure_chest.h"
+#include "tutorial/ui_tutorial.h"
 
 void GameplayController::OnInitialize() {
     GameMode().onRunStateChanged.AddListener(this, &GameplayController::OnRunStateChanged);
@@ -49,6 +50,7 @@ LevelUIController& BuildLevelUI(Node& world) {
     canvas.sortingLayer = SortingLayers::ui;
     levelUI.worldSpaceCanvas = canvas;
     levelUI.damagePopUpController = BuildDamagePopUps(node);
+    BuildWorldSpaceTutorial(levelUI);
     return levelUI;
 }
 

@@ -6,6 +6,9 @@
 
 class Canvas;
 class DamagePopUpController;
+class TutorialFocusRoundedRect;
+class TutorialHandMoving;
+class TutorialHandPress;
 
 // Starts and steps the world, and keeps the music in step with the run.
 class GameplayController : public GameBehaviour {
@@ -25,7 +28,10 @@ public:
     Ref<Canvas> worldSpaceCanvas;
     Ref<DamagePopUpController> damagePopUpController;
 
-    // TODO(tutorial): WorldSpaceUI_focus, WorldSpaceUI_tutorialHand and WorldSpaceUI_tutorialHandMoving, on the canvas
+    // The tutorial's guidance on the field, on the canvas.
+    Ref<TutorialFocusRoundedRect> WorldSpaceUI_focus;
+    Ref<TutorialHandPress> WorldSpaceUI_tutorialHand;
+    Ref<TutorialHandMoving> WorldSpaceUI_tutorialHandMoving;
 
 private:
     void OnInitialize() override;

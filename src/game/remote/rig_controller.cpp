@@ -4,6 +4,7 @@
 #include "engine/math/random.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/framework/game_mode.h"
+#include "tutorial/tutorial_controller.h"
 
 void RigController::RigNextCharacterSelection(std::vector<CardID> cards) {
     riggedCards = std::move(cards);
@@ -27,8 +28,7 @@ bool RigController::RollsDuplicates() const {
 }
 
 bool RigController::HasLearntDuplicates() const {
-    // TODO(tutorial): whether TutorialController::FTUE_DuplicatesTutorial is Completed
-    return false;
+    return TutorialController::IsCompleted(Tutorial().FTUE_DuplicatesTutorial());
 }
 
 CardID RigController::RandomTeamCard() const {

@@ -34,6 +34,7 @@
 #include "platform/platform.h"
 #include "services/crash/tm_crashlytics.h"
 #include "services/remote/analytics_tracking_settings.h"
+#include "tutorial/tutorial_controller.h"
 #include "ui/shell/ui_controller.h"
 
 namespace {
@@ -126,7 +127,7 @@ void GameController::InitializeRules() {
     notificationController->Initialize(*this);
     battlePass->Initialize(*this);
     player->Initialize(*this);
-    // TODO(tutorial): tutorial->Initialize
+    tutorial->Initialize(*this);
 
     quests->Initialize(*this);
 
@@ -174,7 +175,7 @@ void GameController::UpdateControllers() {
     gameplay->HandleUpdate();
     progression->HandleUpdate();
     player->HandleUpdate();
-    // TODO(tutorial): tutorial->HandleUpdate
+    tutorial->HandleUpdate();
 
     quests->HandleUpdate();
 

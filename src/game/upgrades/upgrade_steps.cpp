@@ -16,6 +16,8 @@
 #include "modes/arena/event_settings.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_settings.h"
+#include "modes/quests/campaign_quest_controller.h"
+#include "tutorial/tutorial_settings.h"
 
 namespace SaveUpgrades {
 
@@ -25,6 +27,16 @@ namespace {
 constexpr std::string_view campaignKey = "GameMode_Campaign";
 constexpr std::string_view shopKey = "Shop";
 constexpr std::string_view oldEndlessKey = "10000";
+constexpr std::string_view oldQuestsKey = "QuestController";
+
+// Before 0.8.0 one record held the quests of both modes.
+struct QuestControllerState {
+    std::vector<QuestState> activeCampaignQuests;
+    bool tutorialQuestsInProgress = false;
+    int completedQuestsCount = 0;
+
+    RECORD(QuestControllerState, activeCampaignQuests, tutorialQuestsInProgress, completedQuestsCount);
+};
 
 template <class State>
 std::optional<State> Stored(GameController& root, std::string_view key) {
@@ -66,6 +78,23 @@ void FixBench(int size, std::vector<UnitState>& bench) {
     for (int x = 0; UnitState & unit : bench) unit.xPosition = x++;
 }
 
+// Tutorial quests are taken afresh from the tutorial's settings; a quest that they lack leaves an empty entry.
+void MoveCampaignQuests(GameController& root) {
+    const auto old = Stored<QuestControllerState>(root, oldQuestsKey);
+    if (!old) return;
+    CampaignQuestControllerState quests;
+    quests.completedQuestsCount = old->completedQuestsCount;
+    if (old->tutorialQuestsInProgress) {
+        const std::vector<QuestState>& lessons = root.GameSettings().tutorialSettings->firstQuest.states;
+        for (const QuestState& quest : old->activeCampaignQuests) {
+            const auto lesson = std::ranges::find(lessons, quest.questID, &QuestState::questID);
+            quests.activeQuests.push_back(lesson == lessons.end() ? QuestState() : DeepCopy(*lesson));
+        }
+    }
+    root.SaveGame()->SetObject("CampaignQuestController", quests);
+    root.SaveGame()->DeleteKey(oldQuestsKey);
+}
+
 void MoveAnalytics(GameController& root) {
     const auto old = Stored<AnalyticsSaveData>(root, OldAnalyticsData::SAVE_Analytics);
     if (!old) return;
@@ -97,8 +126,7 @@ void SaveUpgrade_v0071(GameController& gameController) {
 }
 
 void SaveUpgrade_v0080(GameController& gameController) {
-    // TODO(tutorial): turn the old "QuestController" record into "CampaignQuestController": its completed count and,
-    // with tutorialQuestsInProgress, the tutorial's first-quest state for each active quest; delete the old key
+    MoveCampaignQuests(gameController);
 
     // TODO(modes/arena): move the first event's quests from its level record into an event quest record, with fresh
     // rewards for the level's rank, and CutTo the event world's unit limit

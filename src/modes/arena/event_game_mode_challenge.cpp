@@ -7,6 +7,7 @@
 #include "game/currencies/currency.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/arena/event_game_mode.h"
+#include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_settings.h"
 #include "ui/hud/top_ui_settings.h"
 #include "ui/menu/bottom_ui.h"
@@ -14,7 +15,7 @@
 
 void EventGameMode::StartNewRoll() {
     if (UI().MenuButtons().MenuState() != MenuState::Events) return;
-    // TODO(tutorial): return while the tutorial blocks RollHeroesInArenaEvent
+    if (Tutorial().IsTutorialBlockingElement(Element::RollHeroesInArenaEvent)) return;
     if (!ActiveLevel() || HasPressedButton()) return;
     PressButton();
     if (!Level().StartNewRoll()) return;

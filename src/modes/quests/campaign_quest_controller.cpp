@@ -19,6 +19,8 @@
 #include "modes/campaign/campaign_settings.h"
 #include "modes/quests/quest_remote_settings.h"
 #include "modes/quests/quest_settings.h"
+#include "tutorial/tutorial_controller.h"
+#include "tutorial/tutorial_settings.h"
 
 void CampaignQuestController::OnInitialize() {
     BaseQuestController::OnInitialize();
@@ -84,8 +86,7 @@ void CampaignQuestController::GenerateQuest(QuestID id) {
 }
 
 bool CampaignQuestController::TryCompleteQuest(QuestID id, Node* claimedFrom) {
-    // TODO(tutorial): answer false while Tutorial() blocks the element Quests; also while it blocks
-    // OtherThanFirstTutorialQuest, if this is a tutorial quest and not the first in the tutorial settings' list
+    if (IsTutorialBlocking(id)) return false;
 
     const bool wasTutorialInProgress = IsTutorialQuestInProgress();
     std::optional<QuestState> quest = TakeFinishedQuest(id);
@@ -106,13 +107,23 @@ void CampaignQuestController::OverrideActiveQuests(std::vector<QuestState> state
     onActiveQuestsChanged.Invoke();
 }
 
+bool CampaignQuestController::IsTutorialBlocking(QuestID id) const {
+    const TutorialController& tutorial = Tutorial();
+    if (tutorial.IsTutorialBlockingElement(Element::Quests)) return true;
+    if (!tutorial.IsTutorialBlockingElement(Element::OtherThanFirstTutorialQuest)) return false;
+    const std::vector<QuestState>& firstQuests = GameSettings().tutorialSettings->firstQuest.states;
+    if (!firstQuests.empty() && firstQuests.front().questID == id) return false;
+    const auto quest = std::ranges::find(ActiveQuests(), id, &QuestState::questID);
+    return quest != ActiveQuests().end() && quest->isTutorial;
+}
+
 bool CampaignQuestController::IsTutorialQuestInProgress() const {
     return std::ranges::any_of(ActiveQuests(), &QuestState::isTutorial);
 }
 
 void CampaignQuestController::TryEndTutorialQuests(bool wasInProgress) {
     if (!wasInProgress || IsTutorialQuestInProgress()) return;
-    // TODO(tutorial): return unless the step FTUE_LaunchFirstQuest is Completed
+    if (Tutorial().FTUE_LaunchFirstQuest() != TutorialState::Completed) return;
     StartQuestSystem();
 }
 

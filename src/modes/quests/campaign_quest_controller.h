@@ -31,6 +31,8 @@ public:
     // The tutorial puts in quests of its own, and the authored first ones follow them.
     void OverrideActiveQuests(std::vector<QuestState> states);
     bool IsTutorialQuestInProgress() const;
+    // While a tutorial step holds the quests back, or lets only its first quest be claimed.
+    bool IsTutorialBlocking(QuestID id) const;
     void StartQuestSystem();
 
     // `Invalid` and none for a world without a quest lootbox.

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/root/game_controller.h"
+#include "tutorial/ui_tutorial.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/menu/main_menu.h"
 #include "ui/menu/sidebar.h"
@@ -21,7 +22,7 @@ void UIController::OnInitialize() {
     screenBorderEffect->Initialize(*this);
     waitingScreen->Initialize(*this);
     particles->Initialize(*this);
-    // TODO(tutorial): tutorial->Initialize(*this)
+    tutorial->Initialize(*this);
 }
 
 void UIController::HandleUpdate() {
@@ -29,7 +30,7 @@ void UIController::HandleUpdate() {
     mainMenu->HandleUpdate();
     sidebar->HandleUpdate();
     uiPages->HandleUpdate();
-    // TODO(tutorial): tutorial->HandleUpdate()
+    tutorial->HandleUpdate();
 }
 
 Camera& UIController::UICamera() const {
@@ -66,7 +67,7 @@ void BuildUI(GameController& root) {
     ui.sidebar = BuildSidebar(AddRect(node, "Sidebar", Place::Fill()));
     ui.settingsMenu = BuildSettingsMenu(AddRect(node, "Settings", Place::Fill()));
     ui.uiPages = BuildPages(AddRect(node, "Pages", Place::Fill()));
-    // TODO(tutorial): ui.tutorial, the overlay over the pages
+    ui.tutorial = BuildTutorialOverlay(AddRect(node, "Tutorial", Place::Fill()));
     ui.screenBorderEffect = BuildScreenBorderEffect(AddRect(node, "ScreenBorder", Place::Fill()));
     ui.particles = BuildParticles(AddRect(node, "Particles", Place::Fill()));
     ui.waitingScreen = BuildWaitingScreen(AddRect(node, "WaitingScreen", Place::Fill()));

@@ -10,6 +10,7 @@ class UI_Particles;
 class UI_ScreenBorderEffect;
 class UI_SettingsMenu;
 class UI_Sidebar;
+class UI_Tutorial;
 class UI_WaitingScreen;
 
 class UIController;
@@ -40,7 +41,8 @@ public:
     Ref<UI_SettingsMenu> settingsMenu;
     Ref<UI_Sidebar> sidebar;
     Ref<UIPageController> uiPages;
-    // TODO(tutorial): tutorial (UI_Tutorial), initialised and updated last
+    // Over everything else; initialised and updated last.
+    Ref<UI_Tutorial> tutorial;
     Ref<UI_Particles> particles;
     int layerUI = 3; // of the figures shown inside the interface
 

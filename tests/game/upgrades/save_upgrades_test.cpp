@@ -11,10 +11,22 @@
 #include "game/currencies/currency.h"
 #include "game/game_test.h"
 #include "game/run/game_mode_controller.h"
+#include "game/settings/game_settings.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_world_data.h"
+#include "modes/quests/campaign_quest_controller.h"
+#include "tutorial/tutorial_settings.h"
 
 namespace {
+
+// The one record of both modes' quests before 0.8.0.
+struct QuestControllerState {
+    std::vector<QuestState> activeCampaignQuests;
+    bool tutorialQuestsInProgress = false;
+    int completedQuestsCount = 0;
+
+    RECORD(QuestControllerState, activeCampaignQuests, tutorialQuestsInProgress, completedQuestsCount);
+};
 
 class SaveUpgradesTest : public GameTest {
 protected:
@@ -112,4 +124,32 @@ TEST_F(SaveUpgradesTest, EachStepRewritesItsRecords) {
     EXPECT_EQ(Root().Analytics().Properties().NumLootBoxesOpened, 12);
     EXPECT_FALSE(Save().HasKey("AnalyticData"));
     EXPECT_TRUE(Save().GetObject<CardCollection>("CardCollection").Find(CardID::C_Knight)->hasSeenUnlock);
+}
+
+TEST_F(SaveUpgradesTest, TheOldQuestRecordBecomesTheCampaignsWithTheTutorialsOwnQuests) {
+    QuestState lesson;
+    lesson.questID = QuestID::GatherMC;
+    lesson.goal = 5;
+    lesson.isTutorial = true;
+    game->GameSettings().tutorialSettings->firstQuest.states = {lesson};
+
+    const auto store = [&](bool tutorialInProgress) {
+        QuestState old;
+        old.questID = QuestID::GatherMC;
+        QuestState unknown;
+        unknown.questID = QuestID::Merge3Stars;
+        Save().SetObject("QuestController", QuestControllerState{{old, unknown}, tutorialInProgress, 4});
+        SaveUpgrades::HandleOldSaveGameConversions(Root(), "0.7.9");
+        return Save().GetObject<CampaignQuestControllerState>("CampaignQuestController");
+    };
+
+    const CampaignQuestControllerState tutorial = store(true);
+    EXPECT_FALSE(Save().HasKey("QuestController"));
+    EXPECT_EQ(tutorial.completedQuestsCount, 4);
+    ASSERT_EQ(tutorial.activeQuests.size(), 2u);
+    EXPECT_EQ(tutorial.activeQuests[0].goal, 5);
+    EXPECT_TRUE(tutorial.activeQuests[0].isTutorial);
+    EXPECT_EQ(tutorial.activeQuests[1].questID, QuestID::Invalid);
+
+    EXPECT_TRUE(store(false).activeQuests.empty());
 }

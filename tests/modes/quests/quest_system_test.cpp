@@ -15,6 +15,7 @@
 #include "modes/quests/campaign_quest_controller.h"
 #include "modes/quests/event_quest_controller.h"
 #include "modes/quests/quest_settings.h"
+#include "tutorial/tutorial_controller.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ TEST_F(QuestsTest, NoQuestIsDrawnOnceTheNeededExperienceIsPromised) {
 }
 
 TEST_F(QuestsTest, TheFirstQuestsFollowTheTutorials) {
+    game->Tutorial().SetFTUE_LaunchFirstQuest(TutorialState::Completed);
     QuestState lesson = Quest(QuestID::GatherMC, 0, {RewardType::Currency_Medium, 1});
     lesson.isTutorial = true;
     Campaign().OverrideActiveQuests({lesson});

@@ -1,0 +1,152 @@
+#include "tutorial/tutorial_focus.h"
+
+#include "engine/time/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+void TutorialFocus::OnUpdate() {
+    if (currentState == FocusState::FadeOut) {
+        fadeCurrent -= Time::Delta() / fadeOutDuration;
+        if (fadeCurrent <= 0) {
+            SetBlocking(false);
+            currentState = FocusState::Hidden;
+            onHidden.Invoke();
+            fadeCurrent = 0;
+            ApplyOpacity();
+            GetNode().SetActive(false);
+            return;
+        }
+    } else if (currentState == FocusState::FadeIn) {
+        fadeCurrent += Time::Delta() / fadeInDuration;
+        if (fadeCurrent >= 1) {
+            currentState = FocusState::Visible;
+            onShown.Invoke();
+            fadeCurrent = 1;
+        }
+    }
+    if (StalkerActive()) MoveToTarget();
+    ApplyOpacity();
+    CoverArea();
+}
+
+void TutorialFocus::CoverArea() {
+    if (!coverArea) return;
+    const Vector3 middle = coverArea->GetNode().Position();
+    for (const Ref<Image>& image : listImages) {
+        if (!image) continue;
+        RectTransform& rect = image->GetRect();
+        rect.SetSize(coverArea->Size());
+        image->GetNode().SetPosition(middle);
+    }
+}
+
+void TutorialFocus::MoveToTarget() {
+    if (target) GetNode().SetPosition(target->Position());
+}
+
+void TutorialFocus::ApplyOpacity() {
+    const Color shade = darkening.WithAlpha(maxOpacity * fadeCurrent);
+    for (const Ref<Image>& image : listImages) {
+        if (image) image->SetColor(shade);
+    }
+    if (outline) outline->SetAlpha(fadeCurrent);
+}
+
+void TutorialFocus::Show() {
+    if (currentState == FocusState::FadeIn) return;
+    GetNode().SetActive(true);
+    ApplyOpacity();
+    CoverArea();
+    SetBlocking(true);
+    currentState = FocusState::FadeIn;
+    onShow.Invoke();
+}
+
+void TutorialFocus::Show(Vector3 point) {
+    SetPosition(point);
+    Show();
+}
+
+void TutorialFocus::SetPosition(Vector3 point) {
+    target = nullptr;
+    GetNode().SetPosition(point);
+}
+
+void TutorialFocus::SetPosition(Node& followed) {
+    target = followed;
+    MoveToTarget();
+}
+
+void TutorialFocus::Hide() {
+    if (currentState == FocusState::FadeOut) return;
+    currentState = FocusState::FadeOut;
+    onHide.Invoke();
+}
+
+void TutorialFocus::ShowImmediately(FocusEvents events) {
+    GetNode().SetActive(true);
+    SetBlocking(true);
+    fadeCurrent = 1;
+    currentState = FocusState::Visible;
+    ApplyOpacity();
+    if (events == FocusEvents::Fire) onShown.Invoke();
+}
+
+void TutorialFocus::HideImmediately(FocusEvents events) {
+    fadeCurrent = 0;
+    currentState = FocusState::Hidden;
+    ApplyOpacity();
+    GetNode().SetActive(false);
+    SetBlocking(false);
+    if (events == FocusEvents::Fire) onHidden.Invoke();
+}
+
+void TutorialFocus::SetBlocking(bool blocking) {
+    for (const Ref<Image>& image : listBlocks) {
+        if (image) image->takesPointer = blocking;
+    }
+}
+
+void TutorialFocus::SetMaxOpacity() {
+    const Color shade = darkening.WithAlpha(maxOpacity);
+    for (const Ref<Image>& image : listImages) {
+        if (image) image->SetColor(shade);
+    }
+}
+
+void TutorialFocusRoundedRect::UpdateSize() {
+    rectTransform->SetSize(size);
+}
+
+void TutorialFocusRoundedRect::SetSize(Vector2 value) {
+    size = value;
+    UpdateSize();
+}
+
+void TutorialFocusRoundedRect::Show(Node& followed, float width, float height) {
+    if (currentState == FocusState::FadeIn) return;
+    SetSize(width, height);
+    GetNode().SetActive(true);
+    ApplyOpacity();
+    SetBlocking(true);
+    SetPosition(followed);
+    currentState = FocusState::FadeIn;
+    onShow.Invoke();
+}
+
+void TutorialFocusRoundedRect::BlockInteractions(bool blocking) {
+    if (center) center->takesPointer = blocking;
+}
+
+void TutorialFocusCircle::UpdateSize() {
+    rectTransform->SetSize({radius, radius});
+}
+
+void TutorialFocusCircle::SetSize(float value) {
+    radius = value;
+    UpdateSize();
+}
+
+void TutorialFocusArea::OnStart() {
+    if (auto* image = GetNode().Get<Image>()) image->alphaHitThreshold = AlphaThreshold;
+}

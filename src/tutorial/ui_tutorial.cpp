@@ -1,0 +1,106 @@
+#include "tutorial/ui_tutorial.h"
+
+#include "battle/world/gameplay_controller.h"
+#include "battle/world/world_controller.h"
+#include "engine/text/text.h"
+#include "engine/ui/rect_transform.h"
+#include "tutorial/tutorial_focus.h"
+#include "tutorial/tutorial_hand.h"
+
+namespace {
+
+bool IsShown(const Component& component) {
+    return component.GetNode().IsActiveSelf();
+}
+
+} // namespace
+
+void UI_Tutorial::OnInitialize() {
+    const LevelUIController& levelUI = *World().levelUI;
+    WorldSpaceUI_focus = levelUI.WorldSpaceUI_focus;
+    WorldSpaceUI_tutorialHand = levelUI.WorldSpaceUI_tutorialHand;
+    WorldSpaceUI_tutorialHandMoving = levelUI.WorldSpaceUI_tutorialHandMoving;
+    for (TutorialHand* hand : {static_cast<TutorialHand*>(UI_tutorialHand.Get()),
+                               static_cast<TutorialHand*>(WorldSpaceUI_tutorialHand.Get()),
+                               static_cast<TutorialHand*>(WorldSpaceUI_tutorialHandMoving.Get())}) {
+        if (hand) hand->Initialize(*this);
+    }
+}
+
+void UI_Tutorial::ShowText(std::string text, float x, float y) {
+    UI_textTransform->SetAnchoredPosition({x, y});
+    UI_text->SetText(std::move(text));
+    UI_textTransform->GetNode().SetActive(true);
+}
+
+void UI_Tutorial::HideText() {
+    if (IsShown(*UI_textTransform)) UI_textTransform->GetNode().SetActive(false);
+}
+
+void UI_Tutorial::PlaceUIHand(Vector3 point) {
+    UI_tutorialHand->SetPosition(point);
+    UI_tutorialHand->Show();
+}
+
+void UI_Tutorial::PlaceUIHand(Node& target) {
+    UI_tutorialHand->SetPosition(target);
+    UI_tutorialHand->Show();
+}
+
+void UI_Tutorial::HideUIHand() {
+    if (IsShown(*UI_tutorialHand)) UI_tutorialHand->Hide();
+}
+
+void UI_Tutorial::PlaceWorldspaceHand(Vector3 point) {
+    WorldSpaceUI_tutorialHand->SetPosition(point);
+    WorldSpaceUI_tutorialHand->Show();
+}
+
+void UI_Tutorial::PlaceWorldspaceHand(Node& target, float pressDelay) {
+    WorldSpaceUI_tutorialHand->SetPosition(target);
+    WorldSpaceUI_tutorialHand->pressDelay = pressDelay;
+    WorldSpaceUI_tutorialHand->Show();
+}
+
+void UI_Tutorial::PlaceWorldspaceHandMoving(Node& origin, Node& target) {
+    WorldSpaceUI_tutorialHandMoving->SetStartingPoint(&origin);
+    WorldSpaceUI_tutorialHandMoving->SetDestinationPoint(&target);
+    WorldSpaceUI_tutorialHandMoving->Show(origin, target);
+}
+
+void UI_Tutorial::HideWorldspaceHand() {
+    if (IsShown(*WorldSpaceUI_tutorialHand)) WorldSpaceUI_tutorialHand->Hide();
+    if (IsShown(*WorldSpaceUI_tutorialHandMoving)) WorldSpaceUI_tutorialHandMoving->Hide();
+}
+
+void UI_Tutorial::PlaceUIFocus(Vector3 point, float width, float height) {
+    UI_focus->SetSize(width, height);
+    UI_focus->SetPosition(point);
+    UI_focus->Show();
+}
+
+void UI_Tutorial::PlaceUIFocus(Node& target, float width, float height) {
+    UI_focus->SetSize(width, height);
+    UI_focus->SetPosition(target);
+    UI_focus->Show();
+}
+
+void UI_Tutorial::PlaceWorldspaceFocus(Vector3 point, float width, float height) {
+    WorldSpaceUI_focus->SetSize(width, height);
+    WorldSpaceUI_focus->SetPosition(point);
+    WorldSpaceUI_focus->Show();
+}
+
+void UI_Tutorial::PlaceWorldspaceFocus(Node& target, float width, float height) {
+    WorldSpaceUI_focus->SetSize(width, height);
+    WorldSpaceUI_focus->SetPosition(target);
+    WorldSpaceUI_focus->Show();
+}
+
+void UI_Tutorial::HideUIFocus() {
+    if (IsShown(*UI_focus)) UI_focus->Hide();
+}
+
+void UI_Tutorial::HideWorldspaceUIFocus() {
+    WorldSpaceUI_focus->Hide();
+}

@@ -1,0 +1,60 @@
+// What a tutorial step shows: over the interface a focus, a pressing hand and a line of text, and over the battlefield
+// a focus, a pressing hand and a hand that drags. Steps show their guidance only through this.
+#pragma once
+
+#include <string>
+
+#include "game/root/game_behaviour.h"
+
+class RectTransform;
+class Text;
+class TutorialFocusRoundedRect;
+class TutorialHandMoving;
+class TutorialHandPress;
+
+class UI_Tutorial : public GameBehaviour {
+public:
+    // At an anchored position from the middle of the screen's content.
+    void ShowText(std::string text, float x, float y);
+    void HideText();
+
+    // Points are in the world; a node is followed.
+    void PlaceUIHand(Vector3 point);
+    void PlaceUIHand(Node& target);
+    void HideUIHand();
+
+    void PlaceWorldspaceHand(Vector3 point);
+    void PlaceWorldspaceHand(Node& target, float pressDelay);
+    void PlaceWorldspaceHandMoving(Node& origin, Node& target);
+    void HideWorldspaceHand();
+
+    // Sizes are canvas units.
+    void PlaceUIFocus(Vector3 point, float width, float height);
+    void PlaceUIFocus(Node& target, float width, float height);
+    void PlaceWorldspaceFocus(Vector3 point, float width, float height);
+    void PlaceWorldspaceFocus(Node& target, float width, float height);
+    void HideUIFocus();
+    void HideWorldspaceUIFocus();
+
+    // Over the interface.
+    Ref<TutorialFocusRoundedRect> UI_focus;
+    Ref<TutorialHandPress> UI_tutorialHand;
+    Ref<Text> UI_text;
+    Ref<RectTransform> UI_textTransform;
+
+    // Over the battlefield, taken from its level interface.
+    Ref<TutorialFocusRoundedRect> WorldSpaceUI_focus;
+    Ref<TutorialHandPress> WorldSpaceUI_tutorialHand;
+    Ref<TutorialHandMoving> WorldSpaceUI_tutorialHandMoving;
+
+private:
+    void OnInitialize() override;
+};
+
+class LevelUIController;
+
+// The interface's half, on a node that fills the screen.
+UI_Tutorial& BuildTutorialOverlay(Node& node);
+
+// The battlefield's half, on the level interface's canvas.
+void BuildWorldSpaceTutorial(LevelUIController& levelUI);
