@@ -7,6 +7,7 @@
 #include "ui/pages/ui_page.h"
 
 class GenericInteractionUI;
+class LootboxOpeningUI;
 class UIPage_GenericQuestion;
 class UIPage_JoinDiscord;
 struct GenericQuestion;
@@ -31,7 +32,7 @@ public:
     // OpenTraitInfo, OpenWorldCompletePage
 
     // TODO(screens): the collection's, shop's and battle pass's pages and their entry points:
-    // OpenCharacterUpgradeSequence, RequestCollectionDetail, OpenLootboxInfo, OpenOfferScreen, OpenShopUnlock,
+    // OpenCharacterUpgradeSequence, RequestCollectionDetail, OpenOfferScreen, OpenShopUnlock,
     // OpenIAPClaimPopup, OpenBattlePassCelebration, OpenEndOfSeason, OpenBattlePassMilestones, OpenBuyBattlePass
 
     // TODO(screens): the arena's pages and their entry points: OpenEndOfEvent (outside the menu it waits for
@@ -54,6 +55,8 @@ public:
     Ref<UIPage_JoinDiscord> joinDiscord;
     Ref<UIPage_GenericQuestion> askQuestion;
     Ref<GenericInteractionUI> interaction;
+    // The lootbox queue stacks this one itself.
+    Ref<LootboxOpeningUI> lootboxes;
     std::vector<Ref<UIPage>> pages; // those to initialise
     Ref<Animator> animator;         // the background's; may be none
     Ref<Node> backgroundFlair;      // may be none

@@ -1,3 +1,4 @@
+#include "screens/lootbox/lootbox_opening_ui.h"
 #include "screens/prompts/generic_interaction_ui.h"
 #include "screens/prompts/generic_question_page.h"
 #include "screens/prompts/join_discord_page.h"
@@ -33,5 +34,7 @@ UIPageController& BuildPages(Node& node) {
     controller.joinDiscord = AddPage(controller, "JoinDiscord", BuildJoinDiscordPage);
     controller.askQuestion = AddPage(controller, "GenericQuestion", BuildGenericQuestionPage);
     controller.interaction = AddPage(controller, "GenericInteraction", BuildGenericInteractionUI);
+
+    controller.lootboxes = AddPage(controller, "LootboxOpening", BuildLootboxOpeningUI);
     return controller;
 }

@@ -1,0 +1,49 @@
+// The lootbox opening: the closed chest, a card of each rarity coming out, the overview with and without the video
+// offer, and offline.
+#include "economy/lootboxes/lootbox_controller.h"
+#include "gallery/gallery.h"
+#include "game/cards/card_collection_controller.h"
+#include "game/cards/cards_controller.h"
+#include "game/root/game_controller.h"
+#include "screens/lootbox/lootbox_opening_ui.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/shell/ui_controller.h"
+
+namespace {
+
+void TapUntilOverview(Driver& driver, Album& album, bool pictures) {
+    LootboxOpeningUI& page = *GameController::Current()->uiController->uiPages->lootboxes;
+    int shown = 0;
+    for (int tap = 0; tap < 80 && !page.IsOverviewActive(); ++tap) {
+        driver.Wait(pictures ? 2.2f : 0.8f);
+        if (pictures && shown < 2 && !page.IsOverviewActive()) album.Take("card-" + std::to_string(++shown));
+        driver.Tap(Vector2(270, 1100));
+    }
+    driver.Wait(1.5f);
+}
+
+void ShowLootbox(Driver& driver, Album& album) {
+    driver.WaitForGame();
+    GameController& game = *GameController::Current();
+    game.cards->collection->AddCard(CardID::C_Knight, 3);
+    game.lootboxes->AddLootboxID(LootboxID::W2_Complete, false);
+    game.lootboxes->AddLootboxID(LootboxID::Small_Box, false);
+    driver.Wait(1.5f);
+    album.Take("chest");
+    driver.Tap(Vector2(270, 700));
+    driver.Wait(0.9f);
+    album.Take("opening");
+    TapUntilOverview(driver, album, true);
+    album.Take("overview");
+    driver.Tap("Claim");
+    driver.Wait(2);
+
+    driver.SetOnline(false);
+    driver.Tap(Vector2(270, 700));
+    TapUntilOverview(driver, album, false);
+    album.Take("offline");
+}
+
+const Registered<GalleryPage> lootboxPage({.name = "lootbox", .show = ShowLootbox, .startsGame = true});
+
+} // namespace
