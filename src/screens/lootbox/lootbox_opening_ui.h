@@ -78,6 +78,7 @@ public:
     DisplayState State() const { return displayState; }
     bool IsOverviewActive() const { return overviewActive; }
     bool IsWaitingForUserClick() const { return waitForUserClick; }
+    bool IsRevealing() const { return reveal.IsRunning(); }
     const std::vector<Ref<CardUI>>& OverviewWidgets() const { return overviewWidgets; }
     const std::vector<Ref<CardUI>>& PremiumWidgets() const { return premiumOverviewWidgets; }
 

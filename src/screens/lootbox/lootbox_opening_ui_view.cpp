@@ -1,3 +1,4 @@
+#include "engine/ui/canvas_group.h"
 #include "framework/motion/camera_shake.h"
 #include "framework/text/set_text_core.h"
 #include "screens/lootbox/lootbox_opening_ui.h"
@@ -76,8 +77,14 @@ StateMachine OpeningStates() {
     return machine;
 }
 
+// To the background behind, which opens the chest and moves the cards on.
+void LetTapsThrough(Node& node) {
+    node.Add<CanvasGroup>().takesPointer = false;
+}
+
 void AddChest(LootboxOpeningUI& page, Node& parent) {
     Node& chest = AddRect(parent, "Chest", Place::Center({700, 700}, chestPlace));
+    LetTapsThrough(chest);
     Kit::Rays(chest, "ChestRays", Place::Center(Vector2(1300)), Tone::Gold);
     Node& body = AddRect(chest, "ChestBody", Place::Center(chestPiece));
     body.SetLocalScale(chestScale);
@@ -87,7 +94,6 @@ void AddChest(LootboxOpeningUI& page, Node& parent) {
     page.chestCoinFlat = Kit::Icon(*page.coinPosition, "Back", Place::Fill());
     page.chestCoinFlat->GetNode().SetActive(false);
     page.chestCoinBasic = Kit::Icon(*page.coinPosition, "Face", Place::Fill());
-    for (Image* picture : {page.chestBottom.Get(), page.chestTop.Get()}) picture->takesPointer = false;
 
     Kit::Label(parent, "TapHint", Place::Center({800, 90}, chestPlace - Vector2(0, 520)), "Tap to open!",
                Theme::heading);
@@ -159,6 +165,7 @@ LootboxOpeningUI& BuildLootboxOpeningUI(Node& node) {
     Node& shaker = AddRect(parts.content, "Shaker");
     AddChest(page, shaker);
     page.lootboxCardSocket = AddRect(shaker, "Reveal");
+    LetTapsThrough(*page.lootboxCardSocket);
     AddOverview(page, shaker);
     AddBoxCounter(page, parts.content);
     AddShakes(page, shaker);
