@@ -1,19 +1,15 @@
 #include "engine/ui/canvas_group.h"
 #include "framework/motion/camera_shake.h"
 #include "framework/text/set_text_core.h"
+#include "screens/lootbox/chest_pieces.h"
 #include "screens/lootbox/lootbox_opening_ui.h"
 #include "ui/kit/kit.h"
 
 namespace {
 
-constexpr Vector2 chestPiece{464, 256};
 constexpr Vector2 chestPlace{0, -330};
 constexpr float chestScale = 1.35f;
 constexpr float openingLength = 1.1f; // seconds from the tap to the first card
-
-// The lid's and the box's pictures meet at these points of their own.
-constexpr Vector2 lidPivot{0.5f, 12.0f / 256};
-constexpr Vector2 boxPivot{0.5f, 216.0f / 256};
 
 ClipKeys<float> Rattle(float from, float length, float degrees) {
     ClipKeys<float> keys{{from, 0}};
@@ -82,14 +78,15 @@ void LetTapsThrough(Node& node) {
     node.Add<CanvasGroup>().takesPointer = false;
 }
 
-void AddChest(LootboxOpeningUI& page, Node& parent) {
+void AddClosedChest(LootboxOpeningUI& page, Node& parent) {
     Node& chest = AddRect(parent, "Chest", Place::Center({700, 700}, chestPlace));
     LetTapsThrough(chest);
     Kit::Rays(chest, "ChestRays", Place::Center(Vector2(1300)), Tone::Gold);
-    Node& body = AddRect(chest, "ChestBody", Place::Center(chestPiece));
+    const ChestPieces pieces = AddChestPieces(chest, "ChestBody", Place::Center({464, 256}));
+    Node& body = pieces.node;
     body.SetLocalScale(chestScale);
-    page.chestBottom = AddRect<Image>(body, "ChestBottom", {Anchor::center, Anchor::center, boxPivot, {}, chestPiece});
-    page.chestTop = AddRect<Image>(body, "ChestTop", {Anchor::center, Anchor::center, lidPivot, {}, chestPiece});
+    page.chestBottom = pieces.bottom;
+    page.chestTop = pieces.top;
     page.coinPosition = AddRect(body, "Coin", Place::Center(Vector2(152)));
     page.chestCoinFlat = Kit::Icon(*page.coinPosition, "Back", Place::Fill());
     page.chestCoinFlat->GetNode().SetActive(false);
@@ -163,7 +160,7 @@ LootboxOpeningUI& BuildLootboxOpeningUI(Node& node) {
     page.backgroundButton->soundMute = true;
 
     Node& shaker = AddRect(parts.content, "Shaker");
-    AddChest(page, shaker);
+    AddClosedChest(page, shaker);
     page.lootboxCardSocket = AddRect(shaker, "Reveal");
     LetTapsThrough(*page.lootboxCardSocket);
     AddOverview(page, shaker);

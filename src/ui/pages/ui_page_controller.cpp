@@ -1,6 +1,7 @@
 #include "ui/pages/ui_page_controller.h"
 
 #include "engine/animation/animator.h"
+#include "screens/lootbox/lootbox_info_page.h"
 #include "screens/prompts/generic_question_page.h"
 #include "screens/prompts/join_discord_page.h"
 
@@ -20,6 +21,31 @@ void UIPageController::AskQuestion(const GenericQuestion& question) {
 
 void UIPageController::OpenJoinDiscord() {
     joinDiscord->RequestPage();
+}
+
+bool UIPageController::CanOpenLootboxInfo() const {
+    // TODO(tutorial): and the running step does not block Element.LootboxInfoButton
+    return !lootboxInfo->IsRequestedOrVisible();
+}
+
+void UIPageController::ShowLootboxInfo(bool isModal) {
+    if (isModal) {
+        lootboxInfo->ShowModal();
+    } else {
+        lootboxInfo->RequestPage();
+    }
+}
+
+void UIPageController::OpenLootboxInfo(LootboxID lootbox, bool isModal) {
+    if (!CanOpenLootboxInfo()) return;
+    lootboxInfo->SetInfo(lootbox);
+    ShowLootboxInfo(isModal);
+}
+
+void UIPageController::OpenLootboxInfo(const ShopLootboxItem& item, bool isModal, std::function<void()> action) {
+    if (!CanOpenLootboxInfo()) return;
+    lootboxInfo->SetInfo(item, std::move(action));
+    ShowLootboxInfo(isModal);
 }
 
 void UIPageController::OpenPage(bool withFlair, UIPage* page) {

@@ -2,12 +2,16 @@
 // each of them.
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "economy/lootboxes/lootbox_id.h"
 #include "ui/pages/ui_page.h"
 
 class GenericInteractionUI;
 class LootboxOpeningUI;
+class UIPage_LootboxInfo;
+struct ShopLootboxItem;
 class UIPage_GenericQuestion;
 class UIPage_JoinDiscord;
 struct GenericQuestion;
@@ -30,6 +34,11 @@ public:
     // TODO(ui): the run's pages and their entry points: OpenBattleResultsPage, OpenBenchFullPage,
     // OpenCharacterSelection, OpenNewCharactersPage, OpenNewMerge, OpenReviveHardCurrencyShop, OpenRevivePrompt,
     // OpenTraitInfo, OpenWorldCompletePage
+
+    // Nothing while the page is up or coming. Stacked over the top page, or else requested.
+    void OpenLootboxInfo(LootboxID lootbox, bool isModal);
+    // The action runs once the page has started closing.
+    void OpenLootboxInfo(const ShopLootboxItem& item, bool isModal, std::function<void()> action);
 
     // TODO(screens): the collection's, shop's and battle pass's pages and their entry points:
     // OpenCharacterUpgradeSequence, RequestCollectionDetail, OpenOfferScreen, OpenShopUnlock,
@@ -57,6 +66,7 @@ public:
     Ref<GenericInteractionUI> interaction;
     // The lootbox queue stacks this one itself.
     Ref<LootboxOpeningUI> lootboxes;
+    Ref<UIPage_LootboxInfo> lootboxInfo;
     std::vector<Ref<UIPage>> pages; // those to initialise
     Ref<Animator> animator;         // the background's; may be none
     Ref<Node> backgroundFlair;      // may be none
@@ -65,6 +75,8 @@ public:
 
 private:
     void OnInitialize() override;
+    bool CanOpenLootboxInfo() const;
+    void ShowLootboxInfo(bool isModal);
     void SetBackgroundShown(bool shown);
 
     bool _isVisible = false;

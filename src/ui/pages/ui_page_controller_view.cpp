@@ -1,3 +1,4 @@
+#include "screens/lootbox/lootbox_info_page.h"
 #include "screens/lootbox/lootbox_opening_ui.h"
 #include "screens/prompts/generic_interaction_ui.h"
 #include "screens/prompts/generic_question_page.h"
@@ -36,5 +37,6 @@ UIPageController& BuildPages(Node& node) {
     controller.interaction = AddPage(controller, "GenericInteraction", BuildGenericInteractionUI);
 
     controller.lootboxes = AddPage(controller, "LootboxOpening", BuildLootboxOpeningUI);
+    controller.lootboxInfo = AddPage(controller, "LootboxInfo", BuildLootboxInfoPage);
     return controller;
 }

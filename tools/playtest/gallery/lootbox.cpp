@@ -1,10 +1,13 @@
 // The lootbox opening: the closed chest, a card of each rarity coming out, the overview with and without the video
 // offer, and offline.
 #include "economy/lootboxes/lootbox_controller.h"
+#include "economy/shop/shop_controller.h"
+#include "economy/shop/shop_settings.h"
 #include "gallery/gallery.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/cards/cards_controller.h"
 #include "game/root/game_controller.h"
+#include "screens/lootbox/lootbox_info_page.h"
 #include "screens/lootbox/lootbox_opening_ui.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/shell/ui_controller.h"
@@ -45,5 +48,38 @@ void ShowLootbox(Driver& driver, Album& album) {
 }
 
 const Registered<GalleryPage> lootboxPage({.name = "lootbox", .show = ShowLootbox, .startsGame = true});
+
+} // namespace
+
+namespace {
+
+void ShowLootboxInfo(Driver& driver, Album& album) {
+    driver.WaitForGame();
+    GameController& game = *GameController::Current();
+    UIPageController& pages = *game.uiController->uiPages;
+    const auto take = [&](std::string_view caption, const std::function<void()>& open) {
+        open();
+        driver.Wait(1);
+        album.Take(caption);
+        driver.Tap("Window/Close");
+        driver.Wait(1);
+    };
+
+    const ShopSettings& shop = game.shop->Settings();
+    const ShopLootboxItem* small = shop.GetBoxOfType(ShopLootboxType::BasicBox);
+    take("buy", [&] { pages.OpenLootboxInfo(*small, false, [] {}); });
+    take("reward", [&] { pages.OpenLootboxInfo(LootboxID::W3_Complete, false); });
+    take("world", [&] { pages.OpenLootboxInfo(LootboxID::Future_Box, false); });
+    take("video", [&] { pages.OpenLootboxInfo(LootboxID::RV_Box, false); });
+    take("gift", [&] { pages.OpenLootboxInfo(LootboxID::Gift_Box, false); });
+    game.shop->BuyGiftbox();
+    driver.Wait(1.5f);
+    take("gift-later", [&] { pages.OpenLootboxInfo(LootboxID::Gift_Box, false); });
+    driver.SetOnline(false);
+    driver.Wait(6);
+    take("video-offline", [&] { pages.OpenLootboxInfo(LootboxID::RV_Box, false); });
+}
+
+const Registered<GalleryPage> lootboxInfoPage({.name = "lootbox-info", .show = ShowLootboxInfo, .startsGame = true});
 
 } // namespace
