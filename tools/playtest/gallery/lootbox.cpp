@@ -1,5 +1,6 @@
 // The lootbox opening: the closed chest, a card of each rarity coming out, the overview with and without the video
 // offer, and offline.
+#include "driver/on_screen.h"
 #include "economy/lootboxes/lootbox_controller.h"
 #include "economy/shop/shop_controller.h"
 #include "economy/shop/shop_settings.h"
@@ -14,13 +15,19 @@
 
 namespace {
 
+// Beside the chest and the card, where a tap reaches the background on any screen.
+Vector2 Background() {
+    const Rect screen = OnScreen::Bounds();
+    return {screen.min.x + 0.1f * screen.Width(), screen.min.y + 0.5f * screen.Height()};
+}
+
 void TapUntilOverview(Driver& driver, Album& album, bool pictures) {
     LootboxOpeningUI& page = *GameController::Current()->uiController->uiPages->lootboxes;
     int shown = 0;
     for (int tap = 0; tap < 80 && !page.IsOverviewActive(); ++tap) {
         driver.Wait(pictures ? 2.2f : 0.8f);
         if (pictures && shown < 2 && !page.IsOverviewActive()) album.Take("card-" + std::to_string(++shown));
-        driver.Tap(Vector2(270, 1100));
+        driver.Tap(Background());
     }
     driver.Wait(1.5f);
 }
@@ -33,7 +40,7 @@ void ShowLootbox(Driver& driver, Album& album) {
     game.lootboxes->AddLootboxID(LootboxID::Small_Box, false);
     driver.Wait(1.5f);
     album.Take("chest");
-    driver.Tap(Vector2(270, 700));
+    driver.Tap(Background());
     driver.Wait(0.9f);
     album.Take("opening");
     TapUntilOverview(driver, album, true);
@@ -42,7 +49,7 @@ void ShowLootbox(Driver& driver, Album& album) {
     driver.Wait(2);
 
     driver.SetOnline(false);
-    driver.Tap(Vector2(270, 700));
+    driver.Tap(Background());
     TapUntilOverview(driver, album, false);
     album.Take("offline");
 }
