@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/presentation/character.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/text/text.h"
@@ -98,7 +99,15 @@ TEST_F(CardWidgetsTest, ACardKeepsWhatItCanOfItsFrameAndContentAndAnItemNeedsIts
     EXPECT_NE(card.Visuals(), commonFrame);
     EXPECT_EQ(card.Visuals()->Rarity(), Card::Rarity::Rare);
     EXPECT_EQ(card.Content(), heroContent);
-    Step(3); // the figures arrive, each on its own seat
+    int figures = 0;
+    card.oncardCharacterLoaded.AddListener(game.Get(), [&] { ++figures; });
+    card.SetData(game->Cards().GetCard(CardID::R_Lancer), nullptr, 1, 0);
+    Step(5);
+    // Those asked for earlier found their seats gone, and were dropped.
+    EXPECT_EQ(figures, 1);
+    const Node& seats = *static_cast<CardUI_UnitContent*>(card.Content())->characterSocket;
+    EXPECT_EQ(seats.ChildCount(), 1);
+    EXPECT_TRUE(seats.GetInChildren<Character>());
 
     const auto gems = game->Cards().GetCard(CardID::R_HC_Small);
     EXPECT_THROW(card.SetData(gems, nullptr, 1, 0), std::invalid_argument);
