@@ -8,8 +8,10 @@
 #include "game/cards/cards_controller.h"
 #include "game/currencies/currency_controller.h"
 #include "game/root/game_controller.h"
+#include "game/settings/art/lootbox_art.h"
 #include "screens/cards/card_ui.h"
 #include "screens/lootbox/lootbox_opening_ui.h"
+#include "ui/kit/controls.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/shell/ui_controller.h"
 
@@ -132,6 +134,31 @@ TEST_F(LootboxJourney, AClaimTappedBeforeTheOverviewLeavesTheVideoAndTheClaimWor
     driver.Tap("Claim");
     driver.Wait(1);
     EXPECT_FALSE(Boxes().HasLootboxToOpen());
+}
+
+TEST_F(LootboxJourney, BoxesOpenOneAfterAnotherAndOneWithoutAVideoOffersItsClaimAlone) {
+    Boxes().DelayOpening(true);
+    RewardHelper::HandlePayload({LootboxID::Tutorial_1, 2}, Root(), nullptr, false);
+    Boxes().DelayOpening(false);
+    WaitForChest();
+    EXPECT_TRUE(OnScreen::ShowsText("x2"));
+    TapScreen();
+    TapUntilOverview();
+    EXPECT_TRUE(OnScreen::ShowsText("x1"));
+    EXPECT_FALSE(OnScreen::CanTap("Video"));
+    EXPECT_FLOAT_EQ(Page().claimButton->GetNode().LocalScale().x, Root().ArtSettings().lootbox->claimExtraSize);
+    EXPECT_GT(Root().ArtSettings().lootbox->claimExtraSize, 1);
+    driver.Tap("Claim");
+
+    driver.Wait(1);
+    WaitForChest();
+    EXPECT_FALSE(OnScreen::ShowsText("x1"));
+    TapScreen();
+    TapUntilOverview();
+    driver.Tap("Claim");
+    driver.Wait(1);
+    EXPECT_FALSE(Boxes().HasLootboxToOpen());
+    EXPECT_EQ(Boxes().GetBoxCount(LootboxType::Reward), 2);
 }
 
 TEST_F(LootboxJourney, TheOverviewMakesRoomForEveryDropAndShowsAPremiumHeroNotYetOwned) {
