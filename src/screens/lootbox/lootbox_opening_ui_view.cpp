@@ -53,6 +53,8 @@ StateMachine OpeningStates() {
                                  .Active("TapHint", {{0, false}})
                                  .Active("ChestTop", {{0, false}})
                                  .Active("Coin", {{0, false}})
+                                 .Active("TapOn", {{0, true}})
+                                 .Alpha("TapOn", {{0, 0}, {1.2f, 0}, {1.6f, 1}, {2.4f, 0.6f}, {3.2f, 1}})
                                  .Alpha("ChestBody", {{0, 1}, {0.4f, 0.45f}}));
     machine.Add("Overview", AnimationClip()
                                 .With(ChestGone())
@@ -94,6 +96,9 @@ void AddClosedChest(LootboxOpeningUI& page, Node& parent) {
 
     Kit::Label(parent, "TapHint", Place::Center({800, 90}, chestPlace - Vector2(0, 520)), "Tap to open!",
                Theme::heading);
+    Text& more = Kit::Label(parent, "TapOn", Place::Center({800, 70}, chestPlace - Vector2(0, 540)), "Tap to continue",
+                            Theme::Tinted(Theme::label, Theme::mist));
+    more.GetNode().SetActive(false);
 }
 
 void AddBoxCounter(LootboxOpeningUI& page, Node& parent) {
