@@ -4,12 +4,15 @@
 #include "driver/on_screen.h"
 #include "economy/lootboxes/lootbox_controller.h"
 #include "economy/rewards/reward_helper.h"
+#include "engine/text/text.h"
+#include "framework/text/set_text_core.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/cards/cards_controller.h"
 #include "game/currencies/currency_controller.h"
 #include "game/root/game_controller.h"
 #include "game/settings/art/lootbox_art.h"
 #include "screens/cards/card_ui.h"
+#include "screens/lootbox/lootbox_card_ui.h"
 #include "screens/lootbox/lootbox_opening_ui.h"
 #include "ui/kit/controls.h"
 #include "ui/pages/ui_page_controller.h"
@@ -159,6 +162,32 @@ TEST_F(LootboxJourney, BoxesOpenOneAfterAnotherAndOneWithoutAVideoOffersItsClaim
     driver.Wait(1);
     EXPECT_FALSE(Boxes().HasLootboxToOpen());
     EXPECT_EQ(Boxes().GetBoxCount(LootboxType::Reward), 2);
+}
+
+TEST_F(LootboxJourney, CardsComeOutCommonFirstInTheirRolledOrderWithEqualDropsTogether) {
+    Boxes().DelayOpening(true);
+    RewardHelper::HandlePayload({LootboxID::W1_Quest, 1}, Root(), nullptr, false);
+    const DropResult coins{CardID::C_MC_Small, 10};
+    Boxes().SetOpeningResult(LootBoxResult{
+        .resultRegular = {{CardID::E_Orc, 0}, coins, {CardID::R_Witch, 0}, {CardID::C_Knight, 0}, coins}});
+    Boxes().DelayOpening(false);
+    WaitForChest();
+
+    const LootboxCardUI& card = Page().GetNode().FindDescendant("LootboxCard")->Require<LootboxCardUI>();
+    std::vector<std::pair<CardID, std::string>> revealed;
+    TapScreen();
+    driver.Wait(2);
+    while (!Page().IsOverviewActive()) {
+        const std::string copies = card.front->duplicatesText->GetNode().Parent()->IsActiveSelf()
+                                       ? card.front->duplicatesText->GetNode().Require<Text>().GetText()
+                                       : "";
+        revealed.emplace_back(card.front->CardData()->ID, copies);
+        TapScreen();
+        driver.Wait(1.5f);
+    }
+    EXPECT_THAT(revealed,
+                testing::ElementsAre(testing::Pair(CardID::C_MC_Small, "x2"), testing::Pair(CardID::C_Knight, ""),
+                                     testing::Pair(CardID::R_Witch, ""), testing::Pair(CardID::E_Orc, "")));
 }
 
 TEST_F(LootboxJourney, TheOverviewMakesRoomForEveryDropAndShowsAPremiumHeroNotYetOwned) {
