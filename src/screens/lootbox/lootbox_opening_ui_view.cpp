@@ -102,7 +102,7 @@ void AddClosedChest(LootboxOpeningUI& page, Node& parent) {
 }
 
 void AddBoxCounter(LootboxOpeningUI& page, Node& parent) {
-    Node& well = Kit::Well(parent, "Boxes", Place::At(Anchor::topRight, {-Theme::margin, -Theme::margin}, {230, 96}));
+    Node& well = Kit::Well(parent, "Boxes", Place::At(Anchor::topRight, {-Theme::margin, -236}, {230, 96}));
     Kit::Icon(well, "Chest", Place::Around(Anchor::left, {40, 0}, Vector2(120)), Sprite("chests/shop_medium/icon"));
     Text& count = Kit::Label(well, "Count", Place::Fill({100, 0, 24, 0}), "", Theme::label);
     SetTextCore& outlet = Kit::Outlet(count, "x{0}");
@@ -116,7 +116,7 @@ void AddOverview(LootboxOpeningUI& page, Node& parent) {
     Kit::Ribbon(overview, "Title", Place::At(Anchor::top, {0, -Theme::margin - 40}, {800, 164}), "YOUR LOOT",
                 Tone::Gold);
 
-    Node& cards = AddRect(overview, "OverviewCards", Place::Fill({0, 260, 0, 420}));
+    Node& cards = AddRect(overview, "OverviewCards", Place::Fill({0, 340, 0, 420}));
     page.defaultCardSize = Theme::card;
     page.defaultCardSpacing = Theme::gap;
     page.overviewGrid =
@@ -172,7 +172,7 @@ LootboxOpeningUI& BuildLootboxOpeningUI(Node& node) {
     AddBoxCounter(page, parts.content);
     AddShakes(page, shaker);
 
-    page.cardOverviewScales = {{3, 3, 1.1f, 0.9f}, {6, 3, 1, 0.78f}, {8, 4, 0.8f, 0.66f}, {12, 4, 0.75f, 0.56f}};
-    page.cardOverviewScaleFallback = {16, 5, 0.62f, 0.48f};
+    page.cardOverviewScales = {{3, 3, 1.1f, 1}, {6, 3, 1, 0.85f}, {8, 4, 0.8f, 0.74f}, {12, 4, 0.75f, 0.64f}};
+    page.cardOverviewScaleFallback = {16, 5, 0.62f, 0.52f};
     return page;
 }
