@@ -8,6 +8,8 @@
 #include "game/cards/card_collection_controller.h"
 #include "game/cards/cards_controller.h"
 #include "game/root/game_controller.h"
+#include "screens/cards/card_ui.h"
+#include "screens/lootbox/lootbox_card_ui.h"
 #include "screens/lootbox/lootbox_info_page.h"
 #include "screens/lootbox/lootbox_opening_ui.h"
 #include "ui/pages/ui_page_controller.h"
@@ -21,12 +23,20 @@ Vector2 Background() {
     return {screen.min.x + 0.1f * screen.Width(), screen.min.y + 0.5f * screen.Height()};
 }
 
+// Takes the first card of each rarity as it lands, and the turn of the first of them.
 void TapUntilOverview(Driver& driver, Album& album, bool pictures) {
     LootboxOpeningUI& page = *GameController::Current()->uiController->uiPages->lootboxes;
-    int shown = 0;
+    const LootboxCardUI& card = page.GetNode().FindDescendant("LootboxCard")->Require<LootboxCardUI>();
+    std::set<Card::Rarity> taken;
     for (int tap = 0; tap < 80 && !page.IsOverviewActive(); ++tap) {
+        if (pictures && tap == 0) {
+            driver.Wait(0.6f);
+            album.Take("turning");
+        }
         driver.Wait(pictures ? 2.2f : 0.8f);
-        if (pictures && shown < 2 && !page.IsOverviewActive()) album.Take("card-" + std::to_string(++shown));
+        const Card::Rarity rarity =
+            card.front->CardData() ? Card::GetRarity(card.front->CardData()->ID) : Card::Rarity::None;
+        if (pictures && !page.IsOverviewActive() && taken.insert(rarity).second) album.Take("card-" + EnumName(rarity));
         driver.Tap(Background());
     }
     driver.Wait(1.5f);
