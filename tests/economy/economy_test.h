@@ -3,18 +3,14 @@
 
 #include "game/currencies/currency.h"
 #include "game/game_test.h"
-#include "tutorial/tutorial_controller.h"
+#include "tutorial/shop_lessons.h"
 
 class EconomyTest : public GameTest {
 protected:
     // As a player who has been through the lessons that open the shop and the videos, saved for every later launch.
     void SetUp() override {
         GameTest::SetUp();
-        TutorialController& tutorial = game->Tutorial();
-        tutorial.SetFTUE_TapPawn(TutorialState::Completed);
-        tutorial.SetFTUE_BattlePass(TutorialState::Completed);
-        tutorial.SetFTUE_ShopUnlock(TutorialState::Completed);
-        tutorial.SetFTUE_ShopBuyChest(TutorialState::Completed);
+        CompleteShopLessons(game->Tutorial());
         Root().SaveData();
     }
 

@@ -10,7 +10,9 @@
 #include "game/notifications/game_notification_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/campaign_settings.h"
+#include "screens/lootbox/lootbox_opening_ui.h"
 #include "services/offers/offer_controller.h"
+#include "ui/pages/ui_page_controller.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -214,6 +216,9 @@ TEST_F(ShopTest, AnOfferBoughtBetweenTwoKillsPaysOnceAndMovesToTheNextTimeline) 
     EXPECT_EQ(game->Lootboxes().LootboxQueueCount(), boxes + 2);
     EXPECT_FALSE(Shop().OfferController().CurrentOffer());
 
+    // The boxes wait unopened, so that their page holds back no offer.
+    game->Lootboxes().DelayOpening(true);
+    game->UIPages().lootboxes->Close();
     PassHours(49);
     EXPECT_EQ(Shop().LastPurchasedOffer().value().productId, "offer_playing_1");
 }

@@ -12,6 +12,8 @@
 #include "game/cards/card_settings.h"
 #include "game/cards/cards_controller.h"
 #include "game/settings/art/lootbox_art.h"
+#include "screens/lootbox/lootbox_opening_ui.h"
+#include "ui/pages/ui_page_controller.h"
 
 namespace {
 
@@ -63,7 +65,8 @@ void LootboxController::PostInitialize() {
 
 void LootboxController::HandleUpdate() {
     if (!HasLootboxToOpen() || delayOpening) return;
-    // TODO(screens): ShowModal on the lootbox opening page, unless it is requested or visible
+    LootboxOpeningUI& page = *UIPages().lootboxes;
+    if (!page.IsRequestedOrVisible()) page.ShowModal();
 }
 
 void LootboxController::AddLootbox(LootboxParameter lootboxParameter) {

@@ -1,8 +1,10 @@
 #include "ui/pages/ui_page_controller.h"
 
 #include "engine/animation/animator.h"
+#include "screens/lootbox/lootbox_info_page.h"
 #include "screens/prompts/generic_question_page.h"
 #include "screens/prompts/join_discord_page.h"
+#include "tutorial/tutorial_controller.h"
 #include "ui/run/results/battle_results_page.h"
 #include "ui/run/revive/revive_hard_currency_shop.h"
 #include "ui/run/revive/revive_prompt.h"
@@ -49,6 +51,30 @@ void UIPageController::OpenReviveHardCurrencyShop(Delegate<> buyAction, Delegate
 
 void UIPageController::OpenWorldCompletePage() {
     worldComplete->RequestPage();
+}
+
+bool UIPageController::CanOpenLootboxInfo() const {
+    return !Tutorial().IsTutorialBlockingElement(Element::LootboxInfoButton) && !lootboxInfo->IsRequestedOrVisible();
+}
+
+void UIPageController::ShowLootboxInfo(bool isModal) {
+    if (isModal) {
+        lootboxInfo->ShowModal();
+    } else {
+        lootboxInfo->RequestPage();
+    }
+}
+
+void UIPageController::OpenLootboxInfo(LootboxID lootbox, bool isModal) {
+    if (!CanOpenLootboxInfo()) return;
+    lootboxInfo->SetInfo(lootbox);
+    ShowLootboxInfo(isModal);
+}
+
+void UIPageController::OpenLootboxInfo(const ShopLootboxItem& item, bool isModal, std::function<void()> action) {
+    if (!CanOpenLootboxInfo()) return;
+    lootboxInfo->SetInfo(item, std::move(action));
+    ShowLootboxInfo(isModal);
 }
 
 void UIPageController::OpenPage(bool withFlair, UIPage* page) {

@@ -5,14 +5,18 @@
 #include <functional>
 #include <vector>
 
+#include "economy/lootboxes/lootbox_id.h"
 #include "engine/events/delegate.h"
 #include "ui/pages/ui_page.h"
 
 class GenericInteractionUI;
+class LootboxOpeningUI;
 class UIPage_BattleResults;
+class UIPage_LootboxInfo;
 class UIPage_ReviveHardCurrencyShop;
 class UIPage_RevivePrompt;
 class UIPage_WorldComplete;
+struct ShopLootboxItem;
 class UIPage_GenericQuestion;
 class UIPage_JoinDiscord;
 struct GenericQuestion;
@@ -51,8 +55,13 @@ public:
     // TODO(ui): the run's pages and their entry points: OpenBenchFullPage, OpenCharacterSelection,
     // OpenNewCharactersPage, OpenNewMerge, OpenTraitInfo
 
+    // Nothing while the page is up or coming. Stacked over the top page, or else requested.
+    void OpenLootboxInfo(LootboxID lootbox, bool isModal);
+    // The action runs once the page has started closing.
+    void OpenLootboxInfo(const ShopLootboxItem& item, bool isModal, std::function<void()> action);
+
     // TODO(screens): the collection's, shop's and battle pass's pages and their entry points:
-    // OpenCharacterUpgradeSequence, RequestCollectionDetail, OpenLootboxInfo, OpenOfferScreen, OpenShopUnlock,
+    // OpenCharacterUpgradeSequence, RequestCollectionDetail, OpenOfferScreen, OpenShopUnlock,
     // OpenIAPClaimPopup, OpenBattlePassCelebration, OpenEndOfSeason, OpenBattlePassMilestones, OpenBuyBattlePass
 
     // TODO(screens): the arena's pages and their entry points: OpenEndOfEvent (outside the menu, during a tutorial step
@@ -83,6 +92,9 @@ public:
     Ref<UIPage_RevivePrompt> revivePrompt;
     Ref<UIPage_ReviveHardCurrencyShop> reviveHardCurrencyShop;
     Ref<UIPage_WorldComplete> worldComplete;
+    // The lootbox queue stacks this one itself.
+    Ref<LootboxOpeningUI> lootboxes;
+    Ref<UIPage_LootboxInfo> lootboxInfo;
     std::vector<Ref<UIPage>> pages; // those to initialise
     Ref<Animator> animator;         // the background's; may be none
     Ref<Node> backgroundFlair;      // may be none
@@ -91,6 +103,8 @@ public:
 
 private:
     void OnInitialize() override;
+    bool CanOpenLootboxInfo() const;
+    void ShowLootboxInfo(bool isModal);
     void SetBackgroundShown(bool shown);
     Sequence WaitThenOpen(std::function<bool()> ready, std::function<void()> open);
 

@@ -1,3 +1,5 @@
+#include "screens/lootbox/lootbox_info_page.h"
+#include "screens/lootbox/lootbox_opening_ui.h"
 #include "screens/prompts/generic_interaction_ui.h"
 #include "screens/prompts/generic_question_page.h"
 #include "screens/prompts/join_discord_page.h"
@@ -43,5 +45,8 @@ UIPageController& BuildPages(Node& node) {
     controller.revivePrompt = AddPage(controller, "RevivePrompt", BuildRevivePrompt);
     controller.reviveHardCurrencyShop = AddPage(controller, "ReviveHardCurrencyShop", BuildReviveHardCurrencyShop);
     controller.worldComplete = AddPage(controller, "WorldComplete", BuildWorldCompletePage);
+
+    controller.lootboxes = AddPage(controller, "LootboxOpening", BuildLootboxOpeningUI);
+    controller.lootboxInfo = AddPage(controller, "LootboxInfo", BuildLootboxInfoPage);
     return controller;
 }

@@ -16,6 +16,12 @@ namespace {
 
 class CampaignTest : public GameTest {
 protected:
+    // The boxes that a run earns stay in the queue: their page has journeys of its own.
+    void SetUp() override {
+        GameTest::SetUp();
+        game->Lootboxes().DelayOpening(true);
+    }
+
     CampaignGameMode& Campaign() { return *game->GameMode().campaignGameMode; }
     int Round() { return Campaign().CampaignLevel().BattleRound(); }
     const TreasureChest* Chest() { return game->World().treasureChest->SpawnedTreasureChest(); }

@@ -2,6 +2,7 @@
 #include "battle/world/world_controller.h"
 #include "driver/on_screen.h"
 #include "economy/ads/game_ad_settings.h"
+#include "economy/lootboxes/lootbox_controller.h"
 #include "gallery/gallery.h"
 #include "game/boot/internet_check.h"
 #include "game/currencies/currency.h"
@@ -68,6 +69,8 @@ void TapScreen(Driver& driver, float height) {
 
 void ShowRunEnd(Driver& driver, Album& album) {
     driver.WaitForGame();
+    // The boxes that these runs earn wait in their queue: their pages have pictures of their own.
+    Game().lootboxes->DelayOpening(true);
     Campaign().GameSettings().ads->minPlayTime = 0;
 
     PlayToTheEnd(driver, true);
