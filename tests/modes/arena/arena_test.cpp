@@ -5,6 +5,8 @@
 #include "game/run/game_mode_controller.h"
 #include "modes/arena/event_game_mode.h"
 #include "modes/campaign/campaign_game_mode.h"
+#include "modes/quests/event_quest_controller.h"
+#include "modes/quests/quest_system.h"
 #include "tutorial/tutorial_settings.h"
 
 namespace {
@@ -111,4 +113,22 @@ TEST_F(ArenaTest, ARemoteRecordWithoutARechargeIntervalIsRefused) {
     EventGameModeRemoteConfigData record = EventGameModeRemoteSettings().data;
     record.remoteSettings->energy->rechargeInterval = {};
     EXPECT_FALSE(record.SanityCheck());
+}
+
+TEST_F(ArenaTest, AnEndedEventWaitsUntilItsFinishedQuestsAreClaimed) {
+    int endings = 0;
+    Arena().onCompletedEvent.AddListener(game.Get(), [&] { ++endings; });
+    game->GameMode().SetRunState(RunState::Menu); // the set-up is confirmed
+    EventQuestController& quests = game->Quests().Event();
+    ASSERT_FALSE(quests.ActiveQuests().empty());
+    quests.CheatCompleteQuests();
+    Wait(25 * 60);
+    ASSERT_TRUE(Arena().IsCompleted());
+    EXPECT_EQ(endings, 0);
+
+    while (!quests.ActiveQuests().empty()) {
+        ASSERT_TRUE(quests.TryCompleteQuest(quests.ActiveQuests().front().questID, nullptr));
+    }
+    Run(0.1f);
+    EXPECT_EQ(endings, 1);
 }
