@@ -132,3 +132,22 @@ TEST_F(ArenaTest, AnEndedEventWaitsUntilItsFinishedQuestsAreClaimed) {
     Run(0.1f);
     EXPECT_EQ(endings, 1);
 }
+
+TEST_F(ArenaTest, RivalsAreOfferedFromThoseNearestThePlayersRating) {
+    const auto distance = [&](const EventMode::Contestant* rival) {
+        return std::abs(rival->score - static_cast<float>(Level().CurrentRating()));
+    };
+    const ArenaEventLevel::Rivals closest = Level().GetClosestContestants(10);
+    ASSERT_EQ(closest.size(), 10u);
+    EXPECT_TRUE(std::ranges::is_sorted(closest, {}, distance));
+    EXPECT_TRUE(std::ranges::none_of(closest, &EventMode::Contestant::isPlayer));
+
+    for (const EventMode::Contestant* rival : Level().GetRandomContestants(3)) {
+        EXPECT_EQ(std::ranges::count(closest, rival), 1) << rival->name;
+    }
+
+    EXPECT_EQ(Level().GetClosestContestants(60).size(), 49u);
+    EXPECT_THAT(
+        TakeLoggedErrors(),
+        testing::ElementsAre(testing::HasSubstr("Unable to take 60 contestants, total contestant count is only 50")));
+}
