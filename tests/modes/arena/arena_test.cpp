@@ -1,5 +1,6 @@
 #include "battle/units/pawns_controller.h"
 #include "battle/world/world_controller.h"
+#include "economy/lootboxes/lootbox_controller.h"
 #include "game/currencies/currency.h"
 #include "game/game_test.h"
 #include "game/run/game_mode_controller.h"
@@ -130,7 +131,12 @@ TEST_F(ArenaTest, AnEndedEventWaitsUntilItsFinishedQuestsAreClaimed) {
         ASSERT_TRUE(quests.TryCompleteQuest(quests.ActiveQuests().front().questID, nullptr));
     }
     Run(0.1f);
-    EXPECT_EQ(endings, 1);
+    ASSERT_EQ(endings, 1);
+
+    const int boxes = game->Lootboxes().LootboxQueueCount();
+    Arena().CompleteEvent();
+    EXPECT_EQ(game->Lootboxes().LootboxQueueCount(), boxes + 1) << "the reward of the player's place";
+    EXPECT_FALSE(Arena().IsCompleted());
 }
 
 TEST_F(ArenaTest, RivalsAreOfferedFromThoseNearestThePlayersRating) {
