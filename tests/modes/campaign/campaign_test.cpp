@@ -189,3 +189,19 @@ TEST_F(CampaignTest, EveryRoundOfEveryStageDrawsATeamWithinItsBand) {
     }
     EXPECT_GE(stages, 35);
 }
+
+TEST_F(CampaignTest, ARunWhoseReviveVideoWasCutOffEndsAtTheNextStart) {
+    WinRounds(1);
+    Pick();
+    game->World().StartBattle();
+    game->World().LoseBattle();
+    Campaign().SetUsedRvForRevive(true);
+    Relaunch();
+    EXPECT_TRUE(game->GameMode().IsInMenu());
+    EXPECT_EQ(Round(), 0);
+    EXPECT_FALSE(Campaign().UsedRvForRevive());
+    EXPECT_EQ(game->World().pawns->OwnedPawns(), 0);
+
+    Relaunch();
+    EXPECT_FALSE(Campaign().UsedRvForRevive()) << "a later start must not end another run";
+}
