@@ -157,3 +157,12 @@ TEST_F(ArenaTest, RivalsAreOfferedFromThoseNearestThePlayersRating) {
         TakeLoggedErrors(),
         testing::ElementsAre(testing::HasSubstr("Unable to take 60 contestants, total contestant count is only 50")));
 }
+
+TEST_F(ArenaTest, ARechargeThatFillsTheEnergyStartsTheNextCountAheadOfNow) {
+    ASSERT_TRUE(Arena().ConsumeEnergy(1));
+    Wait(35);
+    EXPECT_EQ(Level().CurrentEnergy(), 5);
+    EXPECT_NEAR((Level().LastEnergyRecharge() - BaseGameController::CurrentTimeUtc()).TotalMinutes(), 30, 0.1);
+    EXPECT_FALSE(Arena().GainEnergy(3));
+    EXPECT_EQ(Level().CurrentEnergy(), 5);
+}
