@@ -11,8 +11,12 @@
 #include "game/currencies/currency.h"
 #include "game/game_test.h"
 #include "game/run/game_mode_controller.h"
+#include "modes/arena/event_game_mode.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_world_data.h"
+#include "modes/quests/event_quest_controller.h"
+#include "modes/quests/quest_settings.h"
+#include "modes/quests/quest_system.h"
 
 namespace {
 
@@ -112,4 +116,35 @@ TEST_F(SaveUpgradesTest, EachStepRewritesItsRecords) {
     EXPECT_EQ(Root().Analytics().Properties().NumLootBoxesOpened, 12);
     EXPECT_FALSE(Save().HasKey("AnalyticData"));
     EXPECT_TRUE(Save().GetObject<CardCollection>("CardCollection").Find(CardID::C_Knight)->hasSeenUnlock);
+}
+
+TEST_F(SaveUpgradesTest, TheFirstEventsQuestsMoveToARecordOfTheirOwn) {
+    EventGameModeState arena;
+    arena.events = {{LevelStateId::Event_Slot0, LevelTypeId::Event_Arena}};
+    Save().SetObject("GameMode_Event", arena);
+
+    const auto& settings = *Root().GameSettings().eventGameMode;
+    ArenaEventLevelState level;
+    level.currentRating = settings.rating.ranks.at(2).minimumRating;
+    level.questsCompleted = 4;
+    level.activeEventQuests = {{.questID = QuestID::ReachRating, .goal = 900, .currentProgress = 310},
+                               {.questID = QuestID::Arena_WinBattle, .goal = 3, .currentProgress = 2}};
+    level.activeUnits.resize(settings.world.unitLimit + 1);
+    Save().SetObject("100000", level);
+
+    SaveUpgrades::HandleOldSaveGameConversions(Root(), "0.7.5");
+
+    const auto quests = Save().GetObject<EventQuestControllerState>("Event_Slot0Event_ArenaQuestController");
+    EXPECT_EQ(quests.completedQuestsCount, 4);
+    ASSERT_EQ(quests.activeQuests.size(), 2u);
+    EXPECT_EQ(quests.activeQuests[0].progress, 310);
+    EXPECT_EQ(quests.activeQuests[1].progress, 2);
+    const EventQuestSettings& rewards = Root().GameSettings().quest->eventQuest;
+    EXPECT_EQ(quests.activeQuests[0].reward,
+              EventQuestController::GetRewardDefinition(QuestID::ReachRating, rewards, settings.rating.ranks[2].rank));
+    EXPECT_EQ(quests.activeQuests[1].reward.LootboxId(), rewards.lootboxForNonRankRewards);
+    EXPECT_EQ(std::ssize(Save().GetObject<ArenaEventLevelState>("100000").activeUnits), settings.world.unitLimit);
+
+    Kill();
+    EXPECT_EQ(game->Quests().Event().CompleteQuestCount(), 4);
 }
