@@ -13,10 +13,13 @@
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/arena/arena_event_level.h"
+#include "modes/arena/event_game_mode.h"
 #include "modes/arena/event_settings.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_settings.h"
 #include "modes/quests/campaign_quest_controller.h"
+#include "modes/quests/event_quest_controller.h"
+#include "modes/quests/quest_settings.h"
 #include "tutorial/tutorial_settings.h"
 
 namespace SaveUpgrades {
@@ -109,6 +112,33 @@ void MoveAnalytics(GameController& root) {
     root.SaveGame()->DeleteKey(OldAnalyticsData::SAVE_Analytics);
 }
 
+// The first event kept its quests in its level record; they move to a record of their own, paying what the level's
+// rank pays today.
+void MoveEventQuests(GameController& root) {
+    const auto arena = Stored<EventGameModeState>(root, "GameMode_Event");
+    if (!arena || arena->events.empty()) return;
+    const ActiveEvent event = arena->events.front();
+    const std::string levelKey = LevelKey(event.id);
+    std::optional<ArenaEventLevelState> level = Stored<ArenaEventLevelState>(root, levelKey);
+    if (!level) return;
+
+    const EventGameModeSettings& arenaSettings = *root.GameSettings().eventGameMode;
+    const EventRankType rank = arenaSettings.rating.GetRank(level->currentRating);
+    EventQuestControllerState quests;
+    quests.worldLoadParameter = {event.type, event.id};
+    quests.activeQuests = level->activeEventQuests;
+    quests.completedQuestsCount = level->questsCompleted;
+    for (QuestState& quest : quests.activeQuests) {
+        quest.progress = quest.currentProgress;
+        quest.reward =
+            EventQuestController::GetRewardDefinition(quest.questID, root.GameSettings().quest->eventQuest, rank);
+    }
+
+    CutTo(arenaSettings.world.unitLimit, level->activeUnits);
+    root.SaveGame()->SetObject(levelKey, *level);
+    root.SaveGame()->SetObject(EventQuestController::GetSaveName(quests.worldLoadParameter), quests);
+}
+
 } // namespace
 
 void SaveUpgrade_v0050(GameController& gameController) {
@@ -128,8 +158,7 @@ void SaveUpgrade_v0071(GameController& gameController) {
 void SaveUpgrade_v0080(GameController& gameController) {
     MoveCampaignQuests(gameController);
 
-    // TODO(modes/arena): move the first event's quests from its level record into an event quest record, with fresh
-    // rewards for the level's rank, and CutTo the event world's unit limit
+    MoveEventQuests(gameController);
 
     // Only these worlds existed.
     constexpr std::array oldWorlds = {LevelTypeId::Campaign_Medieval, LevelTypeId::Campaign_Modern,

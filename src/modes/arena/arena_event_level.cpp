@@ -73,7 +73,9 @@ bool ArenaEventLevel::RecalculateEnergy() {
         Settings().CalculateRecharges(BaseGameController::CurrentTimeUtc() - state.lastEnergyRecharge);
     if (recharges == 0) return false;
     GainEnergy(recharges * Settings().energy.rechargeAmount);
-    const double seconds = std::floor(Settings().RechargeInterval().TotalSeconds() * recharges);
+    // In single precision, as every rule that scales a duration of the settings.
+    const float seconds =
+        std::floor(Settings().remotableSettings.energy->rechargeInterval.Seconds() * static_cast<float>(recharges));
     Store(state.lastEnergyRecharge, state.lastEnergyRecharge.AddSeconds(seconds));
     return true;
 }

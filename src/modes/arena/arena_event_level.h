@@ -4,6 +4,7 @@
 #include "game/root/base_game_controller.h"
 #include "modes/arena/event_settings.h"
 #include "modes/framework/base_level.h"
+#include "modes/quests/quest_data.h"
 
 struct EventLevelState : BaseLevelState {
     DateTime startTime = DateTime::MaxValue(); // so a record that no event was created for is never active
@@ -21,12 +22,14 @@ struct EventLevelState : BaseLevelState {
     DateTime lastEnergyRecharge;
     bool generatedReward = false;
     std::optional<RewardDefinition> reward;
-    int questsCompleted = 0; // of older saves
+    int questsCompleted = 0;                   // of older saves
+    std::vector<QuestState> activeEventQuests; // of older saves, which kept the event's quests here
     std::vector<EventMode::Contestant> contestants;
 
     DERIVED_RECORD(EventLevelState, BaseLevelState, startTime, endTime, battlesWon, battlesLost, currentRating,
                    lastRoll, lastHardCurrencyRoll, hardCurrencyRolls, numberOfRolls, rollsEntitled, rollsCompleted,
-                   currentEnergy, lastEnergyRecharge, generatedReward, reward, questsCompleted, contestants);
+                   currentEnergy, lastEnergyRecharge, generatedReward, reward, questsCompleted, activeEventQuests,
+                   contestants);
 };
 
 struct ArenaEventLevelState : EventLevelState {

@@ -12,9 +12,13 @@
 #include "game/game_test.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
+#include "modes/arena/event_game_mode.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_world_data.h"
 #include "modes/quests/campaign_quest_controller.h"
+#include "modes/quests/event_quest_controller.h"
+#include "modes/quests/quest_settings.h"
+#include "modes/quests/quest_system.h"
 #include "tutorial/tutorial_settings.h"
 
 namespace {
@@ -152,4 +156,35 @@ TEST_F(SaveUpgradesTest, TheOldQuestRecordBecomesTheCampaignsWithTheTutorialsOwn
     EXPECT_EQ(tutorial.activeQuests[1].questID, QuestID::Invalid);
 
     EXPECT_TRUE(store(false).activeQuests.empty());
+}
+
+TEST_F(SaveUpgradesTest, TheFirstEventsQuestsMoveToARecordOfTheirOwn) {
+    EventGameModeState arena;
+    arena.events = {{LevelStateId::Event_Slot0, LevelTypeId::Event_Arena}};
+    Save().SetObject("GameMode_Event", arena);
+
+    const auto& settings = *Root().GameSettings().eventGameMode;
+    ArenaEventLevelState level;
+    level.currentRating = settings.rating.ranks.at(2).minimumRating;
+    level.questsCompleted = 4;
+    level.activeEventQuests = {{.questID = QuestID::ReachRating, .goal = 900, .currentProgress = 310},
+                               {.questID = QuestID::Arena_WinBattle, .goal = 3, .currentProgress = 2}};
+    level.activeUnits.resize(settings.world.unitLimit + 1);
+    Save().SetObject("100000", level);
+
+    SaveUpgrades::HandleOldSaveGameConversions(Root(), "0.7.5");
+
+    const auto quests = Save().GetObject<EventQuestControllerState>("Event_Slot0Event_ArenaQuestController");
+    EXPECT_EQ(quests.completedQuestsCount, 4);
+    ASSERT_EQ(quests.activeQuests.size(), 2u);
+    EXPECT_EQ(quests.activeQuests[0].progress, 310);
+    EXPECT_EQ(quests.activeQuests[1].progress, 2);
+    const EventQuestSettings& rewards = Root().GameSettings().quest->eventQuest;
+    EXPECT_EQ(quests.activeQuests[0].reward,
+              EventQuestController::GetRewardDefinition(QuestID::ReachRating, rewards, settings.rating.ranks[2].rank));
+    EXPECT_EQ(quests.activeQuests[1].reward.LootboxId(), rewards.lootboxForNonRankRewards);
+    EXPECT_EQ(std::ssize(Save().GetObject<ArenaEventLevelState>("100000").activeUnits), settings.world.unitLimit);
+
+    Kill();
+    EXPECT_EQ(game->Quests().Event().CompleteQuestCount(), 4);
 }

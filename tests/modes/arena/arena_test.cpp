@@ -1,10 +1,13 @@
 #include "battle/units/pawns_controller.h"
 #include "battle/world/world_controller.h"
+#include "economy/lootboxes/lootbox_controller.h"
 #include "game/currencies/currency.h"
 #include "game/game_test.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/arena/event_game_mode.h"
 #include "modes/campaign/campaign_game_mode.h"
+#include "modes/quests/event_quest_controller.h"
+#include "modes/quests/quest_system.h"
 #include "tutorial/tutorial_settings.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/shell/ui_controller.h"
@@ -114,4 +117,55 @@ TEST_F(ArenaTest, ARemoteRecordWithoutARechargeIntervalIsRefused) {
     EventGameModeRemoteConfigData record = EventGameModeRemoteSettings().data;
     record.remoteSettings->energy->rechargeInterval = {};
     EXPECT_FALSE(record.SanityCheck());
+}
+
+TEST_F(ArenaTest, AnEndedEventWaitsUntilItsFinishedQuestsAreClaimed) {
+    int endings = 0;
+    Arena().onCompletedEvent.AddListener(game.Get(), [&] { ++endings; });
+    game->GameMode().SetRunState(RunState::Menu); // the set-up is confirmed
+    EventQuestController& quests = game->Quests().Event();
+    ASSERT_FALSE(quests.ActiveQuests().empty());
+    quests.CheatCompleteQuests();
+    Wait(25 * 60);
+    ASSERT_TRUE(Arena().IsCompleted());
+    EXPECT_EQ(endings, 0);
+
+    while (!quests.ActiveQuests().empty()) {
+        ASSERT_TRUE(quests.TryCompleteQuest(quests.ActiveQuests().front().questID, nullptr));
+    }
+    Run(0.1f);
+    ASSERT_EQ(endings, 1);
+
+    const int boxes = game->Lootboxes().LootboxQueueCount();
+    Arena().CompleteEvent();
+    EXPECT_EQ(game->Lootboxes().LootboxQueueCount(), boxes + 1) << "the reward of the player's place";
+    EXPECT_FALSE(Arena().IsCompleted());
+}
+
+TEST_F(ArenaTest, RivalsAreOfferedFromThoseNearestThePlayersRating) {
+    const auto distance = [&](const EventMode::Contestant* rival) {
+        return std::abs(rival->score - static_cast<float>(Level().CurrentRating()));
+    };
+    const ArenaEventLevel::Rivals closest = Level().GetClosestContestants(10);
+    ASSERT_EQ(closest.size(), 10u);
+    EXPECT_TRUE(std::ranges::is_sorted(closest, {}, distance));
+    EXPECT_TRUE(std::ranges::none_of(closest, &EventMode::Contestant::isPlayer));
+
+    for (const EventMode::Contestant* rival : Level().GetRandomContestants(3)) {
+        EXPECT_EQ(std::ranges::count(closest, rival), 1) << rival->name;
+    }
+
+    EXPECT_EQ(Level().GetClosestContestants(60).size(), 49u);
+    EXPECT_THAT(
+        TakeLoggedErrors(),
+        testing::ElementsAre(testing::HasSubstr("Unable to take 60 contestants, total contestant count is only 50")));
+}
+
+TEST_F(ArenaTest, ARechargeThatFillsTheEnergyStartsTheNextCountAheadOfNow) {
+    ASSERT_TRUE(Arena().ConsumeEnergy(1));
+    Wait(35);
+    EXPECT_EQ(Level().CurrentEnergy(), 5);
+    EXPECT_NEAR((Level().LastEnergyRecharge() - BaseGameController::CurrentTimeUtc()).TotalMinutes(), 30, 0.1);
+    EXPECT_FALSE(Arena().GainEnergy(3));
+    EXPECT_EQ(Level().CurrentEnergy(), 5);
 }

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "modes/campaign/campaign_settings.h"
 #include "modes/campaign/treasure_chest_settings.h"
 #include "support/engine_test.h"
@@ -62,4 +64,20 @@ TEST_F(CampaignDataTest, ChestRoundsPayTheirListedRewardOrTheFallback) {
         EXPECT_EQ(chests.GetReward(1, stage, round, false).value_or(coins(0)).amount, amount) << stage << ' ' << round;
     }
     EXPECT_FALSE(chests.CanReceiveReward(2, 0, 2, false));
+}
+
+TEST_F(CampaignDataTest, AnEnemysLevelFollowsItsRarityAndAnExtraLevelOnlyFromTheFirst) {
+    StageData stage;
+    stage.enemyDifficulty.rareDifficulty.startingLevel = 4;
+    const auto levels = [&](int round, CardID id) {
+        std::set<int> seen;
+        for (int draw = 0; draw < 300; ++draw) seen.insert(CampaignWorldData::GetEnemyLevel(round, id, stage));
+        return seen;
+    };
+    EXPECT_THAT(levels(6, CardID::C_Knight), ElementsAre(1)) << "before the level-up round";
+    EXPECT_THAT(levels(6, CardID::R_Witch), ElementsAre(4));
+    EXPECT_THAT(levels(7, CardID::C_Knight), ElementsAre(1, 2));
+    EXPECT_THAT(levels(12, CardID::C_Knight), ElementsAre(1, 2));
+    EXPECT_THAT(levels(13, CardID::C_Knight), ElementsAre(2, 3)) << "from x = 1.05 on";
+    EXPECT_THAT(levels(12, CardID::R_Witch), ElementsAre(4)) << "a chance of x - level + 1 is never above 0 from 2 on";
 }

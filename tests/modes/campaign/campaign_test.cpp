@@ -2,6 +2,7 @@
 #include "battle/world/world_controller.h"
 #include "economy/lootboxes/lootbox_controller.h"
 #include "game/cards/card_asset_database.h"
+#include "game/cards/card_settings.h"
 #include "game/currencies/currency.h"
 #include "game/game_test.h"
 #include "game/run/game_mode_controller.h"
@@ -209,4 +210,33 @@ TEST_F(CampaignTest, EveryRoundOfEveryStageDrawsATeamWithinItsBand) {
         }
     }
     EXPECT_GE(stages, 35);
+}
+
+TEST_F(CampaignTest, ARunWhoseReviveVideoWasCutOffEndsAtTheNextStart) {
+    WinRounds(1);
+    Pick();
+    game->World().StartBattle();
+    game->World().LoseBattle();
+    Campaign().SetUsedRvForRevive(true);
+    Relaunch();
+    EXPECT_TRUE(game->GameMode().IsInMenu());
+    EXPECT_EQ(Round(), 0);
+    EXPECT_FALSE(Campaign().UsedRvForRevive());
+    EXPECT_EQ(game->World().pawns->OwnedPawns(), 0);
+
+    Relaunch();
+    EXPECT_FALSE(Campaign().UsedRvForRevive()) << "a later start must not end another run";
+}
+
+TEST_F(CampaignTest, TheTeamsAreWeighedFromTheirListsWithTheBossCountedByItsMultiplier) {
+    Campaign().ReturnToMainMenu(BattleEndType::Invalid);
+    Campaign().UpdatePowers();
+    EXPECT_EQ(Campaign().EnemyAdvantage(), 0) << "nobody on either side";
+
+    Campaign().SetEnemies({{8, 3, CardID::C_Swordfighter, true}});
+    Campaign().UpdatePowers();
+    const auto multiplier = static_cast<float>(game->GameSettings().cardSystem->bossPowerMultiplier);
+    EXPECT_GT(Campaign().CalculateEnemyPower(), 0);
+    EXPECT_FLOAT_EQ(Campaign().EnemyPower(), Campaign().CalculateEnemyPower() * multiplier);
+    EXPECT_EQ(Campaign().EnemyAdvantage(), 1);
 }
