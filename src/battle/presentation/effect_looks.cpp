@@ -243,29 +243,42 @@ LoopingParticlePool& AddLoopingPool(EffectController& effects, const std::string
 
 // A glow about the body, behind the figure, and a light in the eyes, in front of it.
 void BuildEnemyGlow(Node& node) {
-    constexpr Color red = Color::Hex(0xff3b4a);
+    constexpr Color red = Color::Hex(0xff2438);
     ParticleDefinition body{.name = "Glow",
                             .sprites = {RigArt("haze")},
-                            .additive = true,
                             .sortingOrder = -6,
                             .looping = true,
                             .prewarm = true,
                             .duration = 0.6f,
                             .bursts = {{1}},
                             .lifetime = 1.2f,
-                            .color = red.WithAlpha(0.45f),
+                            .color = red.WithAlpha(0.8f),
+                            .sizeOverLife = AnimationCurve::Polyline({{0, 0.92f}, {1, 1.06f}}),
                             .alphaOverLife = AnimationCurve::Polyline({{0, 0}, {0.4f, 1}, {0.6f, 1}, {1, 0}})};
+    ParticleDefinition sparks{.name = "EyeSparks",
+                              .sprites = {RigArt("spark")},
+                              .sortingOrder = 201,
+                              .looping = true,
+                              .rate = 3,
+                              .shape = {.radius = 0.15f},
+                              .lifetime = {0.4f, 0.6f},
+                              .size = {0.08f, 0.14f},
+                              .color = Color::Hex(0xff5a3c),
+                              .gravity = -1.4f,
+                              .sizeOverLife = AnimationCurve::Polyline({{0, 0}, {0.3f, 1}, {1, 0}})};
     ParticleDefinition eyes{.name = "EyeGlow",
                             .sprites = {RigArt("flare")},
                             .additive = true,
                             .sortingOrder = 200,
                             .looping = true,
                             .prewarm = true,
-                            .rate = 6,
+                            .rate = 9,
                             .lifetime = {0.35f, 0.5f},
-                            .color = Color::Hex(0xff6a5a),
+                            .color = Color::Hex(0xff3a2a),
+                            .gravity = -0.6f,
                             .sizeOverLife = AnimationCurve::Polyline({{0, 0.6f}, {0.3f, 1}, {1, 0.4f}}),
-                            .alphaOverLife = AnimationCurve::Polyline({{0, 0}, {0.3f, 1}, {1, 0}})};
+                            .alphaOverLife = AnimationCurve::Polyline({{0, 0}, {0.3f, 1}, {1, 0}}),
+                            .children = {sparks}};
     ParticleSystem& main =
         ParticleSystem::Build(node, {.name = "EnemyGlow", .looping = true, .children = {body, eyes}});
     auto& glow = node.Add<EnemyGlow>();

@@ -24,8 +24,6 @@ struct EnemyGlowSettings {
     Vector3 glowPosition;
     Vector3 glowRotation;
     Vector3 glowScale{1};
-
-    bool operator==(const EnemyGlowSettings&) const = default;
 };
 
 class EnemyGlow : public Component {
