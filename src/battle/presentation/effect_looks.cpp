@@ -206,10 +206,10 @@ ParticleDefinition AuraOf(Color color, float rate) {
     return {.name = "Aura", .looping = true, .children = {halo, haze, motes}};
 }
 
+// A warm light behind the unit that swells and fades, and outlined stars rising in front of it.
 ParticleDefinition MergeGlowOf(Color color, float size) {
     ParticleDefinition pulse{.name = "Pulse",
                              .sprites = {RigArt("flare")},
-                             .additive = true,
                              .sortingOrder = -3,
                              .looping = true,
                              .prewarm = true,
@@ -217,22 +217,22 @@ ParticleDefinition MergeGlowOf(Color color, float size) {
                              .bursts = {{1}},
                              .lifetime = 0.9f,
                              .size = size,
-                             .color = color.WithAlpha(0.7f),
-                             .sizeOverLife = AnimationCurve::Polyline({{0, 0.85f}, {0.5f, 1.05f}, {1, 0.85f}}),
+                             .color = color,
+                             .sizeOverLife = AnimationCurve::Polyline({{0, 0.8f}, {0.5f, 1.05f}, {1, 0.85f}}),
                              .alphaOverLife = AnimationCurve::Polyline({{0, 0}, {0.4f, 1}, {1, 0}})};
-    ParticleDefinition sparkles{.name = "Sparkles",
-                                .sprites = {RigArt("spark")},
-                                .additive = true,
-                                .sortingOrder = 160,
-                                .looping = true,
-                                .rate = 5,
-                                .shape = {.radius = size * 0.35f},
-                                .lifetime = {0.5f, 0.8f},
-                                .size = {0.15f, 0.3f},
-                                .color = color,
-                                .gravity = -1,
-                                .sizeOverLife = AnimationCurve::Polyline({{0, 0}, {0.3f, 1}, {1, 0}})};
-    return {.name = "MergeGlow", .looping = true, .children = {pulse, sparkles}};
+    ParticleDefinition stars{.name = "Stars",
+                             .sprites = {"battle/effects/star"},
+                             .sortingOrder = 160,
+                             .looping = true,
+                             .rate = 3.5f,
+                             .shape = {.radius = size * 0.3f},
+                             .lifetime = {0.6f, 0.9f},
+                             .size = {0.16f, 0.26f},
+                             .spin = {-90, 90},
+                             .color = color,
+                             .gravity = -1.2f,
+                             .sizeOverLife = AnimationCurve::Polyline({{0, 0}, {0.25f, 1}, {1, 0}})};
+    return {.name = "MergeGlow", .looping = true, .children = {pulse, stars}};
 }
 
 LoopingParticlePool& AddLoopingPool(EffectController& effects, const std::string& name, ParticleDefinition look) {
@@ -255,17 +255,6 @@ void BuildEnemyGlow(Node& node) {
                             .color = red.WithAlpha(0.8f),
                             .sizeOverLife = AnimationCurve::Polyline({{0, 0.92f}, {1, 1.06f}}),
                             .alphaOverLife = AnimationCurve::Polyline({{0, 0}, {0.4f, 1}, {0.6f, 1}, {1, 0}})};
-    ParticleDefinition sparks{.name = "EyeSparks",
-                              .sprites = {RigArt("spark")},
-                              .sortingOrder = 201,
-                              .looping = true,
-                              .rate = 3,
-                              .shape = {.radius = 0.15f},
-                              .lifetime = {0.4f, 0.6f},
-                              .size = {0.08f, 0.14f},
-                              .color = Color::Hex(0xff5a3c),
-                              .gravity = -1.4f,
-                              .sizeOverLife = AnimationCurve::Polyline({{0, 0}, {0.3f, 1}, {1, 0}})};
     ParticleDefinition eyes{.name = "EyeGlow",
                             .sprites = {RigArt("flare")},
                             .additive = true,
@@ -277,8 +266,7 @@ void BuildEnemyGlow(Node& node) {
                             .color = Color::Hex(0xff3a2a),
                             .gravity = -0.6f,
                             .sizeOverLife = AnimationCurve::Polyline({{0, 0.6f}, {0.3f, 1}, {1, 0.4f}}),
-                            .alphaOverLife = AnimationCurve::Polyline({{0, 0}, {0.3f, 1}, {1, 0}}),
-                            .children = {sparks}};
+                            .alphaOverLife = AnimationCurve::Polyline({{0, 0}, {0.3f, 1}, {1, 0}})};
     ParticleSystem& main =
         ParticleSystem::Build(node, {.name = "EnemyGlow", .looping = true, .children = {body, eyes}});
     auto& glow = node.Add<EnemyGlow>();
@@ -336,8 +324,8 @@ void AddStageEffects(EffectController& effects) {
 void AddPools(EffectController& effects) {
     effects.epicAuraPool = AddLoopingPool(effects, "EpicAura", AuraOf(Color::Hex(0xb07bff), 7));
     effects.legendaryAuraPool = AddLoopingPool(effects, "LegendaryAura", AuraOf(Color::Hex(0xffd24a), 11));
-    effects.mergeGlowPool = AddLoopingPool(effects, "MergeGlow", MergeGlowOf(Color::Hex(0xffe27a), 2.2f));
-    effects.merge3StarGlowPool = AddLoopingPool(effects, "MergeGlow3Stars", MergeGlowOf(Color::Hex(0xff8ae2), 2.8f));
+    effects.mergeGlowPool = AddLoopingPool(effects, "MergeGlow", MergeGlowOf(Color::Hex(0xffcf3a), 2.4f));
+    effects.merge3StarGlowPool = AddLoopingPool(effects, "MergeGlow3Stars", MergeGlowOf(Color::Hex(0xff7ad8), 2.9f));
     effects.cloneEffectPool = AddLoopingPool(effects, "CloneEffect", AuraOf(Color::Hex(0x3fd0c9), 6));
     auto& glows = effects.GetNode().AddChild("EnemyGlows").Add<EnemyGlowPool>();
     glows.prefab = BuildEnemyGlow;

@@ -165,6 +165,25 @@ TEST_F(CharacterTest, GlowsAreBorrowedAndGivenBackBeforeTheFigureGoes) {
     EXPECT_FALSE(glow->GetNode().IsActiveSelf());
 }
 
+TEST_F(CharacterTest, PoolsStopGrowingOnceTheyHoldARoundsWorth) {
+    std::vector<int> sizes;
+    for (int round = 0; round < 4; ++round) {
+        std::vector<Character*> enemies;
+        for (int enemy = 0; enemy < 3; ++enemy) {
+            Character& rig = Build();
+            rig.SetEnemyGlowEnabled(true);
+            rig.SetRarityAuraNoPawn(true, Card::Rarity::Legendary);
+            rig.SetMergableGlowEnabled(true, round % 2 == 1);
+            enemies.push_back(&rig);
+        }
+        for (Character* rig : enemies) rig->GetNode().Destroy();
+        Step();
+        sizes.push_back(FX().enemyGlowPool->InactiveCount() + FX().legendaryAuraPool->InactiveCount() +
+                        FX().mergeGlowPool->InactiveCount() + FX().merge3StarGlowPool->InactiveCount());
+    }
+    EXPECT_THAT(sizes, ElementsAre(9, 12, 12, 12));
+}
+
 TEST_F(CharacterTest, EnemyGlowsTakeTheShapeOfTheirFigure) {
     Character& small = Build("heroes/pip");
     Character& large = Build("heroes/grubnash");
