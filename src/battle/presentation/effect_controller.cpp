@@ -65,8 +65,18 @@ void ComplexBurstParticle::OnLateUpdate() {
 // Burst starters.
 
 void BurstParticleStarter::OnCreated() {
-    hasAuthoredSystem = static_cast<bool>(control);
+    hasAuthoredSystem = hasAuthoredSystem || static_cast<bool>(control);
     ParticleEffectStarter<QueuedBurst>::OnCreated();
+}
+
+void BurstParticleStarter::SetAuthoredSystem(ParticleSystem& system) {
+    hasAuthoredSystem = true;
+    control = system;
+    effectTransform = system.GetNode();
+    particleBrain = ParticleBrain(control);
+    particleBrain.SetupForBursting();
+    SetBattleSpeed(battleSpeed);
+    SetEnabled(PendingBursts() > 0);
 }
 
 ParticleHandle BurstParticleStarter::Queue(Node* target) {
@@ -232,7 +242,7 @@ BurstParticleStarter& EffectController::AddBurstStarter(ParticleType type, const
     ParticleSystem& system = AddParticles(node, look);
     auto& starter = node.Add<BurstParticleStarter>();
     starter.type = type;
-    starter.control = system;
+    starter.SetAuthoredSystem(system);
     burstParticles.emplace_back(starter);
     return starter;
 }

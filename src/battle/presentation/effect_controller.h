@@ -118,6 +118,9 @@ public:
     void SetBattleSpeed(float speed) override;
     Object& Owner() override { return *this; }
 
+    // The system that the starter was authored with.
+    void SetAuthoredSystem(ParticleSystem& system);
+
     bool IsLoaded() const { return static_cast<bool>(control); }
     int PendingBursts() const { return static_cast<int>(bursts.size()); }
 
