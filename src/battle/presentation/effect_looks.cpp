@@ -183,11 +183,11 @@ ParticleDefinition AuraOf(Color color, float rate) {
                              .looping = true,
                              .prewarm = true,
                              .rate = rate,
-                             .shape = {.kind = ParticleShape::Kind::Box, .scale = {1.5f, 0.3f, 0}},
+                             .shape = {.kind = ParticleShape::Kind::Box, .spread = 20, .scale = {1.5f, 0.3f, 0}},
                              .lifetime = {0.9f, 1.4f},
+                             .speed = {0.7f, 1.3f},
                              .size = {0.12f, 0.26f},
                              .color = color,
-                             .gravity = -1.2f,
                              .sway = 0.15f,
                              .sizeOverLife = AnimationCurve::Polyline({{0, 0}, {0.2f, 1}, {1, 0}})};
     ParticleDefinition haze{.name = "Haze",
@@ -225,12 +225,12 @@ ParticleDefinition MergeGlowOf(Color color, float size) {
                              .sortingOrder = 160,
                              .looping = true,
                              .rate = 3.5f,
-                             .shape = {.radius = size * 0.3f},
+                             .shape = {.radius = size * 0.3f, .spread = 40},
                              .lifetime = {0.6f, 0.9f},
+                             .speed = {0.6f, 1.1f},
                              .size = {0.16f, 0.26f},
                              .spin = {-90, 90},
                              .color = color,
-                             .gravity = -1.2f,
                              .sizeOverLife = AnimationCurve::Polyline({{0, 0}, {0.25f, 1}, {1, 0}})};
     return {.name = "MergeGlow", .looping = true, .children = {pulse, stars}};
 }
@@ -262,9 +262,10 @@ void BuildEnemyGlow(Node& node) {
                             .looping = true,
                             .prewarm = true,
                             .rate = 9,
+                            .shape = {.spread = 30},
                             .lifetime = {0.35f, 0.5f},
+                            .speed = {0.1f, 0.3f},
                             .color = Color::Hex(0xff3a2a),
-                            .gravity = -0.6f,
                             .sizeOverLife = AnimationCurve::Polyline({{0, 0.6f}, {0.3f, 1}, {1, 0.4f}}),
                             .alphaOverLife = AnimationCurve::Polyline({{0, 0}, {0.3f, 1}, {1, 0}})};
     ParticleSystem& main =
