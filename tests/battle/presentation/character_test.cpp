@@ -8,6 +8,7 @@
 #include "battle/presentation/enemy_glow.h"
 #include "battle/presentation/particle_pools.h"
 #include "battle/presentation/skeleton.h"
+#include "battle/units/pawn.h"
 #include "battle/view/sprite_sorter.h"
 #include "engine/assets/assets.h"
 #include "engine/particles/particle_system.h"
@@ -15,6 +16,7 @@
 #include "game/cards/card_asset_database.h"
 #include "game/cards/unit_asset.h"
 #include "game/game_test.h"
+#include "modes/sandbox/sandbox.h"
 
 namespace {
 
@@ -331,6 +333,53 @@ TEST_F(CharacterTest, StageEffectsAreLentOneAtATime) {
     EXPECT_EQ(effect->Parent(), &stages.GetNode());
     EXPECT_FALSE(effect->IsActiveSelf());
     for (const auto& entry : stages.effects) EXPECT_TRUE(entry.effect) << EnumName(entry.theme);
+}
+
+} // namespace
+
+namespace {
+
+class BattleLooksTest : public GameTest {
+protected:
+    void SetUp() override {
+        Launch();
+        field = Sandbox::Install(Root());
+    }
+
+    static Skeleton& SkeletonOf(const Pawn& pawn) { return *pawn.GetCharacter()->skeleton; }
+
+    Ref<Sandbox> field;
+};
+
+TEST_F(BattleLooksTest, EnemiesGlowRareUnitsShineAndThePoolsLevelOffOverRounds) {
+    EffectController& fx = *Root().effects;
+    const auto pooled = [&] {
+        return fx.enemyGlowPool->ActiveCount() + fx.enemyGlowPool->InactiveCount() +
+               fx.legendaryAuraPool->ActiveCount() + fx.legendaryAuraPool->InactiveCount() +
+               fx.epicAuraPool->ActiveCount() + fx.epicAuraPool->InactiveCount();
+    };
+    std::vector<int> sizes;
+    for (int round = 0; round < 4; ++round) {
+        field->Reset({});
+        Pawn& prince = field->AddPlayer(CardID::L_Prince, {1, 1});
+        Pawn& knight = field->AddPlayer(CardID::C_Knight, {1, 2});
+        Pawn& orc = field->AddEnemy(CardID::E_Orc, {6, 1}, 2);
+        Pawn& grunt = field->AddEnemy(CardID::U_Grunt, {6, 3});
+        Run(0.2f);
+        ASSERT_TRUE(prince.CharacterReady() && orc.CharacterReady() && grunt.CharacterReady());
+        EXPECT_TRUE(SkeletonOf(prince).rarityAura);
+        EXPECT_FALSE(SkeletonOf(knight).rarityAura);
+        EXPECT_FALSE(SkeletonOf(prince).enemyGlow);
+        EXPECT_TRUE(SkeletonOf(orc).rarityAura); // an epic
+        for (const Pawn* enemy : {&orc, &grunt}) {
+            ASSERT_TRUE(SkeletonOf(*enemy).enemyGlow);
+            EXPECT_TRUE(SkeletonOf(*enemy).enemyGlow->GetNode().IsActiveInHierarchy());
+        }
+        sizes.push_back(pooled());
+    }
+    // The units of a round go at the end of the frame in which the next are set out, so the pools hold two rounds.
+    EXPECT_THAT(sizes, ElementsAre(4, 8, 8, 8));
+    EXPECT_THAT(TakeLoggedErrors(), testing::IsEmpty());
 }
 
 } // namespace
