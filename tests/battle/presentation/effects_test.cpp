@@ -1,11 +1,16 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
+#include "battle/presentation/character.h"
 #include "battle/presentation/effect_controller.h"
 #include "battle/presentation/enemy_glow.h"
 #include "battle/presentation/particle_pools.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/particles/particle_system.h"
+#include "game/cards/card_asset_database.h"
+#include "game/cards/unit_asset.h"
 #include "game/game_test.h"
 #include "game/player/player_controller.h"
 
@@ -145,6 +150,37 @@ TEST_F(EffectsTest, ATypeHasOneStarter) {
     effects->AddStarter(Shield, EffectLasting(1, false));
     effects->AddBurstStarter(Shield, {});
     EXPECT_THROW(Start(), std::logic_error);
+}
+
+} // namespace
+
+namespace {
+
+class GameEffectsTest : public GameTest {};
+
+// A type without a starter plays nothing, so every effect that a unit or a figure's blows name must have one.
+TEST_F(GameEffectsTest, EveryEffectThatUnitsAndTheirBlowsUseHasAStarter) {
+    const EffectController& fx = *Root().effects;
+    std::set<ParticleType> used;
+    for (const AttackStyle style : EnumValues<AttackStyle>()) {
+        for (const ParticleAnimationParameter& blow : CharacterAttackParticles(style)) used.insert(blow.particleType);
+    }
+    for (const CardID id : EnumValues<CardID>()) {
+        const UnitAsset* unit = game->CardDatabase().GetUnit(id);
+        if (!unit) continue;
+        used.insert({unit->impactType, unit->attackType, unit->shieldParticles, unit->legendaryBonus.particle});
+    }
+    used.erase(None);
+    ASSERT_FALSE(used.empty());
+    for (const ParticleType type : used) EXPECT_TRUE(fx.GetParticleStarter(type)) << EnumName(type);
+
+    // The effects whose handles are kept are whole effects, which stay with their unit.
+    for (const ParticleType type : {InfernoTrait, FireEffectTrait, TraitTauntTarget, ResurrectTrait, BeeShield,
+                                    ThunderShield, PrinceMeleeBonus, PirateRangedBonus, MajorCanadaBonus}) {
+        const auto* starter = dynamic_cast<ComplexBurstParticleStarter*>(fx.GetParticleStarter(type));
+        ASSERT_TRUE(starter) << EnumName(type);
+        EXPECT_TRUE(starter->IsLoaded()) << EnumName(type);
+    }
 }
 
 } // namespace
