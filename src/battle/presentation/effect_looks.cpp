@@ -261,9 +261,9 @@ void BuildEnemyGlow(Node& node) {
                             .sortingOrder = 200,
                             .looping = true,
                             .prewarm = true,
-                            .rate = 9,
+                            .rate = 5,
                             .shape = {.spread = 30},
-                            .lifetime = {0.35f, 0.5f},
+                            .lifetime = {0.5f, 0.7f},
                             .speed = {0.1f, 0.3f},
                             .color = Color::Hex(0xff3a2a),
                             .sizeOverLife = AnimationCurve::Polyline({{0, 0.6f}, {0.3f, 1}, {1, 0.4f}}),
@@ -323,11 +323,11 @@ void AddStageEffects(EffectController& effects) {
 }
 
 void AddPools(EffectController& effects) {
-    effects.epicAuraPool = AddLoopingPool(effects, "EpicAura", AuraOf(Color::Hex(0xb07bff), 7));
-    effects.legendaryAuraPool = AddLoopingPool(effects, "LegendaryAura", AuraOf(Color::Hex(0xffd24a), 11));
+    effects.epicAuraPool = AddLoopingPool(effects, "EpicAura", AuraOf(Color::Hex(0xb07bff), 5));
+    effects.legendaryAuraPool = AddLoopingPool(effects, "LegendaryAura", AuraOf(Color::Hex(0xffd24a), 7));
     effects.mergeGlowPool = AddLoopingPool(effects, "MergeGlow", MergeGlowOf(Color::Hex(0xffcf3a), 2.4f));
     effects.merge3StarGlowPool = AddLoopingPool(effects, "MergeGlow3Stars", MergeGlowOf(Color::Hex(0xff7ad8), 2.9f));
-    effects.cloneEffectPool = AddLoopingPool(effects, "CloneEffect", AuraOf(Color::Hex(0x3fd0c9), 6));
+    effects.cloneEffectPool = AddLoopingPool(effects, "CloneEffect", AuraOf(Color::Hex(0x3fd0c9), 4));
     auto& glows = effects.GetNode().AddChild("EnemyGlows").Add<EnemyGlowPool>();
     glows.prefab = BuildEnemyGlow;
     effects.enemyGlowPool = glows;
