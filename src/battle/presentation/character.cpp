@@ -276,9 +276,9 @@ EnemyGlowSettings GlowSettingsOf(const ArtFile& file, const std::string& stars) 
     settings.eyeGlowScale = {1.4f, 0.5f, 1};
     if (body) {
         const Vector2 offset = file.ToWorld(body->position - socket->position);
-        settings.glowPosition = {offset, 0};
+        settings.glowPosition = {offset * 0.25f, 0}; // just below the eyes, to rim the head and shoulders
     }
-    settings.glowStartSize = {figureHeight * 0.8f, figureHeight};
+    settings.glowStartSize = {figureHeight * 1.05f, figureHeight * 1.2f};
     settings.glowRadius = figureHeight * 0.18f;
     settings.glowScale = {0.8f, 1.3f, 1};
     return settings;

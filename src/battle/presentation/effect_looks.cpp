@@ -165,7 +165,6 @@ void AddBlows(EffectController& effects) {
 ParticleDefinition AuraOf(Color color, float rate) {
     ParticleDefinition halo{.name = "Halo",
                             .sprites = {RigArt("halo")},
-                            .additive = true,
                             .sortingOrder = -4,
                             .looping = true,
                             .prewarm = true,
@@ -173,12 +172,11 @@ ParticleDefinition AuraOf(Color color, float rate) {
                             .bursts = {{1}},
                             .lifetime = 1.6f,
                             .size = 2.4f,
-                            .color = color.WithAlpha(0.8f),
+                            .color = color.WithAlpha(0.9f),
                             .sizeOverLife = AnimationCurve::Polyline({{0, 0.8f}, {1, 1.15f}}),
                             .alphaOverLife = AnimationCurve::Polyline({{0, 0}, {0.3f, 1}, {0.7f, 1}, {1, 0}})};
     ParticleDefinition motes{.name = "Motes",
                              .sprites = {RigArt("spark")},
-                             .additive = true,
                              .sortingOrder = 150,
                              .looping = true,
                              .prewarm = true,
@@ -192,7 +190,6 @@ ParticleDefinition AuraOf(Color color, float rate) {
                              .sizeOverLife = AnimationCurve::Polyline({{0, 0}, {0.2f, 1}, {1, 0}})};
     ParticleDefinition haze{.name = "Haze",
                             .sprites = {RigArt("haze")},
-                            .additive = true,
                             .sortingOrder = -5,
                             .looping = true,
                             .prewarm = true,
@@ -201,7 +198,7 @@ ParticleDefinition AuraOf(Color color, float rate) {
                             .shape = {.position = {0, 0.9f, 0}},
                             .lifetime = 1.8f,
                             .size = 2.1f,
-                            .color = color.WithAlpha(0.35f),
+                            .color = color.WithAlpha(0.45f),
                             .alphaOverLife = AnimationCurve::Polyline({{0, 0}, {0.4f, 1}, {0.6f, 1}, {1, 0}})};
     return {.name = "Aura", .looping = true, .children = {halo, haze, motes}};
 }
@@ -252,7 +249,7 @@ void BuildEnemyGlow(Node& node) {
                             .duration = 0.6f,
                             .bursts = {{1}},
                             .lifetime = 1.2f,
-                            .color = red.WithAlpha(0.8f),
+                            .color = red,
                             .sizeOverLife = AnimationCurve::Polyline({{0, 0.92f}, {1, 1.06f}}),
                             .alphaOverLife = AnimationCurve::Polyline({{0, 0}, {0.4f, 1}, {0.6f, 1}, {1, 0}})};
     ParticleDefinition eyes{.name = "EyeGlow",

@@ -1,9 +1,12 @@
 // Strips of the figures' movements: each row is one state of the rig, seen at even steps through its clip, from the
 // wind-up to the follow-through. And the heads and flat previews that the cards and lists show.
 #include "battle/presentation/character.h"
+#include "battle/presentation/effect_controller.h"
+#include "battle/presentation/particle_pools.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "gallery/gallery.h"
+#include "game/root/game_controller.h"
 #include "ui/kit/theme.h"
 
 namespace {
@@ -138,7 +141,48 @@ void ShowPortraits(Driver& driver, Album& album) {
     scene.Destroy();
 }
 
+// What a figure borrows from the effects: the glows and auras, each on its own, over the ground of a field.
+void ShowLooks(Driver& driver, Album& album) {
+    driver.WaitForGame();
+    EffectController& fx = *GameController::Current()->effects;
+    struct Look {
+        std::string art;
+        int stars;
+        std::function<void(Character&)> show;
+    };
+    const std::vector<Look> looks{
+        {"heroes/grubnash", 2, [](Character& rig) { rig.SetEnemyGlowEnabled(true); }},
+        {"heroes/diva_echo", 2, [](Character& rig) { rig.SetRarityAuraNoPawn(true, Card::Rarity::Epic); }},
+        {"heroes/prince_aurel", 2, [](Character& rig) { rig.SetRarityAuraNoPawn(true, Card::Rarity::Legendary); }},
+        {"heroes/sir_bramble", 1, [](Character& rig) { rig.SetMergableGlowEnabled(true, false); }},
+        {"heroes/sir_bramble", 2, [](Character& rig) { rig.SetMergableGlowEnabled(true, true); }},
+        {"heroes/gloop", 2, [&fx](Character& rig) {
+             rig.ActivateSaturatedColor(Color::Hex(0x3fd0c9), 1.2f);
+             LoopingParticlePool::SetParent(fx.cloneEffectPool->Activate(), *rig.GetSocket(CharacterSocket::Root));
+         }}};
+    const float width = static_cast<float>(looks.size()) * 2.6f;
+    Node& scene = Instantiate([&](Node& root) { BuildBackdrop(root, width, rowHeight); });
+    scene.SetLocalPosition({500, 500, 0}); // far from the game's own field
+    Camera& camera = *scene.GetAllInChildren<Camera>().front();
+    camera.depth = 100; // over the game's own view
+    camera.backgroundColor = Color::Hex(0xf1dcc0);
+    for (int i = 0; i < std::ssize(looks); ++i) {
+        const Look& look = looks[static_cast<std::size_t>(i)];
+        Node& cell = scene.AddChild(look.art);
+        cell.SetLocalPosition({(i + 0.5f) * 2.6f, -rowHeight + 0.2f, 0});
+        Character& rig = BuildCharacter(cell, look.art, look.stars, {});
+        rig.Initialize(*GameController::Current());
+        look.show(rig);
+    }
+    driver.Wait(1);
+    album.Take("glows");
+    scene.Destroy();
+    driver.Step();
+}
+
 const Registered<GalleryPage> rigsPage({.name = "rigs", .show = ShowRigs, .fixedSize = PixelSize{1080, 1080}});
+const Registered<GalleryPage> looksPage(
+    {.name = "looks", .show = ShowLooks, .startsGame = true, .fixedSize = PixelSize{1600, 400}});
 const Registered<GalleryPage> portraitsPage({.name = "portraits",
                                              .show = ShowPortraits,
                                              .fixedSize = PixelSize{1800, 600}});
