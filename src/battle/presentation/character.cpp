@@ -1,55 +1,251 @@
 #include "battle/presentation/character.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "battle/presentation/effect_controller.h"
+#include "battle/presentation/skeleton.h"
+#include "battle/units/pawn.h"
 #include "engine/assets/assets.h"
+#include "engine/core/application.h"
 #include "engine/format/format.h"
+#include "engine/math/random_source.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/art_catalogue.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/logging/dev_log.h"
 #include "game/cards/unit_asset.h"
 #include "game/player/player_controller.h"
 
-void Character::OnInitialize() {
-    Player().onBattleSpeedChanged.AddLazyListener(this, &Character::SetBattleSpeed);
-    SetBattleSpeed(Player().BattleSpeed());
+void Character::Initialize(Pawn& pawn) {
+    owner = pawn;
+    GameBehaviour::Initialize(pawn);
 }
 
+void Character::OnInitialize() {
+    if (skeleton) skeleton->Initialize(*this);
+    Player().onBattleSpeedChanged.AddLazyListener(this, &Character::SetBattleSpeed);
+    SetBattleSpeed(Player().BattleSpeed());
+    if (particleAnimationEvents) {
+        particleAnimationEvents->UpdateEventList();
+        for (std::size_t i = 0; i < particleAnimationEvents->parameters.size(); ++i) {
+            if (particleAnimationEvents->parameters[i].particleType == ParticleType::None) continue;
+            particleAnimationEvents->events[i].AddLazyListener(this, &Character::OnParticleEvent);
+        }
+    }
+    SetRarityAura(true);
+}
+
+void Character::OnParticleEvent(const ParticleAnimationParameter& parameter) {
+    if (owner) owner->PlayAnimationTriggeredSample(static_cast<int>(parameter.type));
+    if (parameter.useTransform) {
+        Node* at = parameter.transform ? parameter.transform.Get() : &GetNode();
+        Effects().PlayBurst(parameter.particleType, at, Position());
+        return;
+    }
+    // Authored for a figure that faces right; one that faces left mirrors it.
+    const ParticleEmitParameters& authored = parameter.emitParameters;
+    const Vector3 worldScale = GetNode().WorldScale();
+    const Vector3 scale = authored.scale * worldScale;
+    Quaternion rotation = authored.rotation;
+    Vector3 velocity = authored.velocity;
+    if (scale.x < 0) {
+        const Quaternion halfTurn = Math::AngleAxis(180, {0, 1, 0});
+        const bool turnsNothing = rotation == Quaternion(1, 0, 0, 0) || rotation == Quaternion(0, 0, 0, 0);
+        rotation = turnsNothing ? halfTurn : glm::inverse(rotation) * halfTurn;
+        velocity = -velocity;
+    }
+    ParticleEmitParameters emitted{.sortingPosition = Position(),
+                                   .position = Position() + authored.position * worldScale,
+                                   .rotation = rotation,
+                                   .scale = glm::abs(scale),
+                                   .overrideVelocity = authored.overrideVelocity,
+                                   .velocity = velocity};
+    Effects().PlayBurst(parameter.particleType, emitted);
+}
+
+namespace {
+
+// The figures' own chance, so that how a blow looks cannot change how a battle goes.
+struct CharacterChance {
+    RandomSource source{0x5a17};
+};
+
+} // namespace
+
 void Character::Attack(float speed, bool doSpecialAttack) {
-    animator->SetInteger("AttackVariant", doSpecialAttack ? 1 : 0);
-    animator->SetTrigger("Attack");
-    animator->SetFloat("AttackSpeed", speed);
+    int variant = defaultAttackID;
+    if (doSpecialAttack) {
+        variant = specialAttackID;
+    } else if (numOfAttackAnimations > 1) {
+        variant = App().Local<CharacterChance>().source.Range(0, numOfAttackAnimations);
+    }
+    animator->SetInteger(attackVariantParameter, variant);
+    animator->SetTrigger(attack);
+    animator->SetFloat(speedParameter, speed);
+}
+
+void Character::Counter() {
+    animator->SetTrigger(counter);
+}
+
+void Character::GetHit() {
+    animator->SetTrigger(hit);
+}
+
+void Character::StartWalking() {
+    animator->SetBool(walk, true);
+}
+
+void Character::StopWalking() {
+    animator->SetBool(walk, false);
 }
 
 void Character::Die() {
-    animator->ResetTrigger("Attack");
-    animator->SetBool("Die", true);
-    animator->SetBool("DeathPlaying", true);
+    animator->ResetTrigger(attack);
+    animator->SetBool(die, true);
+    animator->SetBool(deathPlayingParameter, true);
 }
 
 void Character::Revive() {
-    animator->SetBool("Die", false);
-    animator->SetBool("DeathPlaying", false);
+    animator->SetBool(die, false);
 }
 
-void Character::StartMerge(AnimatorId trigger, bool isThreeStar) {
-    animator->SetTrigger(trigger);
-    animator->SetBool("ThreeStarMerge", isThreeStar);
+void Character::Sit(bool sitting) {
+    isSitting = sitting;
+    animator->SetBool(sit, sitting);
+}
+
+void Character::EnableAnimations(bool animate) {
+    animator->SetEnabled(animate);
+}
+
+void Character::Stun(bool stunned) {
+    animator->SetBool(stun, stunned);
+}
+
+void Character::SetUseSpecialAttackImpact(bool use) {
+    animator->SetBool(usesSpecialAttackImpactParameter, use);
+}
+
+void Character::SetSpecialAttackImpactLooping(bool loop) {
+    animator->SetBool(specialAttackImpactLoopingParameter, loop);
+}
+
+void Character::SetBlendSpecialAttackImpact(bool blend) {
+    animator->SetBool(blendSpecialAttackImpactParameter, blend);
+}
+
+void Character::SetSpecialAttackIdle(bool idle) {
+    animator->SetBool(specialAttackIdleParameter, idle);
+}
+
+void Character::StartMergeSourceAnimation(bool isThreeStar) {
+    animator->SetTrigger(mergeSourceParameter);
+    animator->SetBool(mergeThreeStarParameter, isThreeStar);
+}
+
+void Character::StartMergeTargetAnimation(bool isThreeStar) {
+    animator->SetTrigger(mergeTargetParameter);
+    animator->SetBool(mergeThreeStarParameter, isThreeStar);
+}
+
+void Character::SetStartMode(bool fromMerge) {
+    animator->SetInteger(startModeParameter, fromMerge ? 1 : 0);
+}
+
+void Character::CrossFadeAnimation(const AnimatorParameter& state, float duration) {
+    animator->CrossFade(state, duration);
+}
+
+bool Character::IsDeathAnimationPlaying() const {
+    return animator->GetBool(deathPlayingParameter);
+}
+
+bool Character::IsSpecialAttackAnimationPlaying() const {
+    return animator->GetBool(specialAttackPlayingParameter);
+}
+
+void Character::SetBattleSpeed(float speed) {
+    animator->SetSpeed(speed);
+}
+
+void Character::SetMeshesLayer(int layer) {
+    for (const Ref<SpriteRenderer>& mesh : meshes) {
+        if (mesh) mesh->sortingLayer = layer;
+    }
 }
 
 void Character::SetSpriteColor(const Color& color) {
     if (std::exchange(spriteColor, color) == color) return;
-    for (const Ref<SpriteRenderer>& mesh : meshes) mesh->color = color;
-}
-
-void Character::ActivateSaturatedColor(const Color& color, float brightness) {
     for (const Ref<SpriteRenderer>& mesh : meshes) {
-        mesh->effects = {.desaturation = 1, .desaturatedTint = color, .desaturatedBrightness = brightness};
+        if (mesh) mesh->color = color;
     }
 }
 
+void Character::ActivateSaturatedColor(const Color& color, float brightness) {
+    for (const Ref<SpriteRenderer>& mesh : skinnedMeshRenderers) {
+        if (mesh) mesh->effects = {.desaturation = 1, .desaturatedTint = color, .desaturatedBrightness = brightness};
+    }
+}
+
+void Character::DeactivateSaturatedColor() {
+    for (const Ref<SpriteRenderer>& mesh : skinnedMeshRenderers) {
+        if (mesh) mesh->effects.desaturation = 0;
+    }
+}
+
+void Character::SetEnemyGlowEnabled(bool enabled) {
+    if (skeleton) skeleton->SetEnemyGlowState(enabled);
+}
+
+void Character::SetMergableGlowEnabled(bool enabled, bool isTwoStarMerge) {
+    if (skeleton) skeleton->SetMergableGlowEnabled(enabled, isTwoStarMerge);
+}
+
+void Character::SetRarityAura(bool enabled) {
+    if (!enabled) return SetRarityAuraNoPawn(false, Card::Rarity::Common);
+    if (owner) SetRarityAuraNoPawn(true, Card::GetRarity(owner->CardId()));
+}
+
+void Character::SetRarityAuraNoPawn(bool enabled, Card::Rarity rarity) {
+    if (!skeleton) return;
+    if (enabled) {
+        skeleton->CreateRarityAura(rarity);
+    } else {
+        skeleton->DestroyRarityAura();
+    }
+}
+
+void Character::SetCustomSortingLayer(int layer) {
+    if (sortingGroup) sortingGroup->sortingLayer = layer;
+}
+
+void Character::SetCustomSortingOrder(int order) {
+    if (sortingGroup) sortingGroup->sortingOrder = order;
+}
+
+void Character::SetCustomSortingGroup(int layer, int order) {
+    SetCustomSortingLayer(layer);
+    SetCustomSortingOrder(order);
+}
+
 Node* Character::GetSocket(CharacterSocket type) const {
-    return GetNode().FindDescendant("socket" + EnumName(type));
+    return skeleton ? skeleton->GetSocket(type) : nullptr;
+}
+
+ParticleSystem* Character::AddParticleSystemToSocket(const Template& effect, CharacterSocket socket) {
+    Node* parent = GetSocket(socket);
+    if (!parent || !effect) return nullptr;
+    return Instantiate(effect, parent).Get<ParticleSystem>();
+}
+
+void Character::HideShadow() {
+    if (skeleton) skeleton->ToggleShadow(false);
+}
+
+int Character::ReferenceCount(const CharacterReference& reference) {
+    return reference ? Assets::UseCount(reference.id) : 0;
 }
 
 namespace {
@@ -62,18 +258,52 @@ Node& AttachToBone(Node& figure, const ArtFile& file, const ArtPart& part, std::
     return node;
 }
 
+// The glows are shaped by the figure: the haze fills the body, and the eye light is as wide as the eyes.
+EnemyGlowSettings GlowSettingsOf(const ArtFile& file, const std::string& stars) {
+    EnemyGlowSettings settings;
+    const ArtPart* socket = file.FindPoint("socketEnemyGlow");
+    const ArtPart* body = file.FindPoint("socketHit");
+    if (!socket) return settings;
+    float eyesWidth = 0.3f;
+    float figureHeight = 1.6f;
+    for (const ArtPart& part : file.sprites) {
+        if (part.Attribute("stars", stars).find(stars) == std::string_view::npos) continue;
+        if (part.Attribute("eyes") == "open") eyesWidth = part.sprite.WorldSize().x;
+        if (part.name.starts_with("body")) figureHeight = std::max(figureHeight, part.sprite.WorldSize().y * 2.2f);
+    }
+    settings.eyeGlowStartSize = {eyesWidth * 0.9f, eyesWidth * 1.2f};
+    settings.eyeGlowRadius = eyesWidth * 0.25f;
+    settings.eyeGlowScale = {1.4f, 0.5f, 1};
+    if (body) {
+        const Vector2 offset = file.ToWorld(body->position - socket->position);
+        settings.glowPosition = {offset * 0.25f, 0}; // just below the eyes, to rim the head and shoulders
+    }
+    settings.glowStartSize = {figureHeight * 1.05f, figureHeight * 1.2f};
+    settings.glowRadius = figureHeight * 0.18f;
+    settings.glowScale = {0.8f, 1.3f, 1};
+    return settings;
+}
+
 } // namespace
 
 Character& BuildCharacter(Node& node, const std::string& art, int starLevel, const CharacterMotion& motion) {
     const ArtFile* file = ArtCatalogue::Baked().FindFile(art);
     if (!file) throw std::invalid_argument("There is no figure " + art);
     auto& character = node.Add<Character>();
-    node.Add<SortingGroup>();
-    node.AddChild("Shadow").Add<SpriteRenderer>(Sprite("heroes/shadow")).sortingOrder = -1;
+    character.sortingGroup = node.Add<SortingGroup>();
+    auto& skeleton = node.Add<Skeleton>();
+    character.skeleton = skeleton;
+    auto& shadow = node.AddChild("Shadow").Add<SpriteRenderer>(Sprite("heroes/shadow"));
+    shadow.sortingOrder = -1;
+    skeleton.shadow = shadow;
 
     Node& figure = node.AddChild("Figure");
     for (const ArtPart& point : file->points) {
         AttachToBone(figure, *file, point, point.attributes.contains("parent") ? "parent" : "bone", point.name);
+    }
+    for (const CharacterSocket type : EnumValues<CharacterSocket>()) {
+        if (Node* socket = figure.FindDescendant("socket" + EnumName(type)))
+            skeleton.sockets.push_back({type, *socket});
     }
     const std::string stars = std::to_string(starLevel);
     for (const ArtPart& part : file->sprites) {
@@ -85,28 +315,99 @@ Character& BuildCharacter(Node& node, const std::string& art, int starLevel, con
         mesh.sortingOrder = static_cast<int>(character.meshes.size());
         character.meshes.emplace_back(mesh);
     }
+    character.skinnedMeshRenderers = character.meshes;
+    skeleton.mainEyeSettings = GlowSettingsOf(*file, stars);
     character.projectileSocket = figure.FindDescendant("socketProjectile");
     character.projectileHitSocket = figure.FindDescendant("socketHit");
+
+    auto& events = node.Add<ParticleAnimationEvents>();
+    events.parameters = CharacterAttackParticles(motion.style);
+    events.UpdateEventList();
+    character.particleAnimationEvents = events;
+    character.numOfAttackAnimations = characterAttackVariants;
     character.animator = node.Add<Animator>(CharacterAnimations(motion));
     return character;
 }
 
-Load<Character> InstantiateAsyncCharacter(const UnitAsset& unit, int starLevel, Node& parent, int skinIndex) {
-    const CharacterSkin* skin = unit.GetSkin(skinIndex);
-    const std::string art = (skin ? *skin : unit.characterSkins.at(0)).art;
-    const std::string id = Format("rigs/{0}/{1}", art, starLevel);
-    if (!Assets::Exists(id)) {
-        const CharacterMotion motion{unit.attackStyle, unit.attackTime, unit.attackAniamtionLength};
-        const ProjectileId shot = unit.projectiles.at(static_cast<std::size_t>(starLevel - 1));
-        Assets::Register(id, [=](Node& node) { BuildCharacter(node, art, starLevel, motion).projectile = shot; });
-    }
+namespace {
 
-    // With no owner, so that whoever waits for the figure also hears when its parent has gone.
+bool HasSpecialAttack(TraitType trait) {
+    using enum TraitType;
+    switch (trait) {
+        case Barrage:
+        case Earthquake:
+        case SuperShield:
+        case BatSonar:
+        case SmashAttack:
+        case Taunt:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The figures of every skin of the unit, registered once.
+void RegisterCharacters(const UnitAsset& unit) {
+    for (const CharacterSkin& skin : unit.characterSkins) {
+        for (int level = 1; level <= 3; ++level) {
+            const CharacterReference reference = skin.GetCharacterReference(level);
+            if (Assets::Exists(reference.id)) continue;
+            const CharacterMotion motion{unit.attackStyle, unit.attackTime, unit.attackAniamtionLength};
+            const ProjectileId shot = unit.projectiles.at(static_cast<std::size_t>(level - 1));
+            const int special = HasSpecialAttack(unit.trait) ? characterSpecialAttackVariant : -1;
+            Assets::Register(reference.id, [=, art = skin.art](Node& node) {
+                Character& rig = BuildCharacter(node, art, level, motion);
+                rig.projectile = shot;
+                rig.specialAttackID = special;
+            });
+        }
+        RegisterCharacterHead(skin);
+    }
+}
+
+} // namespace
+
+CharacterReference CharacterSkin::GetCharacterReference(int starLevel) const {
+    if (starLevel < 1 || starLevel > 3 || art.empty()) return {};
+    return {Format("rigs/{0}/{1}", art, starLevel)};
+}
+
+Load<Character> CharacterSkin::InstantiateAsyncCharacter(int level, Node& parent) const {
     const Load<Character> load;
-    const auto onLoaded = [load, id, holder = Ref(parent)](Node* node) {
-        if (!node && holder && !holder->IsDoomed()) DevLog::LogError("Character", "Could not load {0}", id);
-        load.Complete(node ? node->Get<Character>() : nullptr);
+    const CharacterReference reference = GetCharacterReference(level);
+    if (!reference) {
+        DevLog::LogError("UnitAsset", "[UnitAsset] LoadCharacter could not find the correct Reference for Level {0}",
+                         level);
+        load.Complete(nullptr);
+        return load;
+    }
+    // With no owner, so that whoever waits for the figure also hears when its parent has gone.
+    const auto onLoaded = [load, reference, holder = Ref(parent)](Node* node) {
+        if (!node && holder && !holder->IsDoomed()) DevLog::LogError("Character", "Could not load {0}", reference.id);
+        Character* rig = node ? node->Get<Character>() : nullptr;
+        if (rig) rig->SetReferenceSelf(reference);
+        load.Complete(rig);
     };
-    Assets::InstantiateAsync(id, &parent).Then(static_cast<Object*>(nullptr), onLoaded);
+    Assets::InstantiateAsync(reference.id, &parent).Then(static_cast<Object*>(nullptr), onLoaded);
     return load;
+}
+
+Load<Character> InstantiateAsyncCharacter(const UnitAsset& unit, int starLevel, Node& parent, int skinIndex) {
+    RegisterCharacters(unit);
+    const CharacterSkin* skin = unit.GetSkin(skinIndex);
+    return (skin ? *skin : unit.characterSkins.at(0)).InstantiateAsyncCharacter(starLevel, parent);
+}
+
+Load<Node> InstantiateAsyncCharacterHead(const UnitAsset& unit, Node& parent, int skinIndex) {
+    RegisterCharacters(unit);
+    const CharacterSkin* skin = unit.GetSkin(skinIndex);
+    if (!skin) {
+        DevLog::LogError("UnitAsset",
+                         "[UnitAsset] Load Character Head could not find the correct Skin for skin index {0}",
+                         skinIndex);
+        const Load<Node> failed;
+        failed.Complete(nullptr);
+        return failed;
+    }
+    return skin->InstantiateAsyncCharacterHead(parent);
 }

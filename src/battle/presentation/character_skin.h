@@ -1,13 +1,32 @@
-// One look of a hero: its art file in one palette.
+// One look of a hero: its art file in one palette, and the figures, head and preview that are made of it.
 #pragma once
 
 #include <string>
 
+#include "engine/assets/load.h"
 #include "engine/records/record.h"
+#include "engine/scene/node.h"
 #include "game/cards/card_id.h"
+
+class Character;
 
 // The movement with which a hero attacks.
 NAMED_ENUM(AttackStyle, Slash, Smash, Stab, Punch, Bow, Gun, Cast, Throw);
+
+// The id of a loadable template: a figure, or a head. Empty refers to nothing.
+struct CharacterReference {
+    std::string id;
+
+    explicit operator bool() const { return !id.empty(); }
+    bool operator==(const CharacterReference&) const = default;
+};
+
+struct CharacterHeadReference {
+    std::string id;
+
+    explicit operator bool() const { return !id.empty(); }
+    bool operator==(const CharacterHeadReference&) const = default;
+};
 
 struct CharacterSkin {
     std::string name;
@@ -16,5 +35,17 @@ struct CharacterSkin {
 
     RECORD(CharacterSkin, name, art, rarity);
 
-    // TODO(battle/presentation): the references of the three rigs and the head, the preview, and their loads
+    // The figures are named after the art: one for each star level from 1 to 3, and empty for any other level.
+    CharacterReference GetCharacterReference(int starLevel) const;
+    CharacterReference referenceLevel1() const { return GetCharacterReference(1); }
+    CharacterReference referenceLevel2() const { return GetCharacterReference(2); }
+    CharacterReference referenceLevel3() const { return GetCharacterReference(3); }
+    CharacterHeadReference referenceHead() const;
+
+    // The flat picture of the whole hero that lists of heroes show. Empty without art.
+    Template uiPreview() const;
+
+    // A level without a figure completes at once, empty, with an error.
+    Load<Character> InstantiateAsyncCharacter(int level, Node& parent) const;
+    Load<Node> InstantiateAsyncCharacterHead(Node& parent) const;
 };

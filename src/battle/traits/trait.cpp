@@ -13,6 +13,7 @@ ITrait::ITrait(Pawn& source, const BaseTraitSettings& settings)
 
 ITrait::~ITrait() {
     if (owner) owner->GradientBlender().RemoveGradient(activeBlenderHandle);
+    UnloadEffects.InvokeGuarded(*this);
 }
 
 void ITrait::SetOwner(Pawn& pawn) {
@@ -98,8 +99,8 @@ void ITrait::RemoveFromOwner() {
     owner->traits->Remove(*this);
 }
 
-void ITrait::LoadEffect(ParticleType type) const {
-    source->Effects().PreloadEffect(type);
+void ITrait::LoadEffect(ParticleType type) {
+    if (source) source->Effects().PreloadEffect(type, *this);
 }
 
 ParticleHandle ITrait::PlayEffect(ParticleType type, Node* at) const {

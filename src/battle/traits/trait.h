@@ -7,7 +7,7 @@
 #include "battle/units/pawn.h"
 #include "framework/events/typed_events.h"
 
-class ITrait : public Object {
+class ITrait : public Object, public IEffectUser {
 public:
     ITrait(Pawn& source, const BaseTraitSettings& settings);
     ITrait(const ITrait&) = delete;
@@ -32,7 +32,7 @@ public:
 
 protected:
     virtual int Count() const { return 1; }
-    virtual void LoadEffects() {}
+    void LoadEffects() override {}
     virtual void OnOwnerSet() {}
 
     virtual void HandleUpdate() {}
@@ -60,7 +60,8 @@ protected:
     bool IsInBattle() const;
     void RemoveFromOwner();
 
-    void LoadEffect(ParticleType type) const;
+    // Keeps the effect loaded for as long as this trait lives.
+    void LoadEffect(ParticleType type);
     ParticleHandle PlayEffect(ParticleType type, Node* at) const;
     void PlayEffectOn(ParticleType type, const GridSquare* square) const;
 

@@ -56,7 +56,7 @@ Color Pawn::GetColor() const {
 void Pawn::ApplyTeamLook() const {
     if (team == ::Team::INVALID) return;
     const bool isEnemy = team == ::Team::Enemy;
-    // TODO(battle/presentation): the rig's SetEnemyGlowEnabled(isEnemy)
+    if (character) character->SetEnemyGlowEnabled(isEnemy);
     const auto& looks = Looks();
     const Color& background = isEnemy ? looks.healthbarBackgroundEnemy : looks.healthbarBackgroundPlayer;
     healthBar->background->SetColor(background);
@@ -138,6 +138,7 @@ Load<Character> Pawn::PrepareForMerge(int nextStars) {
 void Pawn::OnMergeCompleted(Character& newCharacter) {
     if (character) character->GetNode().Destroy();
     character = newCharacter;
+    ApplyTeamLook();
     CheckSeatedState(true);
     SetupWeaponEffects();
 }
@@ -154,7 +155,7 @@ void Pawn::VisualizeMergeSource(bool flipped) {
 void Pawn::SetMergeableVisuals(bool mergeable) const {
     const auto& stocks = ArtSettings().stocks;
     for (const Star& mark : stars) mark.starImage->SetColor(mergeable ? stocks.mergableColor : stocks.baseColor);
-    // TODO(battle/presentation): the rig's SetMergableGlowEnabled(mergeable, starLevel > 1)
+    if (character) character->SetMergableGlowEnabled(mergeable, starLevel > 1);
 }
 
 void Pawn::ShowUI() const {

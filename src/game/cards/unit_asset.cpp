@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "battle/presentation/character.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/cards/cards_controller.h"
 #include "game/root/game_controller.h"
@@ -67,6 +68,15 @@ int UnitAsset::GetSkinIndex() const {
 
 const CharacterSkin* UnitAsset::GetSkin(int skinIndex) const {
     return skinIndex >= 0 && skinIndex < std::ssize(characterSkins) ? &characterSkins[skinIndex] : nullptr;
+}
+
+Load<Node> UnitAsset::InstantiateAsyncCharacterHead(Node& parent, bool defaultSkin) const {
+    return ::InstantiateAsyncCharacterHead(*this, parent, defaultSkin ? 0 : GetSkinIndex());
+}
+
+Template UnitAsset::GetUICharacterPreview() const {
+    const CharacterSkin* skin = GetSkin(GetSkinIndex());
+    return skin ? skin->uiPreview() : Template();
 }
 
 ProjectileId UnitAsset::GetChainHitProjectile(int starLevel) const {

@@ -103,5 +103,9 @@ struct UnitAsset : CardAsset {
     // None for an index out of range.
     const CharacterSkin* GetSkin(int skinIndex) const;
 
-    // TODO(battle/presentation): InstantiateAsyncCharacterHead and GetUICharacterPreview
+    // The head of the default skin, or of the chosen one.
+    Load<Node> InstantiateAsyncCharacterHead(Node& parent, bool defaultSkin) const;
+
+    // The flat picture of the chosen skin, or none.
+    Template GetUICharacterPreview() const;
 };

@@ -50,6 +50,7 @@ public:
     }
 
     int ActiveCount() const { return static_cast<int>(std::ranges::count_if(active, IsUsable)); }
+    int InactiveCount() const { return static_cast<int>(std::ranges::count_if(inactive, IsUsable)); }
 
     // From now on, new instances are made at the top of the scene.
     void ReleaseSpawnNodeInBuild() { spawnNode = nullptr; }
