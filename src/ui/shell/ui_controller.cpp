@@ -3,17 +3,22 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/root/game_controller.h"
+#include "ui/hud/ui_hud.h"
 #include "ui/pages/ui_page_controller.h"
 
 void UIController::OnInitialize() {
-    // TODO(ui): Initialize hud, mainMenu, settingsMenu, sidebar
+    hud->Initialize(*this);
+
+    // TODO(ui): Initialize mainMenu, settingsMenu, sidebar
     uiPages->Initialize(*this);
     // TODO(ui): Initialize screenBorderEffect, waitingScreen, particles
     // TODO(tutorial): Initialize the overlay
 }
 
 void UIController::HandleUpdate() {
-    // TODO(ui): HandleUpdate of hud, mainMenu, sidebar
+    hud->HandleUpdate();
+
+    // TODO(ui): HandleUpdate of mainMenu, sidebar
     uiPages->HandleUpdate();
     // TODO(tutorial): HandleUpdate of the overlay
 }
@@ -26,5 +31,8 @@ void BuildUI(GameController& root) {
     Node& node = root.GetNode().AddChild("UI");
     node.Add<Canvas>().sortingLayer = SortingLayers::ui;
     root.uiController = node.Add<UIController>();
+
+    root.uiController->hud = BuildHUD(AddRect(node, "HUD", Place::Fill()));
+
     root.uiController->uiPages = BuildPages(AddRect(node, "Pages", Place::Fill()));
 }

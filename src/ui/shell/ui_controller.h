@@ -3,15 +3,20 @@
 
 #include "game/root/game_behaviour.h"
 
+class UI_HUD;
+
 class UIController : public GameBehaviour {
 public:
     void HandleUpdate() override;
 
     Camera& UICamera() const;
 
-    // TODO(ui): hud, mainMenu (with MenuButtons and the tab screens), screenBorderEffect, waitingScreen, settingsMenu,
+    // TODO(ui): mainMenu (with MenuButtons and the tab screens), screenBorderEffect, waitingScreen, settingsMenu,
     // sidebar and particles
     Ref<UIPageController> uiPages;
+
+    // The overlay of a run.
+    Ref<UI_HUD> hud;
 
 private:
     void OnInitialize() override;
