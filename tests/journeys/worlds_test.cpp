@@ -21,7 +21,9 @@
 
 namespace {
 
-using enum WorldStageState;
+constexpr auto Completed = WorldStageState::Completed;
+constexpr auto InProgress = WorldStageState::InProgress;
+constexpr auto Locked = WorldStageState::Locked;
 using testing::ElementsAre;
 
 template <class Tab>

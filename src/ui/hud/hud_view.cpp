@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/text/set_text.h"
 #include "ui/hud/battle_prep.h"
 #include "ui/hud/event_setup.h"
 #include "ui/hud/progression_bar.h"
@@ -11,13 +12,14 @@ namespace {
 constexpr float slotSize = 128;
 constexpr float topBarHeight = 520;
 constexpr float bottomBarHeight = 330;
+constexpr float shortScreen = 2100; // canvas units of height, below which the field leaves little room
 
 AnimationClip Visibility(const ClipKeys<float>& opacities, bool takesPointer) {
     return AnimationClip().Alpha("", opacities).Field<&CanvasGroup::takesPointer>("", {{0, takesPointer}});
 }
 
-// Fades with the bool "Showing", and slides the parts at `path` in from `from`.
-StateMachine ShowingPanel(const std::string& path, Vector2 from) {
+// Fades with the bool "Showing", and pops the parts at `path` in.
+StateMachine ShowingPanel(const std::string& path) {
     constexpr float in = 0.3f;
     constexpr float out = UiMotion::hideDuration;
     const When showing = When::True("Showing");
@@ -26,13 +28,13 @@ StateMachine ShowingPanel(const std::string& path, Vector2 from) {
     machine.Add("Hidden", Visibility({{0, 0}}, false)).To("Appearing", {showing});
     machine
         .Add("Appearing",
-             Visibility({{0, 0}, {0.12f, 1, Ease::Out}}, true).Move(path, {{0, from}, {in, {}, Ease::OutCubic}}))
+             Visibility({{0, 0}, {0.12f, 1, Ease::Out}}, true).Scale(path, {{0, 0.8f}, {in, 1, Ease::OutBack}}))
         .To("Disappearing", {hiding}, 0.05f)
         .Then("Shown");
     machine.Add("Shown", Visibility({{0, 1}}, true)).To("Disappearing", {hiding});
     machine
         .Add("Disappearing",
-             Visibility({{0, 1}, {out, 0, Ease::In}}, false).Move(path, {{0, {}}, {out, from, Ease::In}}))
+             Visibility({{0, 1}, {out, 0, Ease::In}}, false).Scale(path, {{0, 1}, {out, 0.8f, Ease::In}}))
         .To("Appearing", {showing}, 0.1f)
         .Then("Hidden");
     return machine;
@@ -84,45 +86,94 @@ Text& AddHint(Node& parent, const Place& place, std::string text) {
     return hint;
 }
 
-void BuildStartButton(StartBattleButton& button, const std::string& label) {
+void BuildStartButton(StartBattleButton& button, const std::string& name, const std::string& label) {
     Node& node = button.GetNode();
-    KitButton& go = Kit::TextButton(node, "Battle", Place::Fill(), {label, Tone::Green});
+    KitButton& go = Kit::TextButton(node, name, Place::Fill(), {label, Tone::Green});
     button.enabledButton = go;
     Image& grey = Kit::Plate(node, "Disabled", Place::Fill(), Tone::Grey);
     Kit::Label(grey.GetNode(), "Label", Place::Fill({40, 20, 40, 34}), label, Theme::title);
     grey.GetNode().SetActive(false);
     go.GetNode().SetActive(false);
     button.disabledImage = grey;
-    button.animator = node.Add<Animator>(StartButtonMotion("Battle"));
+    button.animator = node.Add<Animator>(StartButtonMotion(name));
+}
+
+// Puts the buttons under the bench where there is room for them, and under the header where the field and the bench
+// leave only the top of the screen free. The canvas has its size only once the screen does.
+class PanelArrangement : public Component {
+public:
+    Ref<RectTransform> content;
+    Ref<RectTransform> top;
+    Ref<RectTransform> buttons;
+    Ref<RectTransform> header;
+    Ref<RectTransform> count;
+
+private:
+    void OnEnabled() override { Arrange(); }
+
+    void Arrange() const {
+        if (content->Size().y < shortScreen) {
+            buttons->SetPlace(Place::At(Anchor::top, {0, -180}, {Theme::pageWidth, 170}));
+            header->SetPlace(Place::At(Anchor::top, {0, -100}, {900, 80}));
+            count->GetNode().SetParent(&buttons->GetNode());
+            count->SetPlace(Place::At(Anchor::left, {24, 0}, {250, 100}));
+        } else {
+            buttons->SetPlace(Place::Bottom(bottomBarHeight));
+            header->SetPlace(Place::At(Anchor::top, {0, -150}, {900, 110}));
+            count->GetNode().SetParent(&top->GetNode());
+            count->SetPlace(Place::At(Anchor::top, {0, -270}, {300, 110}));
+        }
+    }
+};
+
+struct PanelLayout {
+    Node& content;
+    Text& header;
+    PlacedCount count;
+    Node& hint;
+    Node& buttons;
+};
+
+PanelLayout AddPanelLayout(Node& node, const std::string& header) {
+    Node& content = Kit::SafeContent(node);
+    Node& top = AddRect(content, "Top", Place::Top(topBarHeight));
+    Node& buttons = AddRect(content, "Bottom", Place::Bottom(bottomBarHeight));
+    Text& title = Kit::Label(top, "Header", Place::At(Anchor::top, {0, -150}, {900, 110}), header, Theme::title);
+    const PlacedCount count = AddPlacedCount(top, Place::At(Anchor::top, {0, -270}, {300, 110}));
+    Node& hint =
+        AddHint(content, Place::At(Anchor::center, {0, 80}, {760, 160}), "Drag heroes from the bench onto the field")
+            .GetNode();
+    auto& arrangement = node.Add<PanelArrangement>();
+    arrangement.content = RectOf(content);
+    arrangement.top = RectOf(top);
+    arrangement.buttons = RectOf(buttons);
+    arrangement.header = RectOf(title.GetNode());
+    arrangement.count = RectOf(count.text.GetNode().GetInParents<Animator>()->GetNode());
+    return {content, title, count, hint, buttons};
 }
 
 UI_BattlePrep& BuildBattlePrep(Node& hud) {
     Node& node = Panel(hud, "BattlePrep");
     auto& prep = node.Add<UI_BattlePrep>();
-    prep.animator = node.Add<Animator>(ShowingPanel("Safe/Content/Bottom", {0, -bottomBarHeight}));
+    const PanelLayout layout = AddPanelLayout(node, "");
+    prep.animator = node.Add<Animator>(ShowingPanel("Safe/Content/Bottom"));
     prep.closeClipLength = UiMotion::hideDuration;
-    Node& content = Kit::SafeContent(node);
+    prep.headerText = Kit::Outlet(layout.header);
+    prep.heroesPlacedText = layout.count.text;
+    prep.heroesPlacedAnimator = layout.count.animator;
+    prep.emptyFieldText = layout.hint;
 
-    Node& top = AddRect(content, "Top", Place::Top(topBarHeight));
-    Text& header = Kit::Label(top, "Header", Place::At(Anchor::bottom, {0, 120}, {900, 110}), "", Theme::title);
-    prep.headerText = Kit::Outlet(header);
-    const PlacedCount count = AddPlacedCount(top, Place::At(Anchor::bottom, {0, -10}, {300, 110}));
-    prep.heroesPlacedText = count.text;
-    prep.heroesPlacedAnimator = count.animator;
-    prep.emptyFieldText =
-        AddHint(content, Place::At(Anchor::center, {0, 80}, {760, 160}), "Drag heroes from the bench onto the field")
-            .GetNode();
-
-    Node& bottom = AddRect(content, "Bottom", Place::Bottom(bottomBarHeight));
-    prep.buttonBackground =
-        Kit::RoundedBox(bottom, "Backdrop", Place::Fill({20, 40, 20, 40}), 60, Theme::shade).GetNode();
+    Node& bottom = layout.buttons;
+    Image& backdrop = Kit::RoundedBox(bottom, "Backdrop", Place::Fill({12, 12, 12, 12}), 60, Theme::shade);
+    backdrop.GetNode().SetAsFirstSibling();
+    prep.buttonBackground = backdrop.GetNode();
     auto& start = AddRect<StartBattleButton>(bottom, "StartBattle", Place::Center(Theme::largeButton));
-    BuildStartButton(start, "BATTLE");
+    BuildStartButton(start, "Battle", "BATTLE");
     prep.startBattleButton = start;
 
     Node& campaign = AddRect(bottom, "Campaign", Place::Fill());
     prep.content = campaign;
-    Node& offer = AddRect(campaign, "ExtraStar", Place::At(Anchor::right, {-40, 0}, {250, 150}));
+    Node& offer = AddRect(campaign, "ExtraStar", Place::At(Anchor::right, {-30, 0}, {240, 140}));
     prep.extraStarRvContainer = offer;
     KitButton& video =
         Kit::TextButton(offer, "ExtraStarVideo", Place::Fill(), {"+1", Tone::Violet, Icons::star, "Free star"});
@@ -133,7 +184,7 @@ UI_BattlePrep& BuildBattlePrep(Node& hud) {
     prep.extraStarRvButtonOffline = offline.GetNode();
     offer.SetActive(false);
 
-    Node& bonus = AddRect(content, "LegendaryBonus", Place::Fill());
+    Node& bonus = AddRect(layout.content, "LegendaryBonus", Place::Fill());
     auto& legendary = bonus.Add<UI_LegendaryBonus>();
     legendary.playerBonus = AddRect(bonus, "PlayerBonus", Place::At(Anchor::left, {20, 0}, Theme::roundButton));
     legendary.enemyBonus = AddRect(bonus, "EnemyBonus", Place::At(Anchor::right, {-20, 0}, Theme::roundButton));
@@ -144,23 +195,18 @@ UI_BattlePrep& BuildBattlePrep(Node& hud) {
 UI_EventSetup& BuildEventSetup(Node& hud) {
     Node& node = Panel(hud, "EventSetup");
     auto& setup = node.Add<UI_EventSetup>();
-    setup.animator = node.Add<Animator>(ShowingPanel("Safe/Content/Bottom", {0, -bottomBarHeight}));
+    const PanelLayout layout = AddPanelLayout(node, "Set Your Defence");
+    setup.animator = node.Add<Animator>(ShowingPanel("Safe/Content/Bottom"));
     setup.closeClipLength = UiMotion::hideDuration;
-    Node& content = Kit::SafeContent(node);
+    setup.heroesPlacedText = layout.count.text;
+    setup.heroesPlacedAnimator = layout.count.animator;
+    setup.emptyFieldText = layout.hint;
 
-    Node& top = AddRect(content, "Top", Place::Top(topBarHeight));
-    Kit::Label(top, "Header", Place::At(Anchor::bottom, {0, 120}, {900, 110}), "Set Your Defence", Theme::title);
-    const PlacedCount count = AddPlacedCount(top, Place::At(Anchor::bottom, {0, -10}, {300, 110}));
-    setup.heroesPlacedText = count.text;
-    setup.heroesPlacedAnimator = count.animator;
-    setup.emptyFieldText =
-        AddHint(content, Place::At(Anchor::center, {0, 80}, {760, 160}), "Drag heroes from the bench onto the field")
-            .GetNode();
-
-    Node& bottom = AddRect(content, "Bottom", Place::Bottom(bottomBarHeight));
-    Kit::RoundedBox(bottom, "Backdrop", Place::Fill({20, 40, 20, 40}), 60, Theme::shade);
-    auto& confirm = AddRect<FinalizeEventSetupButton>(bottom, "Confirm", Place::Center(Theme::largeButton));
-    BuildStartButton(confirm, "CONFIRM");
+    Kit::RoundedBox(layout.buttons, "Backdrop", Place::Fill({12, 12, 12, 12}), 60, Theme::shade)
+        .GetNode()
+        .SetAsFirstSibling();
+    auto& confirm = AddRect<FinalizeEventSetupButton>(layout.buttons, "Finalize", Place::Center(Theme::largeButton));
+    BuildStartButton(confirm, "Confirm", "CONFIRM");
     setup.button = confirm;
     return setup;
 }
@@ -171,7 +217,7 @@ UI_TopUI& BuildTopUI(Node& hud) {
     // TODO(ui/shell): the medium- and hard-currency counters along the top, at y -20 to -110
     // TODO(ui/quests): the quest strip under the counters
 
-    Node& bar = AddRect(node, "ProgressionBar", Place::At(Anchor::top, {0, -200}, {640, 170}));
+    Node& bar = AddRect(node, "ProgressionBar", Place::At(Anchor::top, {0, -110}, {640, 170}));
     auto& progression = bar.Add<UI_ProgressionBar>();
     Node& well = Kit::Well(bar, "Well", Place::Bottom(slotSize + 24));
     progression.battleSlotContainer = Kit::Row(well, "Slots", Place::Fill(), Theme::gap);
@@ -180,7 +226,7 @@ UI_TopUI& BuildTopUI(Node& hud) {
     progression.arrow = Kit::Unmanaged(arrow.GetNode());
     top.progressionBar = progression;
 
-    Node& info = AddRect(node, "EventInfo", Place::At(Anchor::top, {0, -210}, {640, 110}));
+    Node& info = AddRect(node, "EventInfo", Place::At(Anchor::top, {0, -130}, {640, 110}));
     Node& tag = Kit::Well(info, "Opponent", Place::Fill());
     Node& row = Kit::Row(tag, "Row", Place::Fill({30, 0, 30, 0}), Theme::gap);
     Kit::Icon(row, "Icon", Kit::Sized(80, 80), Icons::swords);
@@ -191,7 +237,7 @@ UI_TopUI& BuildTopUI(Node& hud) {
 }
 
 UI_RoundUI& BuildRoundUI(Node& hud) {
-    Node& node = AddRect(Kit::SafeContent(hud), "Round", Place::At(Anchor::top, {0, -400}, {420, 100}));
+    Node& node = AddRect(Kit::SafeContent(hud), "Round", Place::At(Anchor::top, {0, -290}, {380, 84}));
     auto& round = node.Add<UI_RoundUI>();
     const Kit::Labelled tag = Kit::Tag(node, "Banner", Place::Fill(), "ROUND 1", Tone::Gold);
     round.roundOld = Kit::Outlet(tag.text, "ROUND {0}");
@@ -231,9 +277,12 @@ UI_BattleSpeedButton& BuildSpeedButton(Node& hud) {
 void BuildBattleSlot(Node& node) {
     RectOf(node).SetPlace(Kit::Sized(slotSize, slotSize));
     auto& slot = node.Add<BattleSlot>();
+    // A round beyond the stage hides the whole disc, and leaves its place in the row.
     const Kit::Labelled disc = Kit::Badge(node, "Number", Place::Fill(8), "1", Tone::Blue);
-    slot.roundNumberText = Kit::Outlet(disc.text);
-    slot.treasureChestImage = Kit::Icon(node, "Chest", Place::At(Anchor::bottomRight, {14, -14}, {72, 72}));
+    auto& number = disc.node.Add<SetTextRich>();
+    number.textMesh = disc.text;
+    slot.roundNumberText = number;
+    slot.treasureChestImage = Kit::Icon(node, "Chest", Place::Around(Anchor::bottomRight, {-8, 14}, {76, 76}));
     slot.bossImage = Kit::Icon(node, "Boss", Place::At(Anchor::top, {0, 24}, {96, 64}), Sprite("icons/stickers/boss"));
     slot.treasureChestImage->GetNode().SetActive(false);
     slot.bossImage->GetNode().SetActive(false);
