@@ -1,4 +1,5 @@
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/text/set_text_core.h"
 #include "screens/widgets/info_pop_up.h"
@@ -74,6 +75,8 @@ Node& BuildListPage(UI_WorldStageBase& tab, Node& node, float listBottom, float 
     Node& middle = AddRect(page.content, "Middle", Place::Fill({0, reservedTop + 190, 0, listBottom}));
     const Vector2 card = CardSize(middle, widest);
     UI_SnappingScrollRect& list = AddSnappingList(middle, "List", Place::Fill(), AxisX, card.x, cardSpacing);
+    // The neighbours show whole up to the edges of a wide screen.
+    list.scrollRect->viewport->GetNode().Require<Mask>().SetEnabled(false);
     tab.uiSnappingScrollRect = list;
     tab.visualsSocket = list.scrollRect->content->GetNode();
     tab.visualPrefab = [card](Node& entry) { BuildWorldStageVisual(entry, card); };
