@@ -131,7 +131,9 @@ void UI_BattlePrep::OnTutorialChanged() {
 
 void UI_BattlePrep::ApplyVisibilityState() {
     const bool target = visibleForGameState && visibleForTutorial;
-    if (GetNode().IsActiveSelf() != target) {
+    // A panel that is hiding counts as hidden, so that coming back stops the hide.
+    const bool shown = GetNode().IsActiveSelf() && !closeCoroutine.IsRunning();
+    if (shown != target) {
         if (target) {
             closeCoroutine.Stop();
             const float advantage = GameMode().ActiveGameMode() ? GameMode().ActiveGameMode()->EnemyAdvantage() : 0;
@@ -153,7 +155,7 @@ void UI_BattlePrep::ApplyVisibilityState() {
 
 Sequence UI_BattlePrep::_Hide() {
     animator->SetBool(ShowingParameter, false);
-    co_await Seconds(closeClipLength);
+    co_await Seconds(closeClip.Length());
     Close();
 }
 

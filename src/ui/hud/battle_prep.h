@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/animation/animation_clip.h"
 #include "engine/math/vector.h"
 #include "framework/animation/animator_parameter.h"
 #include "game/root/game_behaviour.h"
@@ -81,7 +82,7 @@ public:
     Ref<Animator> heroesPlacedAnimator;
     Ref<Node> emptyFieldText;
     Ref<Node> content;
-    float closeClipLength = 0.2f; // seconds: the hide animation
+    AnimationClip closeClip; // its length is the hide's
     AnimatorParameter ShowingParameter = "Showing";
     AnimatorParameter NotifyParameter = "Notify";
     AnimatorParameter WarnParameter = "Warn";

@@ -55,7 +55,9 @@ void UI_EventSetup::OnTutorialChanged() {
 
 void UI_EventSetup::ApplyVisibilityState() {
     const bool target = visibleForGameState && visibleForTutorial;
-    if (GetNode().IsActiveSelf() == target) return;
+    // A panel that is hiding counts as hidden, so that coming back stops the hide.
+    const bool shown = GetNode().IsActiveSelf() && !closeCoroutine.IsRunning();
+    if (shown == target) return;
     if (target) {
         closeCoroutine.Stop();
         GetNode().SetActive(true);
@@ -70,7 +72,7 @@ void UI_EventSetup::ApplyVisibilityState() {
 
 Sequence UI_EventSetup::_Hide() {
     animator->SetBool(ShowingParameter, false);
-    co_await Seconds(closeClipLength);
+    co_await Seconds(closeClip.Length());
     Close();
 }
 

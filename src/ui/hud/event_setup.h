@@ -1,6 +1,7 @@
 // The panel in which the player edits the arena team and confirms it.
 #pragma once
 
+#include "engine/animation/animation_clip.h"
 #include "framework/animation/animator_parameter.h"
 #include "game/root/game_behaviour.h"
 #include "game/run/run_state.h"
@@ -29,7 +30,7 @@ public:
     Ref<SetTextCore> heroesPlacedText;
     Ref<Animator> heroesPlacedAnimator;
     Ref<Node> emptyFieldText;
-    float closeClipLength = 0.2f; // seconds: the hide animation
+    AnimationClip closeClip; // its length is the hide's
     AnimatorParameter ShowingParameter = "Showing";
     AnimatorParameter NotifyParameter = "Notify";
     AnimatorParameter WarnParameter = "Warn";

@@ -18,10 +18,14 @@ AnimationClip Visibility(const ClipKeys<float>& opacities, bool takesPointer) {
     return AnimationClip().Alpha("", opacities).Field<&CanvasGroup::takesPointer>("", {{0, takesPointer}});
 }
 
+AnimationClip HideClip(const std::string& path) {
+    constexpr float out = UiMotion::hideDuration;
+    return Visibility({{0, 1}, {out, 0, Ease::In}}, false).Scale(path, {{0, 1}, {out, 0.8f, Ease::In}});
+}
+
 // Fades with the bool "Showing", and pops the parts at `path` in.
 StateMachine ShowingPanel(const std::string& path) {
     constexpr float in = 0.3f;
-    constexpr float out = UiMotion::hideDuration;
     const When showing = When::True("Showing");
     const When hiding = When::False("Showing");
     StateMachine machine;
@@ -32,11 +36,7 @@ StateMachine ShowingPanel(const std::string& path) {
         .To("Disappearing", {hiding}, 0.05f)
         .Then("Shown");
     machine.Add("Shown", Visibility({{0, 1}}, true)).To("Disappearing", {hiding});
-    machine
-        .Add("Disappearing",
-             Visibility({{0, 1}, {out, 0, Ease::In}}, false).Scale(path, {{0, 1}, {out, 0.8f, Ease::In}}))
-        .To("Appearing", {showing}, 0.1f)
-        .Then("Hidden");
+    machine.Add("Disappearing", HideClip(path)).To("Appearing", {showing}, 0.1f).Then("Hidden");
     return machine;
 }
 
@@ -157,7 +157,7 @@ UI_BattlePrep& BuildBattlePrep(Node& hud) {
     auto& prep = node.Add<UI_BattlePrep>();
     const PanelLayout layout = AddPanelLayout(node, "");
     prep.animator = node.Add<Animator>(ShowingPanel("Safe/Content/Bottom"));
-    prep.closeClipLength = UiMotion::hideDuration;
+    prep.closeClip = HideClip("Safe/Content/Bottom");
     prep.headerText = Kit::Outlet(layout.header);
     prep.heroesPlacedText = layout.count.text;
     prep.heroesPlacedAnimator = layout.count.animator;
@@ -197,7 +197,7 @@ UI_EventSetup& BuildEventSetup(Node& hud) {
     auto& setup = node.Add<UI_EventSetup>();
     const PanelLayout layout = AddPanelLayout(node, "Set Your Defence");
     setup.animator = node.Add<Animator>(ShowingPanel("Safe/Content/Bottom"));
-    setup.closeClipLength = UiMotion::hideDuration;
+    setup.closeClip = HideClip("Safe/Content/Bottom");
     setup.heroesPlacedText = layout.count.text;
     setup.heroesPlacedAnimator = layout.count.animator;
     setup.emptyFieldText = layout.hint;

@@ -4,6 +4,7 @@
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/smart_controls.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/shell/ui_controller.h"
 #include "ui/worlds/stage_select.h"
@@ -35,6 +36,9 @@ void ShowWorlds(Driver& driver, Album& album) {
     worlds.uiSnappingScrollRect->SetTarget(worlds.Visuals()[2].Get(), true);
     driver.Wait(1.5f);
     album.Take("locked");
+    driver.Tap(worlds.Visuals()[2]->lockedButton->GetNode());
+    driver.Wait(0.4f);
+    album.Take("locked-info");
     worlds.uiSnappingScrollRect->SetTarget(worlds.Visuals()[1].Get(), true);
     driver.Wait(1);
 
