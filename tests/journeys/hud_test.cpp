@@ -165,6 +165,16 @@ TEST_F(PreparationJourney, TheCountRemindsOfBenchedHeroesAndStartBeginsTheBattle
     EXPECT_TRUE(TheHud().round->GetNode().IsActiveSelf());
 }
 
+TEST_F(PreparationJourney, AnArenaPreparationHasItsOwnHeaderAndNoCampaignParts) {
+    RunStates().SetCurrentGameMode(GameModeType::MultiplayerEvent);
+    SetOut({{C_Knight, Team::Player, {1, 1}}, {U_Grunt, Team::Enemy, {6, 2}}});
+    EXPECT_EQ(ShownText(*Prep().headerText), "Start Challenge!");
+    EXPECT_FALSE(Prep().content->IsActiveSelf());
+    EXPECT_TRUE(TheHud().topUI->eventInfo->IsActiveSelf());
+    EXPECT_EQ(ShownText(*TheHud().topUI->opponentInfoText), "None");
+    RunStates().SetCurrentGameMode(GameModeType::Campaign);
+}
+
 TEST_F(PreparationJourney, AnEmptyFieldHintsAndOffersNoStart) {
     SetOut({{C_Knight, Team::Player, {0, -1}}, {U_Grunt, Team::Enemy, {6, 2}}});
     EXPECT_TRUE(Prep().emptyFieldText->IsActiveSelf());

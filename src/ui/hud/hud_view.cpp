@@ -176,7 +176,7 @@ UI_BattlePrep& BuildBattlePrep(Node& hud) {
     Node& offer = AddRect(campaign, "ExtraStar", Place::At(Anchor::right, {-30, 0}, {240, 140}));
     prep.extraStarRvContainer = offer;
     KitButton& video =
-        Kit::TextButton(offer, "ExtraStarVideo", Place::Fill(), {"+1", Tone::Violet, Icons::star, "Free star"});
+        Kit::TextButton(offer, "ExtraStarVideo", Place::Fill(), {"+1", Tone::Violet, Icons::video, "Extra star"});
     video.icon->GetNode().Add<Animator>(UiMotion::Wiggle());
     prep.extraStarRvButton = video;
     Image& offline = Kit::Plate(offer, "Offline", Place::Fill(), Tone::Grey);
