@@ -78,6 +78,7 @@ TEST_F(ProgressionJourney, TheSlotsShowTheRoundsOfTheStageInGroups) {
     TheCampaign().SetCurrentStageIndex(1); // ten rounds, with a boss in the last
     ASSERT_EQ(TheCampaign().ActiveStageData().stageLength, 10);
     UI_ProgressionBar& bar = *TheHud().topUI->progressionBar;
+    bar.GetNode().SetActive(true); // as in a battle
     const auto numbers = [] {
         std::vector<std::string> shown;
         for (const SlotLook& look : Slots()) shown.push_back(look.number);
@@ -93,12 +94,20 @@ TEST_F(ProgressionJourney, TheSlotsShowTheRoundsOfTheStageInGroups) {
           Case{7, {"5", "6", "7", "8"}, 3}, Case{8, {"9", "10", "", ""}, 0}, Case{9, {"9", "10", "", ""}, 1},
           Case{14, {"9", "10", "", ""}, 1}}) {
         bar.UpdateBar(c.round, true);
+        driver.Step(2);
         EXPECT_EQ(numbers(), c.numbers) << c.round;
         EXPECT_EQ(bar.CachedArrowOffsetIndex(), c.arrow) << c.round;
+        EXPECT_NEAR(bar.arrow->Position().x, bar.BattleSlots()[c.arrow]->GetNode().Position().x, 0.01f) << c.round;
     }
     EXPECT_TRUE(Slots()[1].boss);
     EXPECT_FALSE(Slots()[1].chest);
     EXPECT_FALSE(Slots()[0].boss);
+
+    bar.UpdateBar(4, false); // back to the left, in half a second
+    driver.Wait(0.25f);
+    EXPECT_GT(bar.arrow->Position().x, bar.BattleSlots()[0]->GetNode().Position().x + 0.01f);
+    driver.Wait(0.3f);
+    EXPECT_NEAR(bar.arrow->Position().x, bar.BattleSlots()[0]->GetNode().Position().x, 0.01f);
 }
 
 TEST_F(ProgressionJourney, StartingAnotherStageRefreshesTheSlots) {

@@ -221,9 +221,10 @@ UI_TopUI& BuildTopUI(Node& hud) {
     auto& progression = bar.Add<UI_ProgressionBar>();
     Node& well = Kit::Well(bar, "Well", Place::Bottom(slotSize + 24));
     progression.battleSlotContainer = Kit::Row(well, "Slots", Place::Fill(), Theme::gap);
-    Image& arrow = Kit::Icon(bar, "Arrow", Place::At(Anchor::top, {0, 0}, {56, 56}), Icons::arrowDown);
-    arrow.GetNode().Add<Animator>(UiMotion::Bob());
-    progression.arrow = Kit::Unmanaged(arrow.GetNode());
+    // The bar moves the arrow, and the icon bobs inside it.
+    Node& arrow = AddRect(bar, "Arrow", Place::At(Anchor::top, {0, 0}, {56, 56}));
+    Kit::Icon(arrow, "Icon", Place::Fill(), Icons::arrowDown).GetNode().Add<Animator>(UiMotion::Bob());
+    progression.arrow = arrow;
     top.progressionBar = progression;
 
     Node& info = AddRect(node, "EventInfo", Place::At(Anchor::top, {0, -130}, {640, 110}));

@@ -39,9 +39,12 @@ void ShowHud(Driver& driver, Album& album) {
     modes.SetRunState(RunState::PreparingForBattle);
     driver.Wait(1);
     field.World().StartBattle();
-    campaign.CampaignLevel().SetBattleRound(8);
+    campaign.CampaignLevel().SetBattleRound(1);
     driver.Wait(2);
     album.Take("battle");
+    campaign.CampaignLevel().SetBattleRound(8);
+    driver.Wait(2);
+    album.Take("boss-ahead");
 }
 
 const Registered<GalleryPage> hudPage({.name = "hud", .show = ShowHud, .startsGame = true});
