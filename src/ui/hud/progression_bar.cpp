@@ -3,6 +3,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/text/set_text_core.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/campaign_game_mode.h"
@@ -141,23 +142,28 @@ void UI_ProgressionBar::UpdateArrowPosition(int battleRound, bool snap) {
     for (const Ref<BattleSlot>& slot : battleSlots) slot->UpdatedArrowPosition();
 }
 
+// In the arrow's anchored position, which the bar's layout leaves alone.
 Vector3 UI_ProgressionBar::ArrowTarget(int slotIndex) const {
     const Vector3 slot = battleSlots.at(slotIndex)->GetNode().Position();
-    const Vector3 now = arrow->Position();
-    return {slot.x, now.y, now.z};
+    const Vector3 inParent = Vector3(glm::inverse(arrow->Parent()->WorldMatrix()) * Vector4(slot, 1));
+    return {inParent.x, RectOf(*arrow).AnchoredPosition().y, 0};
+}
+
+void UI_ProgressionBar::PlaceArrow(const Vector3& position) const {
+    RectOf(*arrow).SetAnchoredPosition(Vector2(position));
 }
 
 void UI_ProgressionBar::MoveArrowSnapped(int slotIndex) {
     cachedArrowOffsetIndex = slotIndex;
     arrowMoveProgress = 1;
     Layout::ForceRebuild(*battleSlotContainer);
-    arrow->SetPosition(ArrowTarget(slotIndex));
+    PlaceArrow(ArrowTarget(slotIndex));
 }
 
 void UI_ProgressionBar::MoveArrowAnimated(int slotIndex) {
     cachedArrowOffsetIndex = slotIndex;
     arrowMoveProgress = 0;
-    arrowMoveStart = arrow->Position();
+    arrowMoveStart = Vector3(RectOf(*arrow).AnchoredPosition(), 0);
     arrowMoveTarget = ArrowTarget(slotIndex);
 }
 
@@ -165,5 +171,5 @@ void UI_ProgressionBar::HandleUpdate() {
     if (arrowMoveProgress >= 1) return;
     const float speed = ArtSettings().topUI->arrowAnimationSpeed;
     arrowMoveProgress = std::clamp(arrowMoveProgress + speed * Time::Delta(), 0.0f, 1.0f);
-    arrow->SetPosition(glm::mix(arrowMoveStart, arrowMoveTarget, arrowMoveProgress));
+    PlaceArrow(glm::mix(arrowMoveStart, arrowMoveTarget, arrowMoveProgress));
 }

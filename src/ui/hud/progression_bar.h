@@ -65,6 +65,7 @@ private:
     Sequence _Update(int battleRound);
     int ShownRound(int battleRound) const;
     Vector3 ArrowTarget(int slotIndex) const;
+    void PlaceArrow(const Vector3& position) const;
 
     UIGameSettings::ProgressionBarSettings settings;
     ArtSettings::TopUISettings::ProgressionBarSettings artSettings;
