@@ -311,6 +311,7 @@ void UI_BattlePrep::Close() {
 
 void UI_BattleSpeedButton::ButtonPositions::SetTransform(RectTransform& rect) const {
     rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetPivot(anchorMin); // a corner's position counts from that corner
     rect.SetAnchoredPosition(Vector2(anchoredPosition));
 }
 

@@ -256,14 +256,15 @@ UI_RoundUI& BuildRoundUI(Node& hud) {
 
 UI_BattleSpeedButton& BuildSpeedButton(Node& hud) {
     Node& safe = Kit::SafeContent(hud);
-    KitButton& button = Kit::TextButton(safe, "BattleSpeed", Place::At(Anchor::bottomRight, {-30, 360}, {200, 110}),
+    KitButton& button = Kit::TextButton(safe, "BattleSpeed", Place::At(Anchor::topRight, {-24, -110}, {180, 90}),
                                         {"x2", Tone::Violet, Icons::play});
     Node& node = button.GetNode();
     auto& speed = node.Add<UI_BattleSpeedButton>();
     speed.button = button;
     speed.buttonRectTransform = RectOf(node);
-    speed.setupButtonPosition = {{-30, 360, 0}, Anchor::bottomRight, Anchor::bottomRight};
-    speed.battleButtonPosition = {{-30, 60, 0}, Anchor::bottomRight, Anchor::bottomRight};
+    // Clear of the header and the buttons while arranging, and of the round slots in battle.
+    speed.setupButtonPosition = {{24, -110, 0}, Anchor::topLeft, Anchor::topLeft};
+    speed.battleButtonPosition = {{-24, -110, 0}, Anchor::topRight, Anchor::topRight};
     speed.particle = Kit::Particles(node, Flourishes::Twinkle({200, 110}, Tone::Violet));
     StateMachine pressed;
     pressed.Add("Idle", AnimationClip().Scale("", {{0, 1}})).To("SpeedUpButton_Pressed", {When::True("Pressed")});
