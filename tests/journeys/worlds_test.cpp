@@ -220,7 +220,14 @@ TEST_F(WorldsJourney, TheNewHeroesOfAStageComeInOrderOfRarity) {
     GTEST_SKIP() << "no stage unlocks heroes";
 }
 
-TEST_F(WorldsJourney, AStageRewardThatCannotBeShownIsReported) {
+TEST_F(WorldsJourney, WhatCannotBeShownIsReported) {
+    UI_WorldStageVisual& card = *worlds.Visuals()[0];
+    ASSERT_NE(card.Preview(), nullptr);
+    card.UpdateStageVisual(WorldTheme::Invalid, Locked, "Stage 1.1", 2);
+    EXPECT_THAT(TakeLoggedErrors(),
+                ElementsAre(testing::HasSubstr("Theme Invalid could not find a suitable preview, index: 2")));
+    EXPECT_EQ(card.Preview(), nullptr);
+
     StageData stage;
     stage.stageName = "Test";
     stage.stageReward = RewardDefinition(CardID::C_Knight, 1);
