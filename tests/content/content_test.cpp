@@ -203,10 +203,14 @@ TEST_F(ContentTest, EveryEffectAndLookThatTheDataNamesIsThereWithAllItsSprites) 
 
     for (ParticleType type : EnumValues<ParticleType>()) {
         if (type == ParticleType::None) continue;
-        ComplexBurstParticleStarter* starter = game->Effects().GetParticleStarter(type);
-        if (!starter) continue;
+        IParticleStarter* starter = game->Effects().GetParticleStarter(type);
         SCOPED_TRACE(EnumName(type));
-        EXPECT_GT(ExpectDrawn(starter->prefab), 0);
+        if (auto* pooled = dynamic_cast<ComplexBurstParticleStarter*>(starter)) {
+            EXPECT_GT(ExpectDrawn(pooled->prefab), 0);
+        } else if (auto* burst = dynamic_cast<BurstParticleStarter*>(starter); burst && !burst->reference.empty()) {
+            ASSERT_TRUE(Assets::Exists(burst->reference));
+            EXPECT_GT(ExpectDrawn(Assets::Find(burst->reference)), 0);
+        }
     }
 }
 

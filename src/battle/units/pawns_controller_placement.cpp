@@ -7,6 +7,9 @@
 #include "battle/world/world_controller.h"
 #include "engine/time/time.h"
 #include "game/run/game_mode_controller.h"
+#include "ui/hud/battle_prep.h"
+#include "ui/hud/ui_hud.h"
+#include "ui/shell/ui_controller.h"
 
 Pawn* PawnsController::SpawnPlayerPawn(CardID id, int starLevel, bool shouldDirty) {
     const bool merges = CanMergeAfterSpawn(id, starLevel);
@@ -126,7 +129,7 @@ void PawnsController::MovePawnToSquare(Pawn& pawn, GridSquare& target) {
 }
 
 void PawnsController::RefuseForFullField() const {
-    // TODO(ui): flash the HUD's heroes-placed warning
+    UI().hud->battlePrepUI->FlashHeroesPlacedWarning();
     Grid().StartPlayerRedFlashAnimation();
 }
 

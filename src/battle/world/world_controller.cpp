@@ -24,6 +24,9 @@
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/treasure_chest.h"
 #include "modes/framework/game_mode.h"
+#include "ui/hud/battle_prep.h"
+#include "ui/hud/ui_hud.h"
+#include "ui/shell/ui_controller.h"
 
 namespace {
 
@@ -120,10 +123,10 @@ void WorldController::LoseBattle() const {
 
 Sequence WorldController::_DoBattlePrepCooldown() {
     battlePrepCooldown = true;
-    // TODO(ui): StartBattleButton::SetCooldown
+    UI().hud->battlePrepUI->startBattleButton->SetCooldown();
     co_await Seconds(GameSettings().startButtonCooldown);
     co_await Until([this] { return PawnsAreInPosition(); });
-    // TODO(ui): StartBattleButton::CooldownCompleted
+    UI().hud->battlePrepUI->startBattleButton->CooldownCompleted();
     battlePrepCooldown = false;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/root/game_controller.h"
 #include "tutorial/ui_tutorial.h"
+#include "ui/hud/ui_hud.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/menu/main_menu.h"
 #include "ui/menu/sidebar.h"
@@ -14,7 +15,7 @@
 #include "ui/shell/waiting_screen.h"
 
 void UIController::OnInitialize() {
-    // TODO(ui): hud->Initialize(*this)
+    hud->Initialize(*this);
     mainMenu->Initialize(*this);
     settingsMenu->Initialize(*this);
     sidebar->Initialize(*this);
@@ -26,7 +27,7 @@ void UIController::OnInitialize() {
 }
 
 void UIController::HandleUpdate() {
-    // TODO(ui): hud->HandleUpdate()
+    hud->HandleUpdate();
     mainMenu->HandleUpdate();
     sidebar->HandleUpdate();
     uiPages->HandleUpdate();
@@ -62,7 +63,7 @@ void BuildUI(GameController& root) {
     node.Add<Canvas>().sortingLayer = SortingLayers::ui;
     auto& ui = node.Add<UIController>();
     root.uiController = ui;
-    // TODO(ui): ui.hud = BuildHUD(...), whose top bar holds AddMediumCurrency and AddHardCurrency
+    ui.hud = BuildHUD(AddRect(node, "HUD", Place::Fill()));
     ui.mainMenu = BuildMainMenu(AddRect(node, "MainMenu", Place::Fill()));
     ui.sidebar = BuildSidebar(AddRect(node, "Sidebar", Place::Fill()));
     ui.settingsMenu = BuildSettingsMenu(AddRect(node, "Settings", Place::Fill()));

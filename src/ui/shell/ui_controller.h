@@ -5,6 +5,7 @@
 #include "game/root/game_behaviour.h"
 
 class UI_BottomUI;
+class UI_HUD;
 class UI_MainMenu;
 class UI_Particles;
 class UI_ScreenBorderEffect;
@@ -34,7 +35,8 @@ public:
     // TODO(ui): WorldSelect() and StageSelect(), the main menu's worldsMenu and stagesMenu
     // TODO(screens): Events(), TeamSetup(), Collection() and Shop(), the main menu's other tab screens
 
-    // TODO(ui): hud (UI_HUD), initialised and updated first
+    // The overlay of a run; initialised and updated first.
+    Ref<UI_HUD> hud;
     Ref<UI_MainMenu> mainMenu;
     Ref<UI_ScreenBorderEffect> screenBorderEffect;
     Ref<UI_WaitingScreen> waitingScreen;

@@ -1,0 +1,113 @@
+#include "ui/hud/ui_hud.h"
+
+#include "battle/team/team_bonus_controller.h"
+#include "battle/view/camera_controller.h"
+#include "battle/world/world_controller.h"
+#include "engine/animation/animator.h"
+#include "framework/text/set_text_core.h"
+#include "game/audio/audio_service.h"
+#include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "modes/arena/arena_event_level.h"
+#include "modes/arena/event_game_mode.h"
+#include "modes/campaign/campaign_game_mode.h"
+#include "ui/hud/battle_prep.h"
+#include "ui/hud/event_setup.h"
+#include "ui/hud/progression_bar.h"
+
+void UI_HUD::OnInitialize() {
+    topUI->Initialize(*this);
+    battlePrepUI->Initialize(*this);
+    round->Initialize(*this);
+    // TODO(ui/shell): victoryAnimation->Initialize(*this) and defeatAnimation->Initialize(*this)
+    eventSetup->Initialize(*this);
+    battleSpeedButton->Initialize(*this);
+}
+
+void UI_HUD::HandleUpdate() {
+    topUI->HandleUpdate();
+    battlePrepUI->HandleUpdate();
+    round->HandleUpdate();
+    eventSetup->HandleUpdate();
+}
+
+void UI_HUD::ShowVictoryAnimation() {
+    Audio().Play(AudioSampleID::UI_Win);
+    // TODO(ui/shell): victoryAnimation->Show(), the victory text's sequence
+}
+
+void UI_HUD::ShowDefeatAnimation() {
+    GameController().cameraController->Shake(0);
+    Audio().Play(AudioSampleID::UI_Defeat);
+    // TODO(ui/shell): defeatAnimation->Show(), the defeat text's sequence
+}
+
+void UI_TopUI::OnInitialize() {
+    // TODO(ui/quests): quests->Initialize(*this)
+    // TODO(ui/shell): mediumCurrency->Initialize(*this) and hardCurrency->Initialize(*this)
+    progressionBar->sequenceHost = *this;
+    progressionBar->Initialize(*this);
+    // TODO(screens): battlePassTopBar->Initialize(*this)
+    GameMode().onRunStateChanged.AddListener(this, &UI_TopUI::OnRunStateChanged);
+    OnRunStateChanged(GameMode().RunState());
+}
+
+void UI_TopUI::HandleUpdate() {
+    if (!GetNode().IsActiveInHierarchy()) return;
+    // TODO(ui/quests): quests->HandleUpdate() while the strip is active
+    if (progressionBar->GetNode().IsActiveInHierarchy()) progressionBar->HandleUpdate();
+    // TODO(screens): battlePassTopBar->HandleUpdate() while it is active
+}
+
+void UI_TopUI::OnRunStateChanged(RunState state) {
+    const bool inChallenge = state == RunState::PreparingForBattle || state == RunState::Battle;
+    const bool shown = GameMode().EventActive() && inChallenge;
+    eventInfo->SetActive(shown);
+    if (!shown) return;
+    const auto& opponent = GameMode().eventGameMode->Level().LastOpponent();
+    opponentInfoText->SetText(opponent ? opponent->Name() : std::string("None"));
+}
+
+void UI_RoundUI::OnInitialize() {
+    GetNode().SetActive(false);
+    GameMode().onRunStateChanged.AddListener(this, &UI_RoundUI::OnGameStateChanged);
+    GameMode().campaignGameMode->OnBattleRoundChanged.AddListener(this, &UI_RoundUI::UpdateRound);
+    UpdateRound(GameMode().campaignGameMode->CampaignLevel().BattleRound());
+}
+
+void UI_RoundUI::OnGameStateChanged(RunState state) {
+    GetNode().SetActive(state == RunState::Battle && GameMode().CampaignActive());
+}
+
+void UI_RoundUI::UpdateRound(int battlesWon) {
+    roundOld->SetText(battlesWon + 1);
+    roundNew->SetText(battlesWon + 2);
+}
+
+void UI_LegendaryBonus::OnInitialize() {
+    // TODO(ui/cards): playerBonus->Initialize(*this) and enemyBonus->Initialize(*this), once they are UI_TeamBonus
+    GameMode().onRunStateChanged.AddListener(this, &UI_LegendaryBonus::OnRunStateChanged);
+    TeamBonusController& bonuses = *World().teamBonus;
+    bonuses.onEnemyBonusChanged.AddListener(this, &UI_LegendaryBonus::OnEnemyLegendaryBonusChanged);
+    bonuses.onPlayerBonusChanged.AddListener(this, &UI_LegendaryBonus::OnPlayerLegendaryBonusChanged);
+    OnPlayerLegendaryBonusChanged();
+    OnEnemyLegendaryBonusChanged();
+}
+
+void UI_LegendaryBonus::ShowSide(Node& widget, bool hasBonus) {
+    // TODO(ui/cards): with a bonus, the widget's SetUIBonus(the side's first bonus source)
+    widget.SetActive(hasBonus);
+}
+
+void UI_LegendaryBonus::OnPlayerLegendaryBonusChanged() {
+    ShowSide(*playerBonus, World().teamBonus->PlayerHasBonus());
+}
+
+void UI_LegendaryBonus::OnEnemyLegendaryBonusChanged() {
+    ShowSide(*enemyBonus, World().teamBonus->EnemyHasBonus());
+}
+
+void UI_LegendaryBonus::OnRunStateChanged(RunState) {
+    playerBonus->SetActive(World().teamBonus->PlayerHasBonus());
+    enemyBonus->SetActive(World().teamBonus->EnemyHasBonus());
+}

@@ -1,0 +1,85 @@
+// The overlay of a run: the top bar, the panels in which the player arranges the units, the round banner and the
+// speed button.
+#pragma once
+
+#include "game/run/run_state.h"
+#include "ui/pages/ui_animated.h"
+
+class Animator;
+class SetTextCore;
+class UI_BattlePrep;
+class UI_BattleSpeedButton;
+class UI_EventSetup;
+class UI_ProgressionBar;
+
+class UI_TopUI : public GameBehaviour {
+public:
+    void HandleUpdate() override;
+    void OnRunStateChanged(RunState state);
+
+    Ref<UI_ProgressionBar> progressionBar;
+    // TODO(ui/quests): quests, the UI_QuestController strip, initialised and updated with the bar
+    // TODO(ui/shell): mediumCurrency and hardCurrency, the UI_MediumCurrency and UI_HardCurrency counters
+    // TODO(screens): battlePassTopBar, the UI_BattlePassTopBar, initialised and updated with the bar
+    Ref<Node> eventInfo;
+    Ref<SetTextCore> opponentInfoText;
+
+private:
+    void OnInitialize() override;
+};
+
+class UI_RoundUI : public GameBehaviour {
+public:
+    void OnGameStateChanged(RunState state);
+    // Zero-based.
+    void UpdateRound(int battlesWon);
+
+    Ref<SetTextCore> roundOld;
+    Ref<SetTextCore> roundNew;
+    Ref<Animator> content;
+    Ref<Animator> show;
+    AnimatorParameter newRoundParam = "Showing";
+    AnimatorParameter showParam = "Showing";
+
+private:
+    void OnInitialize() override;
+};
+
+class UI_LegendaryBonus : public GameBehaviour {
+public:
+    void OnRunStateChanged(RunState state);
+    void OnPlayerLegendaryBonusChanged();
+    void OnEnemyLegendaryBonusChanged();
+
+    // TODO(ui/cards): playerBonus and enemyBonus are UI_TeamBonus widgets, which show a side's first bonus source
+    // through SetUIBonus; until then these are their places.
+    Ref<Node> playerBonus;
+    Ref<Node> enemyBonus;
+
+private:
+    void OnInitialize() override;
+    void ShowSide(Node& widget, bool hasBonus);
+};
+
+class UI_HUD : public UIBehaviour {
+public:
+    void HandleUpdate() override;
+
+    void ShowVictoryAnimation();
+    void ShowDefeatAnimation();
+
+    // TODO(ui/shell): TargetCurrencyMedium and TargetCurrencyHard, the fly-to targets of the top bar's counters
+
+    Ref<UI_TopUI> topUI;
+    Ref<UI_BattlePrep> battlePrepUI;
+    Ref<UI_RoundUI> round;
+    // TODO(ui/shell): victoryAnimation and defeatAnimation, the two UI_ScreenTextAnimation texts
+    Ref<UI_EventSetup> eventSetup;
+    Ref<UI_BattleSpeedButton> battleSpeedButton;
+
+private:
+    void OnInitialize() override;
+};
+
+// On a node that fills the screen; every panel starts hidden.
+UI_HUD& BuildHUD(Node& node);

@@ -1,0 +1,174 @@
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/text/set_text_core.h"
+#include "screens/widgets/info_pop_up.h"
+#include "ui/kit/kit.h"
+#include "ui/worlds/stage_select.h"
+#include "ui/worlds/world_select.h"
+
+namespace {
+
+constexpr float reservedTop = 150;    // the counters of the menu
+constexpr float reservedBottom = 300; // the menu's bar
+constexpr float cardSpacing = 70;
+
+StateMachine CardMotion() {
+    const std::string lockedLook = "Body/LockedLook";
+    const std::string lock = "Body/LockedLook/Lock";
+    const std::string completedLook = "Body/CompletedLook";
+    const When locked = When::True("Locked");
+    const When completed = When::True("Completed");
+    StateMachine machine;
+    machine.Add("InProgress", AnimationClip().Alpha(lockedLook, {{0, 0}}).Scale(completedLook, {{0, 0}}))
+        .To("Locking", {locked})
+        .To("Completing", {completed});
+    machine.Add("Locking", AnimationClip().Alpha(lockedLook, {{0, 0}, {0.25f, 1}}).Scale(completedLook, {{0, 0}}))
+        .Then("Locked");
+    machine.Add("Locked", AnimationClip().Alpha(lockedLook, {{0, 1}}).Scale(completedLook, {{0, 0}}))
+        .To("Unlocking", {When::False("Locked")});
+    machine
+        .Add("Unlocking", UiMotion::Shake(lock)
+                              .Scale(lock, {{0.3f, 1}, {0.6f, 1.4f, Ease::Out}})
+                              .Alpha(lockedLook, {{0.3f, 1}, {0.6f, 0, Ease::In}})
+                              .Scale(completedLook, {{0, 0}}))
+        .Then("InProgress");
+    machine.Add("Completing", UiMotion::PopIn(completedLook).Alpha(lockedLook, {{0, 0}})).Then("Completed");
+    machine.Add("Completed", AnimationClip().Alpha(lockedLook, {{0, 0}}).Scale(completedLook, {{0, 1}}))
+        .To("InProgress", {When::False("Completed")});
+    return machine;
+}
+
+Node& CanvasGroupNode(Node& parent, std::string name, const Place& place) {
+    Node& node = AddRect(parent, std::move(name), place);
+    node.Add<CanvasGroup>();
+    return node;
+}
+
+void BuildProgressMark(Node& node) {
+    RectOf(node).SetPlace(Place::Around(Anchor::left, {}, {72, 72}));
+    auto& mark = node.Add<UI_WorldProgressMark>();
+    Kit::Shape(node, "Rim", Place::Fill(), Shapes::circle, Theme::ink);
+    mark.image = Kit::Shape(node, "Dot", Place::Fill(8), Shapes::circle);
+    Image& shadow = Kit::Icon(node, "TickShadow", Place::Fill({10, 16, 6, 4}), Icons::tick);
+    shadow.SetColor(Theme::ink);
+    mark.checkMarkShadow = shadow.GetNode();
+    mark.checkMark = Kit::Icon(node, "Tick", Place::Fill({8, 10, 8, 10}), Icons::tick).GetNode();
+    mark.imageColorActive = Theme::Main(Tone::Blue);
+    mark.imageColorInactive = Theme::night;
+}
+
+Vector2 CardSize(Node& middle, float widest) {
+    const float side = std::clamp(RectOf(middle).Size().y - 40, 360.0f, widest);
+    return {side, side};
+}
+
+// The title, and a list of cards in the middle. Answers the list's content.
+Node& BuildListPage(UI_WorldStageBase& tab, Node& node, float listBottom, float widest) {
+    static const AnimatorController fade(UiMotion::ShowHide());
+    const auto page = Kit::Page(node, {.backdrop = Tone::Night, .motion = fade});
+    tab.animator = page.animator;
+
+    const auto ribbon = Kit::Ribbon(page.content, "Title", Place::At(Anchor::top, {0, -reservedTop}, {900, 164}), "");
+    tab.titleText = Kit::Outlet(ribbon.text);
+
+    Node& middle = AddRect(page.content, "Middle", Place::Fill({0, reservedTop + 190, 0, listBottom}));
+    const Vector2 card = CardSize(middle, widest);
+    UI_SnappingScrollRect& list = AddSnappingList(middle, "List", Place::Fill(), AxisX, card.x, cardSpacing);
+    // The neighbours show whole up to the edges of a wide screen.
+    list.scrollRect->viewport->GetNode().Require<Mask>().SetEnabled(false);
+    tab.uiSnappingScrollRect = list;
+    tab.visualsSocket = list.scrollRect->content->GetNode();
+    tab.visualPrefab = [card](Node& entry) { BuildWorldStageVisual(entry, card); };
+    node.SetActive(false);
+    return page.content;
+}
+
+} // namespace
+
+void BuildWorldStageVisual(Node& node, Vector2 size) {
+    RectOf(node).SetPlace(Kit::Sized(size));
+    auto& card = node.Add<UI_WorldStageVisual>();
+    card.rectTransform = RectOf(node);
+    card.glow = Kit::Shape(node, "Glow", Place::Center(size * 1.35f), Shapes::glow);
+    card.effect = Kit::Particles(node, Flourishes::Twinkle(size * 0.9f, Tone::Gold));
+
+    Node& body = AddRect(node, "Body", Place::Fill());
+    Kit::RoundedBox(body, "Frame", Place::Fill(), 64, Theme::ink);
+    Node& window = Kit::RoundedBox(body, "Window", Place::Fill(16), 50, Theme::paper).GetNode();
+    card.previewParent = AddRect(window, "Preview", Place::Fill(10));
+
+    Node& locked = CanvasGroupNode(body, "LockedLook", Place::Fill());
+    Kit::RoundedBox(locked, "Shade", Place::Fill(16), 50, Theme::shade);
+    Kit::Icon(locked, "Lock", Place::Center(size * 0.34f), Icons::lock);
+    card.lockedButton = Kit::TapArea(locked, "LockedButton");
+
+    Node& done = CanvasGroupNode(body, "CompletedLook", Place::Around(Anchor::topRight, {-40, -40}, {150, 150}));
+    Kit::Badge(done, "Badge", Place::Fill(), "", Tone::Green);
+    Kit::Icon(done, "Tick", Place::Fill(34), Icons::tick);
+
+    card.popUp = AddInfoPopUp(node, "Info", Place::At(Anchor::center, {0, size.y * 0.2f}, {560, 140}));
+    card.animator = node.Add<Animator>(CardMotion());
+}
+
+UI_WorldSelect& BuildWorldSelect(Node& node) {
+    auto& tab = node.Add<UI_WorldSelect>();
+    tab.titleNameFormat = "{0}. {1}";
+    Node& content = BuildListPage(tab, node, reservedBottom + 400, 760);
+
+    const Kit::BarParts bar =
+        Kit::Bar(content, "Progress", Place::At(Anchor::bottom, {0, reservedBottom + 290}, {640, 48}), Tone::Blue);
+    auto& progress = bar.node.Add<UI_WorldProgressBar>();
+    progress.progressBarTransform = RectOf(bar.node);
+    progress.progressBar = bar.fill;
+    progress.socket = AddRect(bar.node, "Marks", Place::Fill());
+    progress.prefab = BuildProgressMark;
+    tab.progressBar = progress;
+
+    tab.startButton =
+        Kit::TextButton(content, "Play", Place::At(Anchor::bottom, {0, reservedBottom + 60}, Theme::largeButton),
+                        {"PLAY", Tone::Green, Icons::play});
+    return tab;
+}
+
+UI_StageSelect& BuildStageSelect(Node& node) {
+    auto& tab = node.Add<UI_StageSelect>();
+    tab.titleNameFormat = "{0}-{1} {2}";
+    tab.lockedStageProgressColor = Theme::Light(Tone::Red);
+    tab.otherStageProgressColor = Theme::mist;
+    Node& content = BuildListPage(tab, node, reservedBottom + 560, 620);
+
+    Text& line = Kit::Label(content, "Progress", Place::At(Anchor::bottom, {0, reservedBottom + 460}, {900, 70}), "",
+                            Theme::label);
+    tab.stageProgressText = Kit::Outlet(line);
+
+    const Place panel = Place::At(Anchor::bottom, {0, reservedBottom + 230}, {920, 210});
+    Node& heroesNode = Kit::Inset(content, "NewHeroes", panel, Surface::Night);
+    auto& heroes = heroesNode.Add<UI_StageSelectNewHeroes>();
+    Node& heroRow = Kit::Row(heroesNode, "Row", Place::Fill(), Theme::gap);
+    Kit::FitWidth(Kit::Label(heroRow, "Label", Kit::Sized(0, 80), "New heroes", Theme::label));
+    for (int i = 0; i < 3; ++i) {
+        Image& plate = Kit::Plate(heroRow, "Head", Kit::Sized(180, 150), Tone::Grey);
+        Kit::Paragraph(plate.GetNode(), "Name", Place::Fill({12, 12, 12, 24}), "", Theme::caption);
+        heroes.characterHeads.emplace_back(plate.GetNode());
+    }
+    heroes.infoPopUpButton = Kit::RoundButton(heroRow, "Info", Kit::Sized(Theme::roundButton), Icons::info);
+    heroes.infoPopUp = AddInfoPopUp(heroesNode, "InfoPopUp", Place::At(Anchor::top, {0, 130}, {720, 140}));
+    heroes.infoPopUp->SetPopUpTextFormat("Win this stage and they join your draws");
+    tab.newHeroes = heroes;
+
+    Node& rewardNode = Kit::Inset(content, "Reward", panel, Surface::Night);
+    auto& reward = rewardNode.Add<UI_StageSelectReward>();
+    Node& rewardRow = Kit::Row(rewardNode, "Row", Place::Fill(), Theme::gap);
+    reward.rewardIcon = Kit::Icon(rewardRow, "Icon", Kit::Sized(170, 170));
+    reward.rewardText = Kit::Outlet(Kit::Paragraph(rewardRow, "Text", Kit::Sized(640, 160), "", Theme::body));
+    tab.rewards = reward;
+
+    Node& buttons = Kit::Row(content, "Buttons", Place::At(Anchor::bottom, {0, reservedBottom + 60}, {900, 170}));
+    tab.backButton = Kit::RoundButton(buttons, "Back", Kit::Sized(140, 140), Icons::arrowLeft);
+    tab.startButton =
+        Kit::TextButton(buttons, "Start", Kit::Sized(Theme::largeButton), {"START", Tone::Green, Icons::swords});
+    Kit::Unmanaged(tab.backButton->GetNode());
+    RectOf(tab.backButton->GetNode()).SetPlace(Place::At(Anchor::left, {10, 0}, {140, 140}));
+    return tab;
+}

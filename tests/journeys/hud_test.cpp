@@ -1,0 +1,245 @@
+#include <gmock/gmock.h>
+
+#include "battle/grid/grid_square.h"
+#include "battle/units/pawn.h"
+#include "battle/world/world_controller.h"
+#include "driver/battlefield.h"
+#include "driver/on_screen.h"
+#include "engine/animation/animator.h"
+#include "engine/text/text.h"
+#include "framework/text/set_text_core.h"
+#include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "modes/campaign/campaign_game_mode.h"
+#include "modes/campaign/campaign_level.h"
+#include "modes/campaign/campaign_settings.h"
+#include "services/ads/ad_service.h"
+#include "ui/hud/battle_prep.h"
+#include "ui/hud/event_setup.h"
+#include "ui/hud/progression_bar.h"
+#include "ui/hud/ui_hud.h"
+#include "ui/kit/smart_controls.h"
+#include "ui/shell/ui_controller.h"
+
+namespace {
+
+using enum CardID;
+
+UI_HUD& TheHud() {
+    return *GameController::Current()->uiController->hud;
+}
+
+GameModeController& RunStates() {
+    return *GameController::Current()->progression;
+}
+
+CampaignGameMode& TheCampaign() {
+    return *RunStates().campaignGameMode;
+}
+
+std::string ShownText(const SetTextCore& outlet) {
+    const Text* text = outlet.GetNode().Get<Text>();
+    return (text ? *text : *outlet.GetNode().GetInChildren<Text>()).GetText();
+}
+
+struct SlotLook {
+    std::string number; // empty when hidden
+    bool boss = false;
+    bool chest = false;
+
+    bool operator==(const SlotLook&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const SlotLook& look) {
+        return out << "{" << look.number << (look.boss ? " boss" : "") << (look.chest ? " chest" : "") << "}";
+    }
+};
+
+std::vector<SlotLook> Slots() {
+    std::vector<SlotLook> looks;
+    for (const Ref<BattleSlot>& slot : TheHud().topUI->progressionBar->BattleSlots()) {
+        const bool shown = slot->roundNumberText->GetNode().IsActiveSelf();
+        looks.push_back({shown ? ShownText(*slot->roundNumberText) : "", slot->bossImage->GetNode().IsActiveSelf(),
+                         slot->treasureChestImage->GetNode().IsActiveSelf()});
+    }
+    return looks;
+}
+
+class ProgressionJourney : public testing::Test {
+protected:
+    ProgressionJourney() {
+        driver.Launch();
+        driver.WaitForGame();
+    }
+
+    Driver driver;
+};
+
+TEST_F(ProgressionJourney, TheSlotsShowTheRoundsOfTheStageInGroups) {
+    TheCampaign().SetCurrentWorldIndex(1);
+    TheCampaign().SetCurrentStageIndex(1); // ten rounds, with a boss in the last
+    ASSERT_EQ(TheCampaign().ActiveStageData().stageLength, 10);
+    UI_ProgressionBar& bar = *TheHud().topUI->progressionBar;
+    bar.GetNode().SetActive(true); // as in a battle
+    const auto numbers = [] {
+        std::vector<std::string> shown;
+        for (const SlotLook& look : Slots()) shown.push_back(look.number);
+        return shown;
+    };
+    struct Case {
+        int round;
+        std::vector<std::string> numbers;
+        int arrow;
+    };
+    for (const Case& c :
+         {Case{0, {"1", "2", "3", "4"}, 0}, Case{3, {"1", "2", "3", "4"}, 3}, Case{4, {"5", "6", "7", "8"}, 0},
+          Case{7, {"5", "6", "7", "8"}, 3}, Case{8, {"9", "10", "", ""}, 0}, Case{9, {"9", "10", "", ""}, 1},
+          Case{14, {"9", "10", "", ""}, 1}}) {
+        bar.UpdateBar(c.round, true);
+        driver.Step(2);
+        EXPECT_EQ(numbers(), c.numbers) << c.round;
+        EXPECT_EQ(bar.CachedArrowOffsetIndex(), c.arrow) << c.round;
+        EXPECT_NEAR(bar.arrow->Position().x, bar.BattleSlots()[c.arrow]->GetNode().Position().x, 0.01f) << c.round;
+    }
+    EXPECT_TRUE(Slots()[1].boss);
+    EXPECT_FALSE(Slots()[1].chest);
+    EXPECT_FALSE(Slots()[0].boss);
+
+    bar.UpdateBar(4, false); // back to the left, in half a second
+    driver.Wait(0.25f);
+    EXPECT_GT(bar.arrow->Position().x, bar.BattleSlots()[0]->GetNode().Position().x + 0.01f);
+    driver.Wait(0.3f);
+    EXPECT_NEAR(bar.arrow->Position().x, bar.BattleSlots()[0]->GetNode().Position().x, 0.01f);
+}
+
+TEST_F(ProgressionJourney, StartingAnotherStageRefreshesTheSlots) {
+    // Both first groups begin at round 1, so only the start of the run can tell the bar.
+    GameSettings::CampaignSettings& campaign = *GameController::Current()->GameSettings().campaign;
+    campaign.worlds[0].data.stageOrder[1].stage.stageLength = 3;
+    campaign.worlds[0].data.stageOrder[1].stage.isBossStage = true;
+    RunStates().SetRunState(RunState::Menu);
+    TheCampaign().SetCurrentStageIndex(0);
+    TheHud().topUI->progressionBar->UpdateBar(0, true);
+    ASSERT_EQ(Slots()[3].number, "4");
+
+    TheCampaign().StartWorldStage(1);
+    driver.Wait(0.5f);
+    EXPECT_EQ(Slots()[2], (SlotLook{"3", true, false}));
+    EXPECT_EQ(Slots()[3].number, "");
+}
+
+// Two units on a field with room for three, and one on the bench.
+class PreparationJourney : public testing::Test {
+protected:
+    PreparationJourney() {
+        driver.Launch();
+        world.unitLimit = 3;
+        field.emplace(driver, world);
+    }
+
+    void SetOut(std::vector<BattlePlan::Unit> units) {
+        field->SetOut({.world = world, .units = std::move(units)});
+        driver.Wait(1.5f);
+    }
+
+    UI_BattlePrep& Prep() const { return *TheHud().battlePrepUI; }
+
+    Driver driver;
+    WorldData world;
+    std::optional<Battlefield> field;
+};
+
+TEST_F(PreparationJourney, TheCountRemindsOfBenchedHeroesAndStartBeginsTheBattle) {
+    SetOut({{C_Knight, Team::Player, {1, 1}},
+            {C_Ranger, Team::Player, {1, 3}},
+            {C_Rogue, Team::Player, {0, -1}},
+            {U_Grunt, Team::Enemy, {6, 2}}});
+    ASSERT_EQ(RunStates().RunState(), RunState::PreparingForBattle);
+    EXPECT_TRUE(Prep().GetNode().IsActiveSelf());
+    EXPECT_EQ(ShownText(*Prep().heroesPlacedText), "2/3");
+    EXPECT_EQ(ShownText(*Prep().headerText), "Position Heroes!");
+    EXPECT_TRUE(Prep().heroesPlacedAnimator->GetBool("Notify"));
+    EXPECT_FALSE(Prep().emptyFieldText->IsActiveSelf());
+    EXPECT_FALSE(TheHud().topUI->progressionBar->GetNode().IsActiveSelf());
+    EXPECT_FALSE(TheHud().battleSpeedButton->GetNode().IsActiveSelf()); // no battle pass
+
+    field->Drag({0, -1}, {2, 2});
+    driver.Wait(1);
+    EXPECT_EQ(ShownText(*Prep().heroesPlacedText), "3/3");
+    EXPECT_FALSE(Prep().heroesPlacedAnimator->GetBool("Notify"));
+
+    driver.Tap("Battle");
+    driver.Wait(0.5f);
+    EXPECT_EQ(RunStates().RunState(), RunState::Battle);
+    EXPECT_FALSE(Prep().GetNode().IsActiveSelf());
+    EXPECT_TRUE(TheHud().topUI->progressionBar->GetNode().IsActiveSelf());
+    EXPECT_TRUE(TheHud().round->GetNode().IsActiveSelf());
+}
+
+TEST_F(PreparationJourney, AnArenaPreparationHasItsOwnHeaderAndNoCampaignParts) {
+    RunStates().SetCurrentGameMode(GameModeType::MultiplayerEvent);
+    SetOut({{C_Knight, Team::Player, {1, 1}}, {U_Grunt, Team::Enemy, {6, 2}}});
+    EXPECT_EQ(ShownText(*Prep().headerText), "Start Challenge!");
+    EXPECT_FALSE(Prep().content->IsActiveSelf());
+    EXPECT_TRUE(TheHud().topUI->eventInfo->IsActiveSelf());
+    EXPECT_EQ(ShownText(*TheHud().topUI->opponentInfoText), "None");
+    RunStates().SetCurrentGameMode(GameModeType::Campaign);
+}
+
+TEST_F(PreparationJourney, AnEmptyFieldHintsAndOffersNoStart) {
+    SetOut({{C_Knight, Team::Player, {0, -1}}, {U_Grunt, Team::Enemy, {6, 2}}});
+    EXPECT_TRUE(Prep().emptyFieldText->IsActiveSelf());
+    EXPECT_FALSE(OnScreen::CanTap("Battle"));
+
+    StartBattleButton& start = *Prep().startBattleButton;
+    start.SetCooldown();
+    field->Drag({0, -1}, {1, 1});
+    driver.Wait(1);
+    EXPECT_FALSE(Prep().emptyFieldText->IsActiveSelf());
+    EXPECT_FALSE(OnScreen::CanTap("Battle"));
+    start.OnButtonClicked(); // during the cooldown
+    EXPECT_EQ(RunStates().RunState(), RunState::PreparingForBattle);
+
+    start.CooldownCompleted();
+    driver.Wait(0.2f);
+    EXPECT_TRUE(OnScreen::CanTap("Battle"));
+}
+
+TEST_F(PreparationJourney, AnExtraStarGoesToAUnitBelowThreeStars) {
+    SetOut({{C_Knight, Team::Player, {1, 1}, 3}, {C_Ranger, Team::Player, {1, 3}, 1}, {U_Grunt, Team::Enemy, {6, 2}}});
+    Pawn& ranger = *field->Square({1, 3}).OccupyingPawn();
+    Prep().HandleExtraStarRv(AdPlacement(), true);
+    EXPECT_TRUE(Prep().startBattleButton->HideCooldown());
+    driver.Wait(12);
+    EXPECT_EQ(ranger.StarLevel(), 2);
+    EXPECT_FALSE(Prep().IsRunningExtraStar());
+    EXPECT_FALSE(Prep().startBattleButton->HideCooldown());
+}
+
+TEST_F(PreparationJourney, AnExtraStarWithNoUnitToTakeItGivesTheStartBack) {
+    SetOut({{C_Knight, Team::Player, {1, 1}, 3}, {U_Grunt, Team::Enemy, {6, 2}}});
+    Prep().HandleExtraStarRv(AdPlacement(), true);
+    driver.Wait(0.5f);
+    EXPECT_FALSE(Prep().IsRunningExtraStar());
+    EXPECT_FALSE(Prep().startBattleButton->HideCooldown());
+    EXPECT_TRUE(OnScreen::CanTap("Battle"));
+}
+
+TEST_F(PreparationJourney, ConfirmingTheArenaTeamReturnsToTheMenu) {
+    SetOut({{C_Knight, Team::Player, {1, 1}}, {C_Rogue, Team::Player, {0, -1}}, {C_Ranger, Team::Player, {1, -1}}});
+    UI_EventSetup& setup = *TheHud().eventSetup;
+    setup.button->OnButtonClicked(); // outside the set-up: only a warning
+    EXPECT_EQ(RunStates().RunState(), RunState::PreparingForBattle);
+
+    RunStates().SetRunState(RunState::Event_EditSetup);
+    driver.Wait(1);
+    EXPECT_TRUE(setup.GetNode().IsActiveSelf());
+    EXPECT_FALSE(Prep().GetNode().IsActiveSelf());
+    EXPECT_EQ(ShownText(*setup.heroesPlacedText), "1/3");
+    EXPECT_TRUE(setup.heroesPlacedAnimator->GetBool("Notify"));
+
+    driver.Tap("Confirm");
+    driver.Wait(0.5f);
+    EXPECT_EQ(RunStates().RunState(), RunState::Menu);
+    EXPECT_FALSE(setup.GetNode().IsActiveSelf());
+}
+
+} // namespace

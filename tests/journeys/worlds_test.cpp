@@ -1,0 +1,254 @@
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "driver/on_screen.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/text/set_text_core.h"
+#include "game/cards/card_asset_database.h"
+#include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "game/settings/art/icon_sets.h"
+#include "game/settings/art_settings.h"
+#include "modes/campaign/campaign_game_mode.h"
+#include "modes/campaign/campaign_settings.h"
+#include "support/logged_errors.h"
+#include "ui/kit/kit.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/shell/ui_controller.h"
+#include "ui/worlds/stage_select.h"
+#include "ui/worlds/world_select.h"
+
+namespace {
+
+constexpr auto Completed = WorldStageState::Completed;
+constexpr auto InProgress = WorldStageState::InProgress;
+constexpr auto Locked = WorldStageState::Locked;
+using testing::ElementsAre;
+
+template <class Tab>
+Tab& AddTab(Tab& (*build)(Node&), std::string name) {
+    UIController& ui = *GameController::Current()->uiController;
+    Node& node = AddRect(ui.GetNode(), std::move(name), Place::Fill());
+    node.SetSiblingIndex(ui.uiPages->GetNode().SiblingIndex());
+    Tab& tab = build(node);
+    tab.Initialize(ui);
+    return tab;
+}
+
+std::string TextOf(const SetTextCore& outlet) {
+    return outlet.GetNode().Require<Text>().GetText();
+}
+
+// The campaign with its second world open, at its third stage.
+class WorldsJourney : public testing::Test {
+protected:
+    WorldsJourney() {
+        Campaign().SetUnlockedWorld(1);
+        Campaign().SetUnlockedStage(2);
+        Campaign().SetCurrentWorldIndex(1);
+    }
+
+    static CampaignGameMode& Campaign() { return *GameController::Current()->progression->campaignGameMode; }
+    static GameModeController& Modes() { return *GameController::Current()->progression; }
+
+    std::vector<WorldStageState> States(const UI_WorldStageBase& tab, int count) const {
+        std::vector<WorldStageState> states;
+        for (int i = 0; i < count; ++i) states.push_back(tab.Visuals()[i]->CurState());
+        return states;
+    }
+
+    void Open(MenuState state, float wait = 1) {
+        worlds.OnMenuStateChanged(state);
+        stages.OnMenuStateChanged(state);
+        driver.Wait(wait);
+    }
+
+    // Across the middle of the screen, a card at a time; a negative count goes back.
+    void Swipe(int cards, float settle = 1) {
+        for (int i = 0; i < std::abs(cards); ++i) {
+            const float from = cards > 0 ? 470 : 70;
+            driver.Drag({from, 500}, {540 - from, 500}, 0.3f);
+            driver.Wait(settle);
+        }
+    }
+
+    static bool Launch(Driver& driver) {
+        driver.Launch();
+        driver.WaitForGame();
+        return true;
+    }
+
+    Driver driver;
+    bool launched = Launch(driver);
+    UI_WorldSelect& worlds = AddTab(BuildWorldSelect, "Worlds");
+    UI_StageSelect& stages = AddTab(BuildStageSelect, "Stages");
+};
+
+TEST_F(WorldsJourney, TheWorldsOpenOnTheUnlockedOneAndALockedOneCannotBePlayed) {
+    Open(MenuState::Worlds);
+    EXPECT_THAT(States(worlds, 3), ElementsAre(Completed, InProgress, Locked));
+    EXPECT_EQ(worlds.uiSnappingScrollRect->CurrentTargetIndex(), 1);
+    EXPECT_EQ(TextOf(*worlds.titleText), "2. Brickton");
+    EXPECT_TRUE(OnScreen::CanTap("Play"));
+    EXPECT_TRUE(worlds.Visuals()[1]->ShowsParticles());
+
+    Swipe(1);
+    EXPECT_EQ(worlds.uiSnappingScrollRect->CurrentTargetIndex(), 2);
+    EXPECT_EQ(Campaign().CurrentWorldIndex(), 2);
+    EXPECT_EQ(TextOf(*worlds.titleText), "3. Far Orbit");
+    EXPECT_FALSE(worlds.startButton->IsInteractable());
+    EXPECT_FALSE(worlds.Visuals()[1]->ShowsParticles());
+
+    driver.Tap(Vector2(270, 500)); // the lock explains itself
+    driver.Wait(0.3f);
+    EXPECT_TRUE(OnScreen::ShowsText("World 2"));
+}
+
+TEST_F(WorldsJourney, TheProgressBarMarksTheStagesDone) {
+    UI_WorldProgressBar& bar = *worlds.progressBar;
+    struct Case {
+        int stages, done;
+        float fill;
+        int checked;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{4, 2, 2 / 3.0f, 2, true}, Case{1, 0, 0, 0, false}, Case{7, 7, 1, 7, true}, Case{3, 0, 0, 0, true}}) {
+        bar.UpdateBar(c.stages, c.done);
+        EXPECT_NEAR(bar.progressBar->FillAmount(), c.fill, 1e-5f) << c.stages;
+        EXPECT_EQ(bar.progressBarTransform->GetNode().IsActiveSelf(), c.shown);
+        int checked = 0, shownMarks = 0;
+        for (const auto& mark : bar.Marks()) {
+            shownMarks += mark->GetNode().IsActiveSelf();
+            checked += mark->GetNode().IsActiveSelf() && mark->checkMark->IsActiveSelf();
+        }
+        EXPECT_EQ(shownMarks, c.stages);
+        EXPECT_EQ(checked, c.checked);
+    }
+    bar.UpdateBar(4, 2);
+    const float width = bar.progressBarTransform->Size().x;
+    EXPECT_NEAR(RectOf(bar.Marks()[3]->GetNode()).AnchoredPosition().x, width, 0.01f);
+}
+
+TEST_F(WorldsJourney, AfterAWorldTheListWalksToTheNextOnceNoPageIsShowing) {
+    Campaign().SetBattleEndType(BattleEndType::CompleteWorld);
+    GameController::Current()->uiController->uiPages->OpenJoinDiscord();
+    driver.Wait(1);
+    worlds.OnMenuStateChanged(MenuState::Worlds);
+    driver.Wait(2);
+    EXPECT_TRUE(worlds.IsAnimating());
+    EXPECT_EQ(worlds.uiSnappingScrollRect->CurrentTargetIndex(), 0);
+    EXPECT_EQ(worlds.Visuals()[0]->CurState(), InProgress);
+    EXPECT_EQ(worlds.Visuals()[1]->CurState(), Locked);
+
+    driver.Tap("Negative");
+    driver.Wait(0.5f);
+    EXPECT_EQ(worlds.Visuals()[0]->CurState(), Completed);
+    EXPECT_TRUE(worlds.IsAnimating());
+    Swipe(1, 0.1f); // still frozen
+    EXPECT_EQ(worlds.uiSnappingScrollRect->CurrentTargetIndex(), 0);
+
+    driver.Wait(1.5f);
+    EXPECT_FALSE(worlds.IsAnimating());
+    EXPECT_EQ(worlds.uiSnappingScrollRect->CurrentTargetIndex(), 1);
+    EXPECT_EQ(worlds.Visuals()[1]->CurState(), InProgress);
+    Swipe(1);
+    EXPECT_EQ(worlds.uiSnappingScrollRect->CurrentTargetIndex(), 2);
+}
+
+TEST_F(WorldsJourney, LeavingDuringTheUnlockAnimationLeavesTheListDraggable) {
+    Campaign().SetBattleEndType(BattleEndType::CompleteStage);
+    Open(MenuState::Stages, 0.5f);
+    EXPECT_TRUE(stages.IsAnimating());
+    Open(MenuState::Worlds);
+    EXPECT_FALSE(stages.IsAnimating());
+    EXPECT_FALSE(stages.IsVisible());
+
+    Campaign().SetBattleEndType(BattleEndType::Invalid);
+    Open(MenuState::Stages);
+    EXPECT_FALSE(stages.IsAnimating());
+    EXPECT_EQ(stages.CurrentStageIndex(), 2);
+    Swipe(1);
+    EXPECT_EQ(stages.CurrentStageIndex(), 3);
+}
+
+TEST_F(WorldsJourney, TheStagesOfEachWorldShowWhatTheyHold) {
+    Open(MenuState::Stages);
+    EXPECT_THAT(States(stages, 4), ElementsAre(Completed, Completed, InProgress, Locked));
+    EXPECT_EQ(TextOf(*stages.titleText), "2-3 Back Alley");
+    EXPECT_EQ(TextOf(*stages.stageProgressText), "Top battle: 0/10");
+    EXPECT_TRUE(stages.rewards->GetNode().IsActiveSelf());
+    EXPECT_EQ(stages.rewards->rewardIcon->GetSprite(), ArtSettings().iconSets->currencies.GetSpriteForHardCurrency(20));
+    EXPECT_EQ(TextOf(*stages.rewards->rewardText), "Complete Back Alley to claim");
+
+    Swipe(1);
+    EXPECT_EQ(TextOf(*stages.stageProgressText), "Locked");
+    EXPECT_FALSE(stages.rewards->GetNode().IsActiveSelf());
+    EXPECT_FALSE(stages.startButton->IsInteractable());
+    for (CardID id : stages.newHeroes->ShownHeroes())
+        EXPECT_FALSE(stages.newHeroes->database->IsCurrentlyDroppable(id));
+    EXPECT_EQ(stages.newHeroes->GetNode().IsActiveSelf(), !stages.newHeroes->ShownHeroes().empty());
+
+    Open(MenuState::Worlds);
+    Swipe(-1);
+    Open(MenuState::Stages);
+    EXPECT_EQ(Campaign().CurrentWorldIndex(), 0);
+    EXPECT_THAT(States(stages, 6), testing::Each(Completed));
+    EXPECT_EQ(stages.CurrentStageIndex(), 5);
+    EXPECT_EQ(TextOf(*stages.stageProgressText), "Completed");
+
+    Open(MenuState::Worlds);
+    Swipe(1);
+    Open(MenuState::Stages);
+    EXPECT_EQ(Campaign().CurrentWorldIndex(), 2);
+    EXPECT_THAT(States(stages, 7), testing::Each(Locked));
+    EXPECT_EQ(stages.CurrentStageIndex(), 0);
+    EXPECT_FALSE(stages.startButton->IsInteractable());
+}
+
+TEST_F(WorldsJourney, TheNewHeroesOfAStageComeInOrderOfRarity) {
+    for (int world = 0; world < 5; ++world) {
+        for (int stage = 0; stage < 8; ++stage) {
+            if (!stages.newHeroes->UpdateHeads(Locked, world, stage)) continue;
+            const std::vector<CardID>& heroes = stages.newHeroes->ShownHeroes();
+            EXPECT_TRUE(std::ranges::is_sorted(heroes, {}, [](CardID id) { return Card::GetRarity(id); }));
+            EXPECT_FALSE(stages.newHeroes->UpdateHeads(InProgress, world, stage));
+            return;
+        }
+    }
+    GTEST_SKIP() << "no stage unlocks heroes";
+}
+
+TEST_F(WorldsJourney, WhatCannotBeShownIsReported) {
+    UI_WorldStageVisual& card = *worlds.Visuals()[0];
+    ASSERT_NE(card.Preview(), nullptr);
+    card.UpdateStageVisual(WorldTheme::Invalid, Locked, "Stage 1.1", 2);
+    EXPECT_THAT(TakeLoggedErrors(),
+                ElementsAre(testing::HasSubstr("Theme Invalid could not find a suitable preview, index: 2")));
+    EXPECT_EQ(card.Preview(), nullptr);
+
+    StageData stage;
+    stage.stageName = "Test";
+    stage.stageReward = RewardDefinition(CardID::C_Knight, 1);
+    stages.rewards->UpdateReward(stage);
+    EXPECT_THAT(TakeLoggedErrors(), ElementsAre(testing::HasSubstr("Unfamiliar reward Card did not get visualized")));
+    EXPECT_FALSE(stages.rewards->rewardIcon->GetNode().IsActiveSelf());
+    EXPECT_EQ(TextOf(*stages.rewards->rewardText), "");
+
+    stage.stageReward = RewardDefinition(RewardType::Invalid, 0);
+    stages.rewards->UpdateReward(stage);
+    EXPECT_FALSE(stages.rewards->rewardIcon->GetNode().IsActiveSelf());
+}
+
+TEST_F(WorldsJourney, TheStartButtonStartsTheCentredStage) {
+    Modes().SetRunState(RunState::Menu);
+    Open(MenuState::Stages);
+    Swipe(-1);
+    driver.Tap("Start");
+    driver.Wait(0.5f);
+    EXPECT_EQ(Campaign().CurrentStageIndex(), 1);
+    EXPECT_NE(Modes().RunState(), RunState::Menu);
+}
+
+} // namespace
