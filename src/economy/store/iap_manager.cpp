@@ -10,6 +10,7 @@
 #include "framework/logging/dev_log.h"
 #include "game/root/game_controller.h"
 #include "services/store/iap_controller.h"
+#include "ui/pages/ui_page_controller.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ void IAPManager::StopWaitingFor(const StoreProduct& product) {
 
 void IAPManager::TryToPushIapClaims() {
     if (claimableProducts.empty()) return;
-    // TODO(screens): request the claim pop-up
+    UIPages().OpenIAPClaimPopup();
 }
 
 const StoreProduct* IAPManager::GetNextClaimable() {

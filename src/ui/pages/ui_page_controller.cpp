@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "screens/prompts/generic_question_page.h"
 #include "screens/prompts/join_discord_page.h"
+#include "screens/shop/shop_pages.h"
 
 void UIPageController::OnInitialize() {
     for (const Ref<UIPage>& page : pages) {
@@ -20,6 +21,14 @@ void UIPageController::AskQuestion(const GenericQuestion& question) {
 
 void UIPageController::OpenJoinDiscord() {
     joinDiscord->RequestPage();
+}
+
+void UIPageController::OpenShopUnlock() {
+    shopUnlock->OpenShopUnlockPage();
+}
+
+void UIPageController::OpenIAPClaimPopup() {
+    iapClaimPopup->RequestPage();
 }
 
 void UIPageController::OpenWhen(std::function<bool()> ready, std::function<void()> open) {

@@ -9,7 +9,9 @@
 
 class GenericInteractionUI;
 class UIPage_GenericQuestion;
+class UIPage_IAPClaimPopup;
 class UIPage_JoinDiscord;
+class UIPage_ShopUnlock;
 struct GenericQuestion;
 
 class UIPageController : public UIBehaviour {
@@ -41,8 +43,12 @@ public:
     // OpenTraitInfo, OpenWorldCompletePage
 
     // TODO(screens): the collection's, shop's and battle pass's pages and their entry points:
-    // OpenCharacterUpgradeSequence, RequestCollectionDetail, OpenLootboxInfo, OpenOfferScreen, OpenShopUnlock,
-    // OpenIAPClaimPopup, OpenBattlePassCelebration, OpenEndOfSeason, OpenBattlePassMilestones, OpenBuyBattlePass
+    // OpenCharacterUpgradeSequence, RequestCollectionDetail, OpenLootboxInfo, OpenOfferScreen,
+    // OpenBattlePassCelebration, OpenEndOfSeason, OpenBattlePassMilestones, OpenBuyBattlePass
+
+    // The shop's pop-ups. The claim pop-up shows the bought products that wait, one after the other.
+    void OpenShopUnlock();
+    void OpenIAPClaimPopup();
 
     // TODO(screens): the arena's pages and their entry points: OpenEndOfEvent (outside the menu, during a tutorial step
     // or behind a page that cannot be stacked on, it waits through OpenWhen for CanOpenEndOfEventScreen),
@@ -68,6 +74,8 @@ public:
     Ref<UIPage_JoinDiscord> joinDiscord;
     Ref<UIPage_GenericQuestion> askQuestion;
     Ref<GenericInteractionUI> interaction;
+    Ref<UIPage_IAPClaimPopup> iapClaimPopup;
+    Ref<UIPage_ShopUnlock> shopUnlock;
     std::vector<Ref<UIPage>> pages; // those to initialise
     Ref<Animator> animator;         // the background's; may be none
     Ref<Node> backgroundFlair;      // may be none

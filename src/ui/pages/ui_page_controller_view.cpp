@@ -1,6 +1,7 @@
 #include "screens/prompts/generic_interaction_ui.h"
 #include "screens/prompts/generic_question_page.h"
 #include "screens/prompts/join_discord_page.h"
+#include "screens/shop/shop_pages.h"
 #include "ui/kit/kit.h"
 #include "ui/pages/ui_page_controller.h"
 
@@ -33,5 +34,8 @@ UIPageController& BuildPages(Node& node) {
     controller.joinDiscord = AddPage(controller, "JoinDiscord", BuildJoinDiscordPage);
     controller.askQuestion = AddPage(controller, "GenericQuestion", BuildGenericQuestionPage);
     controller.interaction = AddPage(controller, "GenericInteraction", BuildGenericInteractionUI);
+
+    controller.iapClaimPopup = AddPage(controller, "IAPClaimPopup", BuildIAPClaimPopup);
+    controller.shopUnlock = AddPage(controller, "ShopUnlock", BuildShopUnlockPage);
     return controller;
 }
