@@ -138,7 +138,7 @@ void BuildShopCoinPack1(Node& node) {
 }
 
 void BuildShopCoinPack2(Node& node) {
-    BuildCoinPack(node, Tone::Gold, "x6");
+    BuildCoinPack(node, Tone::Gold, {});
 }
 
 void BuildShopCoinPack3(Node& node) {
@@ -156,7 +156,7 @@ Template ShopHardCurrencyPack(int size) {
         KitButton& buy = AddPriceButton(item.controls, "Buy", "", Tone::Green);
         pack.buyButton = buy;
         pack.priceText = buy.label;
-        if (size >= 6500) {
+        if (size >= 14000) {
             Kit::Sticker(item.card.node, "Sticker", Place::At(Anchor::topRight, {-30, -30}, {140, 140}), "BEST");
         }
     };
