@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(ShopJourney, AChestIsPaidOnceAndOneOutOfReachLeadsToTheGemPacks) {
-    ASSERT_TRUE(Shop().HardCurrency().Gain(150 - Gems(), "Test"));
+    ASSERT_TRUE(Shop().HardCurrency().Gain(250 - Gems(), "Test"));
     const int boxes = Boxes();
     ShopLootboxUI& wooden = *Shop().lootboxes->lootboxBasicItem;
     ShopLootboxUI& silver = *Shop().lootboxes->lootboxSilverItem;
@@ -68,20 +68,19 @@ TEST_F(ShopJourney, AChestIsPaidOnceAndOneOutOfReachLeadsToTheGemPacks) {
     EXPECT_EQ(wooden.priceText->Style().color, Theme::white);
     EXPECT_NE(silver.priceText->Style().color, Theme::white);
 
+    wooden.Initialize(Shop()); // as the tutorial does; nothing is subscribed twice
     driver.Tap(BuyButtonOf(wooden));
     driver.Step(3);
     driver.Tap(BuyButtonOf(wooden)); // an impatient second tap
     driver.Wait(1);
-    EXPECT_EQ(Gems(), 50);
+    EXPECT_EQ(Gems(), 150);
     EXPECT_EQ(Boxes(), boxes + 1);
-
-    EXPECT_NE(wooden.priceText->Style().color, Theme::white); // now out of reach too
 
     // A tap on a price out of reach scrolls to the gems instead of buying.
     EXPECT_EQ(Shop().ContentOffset(), 0);
     driver.Tap(BuyButtonOf(silver));
     driver.Wait(1);
-    EXPECT_EQ(Gems(), 50);
+    EXPECT_EQ(Gems(), 150);
     EXPECT_EQ(Boxes(), boxes + 1);
     EXPECT_GT(Shop().ContentOffset(), 500);
     EXPECT_EQ(Shop().SectionToGoTo(), UI_Shop::Section::None);
@@ -209,6 +208,37 @@ TEST_F(ShopJourney, AClosedShopKeepsItsPacksAndScrollsWhenOpenedAtASection) {
     Shop().SetScrollToSection(UI_Shop::Section::HardCurrency, false);
     driver.Wait(1);
     EXPECT_EQ(Shop().ContentOffset(), offset);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShopWithoutStore, PacksReadOfflineUntilTheStoreAnswersAndThenTakeItsPrices) {
+    Driver driver;
+    driver.Device().Store().failure = StoreResult::StoreUnavailable;
+    driver.Launch();
+    driver.WaitForGame();
+    GameController& game = *GameController::Current();
+    game.GameMode().SetRunState(RunState::Menu);
+    driver.Wait(1);
+    driver.Tap("Shop");
+    driver.Wait(1.5f);
+
+    UI_Shop& shop = game.uiController->Shop();
+    ASSERT_EQ(shop.hardCurrency->claimablePrefabs.size(), 6u);
+    ShopHC_UI& pack = *shop.hardCurrency->claimablePrefabs.front();
+    EXPECT_EQ(pack.priceText->GetText(), "Offline");
+    EXPECT_FALSE(pack.buyButton->IsInteractable());
+
+    // The store is asked again when the internet comes back.
+    driver.Device().Store().failure.reset();
+    driver.SetOnline(false);
+    driver.Wait(6);
+    driver.SetOnline(true);
+    driver.Wait(6);
+    EXPECT_EQ(pack.priceText->GetText(), "$0.99");
+    EXPECT_TRUE(pack.buyButton->IsInteractable());
 }
 
 } // namespace

@@ -37,12 +37,13 @@ void SetMarker(const Ref<Animator>& marker, bool playing) {
 
 } // namespace
 
+// Initialising again, as the tutorial does, subscribes nothing twice.
 void ShopItemBaseUI::OnInitialize() {
-    buyButton->onClick.AddListener(this, [this] { OnClickBuy(); });
+    buyButton->onClick.AddLazyListener(this, &ShopItemBaseUI::ClickBuy);
     for (LongCurrency* wallet :
          {static_cast<LongCurrency*>(&MediumCurrency()), static_cast<LongCurrency*>(&HardCurrency())}) {
-        wallet->onCurrencyGained.AddListener(this, [this](std::int64_t) { RefreshAffordable(); });
-        wallet->onCurrencySpent.AddListener(this, [this](std::int64_t) { RefreshAffordable(); });
+        wallet->onCurrencyGained.AddLazyListener(this, &ShopItemBaseUI::OnWalletChanged);
+        wallet->onCurrencySpent.AddLazyListener(this, &ShopItemBaseUI::OnWalletChanged);
     }
 }
 
@@ -52,7 +53,7 @@ void ShopItemBaseUI::ShowAffordable(Text& price, bool affordable) const {
 
 void ShopLootboxUI::OnInitialize() {
     ShopItemBaseUI::OnInitialize();
-    if (infoButton) infoButton->onClick.AddListener(this, &ShopLootboxUI::OnInfoClick);
+    if (infoButton) infoButton->onClick.AddLazyListener(this, &ShopLootboxUI::OnInfoClick);
 }
 
 void ShopLootboxUI::SetupLootboxButton(const ShopLootboxItem& item) {
@@ -110,7 +111,7 @@ void ShopLootboxUI::OnInfoClick() {
 void ShopLootboxGiftUI::OnInitialize() {
     ShopLootboxUI::OnInitialize();
     countdownTimer->Initialize(*this, std::nullopt);
-    countdownTimer->onTimerCompleted.AddListener(this, &ShopLootboxGiftUI::UpdateWidget);
+    countdownTimer->onTimerCompleted.AddLazyListener(this, &ShopLootboxGiftUI::UpdateWidget);
 }
 
 void ShopLootboxGiftUI::SetupLootboxButton(const ShopLootboxItem& item) {
@@ -143,9 +144,9 @@ void ShopLootboxGiftUI::HandleUpdate() {
 
 void ShopLootboxRVUI::OnInitialize() {
     ShopLootboxUI::OnInitialize();
-    if (buyButtonOffline) buyButtonOffline->onClick.AddListener(this, &ShopLootboxRVUI::CheckAvailability);
+    if (buyButtonOffline) buyButtonOffline->onClick.AddLazyListener(this, &ShopLootboxRVUI::CheckAvailability);
     countdownTimer->Initialize(*this, std::nullopt);
-    countdownTimer->onTimerCompleted.AddListener(this, &ShopLootboxRVUI::UpdateWidget);
+    countdownTimer->onTimerCompleted.AddLazyListener(this, &ShopLootboxRVUI::UpdateWidget);
 }
 
 void ShopLootboxRVUI::SetupLootboxButton(const ShopLootboxItem& item) {
@@ -226,7 +227,7 @@ bool ShopCoinUI::OnClickBuy() {
 }
 
 void ShopHC_UI::OnInitialize() {
-    buyButton->onClick.AddListener(this, &ShopHC_UI::OnClickBuy);
+    buyButton->onClick.AddLazyListener(this, &ShopHC_UI::OnClickBuy);
 }
 
 void ShopHC_UI::OnClickBuy() {

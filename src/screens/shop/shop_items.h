@@ -32,6 +32,10 @@ protected:
     // A price that the player cannot pay is shown in red; a tap on it still leads to more currency.
     void ShowAffordable(Text& price, bool affordable) const;
     virtual void RefreshAffordable() {}
+
+private:
+    void ClickBuy() { OnClickBuy(); }
+    void OnWalletChanged(std::int64_t /*amount*/) { RefreshAffordable(); }
 };
 
 // A chest bought with coins or gems.
