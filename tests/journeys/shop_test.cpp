@@ -242,3 +242,27 @@ TEST(ShopWithoutStore, PacksReadOfflineUntilTheStoreAnswersAndThenTakeItsPrices)
 }
 
 } // namespace
+
+namespace {
+
+// The sections named by the remote order come first, in its order; the others keep theirs after them.
+TEST(ShopOrder, FollowsTheRemoteOrderOfItsSections) {
+    Driver driver;
+    driver.Device().RemoteConfig().served["shop_order_settings"] =
+        R"({"remoteSettings": {"shopSegmentOrder": ["HardCurrency", "DailyDeals", "Lootboxes"]}})";
+    driver.Launch();
+    driver.WaitForGame();
+    GameController& game = *GameController::Current();
+    game.GameMode().SetRunState(RunState::Menu);
+    driver.Wait(1);
+    driver.Tap("Shop");
+    driver.Wait(1.5f);
+
+    const UI_Shop& shop = game.uiController->Shop();
+    EXPECT_LT(shop.hardCurrency->GetNode().SiblingIndex(), shop.lootboxes->GetNode().SiblingIndex());
+    EXPECT_LT(shop.lootboxes->GetNode().SiblingIndex(), shop.mediumCurrency->GetNode().SiblingIndex());
+    EXPECT_TRUE(OnScreen::ShowsText("GEMS"));
+    EXPECT_FALSE(OnScreen::ShowsText("COINS"));
+}
+
+} // namespace

@@ -14,13 +14,13 @@ constexpr Vector2 priceButton{310, 124};
 struct ItemCard {
     Node& node;
     Kit::CardParts card;
-    Node& controls; // where the button goes, below the card
+    Node* controls; // where the buttons go, below the card, if asked for
 };
 
-ItemCard AddItemCard(Node& parent, std::string name, Vector2 size, Tone tone, std::string title = {}) {
+ItemCard AddItemCard(Node& parent, std::string name, Vector2 size, Tone tone, bool withControls = true) {
     Node& node = Kit::Column(parent, std::move(name), Kit::Sized(size.x, 0), Theme::smallGap);
-    const Kit::CardParts card = Kit::CardFrame(node, "Card", Kit::Sized(size), tone, std::move(title));
-    Node& controls = AddRect(node, "Controls", Kit::Sized(size.x, priceButton.y));
+    const Kit::CardParts card = Kit::CardFrame(node, "Card", Kit::Sized(size), tone);
+    Node* controls = withControls ? &AddRect(node, "Controls", Kit::Sized(size.x, priceButton.y)) : nullptr;
     return {node, card, controls};
 }
 
@@ -122,7 +122,7 @@ void BuildCoinPack(Node& node, Tone tone, std::string sticker) {
     auto& pack = node.Add<ShopCoinUI>();
     pack.pile = AddPicture(item.card, Icons::coin, packCard.x * 0.8f);
     pack.coinText = item.card.title;
-    KitButton& buy = AddPriceButton(item.controls, "Buy", "");
+    KitButton& buy = AddPriceButton(*item.controls, "Buy", "");
     pack.buyButton = buy;
     pack.priceText = buy.label;
     if (!sticker.empty()) {
@@ -148,12 +148,13 @@ void BuildShopCoinPack3(Node& node) {
 Template ShopHardCurrencyPack(int size) {
     Template build = [size](Node& node) {
         RectOf(node).SetSize(packCard + Vector2(0, priceButton.y + Theme::smallGap));
-        const ItemCard item = AddItemCard(node, "Pack", packCard, Tone::Violet);
+        const ItemCard item = AddItemCard(node, "Pack", packCard, Tone::Violet, false);
         auto& pack = node.Add<ShopHC_UI>();
         pack.size = size;
         pack.pile = AddPicture(item.card, Icons::gem, packCard.x * 0.8f);
         pack.currencyText = item.card.title;
-        KitButton& buy = AddPriceButton(item.controls, "Buy", "", Tone::Green);
+        // Straight in the column, so that the card stands alone in the middle when the pack is shown as bought.
+        KitButton& buy = Kit::TextButton(item.node, "Buy", Kit::Sized(priceButton), {"", Tone::Green});
         pack.buyButton = buy;
         pack.priceText = buy.label;
         if (size >= 14000) {
