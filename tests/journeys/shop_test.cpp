@@ -138,6 +138,19 @@ TEST_F(ShopJourney, PacksBoughtTogetherAreClaimedOneAfterTheOther) {
     EXPECT_FALSE(ClaimPopUp().IsRequestedOrVisible());
 }
 
+TEST_F(ShopJourney, AnOfferBoughtWithoutAPendingOfferIsClaimedByItsStoreTitle) {
+    driver.Device().Store().decision = Decision::Accept;
+    Shop().IAP().PurchaseProduct("offer_starter_1", IAPPlacement::STORE);
+    driver.WaitUntil([] { return ClaimPopUp().Claiming() != nullptr; }, "the claim pop-up");
+    driver.Wait(1);
+    EXPECT_TRUE(OnScreen::ShowsText("Starter Pack"));
+    EXPECT_TRUE(OnScreen::ShowsText("A collection of rewards for you to enjoy!"));
+    driver.Tap(ClaimPopUp().buttonClaim->GetNode());
+    driver.Wait(1);
+    EXPECT_FALSE(ClaimPopUp().IsRequestedOrVisible());
+    EXPECT_THAT(driver.Device().Store().Owned(), testing::IsEmpty()); // consumed
+}
+
 TEST_F(ShopJourney, TheFreeChestsCountDownAndComeBackWithoutReopening) {
     const int boxes = Boxes();
     ShopLootboxGiftUI& gift = *Shop().lootboxes->GiftLootbox;

@@ -184,7 +184,7 @@ void UI_Shop::SetLayoutLive(bool live) {
 }
 
 void UI_Shop::Open() {
-    if (IsRequestedOrVisible()) return;
+    if (isRequested) return;
     UI_MenuBase::Open();
     SetLayoutLive(true);
     scrollRect->SetEnabled(false);
@@ -338,6 +338,7 @@ Sequence UI_Shop::AnimateTo(float end) {
 }
 
 void UI_Shop::Refresh() {
+    if (shopSectionList.empty()) return; // not initialised yet: the first opening builds everything
     SetLayoutLive(true);
     lootboxes->Refresh();
     mediumCurrency->Refresh();
