@@ -10,7 +10,7 @@ ShopArtSettings ShopArtSettings::Authored() {
     for (const int size : {80, 500, 1200, 2500, 6500, 14000}) {
         art.hardCurrencyPacks.push_back({size, ShopHardCurrencyPack(size)});
     }
-    // TODO(screens): the ShopBattlePass_UI template, as battlePassPack
+    art.battlePassPack = BuildShopBattlePass;
     return art;
 }
 

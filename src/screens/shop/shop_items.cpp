@@ -275,3 +275,17 @@ void ShopHC_UI::UpdatePricing(const std::string& price) {
 void ShopHC_UI::UpdatePurchaseButtonState(bool canPurchase) {
     buyButton->SetInteractable(canPurchase);
 }
+
+IIAPClaimable& ShopBattlePass_UI::Instantiate(GameBehaviour& parent, Node& socket) const {
+    auto& copy = ::Instantiate<ShopBattlePass_UI>(BuildShopBattlePass, &socket);
+    copy.Initialize(parent);
+    copy.item = item;
+    return copy;
+}
+
+void ShopBattlePass_UI::UpdatePricing(const std::string& price) {
+    if (item) item->price = price;
+    for (const Ref<IIAPClaimable>& child : children) {
+        if (child) child->UpdatePricing(price);
+    }
+}

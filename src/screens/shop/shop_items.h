@@ -2,6 +2,7 @@
 // gem packs for real money. A gem pack also serves as the view of a bought pack in the claim pop-up.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -154,6 +155,29 @@ private:
     std::optional<ShopHardCurrencyItem> item;
 };
 
+// The premium pass as a store product. It is only ever shown as bought; its copies share one record, so a price that
+// comes later reaches them all.
+class ShopBattlePass_UI : public ShopProductWidget<ShopBattlePassItem> {
+public:
+    void SetupButton(const ShopBattlePassItem& value) { item = std::make_shared<ShopBattlePassItem>(value); }
+    void SetItem(const ShopBattlePassItem& value) override { SetupButton(value); }
+
+    std::string ID() const override { return item ? item->iapIdentifier : std::string(); }
+    std::string Price() const override { return item ? item->price : std::string(); }
+    Node* ParticleSource() const override { return particleSource.Get(); }
+    void SetupAsClaimable() override { GetNode().SetActive(true); }
+    void SetupAsPurchasable() override {}
+    IIAPClaimable& Instantiate(GameBehaviour& parent, Node& socket) const override;
+    void UpdatePricing(const std::string& price) override;
+    void UpdatePurchaseButtonState(bool /*canPurchase*/) override {}
+
+    Ref<Node> particleSource;
+    std::vector<Ref<IIAPClaimable>> children; // stays empty: the copies share the record instead
+
+private:
+    std::shared_ptr<ShopBattlePassItem> item;
+};
+
 // The chest cards, 330 wide for a paid chest and 504 for a free one; each starts hidden.
 ShopLootboxUI& BuildShopLootbox(Node& parent, std::string name, Tone tone);
 ShopLootboxGiftUI& BuildShopLootboxGift(Node& parent);
@@ -166,3 +190,4 @@ void BuildShopCoinPack3(Node& node);
 
 // A gem pack whose pile suits `size` gems.
 Template ShopHardCurrencyPack(int size);
+void BuildShopBattlePass(Node& node);

@@ -166,3 +166,12 @@ Template ShopHardCurrencyPack(int size) {
         node.Require<ShopHC_UI>().build = ShopHardCurrencyPack(size);
     };
 }
+
+void BuildShopBattlePass(Node& node) {
+    RectOf(node).SetSize(packCard);
+    const ItemCard item = AddItemCard(node, "Pass", packCard, Tone::Violet, false);
+    auto& pass = node.Add<ShopBattlePass_UI>();
+    Image& icon = AddPicture(item.card, Icons::pass, packCard.x * 0.7f);
+    pass.particleSource = icon.GetNode();
+    item.card.title.SetText("Premium Pass");
+}

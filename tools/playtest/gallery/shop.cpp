@@ -1,6 +1,7 @@
 // The shop tab: its chests, coin and gem packs, the free chests' countdowns, the offline video chest, the claim of a
 // bought pack and the gift of the shop's unlock.
 #include "economy/shop/shop_controller.h"
+#include "economy/store/iap_manager.h"
 #include "gallery/gallery.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
@@ -49,6 +50,13 @@ void ShowShop(Driver& driver, Album& album) {
     driver.WaitUntil([&] { return ui.uiPages->iapClaimPopup->IsRequestedOrVisible(); }, "the claim pop-up");
     driver.Wait(1);
     album.Take("claim");
+
+    driver.Tap(ui.uiPages->iapClaimPopup->buttonClaim->GetNode());
+    driver.Wait(1);
+    ui.Shop().IAP().PurchaseProduct("battle_pass", IAPPlacement::BATTLEPASS);
+    driver.WaitUntil([&] { return ui.uiPages->iapClaimPopup->Claiming() != nullptr; }, "the pass's claim");
+    driver.Wait(1);
+    album.Take("claim-pass");
 }
 
 void ShowUnlock(Driver& driver, Album& album) {
