@@ -49,9 +49,9 @@ protected:
     static Node& BuyButtonOf(ShopHC_UI& pack) { return pack.buyButton->GetNode(); }
     static ShopHC_UI& GemPack(int index) { return *Shop().hardCurrency->claimablePrefabs.at(index); }
 
+    // Taking a free chest asks whether the player wants reminders.
     void AnswerReminderQuestion() {
-        driver.Wait(1);
-        if (OnScreen::CanTap("Negative")) driver.Tap("Negative");
+        driver.TapWhenReady("Negative", 2);
         driver.Wait(0.6f);
     }
 
