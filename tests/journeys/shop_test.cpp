@@ -221,6 +221,13 @@ TEST_F(ShopJourney, AClosedShopKeepsItsPacksAndScrollsWhenOpenedAtASection) {
     Shop().SetScrollToSection(UI_Shop::Section::HardCurrency, false);
     driver.Wait(1);
     EXPECT_EQ(Shop().ContentOffset(), offset);
+
+    // The tutorial's target is the basic chest, between the free chests and the coins.
+    Shop().SetScrollToSection(UI_Shop::Section::Tutorial, true);
+    driver.Wait(1);
+    EXPECT_GT(Shop().ContentOffset(), 300);
+    EXPECT_LT(Shop().ContentOffset(), offset);
+    EXPECT_TRUE(CanTap(BuyButtonOf(*Shop().lootboxes->BasicBox)));
 }
 
 } // namespace
