@@ -34,8 +34,12 @@ void ShowShop(Driver& driver, Album& album) {
     driver.SetOnline(false);
     driver.Wait(6);
     album.Take("countdown-offline");
+    ui.Shop().SetScrollToSection(UI_Shop::Section::HardCurrency, true);
+    driver.Wait(1);
+    album.Take("gems-offline");
     driver.SetOnline(true);
     driver.Wait(6);
+    album.Take("gems");
 
     ui.Shop().SetScrollToSection(UI_Shop::Section::MediumCurrency, true);
     driver.Wait(1);
@@ -43,7 +47,6 @@ void ShowShop(Driver& driver, Album& album) {
 
     ui.Shop().SetScrollToSection(UI_Shop::Section::HardCurrency, true);
     driver.Wait(1);
-    album.Take("gems");
 
     driver.Device().Store().decision = Decision::Accept;
     driver.Tap(ui.Shop().hardCurrency->claimablePrefabs.at(1)->buyButton->GetNode());
