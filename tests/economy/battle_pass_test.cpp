@@ -4,6 +4,8 @@
 #include "economy/store/iap_manager.h"
 #include "game/player/player_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "screens/shop/shop_pages.h"
+#include "ui/pages/ui_page_controller.h"
 
 namespace {
 
@@ -14,11 +16,13 @@ protected:
 
     BattlePassController& Pass() { return game->BattlePass(); }
 
+    // The claim pop-up has taken the product off the queue, and pays it when it is closed.
     void ClaimFromStore() {
         Step(5);
-        const StoreProduct* product = game->IAP().GetNextClaimable();
-        ASSERT_TRUE(product);
-        game->IAP().Claim(*product, nullptr);
+        UIPage_IAPClaimPopup& popUp = *game->UIPages().iapClaimPopup;
+        ASSERT_TRUE(popUp.Claiming());
+        popUp.Close();
+        Run(0.5f);
     }
 
     void BuyPremium() {

@@ -1,9 +1,9 @@
 // The running game, with what the economy's tests share.
 #pragma once
 
+#include "driver/lessons.h"
 #include "game/currencies/currency.h"
 #include "game/game_test.h"
-#include "tutorial/shop_lessons.h"
 
 class EconomyTest : public GameTest {
 protected:

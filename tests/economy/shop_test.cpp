@@ -11,6 +11,7 @@
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/campaign_settings.h"
 #include "screens/lootbox/lootbox_opening_ui.h"
+#include "screens/shop/shop_pages.h"
 #include "services/offers/offer_controller.h"
 #include "ui/pages/ui_page_controller.h"
 
@@ -51,9 +52,21 @@ protected:
         return messages;
     }
 
-    void ClaimAll() {
+    // The claim pop-up takes each bought product off the queue itself, and pays it when it is closed.
+    UIPage_IAPClaimPopup& ClaimPopUp() { return *game->UIPages().iapClaimPopup; }
+
+    void ClaimQueue() {
         Step(5);
         while (const StoreProduct* product = game->IAP().GetNextClaimable()) game->IAP().Claim(*product, nullptr);
+    }
+
+    void ClaimAll() {
+        Step(5);
+        for (int shown = 0; shown < 10 && ClaimPopUp().Claiming(); ++shown) {
+            ClaimPopUp().Close();
+            Run(0.5f);
+        }
+        ClaimQueue();
     }
 };
 
@@ -241,10 +254,11 @@ TEST_F(ShopTest, APackLeftUnclaimedIsPaidOnceHoweverOftenItIsRestored) {
     Relaunch();
     EXPECT_THAT(Buy("pack_1", Decision::Accept), ElementsAre("Purchase failed. (206)", ""));
 
-    const StoreProduct* onPopUp = game->IAP().GetNextClaimable();
+    const StoreProduct* onPopUp = ClaimPopUp().Claiming();
+    ASSERT_TRUE(onPopUp);
     game->IAP().RestorePurchases();
-    ClaimAll();
-    game->IAP().Claim(*onPopUp, nullptr);
+    ClaimQueue();
+    ClaimPopUp().Close();
     Kill();
     ClaimAll();
     EXPECT_EQ(Gems(), gems + 80);

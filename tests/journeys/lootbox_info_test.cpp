@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
+#include "driver/lessons.h"
 #include "driver/on_screen.h"
 #include "economy/lootboxes/lootbox_settings.h"
 #include "economy/shop/shop_controller.h"
@@ -8,7 +9,6 @@
 #include "game/root/game_controller.h"
 #include "game/settings/game_settings.h"
 #include "screens/lootbox/lootbox_info_page.h"
-#include "tutorial/shop_lessons.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/shell/ui_controller.h"
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
+#include "driver/lessons.h"
 #include "driver/on_screen.h"
 #include "economy/lootboxes/lootbox_controller.h"
 #include "economy/rewards/reward_helper.h"
@@ -14,7 +15,6 @@
 #include "screens/cards/card_ui.h"
 #include "screens/lootbox/lootbox_card_ui.h"
 #include "screens/lootbox/lootbox_opening_ui.h"
-#include "tutorial/shop_lessons.h"
 #include "ui/kit/controls.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/shell/ui_controller.h"

@@ -7,7 +7,9 @@
 #include "framework/logging/dev_log.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "screens/shop/shop_screen.h"
 #include "services/offers/offer_controller.h"
+#include "ui/shell/ui_controller.h"
 
 void ShopController::SetUpOffers() {
     offerRewardHandler->Initialize(*this);
@@ -57,7 +59,8 @@ void ShopController::ActivateNextOfferInTimeline() {
     // The store remembers a purchase at once, so what the product pays must be on disk before it can be bought.
     GameController().SaveData();
     DevLog::Log("", "[Offer] Activating offer {0} from {1} Timeline", timeline->currentIndex, timeline->timelineID);
-    // TODO(screens): open the offer screen for `offer` in its normal form, and refresh the shop screen
+    // TODO(screens): open the offer screen for `offer` in its normal form
+    UI().Shop().Refresh();
 }
 
 void ShopController::TryConsumeOffer(std::string_view productID, Node* source) {
@@ -66,7 +69,7 @@ void ShopController::TryConsumeOffer(std::string_view productID, Node* source) {
     Core::GetService<RewardManager>()->DistributeReward(state.lastPurchasedOffer->rewards);
     Store(state.lastPurchasedOffer, std::nullopt);
     offerController->ConsumeCurrentOffer();
-    // TODO(screens): refresh the shop screen
+    UI().Shop().Refresh();
     Lootboxes().DelayOpening(false);
 
     if (state.curTimelineIndex < std::ssize(Settings().timelines) - 1) ++state.curTimelineIndex;

@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "screens/shop/shop_items.h"
+
 ShopArtSettings ShopArtSettings::Authored() {
-    // TODO(screens): a ShopHC_UI template for each size of pack (80 to 14000), and the ShopBattlePass_UI template
-    return {};
+    ShopArtSettings art;
+    for (const int size : {80, 500, 1200, 2500, 6500, 14000}) {
+        art.hardCurrencyPacks.push_back({size, ShopHardCurrencyPack(size)});
+    }
+    art.battlePassPack = BuildShopBattlePass;
+    return art;
 }
 
 const ShopArtSettings::HardCurrencyPack* ShopArtSettings::GetHardCurrencyPrefabFor(int amount) const {

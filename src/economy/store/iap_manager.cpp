@@ -129,7 +129,7 @@ void IAPManager::StopWaitingFor(const StoreProduct& product) {
 
 void IAPManager::TryToPushIapClaims() {
     if (claimableProducts.empty()) return;
-    // TODO(screens): request the claim pop-up
+    UIPages().OpenIAPClaimPopup();
 }
 
 const StoreProduct* IAPManager::GetNextClaimable() {

@@ -12,9 +12,11 @@
 #include "game/settings/art/bottom_ui_settings.h"
 #include "modes/arena/event_game_mode.h"
 #include "modes/framework/game_mode.h"
+#include "screens/shop/shop_screen.h"
 #include "screens/widgets/info_pop_up.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/menu/main_menu.h"
+#include "ui/shell/ui_controller.h"
 
 void BottomUIButton::Initialize(UI_BottomUI& bar) {
     activeTitleOutlinePreset = title->Style();
@@ -186,7 +188,7 @@ void UI_BottomUI::OnCollectionClicked() {
 void UI_BottomUI::OnShopClicked() {
     // TODO(tutorial): return while Tutorial() blocks the element ShopScreen
     if (!CanChangeMenuState(::MenuState::Shop)) return;
-    // TODO(screens): UI().Shop().SetScrollToSection(-1, true)
+    UI().Shop().SetScrollToSection(UI_Shop::Section::None, true);
     ChangeMenuToShop();
 }
 

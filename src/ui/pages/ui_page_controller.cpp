@@ -4,6 +4,7 @@
 #include "screens/lootbox/lootbox_info_page.h"
 #include "screens/prompts/generic_question_page.h"
 #include "screens/prompts/join_discord_page.h"
+#include "screens/shop/shop_pages.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/run/results/battle_results_page.h"
 #include "ui/run/revive/revive_hard_currency_shop.h"
@@ -26,6 +27,14 @@ void UIPageController::AskQuestion(const GenericQuestion& question) {
 
 void UIPageController::OpenJoinDiscord() {
     joinDiscord->RequestPage();
+}
+
+void UIPageController::OpenShopUnlock() {
+    shopUnlock->OpenShopUnlockPage();
+}
+
+void UIPageController::OpenIAPClaimPopup() {
+    iapClaimPopup->RequestPage();
 }
 
 void UIPageController::OpenWhen(std::function<bool()> ready, std::function<void()> open) {

@@ -18,7 +18,9 @@ class UIPage_RevivePrompt;
 class UIPage_WorldComplete;
 struct ShopLootboxItem;
 class UIPage_GenericQuestion;
+class UIPage_IAPClaimPopup;
 class UIPage_JoinDiscord;
+class UIPage_ShopUnlock;
 struct GenericQuestion;
 
 class UIPageController : public UIBehaviour {
@@ -61,8 +63,12 @@ public:
     void OpenLootboxInfo(const ShopLootboxItem& item, bool isModal, std::function<void()> action);
 
     // TODO(screens): the collection's, shop's and battle pass's pages and their entry points:
-    // OpenCharacterUpgradeSequence, RequestCollectionDetail, OpenOfferScreen, OpenShopUnlock,
-    // OpenIAPClaimPopup, OpenBattlePassCelebration, OpenEndOfSeason, OpenBattlePassMilestones, OpenBuyBattlePass
+    // OpenCharacterUpgradeSequence, RequestCollectionDetail, OpenOfferScreen,
+    // OpenBattlePassCelebration, OpenEndOfSeason, OpenBattlePassMilestones, OpenBuyBattlePass
+
+    // The shop's pop-ups. The claim pop-up shows the bought products that wait, one after the other.
+    void OpenShopUnlock();
+    void OpenIAPClaimPopup();
 
     // TODO(screens): the arena's pages and their entry points: OpenEndOfEvent (outside the menu, during a tutorial step
     // or behind a page that cannot be stacked on, it waits through OpenWhen for CanOpenEndOfEventScreen),
@@ -95,6 +101,8 @@ public:
     // The lootbox queue stacks this one itself.
     Ref<LootboxOpeningUI> lootboxes;
     Ref<UIPage_LootboxInfo> lootboxInfo;
+    Ref<UIPage_IAPClaimPopup> iapClaimPopup;
+    Ref<UIPage_ShopUnlock> shopUnlock;
     std::vector<Ref<UIPage>> pages; // those to initialise
     Ref<Animator> animator;         // the background's; may be none
     Ref<Node> backgroundFlair;      // may be none

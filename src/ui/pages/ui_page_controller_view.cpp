@@ -3,6 +3,7 @@
 #include "screens/prompts/generic_interaction_ui.h"
 #include "screens/prompts/generic_question_page.h"
 #include "screens/prompts/join_discord_page.h"
+#include "screens/shop/shop_pages.h"
 #include "ui/kit/kit.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/run/results/battle_results_page.h"
@@ -48,5 +49,8 @@ UIPageController& BuildPages(Node& node) {
 
     controller.lootboxes = AddPage(controller, "LootboxOpening", BuildLootboxOpeningUI);
     controller.lootboxInfo = AddPage(controller, "LootboxInfo", BuildLootboxInfoPage);
+
+    controller.iapClaimPopup = AddPage(controller, "IAPClaimPopup", BuildIAPClaimPopup);
+    controller.shopUnlock = AddPage(controller, "ShopUnlock", BuildShopUnlockPage);
     return controller;
 }

@@ -42,6 +42,10 @@ UI_BottomUI& UIController::MenuButtons() const {
     return *mainMenu->bottomUi;
 }
 
+UI_Shop& UIController::Shop() const {
+    return *mainMenu->shopMenu;
+}
+
 Node* UIController::ParticleTarget(RewardType type) const {
     switch (type) {
         case RewardType::Currency_Medium:

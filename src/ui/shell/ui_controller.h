@@ -10,6 +10,7 @@ class UI_MainMenu;
 class UI_Particles;
 class UI_ScreenBorderEffect;
 class UI_SettingsMenu;
+class UI_Shop;
 class UI_Sidebar;
 class UI_Tutorial;
 class UI_WaitingScreen;
@@ -33,7 +34,8 @@ public:
     // Where the particles of a reward land; none for a reward that has no counter on the screen.
     Node* ParticleTarget(RewardType type) const;
     // TODO(ui): WorldSelect() and StageSelect(), the main menu's worldsMenu and stagesMenu
-    // TODO(screens): Events(), TeamSetup(), Collection() and Shop(), the main menu's other tab screens
+    // TODO(screens): Events(), TeamSetup() and Collection(), the main menu's other tab screens
+    UI_Shop& Shop() const;
 
     // The overlay of a run; initialised and updated first.
     Ref<UI_HUD> hud;

@@ -5,6 +5,7 @@
 #include "game/currencies/currency.h"
 #include "game/currencies/currency_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "screens/shop/shop_screen.h"
 #include "ui/kit/kit.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/shell/ui_controller.h"
@@ -40,7 +41,7 @@ LongCurrency& UI_MediumCurrency::Currency() const {
 
 void UI_MediumCurrency::buttonClick() {
     if (UI().MenuButtons().shopButton->Locked()) return;
-    // TODO(screens): UI().Shop().OpenShopToSection(MediumCurrency, true)
+    UI().Shop().OpenShopToSection(UI_Shop::Section::MediumCurrency, true);
 }
 
 LongCurrency& UI_HardCurrency::Currency() const {
@@ -49,7 +50,7 @@ LongCurrency& UI_HardCurrency::Currency() const {
 
 void UI_HardCurrency::buttonClick() {
     if (UI().MenuButtons().shopButton->Locked()) return;
-    // TODO(screens): UI().Shop().OpenShopToSection(HardCurrency, true)
+    UI().Shop().OpenShopToSection(UI_Shop::Section::HardCurrency, true);
 }
 
 namespace {

@@ -101,6 +101,7 @@ TEST_F(Shell, CountersShowOnlyWhereMoneyIsSpentAndThroughoutARun) {
     EXPECT_TRUE(gems.GetNode().IsActiveSelf());
     Modes().SetRunState(RunState::Menu);
     for (const auto& [tab, shown] : tabs) {
+        Run(0.6f); // a tab screen that is still opening holds the bar
         Bar().ChangeMenuState(tab);
         EXPECT_EQ(gems.GetNode().IsActiveSelf(), shown) << static_cast<int>(tab);
     }

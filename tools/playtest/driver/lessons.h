@@ -1,4 +1,5 @@
-// For tests of what only a player past the early lessons sees: the shop, its videos and the battle pass.
+// For tests and pictures of what only a player past the early lessons sees: the shop, its videos and the battle
+// pass.
 #pragma once
 
 #include "tutorial/tutorial_controller.h"
