@@ -21,6 +21,7 @@
 #include "modes/arena/event_game_mode.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/quests/quest_system.h"
+#include "screens/prompts/prompt_controllers.h"
 #include "ui/shell/ui_controller.h"
 
 namespace {
@@ -59,6 +60,7 @@ void BuildMainGameScene() {
     BuildEconomy(root);
     BuildNotifications(root);
     BuildQuests(root);
+    BuildPromptControllers(root);
     BuildUI(root);
     BuildDeveloperTools(root);
 

@@ -1,8 +1,13 @@
 #include "ui/pages/ui_page_controller.h"
 
 #include "engine/animation/animator.h"
+#include "screens/prompts/announcement_page.h"
 #include "screens/prompts/generic_question_page.h"
 #include "screens/prompts/join_discord_page.h"
+#include "screens/prompts/rate_us_page.h"
+#include "screens/prompts/survey_page.h"
+#include "ui/menu/bottom_ui.h"
+#include "ui/shell/ui_controller.h"
 
 void UIPageController::OnInitialize() {
     for (const Ref<UIPage>& page : pages) {
@@ -63,4 +68,22 @@ void UIPageController::SetBackgroundShown(bool shown) {
     if (!animator) return;
     animator->ResetTrigger(shown ? animHide : animShow);
     animator->SetTrigger(shown ? animShow : animHide);
+}
+
+void UIPageController::ShowRateUs(Delegate<QuestionAnswer> answer) {
+    // TODO(tutorial): also wait while a tutorial step is active, and until the arena's quest lesson is done
+    const auto ready = [this] {
+        const MenuState menu = UI().MenuButtons().MenuState();
+        return !IsShowingPage() && (menu == MenuState::Stages || menu == MenuState::Events);
+    };
+    if (!IsShowingPage()) return rateUs->RequestPage(std::move(answer));
+    OpenWhen(ready, [this, answer = std::move(answer)] { rateUs->RequestPage(answer); });
+}
+
+void UIPageController::OpenAnnouncement(const Announcement& shown) {
+    announcement->OpenAnnouncement(shown);
+}
+
+void UIPageController::TryOpenSurvey(const GameSurvey* shown) {
+    if (shown) survey->TryOpenSurvey(*shown);
 }

@@ -5,9 +5,16 @@
 #include <functional>
 #include <vector>
 
+#include "engine/events/delegate.h"
+#include "framework/events/typed_events.h"
 #include "ui/pages/ui_page.h"
 
 class GenericInteractionUI;
+class UIPage_Announcement;
+class UIPage_RateUs;
+class UIPage_Survey;
+struct Announcement;
+struct GameSurvey;
 class UIPage_GenericQuestion;
 class UIPage_JoinDiscord;
 struct GenericQuestion;
@@ -48,10 +55,13 @@ public:
     // or behind a page that cannot be stacked on, it waits through OpenWhen for CanOpenEndOfEventScreen),
     // OpenEventBattleEnd, OpenPickOpponent, OpenLeaderboard, OpenSelectAvatar
 
-    // TODO(screens): the remaining prompts and their entry points: ShowRateUs, OpenAnnouncement, TryOpenSurvey.
-    // ShowRateUs waits, when a page is showing or a tutorial step is active, through OpenWhen until neither holds, the
-    // arena's quest lesson is done and MenuButtons() is on Stages or Events; OpenBattlePassMilestones waits until its
-    // page IsRunning
+    // The player prompts. Rate-us waits, when a page is showing, until none is and the menu is on Stages or Events.
+    void ShowRateUs(Delegate<QuestionAnswer> answer);
+    void OpenAnnouncement(const Announcement& announcement);
+    // Ignores a missing survey.
+    void TryOpenSurvey(const GameSurvey* survey);
+
+    // TODO(screens): OpenBattlePassMilestones waits until its page IsRunning
 
     // The pages call these.
     void OpenPage(bool withFlair, UIPage* page);
@@ -68,6 +78,9 @@ public:
     Ref<UIPage_JoinDiscord> joinDiscord;
     Ref<UIPage_GenericQuestion> askQuestion;
     Ref<GenericInteractionUI> interaction;
+    Ref<UIPage_Announcement> announcement;
+    Ref<UIPage_Survey> survey;
+    Ref<UIPage_RateUs> rateUs;
     std::vector<Ref<UIPage>> pages; // those to initialise
     Ref<Animator> animator;         // the background's; may be none
     Ref<Node> backgroundFlair;      // may be none

@@ -1,6 +1,9 @@
+#include "screens/prompts/announcement_page.h"
 #include "screens/prompts/generic_interaction_ui.h"
 #include "screens/prompts/generic_question_page.h"
 #include "screens/prompts/join_discord_page.h"
+#include "screens/prompts/rate_us_page.h"
+#include "screens/prompts/survey_page.h"
 #include "ui/kit/kit.h"
 #include "ui/pages/ui_page_controller.h"
 
@@ -33,5 +36,9 @@ UIPageController& BuildPages(Node& node) {
     controller.joinDiscord = AddPage(controller, "JoinDiscord", BuildJoinDiscordPage);
     controller.askQuestion = AddPage(controller, "GenericQuestion", BuildGenericQuestionPage);
     controller.interaction = AddPage(controller, "GenericInteraction", BuildGenericInteractionUI);
+
+    controller.announcement = AddPage(controller, "Announcement", BuildAnnouncementPage);
+    controller.survey = AddPage(controller, "Survey", BuildSurveyPage);
+    controller.rateUs = AddPage(controller, "RateUs", BuildRateUsPage);
     return controller;
 }
