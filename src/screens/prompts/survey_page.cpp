@@ -150,15 +150,19 @@ Sequence UIPage_Survey::ShowWhenQuiet(int from) {
 }
 
 void UIPage_Survey::ClickAnswer(int index) {
-    if (!survey || !CanStartClosing()) return;
-    if (auto* service = Core::GetService<SurveyService>()) service->SelectChoice(survey->id, index, false);
-    survey.reset();
-    Close();
+    Answer(index, false);
 }
 
+// The close button answers with no stars.
 void UIPage_Survey::ClickClose() {
+    Answer(-1, true);
+}
+
+// Closes first, so the page goes even if the answer cannot be reported.
+void UIPage_Survey::Answer(int choice, bool asStars) {
     if (!survey || !CanStartClosing()) return;
-    if (auto* service = Core::GetService<SurveyService>()) service->SelectChoice(survey->id, -1, true);
+    const std::string id = std::move(survey->id);
     survey.reset();
     Close();
+    if (auto* service = Core::GetService<SurveyService>()) service->SelectChoice(id, choice, asStars);
 }

@@ -118,6 +118,7 @@ public:
 
 private:
     void OnInitialize() override;
+    void Answer(int choice, bool asStars);
     void OnAnswerFailed(int opening);
     void OnAnswerLoaded(int opening);
     Sequence ShowWhenQuiet(int opening);
