@@ -42,7 +42,7 @@ struct RemoteData : BaseRemoteDataContainer {
 
     EventGameModeRemoteSettings eventGameModeRemoteSettings;
 
-    BaseRemoteConfig<RemoteConfigGamePopUpsData> gamePopUpsRemoteSettings;
-    BaseRemoteConfig<SurveyRemoteData> surveyRemoteSettings;
-    BaseRemoteConfig<AnnouncementSurveyRemoteData> announcementRemoteSettings;
+    GamePopUpsRemoteSettings gamePopUpsRemoteSettings;
+    SurveyRemoteSettings surveyRemoteSettings;
+    AnnouncementRemoteSettings announcementRemoteSettings;
 };

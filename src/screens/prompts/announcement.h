@@ -11,7 +11,7 @@
 #include "framework/time/date_time_serializable.h"
 #include "game/root/persisted_game_behaviour.h"
 #include "game/run/run_state.h"
-#include "services/remote/remote_settings_interface.h"
+#include "services/remote/remote_config.h"
 
 struct Announcement {
     bool enabled = false;
@@ -44,6 +44,8 @@ struct AnnouncementSurveyRemoteData : IRemoteConfig {
     std::string FieldName() const override { return FIELD_NAME; }
     bool SanityCheck() const override;
 };
+
+using AnnouncementRemoteSettings = BaseRemoteConfig<AnnouncementSurveyRemoteData>;
 
 struct AnnouncementSaveData {
     uint32_t announcementVersion = 0; // the one last accepted

@@ -11,6 +11,22 @@
 #include "ui/kit/controls.h"
 #include "ui/pages/ui_page_controller.h"
 
+namespace {
+
+// Coins and gems show their own icon; anything else just its count.
+std::string RewardText(const RewardDefinition& reward) {
+    switch (reward.type) {
+        case RewardType::Currency_Medium:
+            return Format("<sprite=0>{0}", reward.amount);
+        case RewardType::Currency_Hard:
+            return Format("<sprite=1>{0}", reward.amount);
+        default:
+            return Format("x{0}", reward.amount);
+    }
+}
+
+} // namespace
+
 void UIPage_Announcement::OnInitialize() {
     acceptButton->onClick.AddLazyListener(this, &UIPage_Announcement::ClickAccept);
     discordButton->onClick.AddLazyListener(this, &UIPage_Announcement::ClickDiscord);
@@ -24,7 +40,7 @@ void UIPage_Announcement::OpenAnnouncement(const Announcement& shown) {
     titleText->SetText(shown.title);
     promoImage->SetSprite(shown.image);
     rewardTag->SetActive(claims);
-    if (claims) rewardText->SetText(Format("x{0}", shown.reward.amount));
+    if (claims) rewardText->SetText(RewardText(shown.reward));
     RequestPage();
 }
 

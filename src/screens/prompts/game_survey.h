@@ -10,7 +10,7 @@
 #include "game/cards/card_id.h"
 #include "game/root/game_behaviour.h"
 #include "game/run/run_state.h"
-#include "services/remote/remote_settings_interface.h"
+#include "services/remote/remote_config.h"
 #include "services/surveys/survey.h"
 
 class SurveyService;
@@ -56,6 +56,8 @@ struct SurveyRemoteData : IRemoteConfig {
     std::string FieldName() const override { return FIELD_NAME; }
     bool SanityCheck() const override;
 };
+
+using SurveyRemoteSettings = BaseRemoteConfig<SurveyRemoteData>;
 
 class SurveyController : public GameBehaviour {
 public:

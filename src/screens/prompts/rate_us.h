@@ -10,7 +10,7 @@
 #include "framework/events/typed_events.h"
 #include "framework/time/time_span_serializable.h"
 #include "game/root/persisted_game_behaviour.h"
-#include "services/remote/remote_settings_interface.h"
+#include "services/remote/remote_config.h"
 
 struct RemoteConfigGamePopUpsData : IRemoteConfig {
     static constexpr const char* FIELD_NAME = "gamePopUps_settings";
@@ -21,6 +21,8 @@ struct RemoteConfigGamePopUpsData : IRemoteConfig {
     std::string FieldName() const override { return FIELD_NAME; }
     bool SanityCheck() const override { return true; }
 };
+
+using GamePopUpsRemoteSettings = BaseRemoteConfig<RemoteConfigGamePopUpsData>;
 
 struct RateUsSettingsData {
     int campaignWorldUnlock = 1;

@@ -14,6 +14,7 @@
 #include "screens/prompts/prompt_pictures.h"
 #include "services/surveys/survey_service.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/meters.h"
 
 void SurveyTextAnswerUI::SetAnswer(const std::string& answer, std::function<void()>, std::function<void()> success) {
     text->SetText(answer);
@@ -27,6 +28,8 @@ void SurveyCharacterAnswerUI::SetAnswer(const GameSurvey::CharacterData& answer,
     if (!unit) return failure();
 
     nameText->SetText(unit->Name());
+    frame->SetSprite(Theme::Toned("card", Theme::ToneOf(Card::GetRarity(answer.cardId))));
+    stars->SetCount(answer.starLevel);
     // A seat for each answer, so that a figure that arrives late finds its own gone.
     InstantiateAsyncCharacter(*unit, answer.starLevel, characterParent->AddChild("Seat"), 0)
         .Then(this, [failure, success](Character* hero) {

@@ -12,6 +12,7 @@
 class Image;
 class KitButton;
 class SmartButton;
+class StarRow;
 class Text;
 
 template <class Data>
@@ -36,6 +37,8 @@ public:
 
     Ref<Node> characterParent;
     Ref<Text> nameText;
+    Ref<Image> frame;
+    Ref<StarRow> stars;
 };
 
 class SurveyImageAnswerUI : public SurveyAnswerUI<std::string> {

@@ -23,6 +23,8 @@ SurveyCharacterAnswerUI& AddCharacterAnswer(Node& parent) {
     const auto card = Kit::CardFrame(*button.body, "Card", Place::Fill(), Tone::Blue);
     answer.characterParent = Kit::Stage(card.picture, "Hero", Place::Fill(Theme::smallGap));
     answer.nameText = card.title;
+    answer.frame = card.frame;
+    answer.stars = Kit::Stars(card.footer, "Stars", Place::Fill(), 1);
     return answer;
 }
 
