@@ -48,6 +48,8 @@ std::string NewsRecord(const std::string& address, const std::string& title = "B
 constexpr const char* surveyRecord = R"({"surveys": [
     {"id": "hero", "question": "Who?", "answerType": "Character", "textAnswers": [],
      "characterAnswers": [{"cardId": "C_HC_Tiny", "starLevel": 1}]},
+    {"id": "look", "question": "Which?", "answerType": "ImageURL", "textAnswers": ["file:///etc/passwd"],
+     "characterAnswers": []},
     {"id": "mode", "question": "What do you like?", "textAnswers": ["Campaign", "Arena"], "characterAnswers": []}]})";
 
 class PlayerPromptJourney : public testing::Test {
@@ -109,7 +111,7 @@ TEST_F(PlayerPromptJourney, DuePromptsShowOneAtATimeAndOnceAnsweredStayAwayAfter
             Pages().announcement->ClickAccept(); // a second tap while it closes
             driver.Wait(1);
         } else if (prompt == "survey") {
-            EXPECT_TRUE(OnScreen::ShowsText("What do you like?")); // the survey whose hero cannot load is skipped
+            EXPECT_TRUE(OnScreen::ShowsText("What do you like?")); // those whose answers cannot load are skipped
             Press("Arena");
         } else if (prompt == "rate-us") {
             Press("Yes");
@@ -162,10 +164,13 @@ TEST_F(PlayerPromptJourney, RateUsComesAtTheSecondCompletionAndADismissedOneMayR
     EnterMenu();
     Game().uiController->MenuButtons().ChangeMenuState(MenuState::Stages);
     RateUs().ShowRateUs();
+    RateUs().ShowRateUs(); // one dialog at a time
     driver.Wait(1);
     EXPECT_EQ(ShownPrompt(), "rate-us");
     EXPECT_TRUE(OnScreen::ShowsText("Your feedback helps us improve the game!"));
     Press("Close");
+    driver.Wait(1);
+    EXPECT_EQ(ShownPrompt(), "");
     EXPECT_EQ(RateUs().TriesLeft(), 1);
 }
 
