@@ -1,5 +1,6 @@
 #include "screens/prompts/game_survey.h"
 
+#include <algorithm>
 #include <set>
 
 #include "framework/core/core.h"
@@ -117,10 +118,15 @@ void SurveyController::OnRunStateChanged(RunState runState) {
     askSequence = StartSequence(AskSurveys(std::move(chosen)));
 }
 
+bool SurveyController::IsUnasked(const std::string& id) const {
+    return std::ranges::any_of(surveyService->GetUnaskedSurveys(), [&](const Survey& s) { return s.id == id; });
+}
+
 Sequence SurveyController::AskSurveys(std::vector<GameSurvey> chosen) {
     UIPage_Survey& page = *UIPages().survey;
     for (const GameSurvey& survey : chosen) {
         while (!WaitForConditions()) co_await NextFrame();
+        if (!IsUnasked(survey.id)) continue; // answered while this one waited
         page.TryOpenSurvey(survey);
         while (page.loadingState == UIPage_Survey::LoadingState::Loading) co_await NextFrame();
         if (page.loadingState == UIPage_Survey::LoadingState::Complete) {

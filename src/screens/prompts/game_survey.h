@@ -79,6 +79,7 @@ public:
 private:
     void OnInitialize() override;
     void OnRunStateChanged(RunState runState);
+    bool IsUnasked(const std::string& id) const;
     Sequence AskSurveys(std::vector<GameSurvey> chosen);
 
     SurveyService* surveyService = nullptr;
