@@ -39,6 +39,7 @@ void UIPage_Announcement::OpenAnnouncement(const Announcement& shown) {
     acceptButtonText->SetText(claims ? claimText : okText);
     titleText->SetText(shown.title);
     promoImage->SetSprite(shown.image);
+    pictureFrame->SetActive(static_cast<bool>(shown.image));
     rewardTag->SetActive(claims);
     if (claims) rewardText->SetText(RewardText(shown.reward));
     RequestPage();

@@ -23,6 +23,7 @@ public:
 
     Ref<Text> titleText;
     Ref<Image> promoImage;
+    Ref<Node> pictureFrame; // away when there is no picture
     Ref<SmartButton> discordButton;
     Ref<Text> acceptButtonText;
     Ref<SmartButton> acceptButton;

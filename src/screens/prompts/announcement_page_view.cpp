@@ -19,6 +19,7 @@ UIPage_Announcement& BuildAnnouncementPage(Node& node) {
     page.closeButton = dialog.close;
 
     Node& frame = Kit::Inset(dialog.content, "Picture", Kit::Sized(pictureSize));
+    page.pictureFrame = frame;
     Image& picture = Kit::Icon(frame, "Promo", Place::Fill(Theme::smallGap));
     picture.SetPreserveAspect();
     page.promoImage = picture;

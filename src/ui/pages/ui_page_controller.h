@@ -10,14 +10,15 @@
 #include "ui/pages/ui_page.h"
 
 class GenericInteractionUI;
+class UIPage_GenericQuestion;
+class UIPage_JoinDiscord;
+struct GenericQuestion;
+
 class UIPage_Announcement;
 class UIPage_RateUs;
 class UIPage_Survey;
 struct Announcement;
 struct GameSurvey;
-class UIPage_GenericQuestion;
-class UIPage_JoinDiscord;
-struct GenericQuestion;
 
 class UIPageController : public UIBehaviour {
 public:

@@ -109,6 +109,14 @@ void ShowAnnouncements(Driver& driver, Album& album, UIPageController& pages) {
     album.Take("announcement-ok");
     driver.Tap("Close");
     driver.Wait(1);
+
+    news.title = "No Picture";
+    news.image = {};
+    pages.OpenAnnouncement(news);
+    driver.Wait(1);
+    album.Take("announcement-no-picture");
+    driver.Tap("Close");
+    driver.Wait(1);
 }
 
 void ShowSurveys(Driver& driver, Album& album, UIPageController& pages) {
