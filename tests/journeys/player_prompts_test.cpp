@@ -107,7 +107,7 @@ TEST_F(PlayerPromptJourney, DuePromptsShowOneAtATimeAndOnceAnsweredStayAwayAfter
         order.push_back(prompt);
         if (prompt == "announcement") {
             EXPECT_TRUE(OnScreen::ShowsText("Big News"));
-            Pages().announcement->ClickAccept();
+            driver.Tap("Claim!");
             Pages().announcement->ClickAccept(); // a second tap while it closes
             driver.Wait(1);
         } else if (prompt == "survey") {
