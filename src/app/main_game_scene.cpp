@@ -21,6 +21,7 @@
 #include "modes/arena/event_game_mode.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/quests/quest_system.h"
+#include "screens/prompts/prompt_controllers.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/shell/ui_controller.h"
 
@@ -61,6 +62,7 @@ void BuildMainGameScene() {
     BuildNotifications(root);
     BuildQuests(root);
     BuildTutorial(root);
+    BuildPromptControllers(root);
     BuildUI(root);
     BuildDeveloperTools(root);
 

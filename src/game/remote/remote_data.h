@@ -8,6 +8,9 @@
 #include "modes/campaign/campaign_world_data.h"
 #include "modes/campaign/treasure_chest_settings.h"
 #include "modes/quests/quest_remote_settings.h"
+#include "screens/prompts/announcement.h"
+#include "screens/prompts/game_survey.h"
+#include "screens/prompts/rate_us.h"
 #include "services/remote/analytics_tracking_settings.h"
 
 // The game holds it, but does not read it.
@@ -39,9 +42,7 @@ struct RemoteData : BaseRemoteDataContainer {
 
     EventGameModeRemoteSettings eventGameModeRemoteSettings;
 
-    // TODO(screens): BaseRemoteConfig<RemoteConfigGamePopUpsData> gamePopUpsRemoteSettings
-
-    // TODO(screens): BaseRemoteConfig<SurveyRemoteData> surveyRemoteSettings
-
-    // TODO(screens): BaseRemoteConfig<AnnouncementSurveyRemoteData> announcementRemoteSettings
+    GamePopUpsRemoteSettings gamePopUpsRemoteSettings;
+    SurveyRemoteSettings surveyRemoteSettings;
+    AnnouncementRemoteSettings announcementRemoteSettings;
 };

@@ -5,9 +5,13 @@
 #include "framework/core/core.h"
 #include "game/analytics/game_analytics.h"
 #include "game/remote/remote_data.h"
+#include "game/root/game_controller.h"
 #include "game/settings/game_settings.h"
 #include "modes/campaign/campaign_settings.h"
 #include "modes/quests/quest_system.h"
+#include "screens/prompts/announcement.h"
+#include "screens/prompts/game_survey.h"
+#include "screens/prompts/rate_us.h"
 #include "services/remote/firebase_core.h"
 
 RemoteDataHandler::RemoteDataHandler() : remoteData(std::make_unique<RemoteData>()) {}
@@ -50,13 +54,9 @@ void RemoteDataHandler::ReadRemoteData() {
 
     *settings.ads = Read(records.gameAdRemoteSettings, "Game Ad Settings");
 
-    // TODO(screens): settings.rateUs->isEnabled = Read(records.gamePopUpsRemoteSettings, "RateUsController")
-    // .isRateUsEnabled
-
-    // TODO(screens): Read(records.surveyRemoteSettings, "SurveyController"): the survey controller's list
-
-    // TODO(screens): Read(records.announcementRemoteSettings, "AnnouncementController"): the controller's announcement,
-    // whose image it starts to download when that is valid
+    settings.rateUs->HandleRemoteSettings(Read(records.gamePopUpsRemoteSettings, "RateUsController"));
+    GameController().surveyController->ReadRemoteData(Read(records.surveyRemoteSettings, "SurveyController"));
+    GameController().announcement->ReadRemoteData(Read(records.announcementRemoteSettings, "AnnouncementController"));
 }
 
 void RemoteDataHandler::AnalyticsReady() {

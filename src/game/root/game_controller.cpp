@@ -32,6 +32,10 @@
 #include "platform/app_identity.h"
 #include "platform/device_screen.h"
 #include "platform/platform.h"
+#include "screens/prompts/announcement.h"
+#include "screens/prompts/game_survey.h"
+#include "screens/prompts/questionnaire.h"
+#include "screens/prompts/rate_us.h"
 #include "services/crash/tm_crashlytics.h"
 #include "services/remote/analytics_tracking_settings.h"
 #include "tutorial/tutorial_controller.h"
@@ -74,7 +78,7 @@ void GameController::Restart(bool resetState) {
     InitializeStorage();
     SaveUpgrades::HandleOldSaveGameConversions(*this, SaveGame()->GetString(SAVE_LastVersion));
 
-    // TODO(screens): announcement->Initialize
+    announcement->Initialize(*this);
 
     remoteSettingsHandler->Initialize(*this);
     InitializeAnalytics();
@@ -140,7 +144,8 @@ void GameController::InitializeMetaGame() {
     gameAds->Initialize(*this);
     shop->Initialize(*this);
     internetCheck->Initialize(*this);
-    // TODO(screens): rateUsController->Initialize, questionnaire->Initialize
+    rateUsController->Initialize(*this);
+    questionnaire->Initialize(*this);
 
     oldAnalyticsData->Initialize(*this);
 }
@@ -151,7 +156,7 @@ void GameController::InitializePresentation() {
     if (saveSlots) saveSlots->Initialize(*this);
     effects->Initialize(*this);
     playerGameSettings->Initialize(*this);
-    // TODO(screens): surveyController->Initialize
+    surveyController->Initialize(*this);
 
     lootboxes->PostInitialize();
 }

@@ -7,6 +7,7 @@
 #include "game/currencies/currency.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/arena/event_game_mode.h"
+#include "screens/prompts/rate_us.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_settings.h"
 #include "ui/hud/top_ui_settings.h"
@@ -203,7 +204,7 @@ Sequence EventGameMode::DoWinningSequence() {
     CompleteBattle(true);
     CleanUpField(CleanupType::RemoveEnemyUnits);
     ReturnToMainMenu(::BattleEndType::CompleteStage);
-    // TODO(screens): the rate-us controller counts an event moment
+    RateUs().TryShowRateUsEvent();
 }
 
 Sequence EventGameMode::DoLosingSequence() {

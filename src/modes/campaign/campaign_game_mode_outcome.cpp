@@ -7,6 +7,7 @@
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_settings.h"
+#include "screens/prompts/rate_us.h"
 #include "ui/hud/top_ui_settings.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/run/results/battle_results_page.h"
@@ -123,7 +124,7 @@ void CampaignGameMode::ClaimWorldCompleteReward() {
 }
 
 void CampaignGameMode::HandleRateUs() const {
-    // TODO(screens): RateUs().TryShowRateUsCampaign() once the unlocked world reaches its campaignWorldUnlock
+    if (UnlockedWorldIndex() >= GameSettings().rateUs->campaignWorldUnlock) RateUs().TryShowRateUsCampaign();
 }
 
 Sequence CampaignGameMode::DoLosingSequence() {

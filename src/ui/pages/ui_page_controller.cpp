@@ -2,14 +2,19 @@
 
 #include "engine/animation/animator.h"
 #include "screens/lootbox/lootbox_info_page.h"
+#include "screens/prompts/announcement_page.h"
 #include "screens/prompts/generic_question_page.h"
 #include "screens/prompts/join_discord_page.h"
+#include "screens/prompts/rate_us_page.h"
+#include "screens/prompts/survey_page.h"
 #include "screens/shop/shop_pages.h"
 #include "tutorial/tutorial_controller.h"
+#include "ui/menu/bottom_ui.h"
 #include "ui/run/results/battle_results_page.h"
 #include "ui/run/revive/revive_hard_currency_shop.h"
 #include "ui/run/revive/revive_prompt.h"
 #include "ui/run/world_complete/world_complete_page.h"
+#include "ui/shell/ui_controller.h"
 
 void UIPageController::OnInitialize() {
     for (const Ref<UIPage>& page : pages) {
@@ -118,4 +123,23 @@ void UIPageController::SetBackgroundShown(bool shown) {
     if (!animator) return;
     animator->ResetTrigger(shown ? animHide : animShow);
     animator->SetTrigger(shown ? animShow : animHide);
+}
+
+void UIPageController::ShowRateUs(Delegate<QuestionAnswer> answer) {
+    const auto ready = [this] {
+        const MenuState menu = UI().MenuButtons().MenuState();
+        return !IsShowingPage() && !Tutorial().IsActive() &&
+               TutorialController::IsCompleted(Tutorial().FTUE_MultiplayerEventQuests()) &&
+               (menu == MenuState::Stages || menu == MenuState::Events);
+    };
+    if (!IsShowingPage() && !Tutorial().IsActive()) return rateUs->RequestPage(std::move(answer));
+    OpenWhen(ready, [this, answer = std::move(answer)] { rateUs->RequestPage(answer); });
+}
+
+void UIPageController::OpenAnnouncement(const Announcement& shown) {
+    announcement->OpenAnnouncement(shown);
+}
+
+void UIPageController::TryOpenSurvey(const GameSurvey* shown) {
+    if (shown) survey->TryOpenSurvey(*shown);
 }

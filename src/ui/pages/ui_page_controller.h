@@ -7,6 +7,7 @@
 
 #include "economy/lootboxes/lootbox_id.h"
 #include "engine/events/delegate.h"
+#include "framework/events/typed_events.h"
 #include "ui/pages/ui_page.h"
 
 class GenericInteractionUI;
@@ -22,6 +23,12 @@ class UIPage_IAPClaimPopup;
 class UIPage_JoinDiscord;
 class UIPage_ShopUnlock;
 struct GenericQuestion;
+
+class UIPage_Announcement;
+class UIPage_RateUs;
+class UIPage_Survey;
+struct Announcement;
+struct GameSurvey;
 
 class UIPageController : public UIBehaviour {
 public:
@@ -74,10 +81,13 @@ public:
     // or behind a page that cannot be stacked on, it waits through OpenWhen for CanOpenEndOfEventScreen),
     // OpenEventBattleEnd, OpenPickOpponent, OpenLeaderboard, OpenSelectAvatar
 
-    // TODO(screens): the remaining prompts and their entry points: ShowRateUs, OpenAnnouncement, TryOpenSurvey.
-    // ShowRateUs waits, when a page is showing or a tutorial step is active, through OpenWhen until neither holds, the
-    // arena's quest lesson is done and MenuButtons() is on Stages or Events; OpenBattlePassMilestones waits until its
-    // page IsRunning
+    // The player prompts. Rate-us waits, when a page is showing, until none is and the menu is on Stages or Events.
+    void ShowRateUs(Delegate<QuestionAnswer> answer);
+    void OpenAnnouncement(const Announcement& announcement);
+    // Ignores a missing survey.
+    void TryOpenSurvey(const GameSurvey* survey);
+
+    // TODO(screens): OpenBattlePassMilestones waits until its page IsRunning
 
     // The pages call these.
     void OpenPage(bool withFlair, UIPage* page);
@@ -103,6 +113,9 @@ public:
     Ref<UIPage_LootboxInfo> lootboxInfo;
     Ref<UIPage_IAPClaimPopup> iapClaimPopup;
     Ref<UIPage_ShopUnlock> shopUnlock;
+    Ref<UIPage_Announcement> announcement;
+    Ref<UIPage_Survey> survey;
+    Ref<UIPage_RateUs> rateUs;
     std::vector<Ref<UIPage>> pages; // those to initialise
     Ref<Animator> animator;         // the background's; may be none
     Ref<Node> backgroundFlair;      // may be none

@@ -1,8 +1,11 @@
 #include "screens/lootbox/lootbox_info_page.h"
 #include "screens/lootbox/lootbox_opening_ui.h"
+#include "screens/prompts/announcement_page.h"
 #include "screens/prompts/generic_interaction_ui.h"
 #include "screens/prompts/generic_question_page.h"
 #include "screens/prompts/join_discord_page.h"
+#include "screens/prompts/rate_us_page.h"
+#include "screens/prompts/survey_page.h"
 #include "screens/shop/shop_pages.h"
 #include "ui/kit/kit.h"
 #include "ui/pages/ui_page_controller.h"
@@ -52,5 +55,9 @@ UIPageController& BuildPages(Node& node) {
 
     controller.iapClaimPopup = AddPage(controller, "IAPClaimPopup", BuildIAPClaimPopup);
     controller.shopUnlock = AddPage(controller, "ShopUnlock", BuildShopUnlockPage);
+
+    controller.announcement = AddPage(controller, "Announcement", BuildAnnouncementPage);
+    controller.survey = AddPage(controller, "Survey", BuildSurveyPage);
+    controller.rateUs = AddPage(controller, "RateUs", BuildRateUsPage);
     return controller;
 }
