@@ -11,6 +11,8 @@
 #include "game/audio/audio_settings_asset.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/pick/bench_full_page.h"
 
 namespace {
 
@@ -225,7 +227,7 @@ bool InputSystem::IsDeleteAction(Pawn& pawn) {
     if (square && square->benchSquare) {
         World().DeleteCharacter(pawn);
         deleteNextTappedCharacter = false;
-        // TODO(ui): close the bench-full page
+        UIPages().benchFull->Close();
     }
     return true;
 }

@@ -20,6 +20,7 @@
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/boss_settings.h"
 #include "modes/campaign/campaign_game_mode.h"
+#include "ui/pages/ui_page_controller.h"
 
 ArtSettings::PawnSettings ArtSettings::PawnSettings::Authored() {
     return LoadDataFile<PawnSettings>("battle/pawn.json");
@@ -117,7 +118,7 @@ void Pawn::SetTeam(::Team value) {
 
 void Pawn::NoteStarVariant() {
     if (unitCard->SetStarVariantSeen(starLevel)) {
-        // TODO(ui): UIPages().OpenNewMergeScreen(*unitAsset, starLevel)
+        UIPages().OpenNewMerge(*unitAsset, starLevel);
     }
 }
 

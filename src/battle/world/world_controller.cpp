@@ -24,6 +24,7 @@
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/treasure_chest.h"
 #include "modes/framework/game_mode.h"
+#include "ui/pages/ui_page_controller.h"
 
 namespace {
 
@@ -221,10 +222,10 @@ void WorldController::OpenReplaceMenu(const BenchFullRolledUnit& unit) {
     StartSequence(ShowReplaceMenu(unit));
 }
 
-Sequence WorldController::ShowReplaceMenu(BenchFullRolledUnit /*unit*/) {
+Sequence WorldController::ShowReplaceMenu(BenchFullRolledUnit unit) {
     co_await NextFrame();
     GameMode().SetRunState(RunState::DeletePawn);
-    // TODO(ui): open the bench-full page for the unit
+    UIPages().OpenBenchFullPage(unit);
 }
 
 void WorldController::SetReplacing(bool replacing) const {

@@ -9,6 +9,9 @@
 #include "modes/arena/event_game_mode.h"
 #include "tutorial/tutorial_settings.h"
 #include "ui/hud/top_ui_settings.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/pick/bench_full_page.h"
+#include "ui/pick/character_selection_page.h"
 
 void EventGameMode::StartNewRoll() {
     // TODO(ui/shell): return unless the bottom menu shows the events tab
@@ -35,8 +38,10 @@ Sequence EventGameMode::DoRollHeroes() {
 
         GameAnalytics().Properties().SetEventCharactersRolled(Level().RollsCompleted());
         if (GameMode().RunState() != RunState::DeletePawn) GameMode().SetRunState(RunState::Event_AddedPawn);
-        // TODO(ui/run): wait also while the hero selection page is active or the bench-full page IsRequestedOrVisible
-        while (isSpawningMergedCharacter || GameMode().RunState() == RunState::DeletePawn) co_await NextFrame();
+        while (isSpawningMergedCharacter || GameMode().RunState() == RunState::DeletePawn ||
+               UIPages().characterSelection->IsActive() || UIPages().benchFull->IsRequestedOrVisible()) {
+            co_await NextFrame();
+        }
     }
     GameMode().SetRunState(RunState::Event_EditSetup);
 }
@@ -50,7 +55,7 @@ void EventGameMode::CardSelected(CardID id, int starLevel) {
 
 Sequence EventGameMode::ShowTransition(CardID id, int starLevel) {
     isSpawningMergedCharacter = true;
-    // TODO(ui/run): wait while the hero selection page IsRequestedOrVisible
+    while (UIPages().characterSelection->IsRequestedOrVisible()) co_await NextFrame();
     if (World().pawns->SpawnPlayerPawn(id, starLevel, true) && !showTransition.IsRunning()) {
         showTransition = StartSequence(World()._DoBattlePrepCooldown());
     }

@@ -7,6 +7,15 @@
 #include "ui/pages/ui_page.h"
 
 class GenericInteractionUI;
+class UIPage_BenchFull;
+class UIPage_CharacterSelection;
+class UIPage_NewCharacters;
+class UIPage_NewMerge;
+class UIPage_TraitInfo;
+struct BenchFullRolledUnit;
+struct CharacterRollResult;
+struct UnitAsset;
+enum class TraitType;
 class UIPage_GenericQuestion;
 class UIPage_JoinDiscord;
 struct GenericQuestion;
@@ -26,9 +35,18 @@ public:
     void AskQuestion(const GenericQuestion& question);
     void OpenJoinDiscord();
 
-    // TODO(ui): the run's pages and their entry points: OpenBattleResultsPage, OpenBenchFullPage,
-    // OpenCharacterSelection, OpenNewCharactersPage, OpenNewMerge, OpenReviveHardCurrencyShop, OpenRevivePrompt,
-    // OpenTraitInfo, OpenWorldCompletePage
+    // TODO(ui): the run's pages and their entry points: OpenBattleResultsPage, OpenReviveHardCurrencyShop,
+    // OpenRevivePrompt, OpenWorldCompletePage
+
+    // The hero pick and the pages around it.
+    void OpenCharacterSelection(const CharacterRollResult& roll);
+    // Waits until the page is running.
+    void OpenBenchFullPage(const BenchFullRolledUnit& rolledHero);
+    void OpenNewCharactersPage();
+    // Nothing in the menu. Otherwise no earlier than a second later, once no page is up and no merge runs.
+    void OpenNewMerge(const UnitAsset& unit, int starLevel);
+    // Nothing while the page is up or coming.
+    void OpenTraitInfo(TraitType type);
 
     // TODO(screens): the collection's, shop's and battle pass's pages and their entry points:
     // OpenCharacterUpgradeSequence, RequestCollectionDetail, OpenLootboxInfo, OpenOfferScreen, OpenShopUnlock,
@@ -54,6 +72,11 @@ public:
     Ref<UIPage_JoinDiscord> joinDiscord;
     Ref<UIPage_GenericQuestion> askQuestion;
     Ref<GenericInteractionUI> interaction;
+    Ref<UIPage_CharacterSelection> characterSelection;
+    Ref<UIPage_BenchFull> benchFull;
+    Ref<UIPage_NewCharacters> newCharacters;
+    Ref<UIPage_NewMerge> newMerge;
+    Ref<UIPage_TraitInfo> traitInfo;
     std::vector<Ref<UIPage>> pages; // those to initialise
     Ref<Animator> animator;         // the background's; may be none
     Ref<Node> backgroundFlair;      // may be none
@@ -63,6 +86,8 @@ public:
 private:
     void OnInitialize() override;
     void SetBackgroundShown(bool shown);
+    Sequence OpenBenchFullWhenRunning(BenchFullRolledUnit rolledHero);
+    Sequence OpenNewMergeWhenQuiet(const UnitAsset* unit, int starLevel);
 
     bool _isVisible = false;
 };

@@ -3,6 +3,11 @@
 #include "screens/prompts/join_discord_page.h"
 #include "ui/kit/kit.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/pick/bench_full_page.h"
+#include "ui/pick/character_selection_page.h"
+#include "ui/reveal/new_characters_page.h"
+#include "ui/reveal/new_merge_page.h"
+#include "ui/traits/trait_info_page.h"
 
 namespace {
 
@@ -33,5 +38,12 @@ UIPageController& BuildPages(Node& node) {
     controller.joinDiscord = AddPage(controller, "JoinDiscord", BuildJoinDiscordPage);
     controller.askQuestion = AddPage(controller, "GenericQuestion", BuildGenericQuestionPage);
     controller.interaction = AddPage(controller, "GenericInteraction", BuildGenericInteractionUI);
+
+    // The hero pick and the pages around it.
+    controller.characterSelection = AddPage(controller, "CharacterSelection", BuildCharacterSelectionPage);
+    controller.benchFull = AddPage(controller, "BenchFull", BuildBenchFullPage);
+    controller.newCharacters = AddPage(controller, "NewCharacters", BuildNewCharactersPage);
+    controller.newMerge = AddPage(controller, "NewMerge", BuildNewMergePage);
+    controller.traitInfo = AddPage(controller, "TraitInfo", BuildTraitInfoPage);
     return controller;
 }
