@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr float pickCardWidth = 330;
-constexpr float pickCardGap = 30;
+constexpr float pickCardWidth = 310;
+constexpr float pickCardGap = 28;
 constexpr int pickCardCount = 3;
 
 // The outer cards fly into the middle one, which swells as it takes them in.
