@@ -22,11 +22,16 @@
 #include "ui/traits/trait_display.h"
 
 void UI_StatsCard::OnInitialize() {
-    for (const Ref<Image>& icon : icons) icon->GetNode().SetActive(false);
+    for (std::size_t i = 0; i < icons.size(); ++i) ShowTypeIcon(i, false);
     settings = GameSettings().UI->slots;
     button->onClick.AddLazyListener(this, &UI_StatsCard::OnClick);
     // TODO(tutorial): Tutorial().onTutorialChanged calls OnTutorialChanged
     traitDisplay->Initialize(*this);
+}
+
+void UI_StatsCard::ShowTypeIcon(std::size_t index, bool shown) const {
+    icons[index]->GetNode().SetActive(shown);
+    if (index < iconBacks.size()) iconBacks[index]->SetActive(shown);
 }
 
 void UI_StatsCard::OnTutorialChanged() {
@@ -56,12 +61,12 @@ void UI_StatsCard::FillBasicInfo(CardID id, int starLevel, Callback onCharacterL
     std::size_t shown = 0;
     for (const UnitType type : unit->GetUnitTypes()) {
         if (shown >= icons.size()) break;
-        Image& icon = *icons[shown++];
-        icon.GetNode().SetActive(true);
+        Image& icon = *icons[shown];
+        ShowTypeIcon(shown++, true);
         icon.SetSprite(ArtSettings().icons->GetIcon(type));
         if (boostVisualsIcon) boostVisualsIcon->SetSprite(icon.GetSprite());
     }
-    for (; shown < icons.size(); ++shown) icons[shown]->GetNode().SetActive(false);
+    for (; shown < icons.size(); ++shown) ShowTypeIcon(shown, false);
 
     // A seat for each load, so that a figure that arrives after the card moved on finds its place gone.
     const int load = loads;

@@ -56,6 +56,7 @@ public:
     Ref<Node> mergeOverlay;
     Ref<Node> newBadge;
     std::vector<Ref<Image>> icons;
+    std::vector<Ref<Node>> iconBacks; // shown with their icons
     Ref<Animator> animator;
     AnimatorId loop = "Looping";
     Ref<Node> characterSpot;
@@ -72,6 +73,7 @@ private:
     void OnCharacterLoaded(Character* figure, int load, const Callback& onCharacterLoaded);
     Sequence SlotSequence(float rollTime);
     void StopRollingAudio();
+    void ShowTypeIcon(std::size_t index, bool shown) const;
 
     CardUpgradeInfo cardInfo;
     Ref<UIPage_CharacterSelection> owner;

@@ -87,8 +87,13 @@ UI_StatsCard& BuildStatsCard(Node& parent, std::string name, const Place& place)
 
     Node& types =
         Kit::Column(frame.picture, "Types", Place::At(Anchor::topRight, rim({-8, -8}), rim({64, 0})), 4 * scale);
-    for (int i = 0; i < typeIconCount; ++i)
-        card.icons.emplace_back(Kit::Icon(types, "Type", Kit::Sized(rim({64, 64}))));
+    for (int i = 0; i < typeIconCount; ++i) {
+        Image& back = Kit::Icon(types, "Type", Kit::Sized(rim({70, 70})), Shapes::circle);
+        back.SetColor(Theme::paper);
+        Kit::Icon(back.GetNode(), "Rim", Place::Fill(), Shapes::ring).SetColor(Theme::ink);
+        card.iconBacks.emplace_back(back.GetNode());
+        card.icons.emplace_back(Kit::Icon(back.GetNode(), "Icon", Place::Fill(10 * scale)));
+    }
     AddTraitBadge(card, frame.picture, scale);
 
     Node& stats = Kit::Row(frame.footer, "Stats", Place::Fill(), 18 * scale);

@@ -62,9 +62,10 @@ void ShowPick(Driver& driver, Album& album) {
     gallery.WaitForStop();
     album.Take("3-pair");
     driver.SetOnline(false);
-    driver.Wait(0.5f);
+    driver.Wait(5.5f); // the next check of the network
     album.Take("4-pair-offline");
     driver.SetOnline(true);
+    driver.Wait(5.5f);
 
     game.CardCollection().AddCard(R_Witch, 1);
     gallery.Offer({R_Witch, C_Rogue, C_Ranger}, C_Rogue);
