@@ -21,6 +21,7 @@
 #include "modes/campaign/boss_settings.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/traits/trait_display.h"
 
 ArtSettings::PawnSettings ArtSettings::PawnSettings::Authored() {
     return LoadDataFile<PawnSettings>("battle/pawn.json");
@@ -28,6 +29,7 @@ ArtSettings::PawnSettings ArtSettings::PawnSettings::Authored() {
 
 void Pawn::OnInitialize() {
     healthBar->Initialize(*this);
+    traitDisplay->Initialize(*this);
     CreateComponents();
     traits = std::make_shared<PawnTraitsController>(*this);
 
