@@ -108,6 +108,7 @@ TraitIcon& BuildTraitIcon(Node& bar) {
     badge.icon = AddImage(node, "Icon", Place::Fill(), Sprite());
     const Place corner = Place::Around(Anchor::bottomRight, {0, 30}, {220, 130});
     badge.countText = Kit::Outlet(AddText(node, "Count", corner, "", {.size = 120}), "{0}x");
+    badge.particleTransform = node;
     node.Add<Animator>(AnimationClip().Scale("", {{0, 0.3f}, {0.2f, 1, Ease::OutBack}}));
     node.SetActive(false);
     return badge;

@@ -166,6 +166,8 @@ void UIPage_CharacterSelection::FinishedSlotSequence() {
             RefreshOfferStates();
         }
     } else if (finishedSlots + 1 == count) {
+        // TODO(tutorial): from here the rigged-selection steps may force their card (ForceCharacterSelection) and point
+        // the hand at TryGetCharacterButton
         tutorialLock = false;
     }
 }
