@@ -3,9 +3,21 @@
 #include "battle/presentation/character.h"
 #include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/image.h"
 #include "framework/extensions/utility_extensions.h"
 #include "game/cards/card_asset_database.h"
 #include "game/settings/art_settings.h"
+
+Color LockTint(const ArtSettings& art, LockType locked) {
+    switch (locked) {
+        case LockType::DropLocked:
+            return art.lockedUnit;
+        case LockType::WorldLocked:
+            return art.worldLockedUnit;
+        default:
+            return Color::White();
+    }
+}
 
 void UI_CharacterBase::HandleOnEnable() {
     if (!characterAsset || characterLoading) return;
@@ -52,14 +64,7 @@ void UI_CharacterBase::SetLocked(LockType locked) {
 }
 
 Color UI_CharacterBase::TintOf(LockType locked) const {
-    switch (locked) {
-        case LockType::DropLocked:
-            return ArtSettings().lockedUnit;
-        case LockType::WorldLocked:
-            return ArtSettings().worldLockedUnit;
-        default:
-            return Color::White();
-    }
+    return LockTint(ArtSettings(), locked);
 }
 
 void UI_Character::HandleSorting() {
@@ -74,6 +79,24 @@ void UI_Character::HandleSorting() {
         open.pop_back();
         node->SetLayer(layer);
         open.insert(open.end(), node->Children().begin(), node->Children().end());
+    }
+}
+
+// The flat preview
+
+void UI_CharacterPreview::SetLocked(LockType locked) {
+    const Color tint = LockTint(ArtSettings(), locked);
+    for (const Ref<Image>& element : elements) {
+        if (element) element->SetColor(tint);
+    }
+}
+
+void UI_CharacterPreview::FetchAllElements() {
+    elements.clear();
+    for (Image* image : GetNode().GetAllInChildren<Image>(Search::IncludeInactive)) {
+        const bool blocked =
+            std::ranges::any_of(blockedElements, [image](const Ref<Image>& kept) { return kept.Get() == image; });
+        if (!blocked) elements.emplace_back(*image);
     }
 }
 

@@ -2,17 +2,23 @@
 // enabled and drops it when disabled, so a change of hero, stars or skin shows after it has been hidden and shown.
 #pragma once
 
+#include <vector>
+
 #include "engine/math/vector.h"
 #include "engine/records/named_enum.h"
 #include "game/cards/card_id.h"
 #include "game/root/game_behaviour.h"
 
 class Character;
+class Image;
+struct ArtSettings;
 struct Color;
 struct UnitAsset;
 
 // How a hero the player does not own is tinted.
 NAMED_ENUM(LockType, Invalid = 0, None = 1, DropLocked = 2, WorldLocked = 3);
+
+Color LockTint(const ArtSettings& art, LockType locked);
 
 class UI_CharacterBase : public GameBehaviour {
 public:
@@ -61,6 +67,17 @@ public:
 
 protected:
     void HandleSorting() override;
+};
+
+// A hero's flat picture, darkened while the player does not own the hero.
+class UI_CharacterPreview : public GameBehaviour {
+public:
+    void SetLocked(LockType locked);
+    // For a template: every picture below the preview, but those that are never tinted.
+    void FetchAllElements();
+
+    std::vector<Ref<Image>> elements;
+    std::vector<Ref<Image>> blockedElements;
 };
 
 // The slot of one hero on the page that shows the heroes a stage has unlocked.
