@@ -9,6 +9,7 @@
 #include "game/game_test.h"
 #include "game/settings/art_settings.h"
 #include "screens/widgets/skin_settings.h"
+#include "screens/widgets/ui_character_head.h"
 
 namespace {
 
@@ -74,6 +75,34 @@ TEST_F(CharacterWidgets, ALockTintsThePreviewAndSkinsCostByRarity) {
     const SkinSettings& skins = *game->GameSettings().skin;
     EXPECT_EQ(skins.GetPrice(Card::Rarity::None), 0);
     EXPECT_GT(skins.GetPrice(Card::Rarity::Legendary), skins.GetPrice(Card::Rarity::Common));
+}
+
+TEST_F(CharacterWidgets, HeadsTintUpToAMissingPictureAndCountTheirTemplate) {
+    Node& first = AddRect(Root().GetNode(), "Head");
+    auto& head = first.Add<UI_CharacterHead>();
+    Image& face = AddImage(first, "Face", Place::Fill(), Sprite());
+    Image& hair = AddImage(first, "Hair", Place::Fill(), Sprite());
+    head.FetchComponents();
+    head.SetLocked(true);
+    EXPECT_EQ(hair.GetColor(), UI_CharacterHead::lockedColor);
+    head.SetSelected(false);
+    EXPECT_EQ(face.GetColor(), UI_CharacterHead::notSelectedColor);
+
+    hair.GetNode().DestroyImmediate();
+    head.SetLocked(false);
+    EXPECT_EQ(face.GetColor(), UI_CharacterHead::unlockedColor);
+    EXPECT_EQ(TakeLoggedErrors().size(), 0u); // a warning, not an error
+
+    Node& second = AddRect(Root().GetNode(), "Head");
+    head.TrackReference("heads/pip");
+    second.Add<UI_CharacterHead>().TrackReference("heads/pip");
+    EXPECT_EQ(UI_CharacterHead::ReferenceCount("heads/pip"), 2);
+    first.Destroy();
+    Step();
+    EXPECT_EQ(UI_CharacterHead::ReferenceCount("heads/pip"), 1);
+    second.Destroy();
+    Step();
+    EXPECT_EQ(UI_CharacterHead::ReferenceCount("heads/pip"), 0);
 }
 
 } // namespace
