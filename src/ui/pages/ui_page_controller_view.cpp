@@ -5,10 +5,15 @@
 #include "screens/prompts/join_discord_page.h"
 #include "ui/kit/kit.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/pick/bench_full_page.h"
+#include "ui/pick/character_selection_page.h"
+#include "ui/reveal/new_characters_page.h"
+#include "ui/reveal/new_merge_page.h"
 #include "ui/run/results/battle_results_page.h"
 #include "ui/run/revive/revive_hard_currency_shop.h"
 #include "ui/run/revive/revive_prompt.h"
 #include "ui/run/world_complete/world_complete_page.h"
+#include "ui/traits/trait_info_page.h"
 
 namespace {
 
@@ -48,5 +53,12 @@ UIPageController& BuildPages(Node& node) {
 
     controller.lootboxes = AddPage(controller, "LootboxOpening", BuildLootboxOpeningUI);
     controller.lootboxInfo = AddPage(controller, "LootboxInfo", BuildLootboxInfoPage);
+
+    // The hero pick and the pages around it.
+    controller.characterSelection = AddPage(controller, "CharacterSelection", BuildCharacterSelectionPage);
+    controller.benchFull = AddPage(controller, "BenchFull", BuildBenchFullPage);
+    controller.newCharacters = AddPage(controller, "NewCharacters", BuildNewCharactersPage);
+    controller.newMerge = AddPage(controller, "NewMerge", BuildNewMergePage);
+    controller.traitInfo = AddPage(controller, "TraitInfo", BuildTraitInfoPage);
     return controller;
 }

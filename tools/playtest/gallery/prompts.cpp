@@ -6,6 +6,7 @@
 #include "screens/widgets/info_pop_up.h"
 #include "ui/kit/kit.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/pick/character_selection_page.h"
 #include "ui/shell/ui_controller.h"
 
 namespace {
@@ -13,6 +14,11 @@ namespace {
 void ShowPrompts(Driver& driver, Album& album) {
     driver.WaitForGame();
     UIPageController& pages = *GameController::Current()->uiController->uiPages;
+    // The run that a new game starts with offers heroes first.
+    const UIPage_CharacterSelection& pick = *pages.characterSelection;
+    driver.WaitUntil([&] { return pick.IsVisible() && pick.CanClaimCharacter(); }, "the heroes to be offered");
+    driver.Tap("Card 1");
+    driver.Wait(1);
     const auto takeAndAnswer = [&](std::string_view caption) {
         driver.Wait(1);
         album.Take(caption);
