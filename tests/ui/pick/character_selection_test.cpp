@@ -9,6 +9,7 @@
 #include "game/game_test.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
+#include "tutorial/shop_lessons.h"
 #include "ui/cards/stats_card.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/pages/ui_page_controller.h"
@@ -20,11 +21,13 @@ namespace {
 
 using enum CardID;
 
-// The run that a new game starts with, offered hands of our choosing, with the videos unlocked.
+// The run that a new game starts with, offered hands of our choosing, with the videos and the gems unlocked by the
+// lessons that lead to them.
 class HeroPick : public GameTest {
 protected:
     void SetUp() override {
         Launch();
+        CompleteShopLessons(game->Tutorial());
         GameAdSettingsData& ads = *game->GameSettings().ads;
         ads.minPlayTime = 0;
         ads.characterReroll.unlockAfterBattlesLost = 0;
