@@ -2,6 +2,9 @@
 
 #include "app/start_game.h"
 #include "game/boot/consent.h"
+#include "ui/cards/stats_card.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/pick/character_selection_page.h"
 
 void GameTest::Launch() {
     CheckForGDPR::SaveConsent();
@@ -23,4 +26,12 @@ void GameTest::Kill() {
     platform.Kill([this] { app.reset(); });
     app.emplace(platform);
     Launch();
+}
+
+void GameTest::PickFirstHero() {
+    UIPage_CharacterSelection& page = *game->UIPages().characterSelection;
+    for (int frame = 0; frame < 1200 && !(page.IsVisible() && page.CanClaimCharacter()); ++frame) Step();
+    if (!page.IsVisible()) throw std::runtime_error("No heroes were offered");
+    page.ObtainCharacter(page.buttons.at(0)->GetCardID(), 1);
+    Run(0.5f);
 }

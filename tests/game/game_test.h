@@ -16,6 +16,9 @@ protected:
     void Relaunch();
     void Kill();
 
+    // Waits until the hero roll's cards have stopped, and picks the first, as a player would.
+    void PickFirstHero();
+
     static GameController& Root() { return *GameController::Current(); }
 
     // Gives a test the shortcuts that every component has: game->HardCurrency().

@@ -7,6 +7,7 @@
 #include "economy/shop/shop_controller.h"
 #include "economy/shop/shop_settings.h"
 #include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
 #include "screens/lootbox/lootbox_info_page.h"
 #include "ui/pages/ui_page_controller.h"
@@ -16,9 +17,11 @@ namespace {
 
 class LootboxInfoJourney : public testing::Test {
 protected:
+    // In the menu, where the shop and the boxes are, with no run's page beneath.
     LootboxInfoJourney() {
         driver.Launch();
         driver.WaitForGame();
+        Root().GameMode().SetRunState(RunState::Menu);
         CompleteShopLessons(*Root().tutorial);
         Root().SaveData();
     }

@@ -11,6 +11,7 @@
 #include "game/cards/cards_controller.h"
 #include "game/currencies/currency_controller.h"
 #include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
 #include "game/settings/art/lootbox_art.h"
 #include "screens/cards/card_ui.h"
 #include "screens/lootbox/lootbox_card_ui.h"
@@ -25,9 +26,11 @@ using Drops = std::vector<DropResult>;
 
 class LootboxJourney : public testing::Test {
 protected:
+    // In the menu, where the shop and the boxes are, with no run's page beneath.
     LootboxJourney() {
         driver.Launch();
         driver.WaitForGame();
+        Root().GameMode().SetRunState(RunState::Menu);
         CompleteShopLessons(*Root().tutorial);
         Root().SaveData();
     }

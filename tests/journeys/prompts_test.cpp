@@ -11,15 +11,21 @@
 #include "screens/widgets/info_pop_up.h"
 #include "ui/kit/kit.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/pick/character_selection_page.h"
 #include "ui/shell/ui_controller.h"
 
 namespace {
 
 class PromptJourney : public testing::Test {
 protected:
+    // The run that a new game starts with offers heroes first.
     PromptJourney() {
         driver.Launch();
         driver.WaitForGame();
+        const UIPage_CharacterSelection& pick = *Pages().characterSelection;
+        driver.WaitUntil([&] { return pick.IsVisible() && pick.CanClaimCharacter(); }, "the heroes to be offered");
+        driver.Tap("Card 1");
+        driver.Wait(1);
     }
 
     static UIPageController& Pages() { return *GameController::Current()->uiController->uiPages; }

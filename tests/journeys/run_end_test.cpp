@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/team/character_selection_controller.h"
 #include "battle/world/world_controller.h"
 #include "driver/driver.h"
 #include "driver/on_screen.h"
@@ -14,6 +15,8 @@
 #include "modes/campaign/campaign_world_data.h"
 #include "screens/prompts/generic_interaction_ui.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/pick/character_selection_page.h"
+#include "ui/reveal/new_merge_page.h"
 #include "ui/run/results/battle_results_page.h"
 #include "ui/run/revive/revive_hard_currency_shop.h"
 #include "ui/run/revive/revive_prompt.h"
@@ -37,12 +40,39 @@ protected:
 
     // Picks a knight and fights one battle, which ends at the next pick, a page or the menu.
     void Fight(bool win) {
-        driver.WaitUntil([] { return State() == RunState::ChoosingPawn; }, "a hero pick");
-        Campaign().CardSelected(CardID::C_Knight, 1);
+        PickAKnight();
         driver.WaitUntil([] { return State() == RunState::PreparingForBattle; }, "the preparation");
         Campaign().World().StartBattle();
         win ? Campaign().World().WinBattle() : Campaign().World().LoseBattle();
-        driver.WaitUntil([] { return Pages().IsShowingPage() || State() == RunState::ChoosingPawn; }, "the outcome");
+        const auto outcome = [] { return Pages().IsShowingPage() || State() == RunState::ChoosingPawn; };
+        driver.WaitUntil(outcome, "the outcome");
+        if (GoOnFromANewMerge()) driver.WaitUntil(outcome, "the outcome");
+    }
+
+    // A hero's first two stars are celebrated until a touch: waits until one counts, and touches the screen.
+    bool GoOnFromANewMerge() {
+        if (!Pages().newMerge->IsVisible()) return false;
+        driver.Wait(1.5f);
+        driver.Tap(Vector2(270, 585));
+        driver.WaitUntil([] { return !Pages().newMerge->IsRequestedOrVisible(); }, "the celebration to close");
+        return true;
+    }
+
+    // The same hero every time, so that they merge and the bench never fills: the round's pick page is offered a hand
+    // that holds a knight, and the knight's card is tapped.
+    void PickAKnight() {
+        UIPage_CharacterSelection& page = *Pages().characterSelection;
+        const auto picking = [&] { return State() == RunState::ChoosingPawn && page.IsVisible(); };
+        driver.WaitUntil([&] { return picking() || Pages().newMerge->IsVisible(); }, "a hero pick");
+        GoOnFromANewMerge();
+        driver.WaitUntil(picking, "a hero pick");
+        CharacterRollResult roll;
+        for (const CardID id : {CardID::C_Knight, CardID::C_Rogue, CardID::C_Ranger}) {
+            roll.options.push_back(Campaign().World().selection->GetMergeInfo(id));
+        }
+        Pages().OpenCharacterSelection(roll);
+        driver.WaitUntil([&] { return page.IsVisible() && page.CanClaimCharacter(); }, "the cards to stop");
+        driver.Tap("Card 1");
     }
 
     void WinUntilTheResults() {

@@ -5,6 +5,7 @@
 #include "driver/driver.h"
 #include "driver/on_screen.h"
 #include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/ui_tutorial.h"
 #include "ui/kit/kit.h"
@@ -38,9 +39,12 @@ public:
 
 class TutorialJourney : public testing::Test {
 protected:
+    // In the menu, where no page covers the screen that the step points at.
     TutorialJourney() {
         driver.Launch();
         driver.WaitForGame();
+        GameController::Current()->GameMode().SetRunState(RunState::Menu);
+        driver.Wait(0.5f);
     }
 
     Driver driver;

@@ -40,10 +40,12 @@ std::string TextOf(const SetTextCore& outlet) {
     return outlet.GetNode().Require<Text>().GetText();
 }
 
-// The campaign with its second world open, at its third stage.
+// In the menu, with the campaign's second world open, at its third stage.
 class WorldsJourney : public testing::Test {
 protected:
     WorldsJourney() {
+        Campaign().CleanAllFields();
+        Campaign().ReturnToMainMenu(BattleEndType::Invalid);
         Campaign().SetUnlockedWorld(1);
         Campaign().SetUnlockedStage(2);
         Campaign().SetCurrentWorldIndex(1);

@@ -28,6 +28,7 @@ protected:
 };
 
 TEST_F(TutorialOverlayTest, TheFocusFadesInAndOutAndOnlyItsCutOutLetsThePointerThrough) {
+    PickFirstHero(); // so that no page lies beneath the overlay
     EXPECT_FALSE(Focus().GetNode().IsActiveSelf());
     Overlay().HideUIFocus();
     EXPECT_EQ(Focus().CurrentState(), TutorialFocus::FocusState::Hidden);

@@ -12,6 +12,8 @@
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
 #include "tutorial/tutorial_controller.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/pick/bench_full_page.h"
 
 namespace {
 
@@ -223,7 +225,7 @@ bool InputSystem::IsDeleteAction(Pawn& pawn) {
     if (square && square->benchSquare) {
         World().DeleteCharacter(pawn);
         deleteNextTappedCharacter = false;
-        // TODO(ui): close the bench-full page
+        UIPages().benchFull->Close();
     }
     return true;
 }

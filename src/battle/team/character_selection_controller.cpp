@@ -12,6 +12,7 @@
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
 #include "modes/framework/game_mode.h"
+#include "ui/pages/ui_page_controller.h"
 
 void CharacterSelectionController::OnInitialize() {
     GameMode().onRunStateChanged.AddLazyListener(this, &CharacterSelectionController::OnRunStateChanged);
@@ -27,8 +28,7 @@ IGameMode& CharacterSelectionController::ActiveGameMode() const {
 }
 
 void CharacterSelectionController::StartSelection() {
-    // TODO(ui): hand the result to UIPages().OpenCharacterSelection
-    RollSelection();
+    UIPages().OpenCharacterSelection(RollSelection());
 }
 
 CharacterRollResult CharacterSelectionController::RollSelection() {

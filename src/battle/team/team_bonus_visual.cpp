@@ -6,6 +6,8 @@
 #include "game/audio/audio_service.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/art/camera_grid_adjustment.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/pick/character_selection_page.h"
 
 void TeamBonusVisual::OnInitialize() {
     Restart();
@@ -36,7 +38,7 @@ void TeamBonusVisual::Restart() {
 }
 
 Sequence TeamBonusVisual::Appear() {
-    // TODO(ui): wait while the hero selection page is shown or requested
+    while (UIPages().characterSelection->IsActive()) co_await NextFrame();
     co_await Seconds(spawnDelay);
     Audio().Play(sound.sample, sound.delay);
     animator->SetTrigger(spawnParameter);

@@ -6,6 +6,7 @@
 #include "battle/traits/trait_factory.h"
 #include "battle/units/trait_icon.h"
 #include "game/settings/game_settings.h"
+#include "ui/traits/trait_display.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ void BaseTraitsController::Remove(ITrait& trait) {
 
 void PawnTraitsController::SetMainTrait(TraitType type) {
     list.clear();
-    // TODO(screens): traitDisplay->SetTrait(type), in the unit's stats
+    owner.traitDisplay->SetTrait(type);
     ITrait* trait = type != TraitType::None ? AddTrait(type, owner) : nullptr;
     if (!trait) return;
     owner.traitIcon->SetTrait(owner.GameSettings().traitSettings->GetTrait(type)->icon);

@@ -20,6 +20,8 @@
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/boss_settings.h"
 #include "modes/campaign/campaign_game_mode.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/traits/trait_display.h"
 
 ArtSettings::PawnSettings ArtSettings::PawnSettings::Authored() {
     return LoadDataFile<PawnSettings>("battle/pawn.json");
@@ -27,6 +29,7 @@ ArtSettings::PawnSettings ArtSettings::PawnSettings::Authored() {
 
 void Pawn::OnInitialize() {
     healthBar->Initialize(*this);
+    traitDisplay->Initialize(*this);
     CreateComponents();
     traits = std::make_shared<PawnTraitsController>(*this);
 
@@ -117,7 +120,7 @@ void Pawn::SetTeam(::Team value) {
 
 void Pawn::NoteStarVariant() {
     if (unitCard->SetStarVariantSeen(starLevel)) {
-        // TODO(ui): UIPages().OpenNewMergeScreen(*unitAsset, starLevel)
+        UIPages().OpenNewMerge(*unitAsset, starLevel);
     }
 }
 

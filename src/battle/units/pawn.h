@@ -35,6 +35,7 @@ class PawnTraitsController;
 class Projectile;
 class SetTextCore;
 class SpriteSorter;
+class TraitDisplay;
 class TraitIcon;
 class UnitCard;
 struct BossSettings;
@@ -294,6 +295,7 @@ public:
     Ref<Canvas> worldSpaceUI;
     Ref<PawnHealthBar> healthBar;
     Ref<TraitIcon> traitIcon;
+    Ref<TraitDisplay> traitDisplay; // in the stats
     Ref<Node> levelObject;
     Ref<Image> levelBackground;
     Ref<SetTextCore> levelText;

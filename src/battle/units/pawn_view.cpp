@@ -12,6 +12,8 @@
 #include "framework/text/set_text.h"
 #include "game/root/game_controller.h"
 #include "ui/kit/kit.h"
+#include "ui/traits/trait_color_scheme.h"
+#include "ui/traits/trait_display.h"
 
 namespace {
 
@@ -106,9 +108,24 @@ TraitIcon& BuildTraitIcon(Node& bar) {
     badge.icon = AddImage(node, "Icon", Place::Fill(), Sprite());
     const Place corner = Place::Around(Anchor::bottomRight, {0, 30}, {220, 130});
     badge.countText = Kit::Outlet(AddText(node, "Count", corner, "", {.size = 120}), "{0}x");
+    badge.particleTransform = node;
     node.Add<Animator>(AnimationClip().Scale("", {{0, 0.3f}, {0.2f, 1, Ease::OutBack}}));
     node.SetActive(false);
     return badge;
+}
+
+// Above the panel's top edge; a tap explains the trait.
+void BuildStatsTrait(Pawn& pawn, Node& panel) {
+    KitButton& press = Kit::Pressable(panel, "Trait", Place::Around(Anchor::top, {90, 34}, {104, 104}));
+    auto& display = press.GetNode().Add<TraitDisplay>();
+    auto& scheme = press.GetNode().Add<TraitColorScheme>();
+    display.colorScheme = scheme;
+    display.button = press;
+    scheme.colors[1].emplace_back(Kit::Icon(*press.body, "Disc", Place::Fill(), Shapes::circle));
+    scheme.colors[4].emplace_back(Kit::Icon(*press.body, "Ring", Place::Fill(), Shapes::ring));
+    display.icon = Kit::Icon(*press.body, "Icon", Place::Fill(16));
+    press.GetNode().SetActive(false);
+    pawn.traitDisplay = display;
 }
 
 void BuildStats(Pawn& pawn) {
@@ -131,6 +148,7 @@ void BuildStats(Pawn& pawn) {
     pawn.attackStat = addValue("Damage", 6, "{0:N0}");
     addIcon("Health Icon", -80, Icons::heart);
     pawn.healthStat = addValue("Health", -80, "{0:N0}");
+    BuildStatsTrait(pawn, panel);
     pawn.statsAnimator = canvas.Add<Animator>(popIn);
     canvas.SetActive(false);
 }

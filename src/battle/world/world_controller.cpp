@@ -26,6 +26,7 @@
 #include "modes/framework/game_mode.h"
 #include "ui/hud/battle_prep.h"
 #include "ui/hud/ui_hud.h"
+#include "ui/pages/ui_page_controller.h"
 #include "ui/shell/ui_controller.h"
 
 namespace {
@@ -224,10 +225,10 @@ void WorldController::OpenReplaceMenu(const BenchFullRolledUnit& unit) {
     StartSequence(ShowReplaceMenu(unit));
 }
 
-Sequence WorldController::ShowReplaceMenu(BenchFullRolledUnit /*unit*/) {
+Sequence WorldController::ShowReplaceMenu(BenchFullRolledUnit unit) {
     co_await NextFrame();
     GameMode().SetRunState(RunState::DeletePawn);
-    // TODO(ui): open the bench-full page for the unit
+    UIPages().OpenBenchFullPage(unit);
 }
 
 void WorldController::SetReplacing(bool replacing) const {

@@ -12,6 +12,9 @@
 #include "tutorial/tutorial_settings.h"
 #include "ui/hud/top_ui_settings.h"
 #include "ui/menu/bottom_ui.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/pick/bench_full_page.h"
+#include "ui/pick/character_selection_page.h"
 #include "ui/shell/ui_controller.h"
 
 void EventGameMode::StartNewRoll() {
@@ -38,8 +41,10 @@ Sequence EventGameMode::DoRollHeroes() {
 
         GameAnalytics().Properties().SetEventCharactersRolled(Level().RollsCompleted());
         if (GameMode().RunState() != RunState::DeletePawn) GameMode().SetRunState(RunState::Event_AddedPawn);
-        // TODO(ui/run): wait also while the hero selection page is active or the bench-full page IsRequestedOrVisible
-        while (isSpawningMergedCharacter || GameMode().RunState() == RunState::DeletePawn) co_await NextFrame();
+        while (isSpawningMergedCharacter || GameMode().RunState() == RunState::DeletePawn ||
+               UIPages().characterSelection->IsActive() || UIPages().benchFull->IsRequestedOrVisible()) {
+            co_await NextFrame();
+        }
     }
     GameMode().SetRunState(RunState::Event_EditSetup);
 }
@@ -53,7 +58,7 @@ void EventGameMode::CardSelected(CardID id, int starLevel) {
 
 Sequence EventGameMode::ShowTransition(CardID id, int starLevel) {
     isSpawningMergedCharacter = true;
-    // TODO(ui/run): wait while the hero selection page IsRequestedOrVisible
+    while (UIPages().characterSelection->IsRequestedOrVisible()) co_await NextFrame();
     if (World().pawns->SpawnPlayerPawn(id, starLevel, true) && !showTransition.IsRunning()) {
         showTransition = StartSequence(World()._DoBattlePrepCooldown());
     }

@@ -16,6 +16,7 @@
 #include "modes/arena/event_settings.h"
 #include "modes/campaign/campaign_settings.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/pick/character_selection_page.h"
 
 namespace {
 
@@ -242,7 +243,7 @@ void CampaignGameMode::CardSelected(CardID id, int starLevel) {
 }
 
 Sequence CampaignGameMode::ShowTransition(CardID id, int starLevel) {
-    // TODO(ui/run): wait while the hero selection page IsRequestedOrVisible
+    while (UIPages().characterSelection->IsRequestedOrVisible()) co_await NextFrame();
     if (const Pawn* pawn = World().pawns->SpawnPlayerPawn(id, starLevel, true)) {
         if (!showTransition.IsRunning()) showTransition = StartSequence(World()._DoBattlePrepCooldown());
         GameMode().SetRunState(pawn->StarLevel() > 1 ? RunState::PreparingForBattle : RunState::PawnSpawn);

@@ -1,6 +1,9 @@
 #include "ui/pages/ui_page_controller.h"
 
+#include "battle/merging/merge_controller.h"
+#include "battle/world/world_controller.h"
 #include "engine/animation/animator.h"
+#include "game/run/game_mode_controller.h"
 #include "screens/lootbox/lootbox_info_page.h"
 #include "screens/prompts/announcement_page.h"
 #include "screens/prompts/generic_question_page.h"
@@ -10,11 +13,16 @@
 #include "screens/shop/shop_pages.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/menu/bottom_ui.h"
+#include "ui/pick/bench_full_page.h"
+#include "ui/pick/character_selection_page.h"
+#include "ui/reveal/new_characters_page.h"
+#include "ui/reveal/new_merge_page.h"
 #include "ui/run/results/battle_results_page.h"
 #include "ui/run/revive/revive_hard_currency_shop.h"
 #include "ui/run/revive/revive_prompt.h"
 #include "ui/run/world_complete/world_complete_page.h"
 #include "ui/shell/ui_controller.h"
+#include "ui/traits/trait_info_page.h"
 
 void UIPageController::OnInitialize() {
     for (const Ref<UIPage>& page : pages) {
@@ -142,4 +150,37 @@ void UIPageController::OpenAnnouncement(const Announcement& shown) {
 
 void UIPageController::TryOpenSurvey(const GameSurvey* shown) {
     if (shown) survey->TryOpenSurvey(*shown);
+}
+
+// The hero pick and the pages around it
+
+void UIPageController::OpenCharacterSelection(const CharacterRollResult& roll) {
+    characterSelection->RequestPage(roll);
+}
+
+void UIPageController::OpenBenchFullPage(const BenchFullRolledUnit& rolledHero) {
+    OpenWhen([this] { return benchFull->IsRunning(); }, [this, rolledHero] { benchFull->RequestPage(rolledHero); });
+}
+
+void UIPageController::OpenNewCharactersPage() {
+    newCharacters->RequestPage();
+}
+
+void UIPageController::OpenNewMerge(const UnitAsset& unit, int starLevel) {
+    if (GameMode().IsInMenu()) return;
+    StartSequence(OpenNewMergeWhenQuiet(&unit, starLevel));
+}
+
+// The unit's asset lives as long as the game.
+Sequence UIPageController::OpenNewMergeWhenQuiet(const UnitAsset* unit, int starLevel) {
+    constexpr float delay = 1; // seconds
+    newMerge->willShow = true;
+    co_await Seconds(delay);
+    while (IsShowingPage() || World().merge->Merging() || Tutorial().IsActive()) co_await NextFrame();
+    newMerge->RequestPage(*unit, starLevel);
+}
+
+void UIPageController::OpenTraitInfo(TraitType type) {
+    if (traitInfo->IsRequestedOrVisible()) return;
+    traitInfo->ShowModal(type);
 }

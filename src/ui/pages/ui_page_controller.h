@@ -13,11 +13,20 @@
 class GenericInteractionUI;
 class LootboxOpeningUI;
 class UIPage_BattleResults;
+class UIPage_BenchFull;
+class UIPage_CharacterSelection;
 class UIPage_LootboxInfo;
+class UIPage_NewCharacters;
+class UIPage_NewMerge;
 class UIPage_ReviveHardCurrencyShop;
 class UIPage_RevivePrompt;
+class UIPage_TraitInfo;
 class UIPage_WorldComplete;
+struct BenchFullRolledUnit;
+struct CharacterRollResult;
 struct ShopLootboxItem;
+struct UnitAsset;
+enum class TraitType;
 class UIPage_GenericQuestion;
 class UIPage_IAPClaimPopup;
 class UIPage_JoinDiscord;
@@ -50,10 +59,6 @@ public:
     // asked again.
     void OpenWhen(std::function<bool()> ready, std::function<void()> open);
 
-    // TODO(ui): OpenBenchFullPage waits through OpenWhen until the bench-full page IsRunning; OpenNewMerge, outside the
-    // menu only, sets the new-merge page's willShow, waits 1 second, then through OpenWhen while a page is showing,
-    // MergeController() is merging or a tutorial step is active
-
     // The end of a run.
     void OpenBattleResultsPage(bool isDefeat);
     void OpenRevivePrompt();
@@ -61,13 +66,20 @@ public:
     // Only while a completed world waits for its reward.
     void OpenWorldCompletePage();
 
-    // TODO(ui): the run's pages and their entry points: OpenBenchFullPage, OpenCharacterSelection,
-    // OpenNewCharactersPage, OpenNewMerge, OpenTraitInfo
-
     // Nothing while the page is up or coming. Stacked over the top page, or else requested.
     void OpenLootboxInfo(LootboxID lootbox, bool isModal);
     // The action runs once the page has started closing.
     void OpenLootboxInfo(const ShopLootboxItem& item, bool isModal, std::function<void()> action);
+
+    // The hero pick and the pages around it.
+    void OpenCharacterSelection(const CharacterRollResult& roll);
+    // Waits until the page is running.
+    void OpenBenchFullPage(const BenchFullRolledUnit& rolledHero);
+    void OpenNewCharactersPage();
+    // Nothing in the menu. Otherwise no earlier than a second later, once no page is up and no merge runs.
+    void OpenNewMerge(const UnitAsset& unit, int starLevel);
+    // Nothing while the page is up or coming.
+    void OpenTraitInfo(TraitType type);
 
     // TODO(screens): the collection's, shop's and battle pass's pages and their entry points:
     // OpenCharacterUpgradeSequence, RequestCollectionDetail, OpenOfferScreen,
@@ -116,6 +128,11 @@ public:
     Ref<UIPage_Announcement> announcement;
     Ref<UIPage_Survey> survey;
     Ref<UIPage_RateUs> rateUs;
+    Ref<UIPage_CharacterSelection> characterSelection;
+    Ref<UIPage_BenchFull> benchFull;
+    Ref<UIPage_NewCharacters> newCharacters;
+    Ref<UIPage_NewMerge> newMerge;
+    Ref<UIPage_TraitInfo> traitInfo;
     std::vector<Ref<UIPage>> pages; // those to initialise
     Ref<Animator> animator;         // the background's; may be none
     Ref<Node> backgroundFlair;      // may be none
@@ -128,6 +145,7 @@ private:
     void ShowLootboxInfo(bool isModal);
     void SetBackgroundShown(bool shown);
     Sequence WaitThenOpen(std::function<bool()> ready, std::function<void()> open);
+    Sequence OpenNewMergeWhenQuiet(const UnitAsset* unit, int starLevel);
 
     bool _isVisible = false;
 };

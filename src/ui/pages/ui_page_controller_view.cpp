@@ -9,10 +9,15 @@
 #include "screens/shop/shop_pages.h"
 #include "ui/kit/kit.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/pick/bench_full_page.h"
+#include "ui/pick/character_selection_page.h"
+#include "ui/reveal/new_characters_page.h"
+#include "ui/reveal/new_merge_page.h"
 #include "ui/run/results/battle_results_page.h"
 #include "ui/run/revive/revive_hard_currency_shop.h"
 #include "ui/run/revive/revive_prompt.h"
 #include "ui/run/world_complete/world_complete_page.h"
+#include "ui/traits/trait_info_page.h"
 
 namespace {
 
@@ -59,5 +64,12 @@ UIPageController& BuildPages(Node& node) {
     controller.announcement = AddPage(controller, "Announcement", BuildAnnouncementPage);
     controller.survey = AddPage(controller, "Survey", BuildSurveyPage);
     controller.rateUs = AddPage(controller, "RateUs", BuildRateUsPage);
+
+    // The hero pick and the pages around it.
+    controller.characterSelection = AddPage(controller, "CharacterSelection", BuildCharacterSelectionPage);
+    controller.benchFull = AddPage(controller, "BenchFull", BuildBenchFullPage);
+    controller.newCharacters = AddPage(controller, "NewCharacters", BuildNewCharactersPage);
+    controller.newMerge = AddPage(controller, "NewMerge", BuildNewMergePage);
+    controller.traitInfo = AddPage(controller, "TraitInfo", BuildTraitInfoPage);
     return controller;
 }

@@ -175,7 +175,8 @@ TEST_F(BattleTest, AMergeEndsWhenItsRigFailsToLoadOrItsUnitIsCleared) {
         if (isCleared) Roster().ClearAll();
         Run(2.2f);
         EXPECT_FALSE(World().merge->Merging());
-        EXPECT_EQ(TakeLoggedErrors().size(), isCleared ? 0u : 1u);
+        // The merged rig's, and the new-merge page's figure of two stars.
+        EXPECT_EQ(TakeLoggedErrors().size(), isCleared ? 0u : 2u);
     }
 }
 

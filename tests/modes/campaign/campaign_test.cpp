@@ -1,3 +1,4 @@
+#include "battle/team/character_selection_controller.h"
 #include "battle/units/pawns_controller.h"
 #include "battle/world/world_controller.h"
 #include "economy/lootboxes/lootbox_controller.h"
@@ -10,7 +11,11 @@
 #include "modes/campaign/campaign_settings.h"
 #include "modes/campaign/treasure_chest.h"
 #include "modes/campaign/treasure_chest_settings.h"
+#include "ui/cards/stats_card.h"
+#include "ui/kit/smart_controls.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/pick/character_selection_page.h"
+#include "ui/reveal/new_merge_page.h"
 #include "ui/run/results/battle_results_page.h"
 
 namespace {
@@ -18,7 +23,9 @@ namespace {
 class CampaignTest : public GameTest {
 protected:
     // The boxes that a run earns stay in the queue: their page has journeys of its own.
+    // Nor does a survey interrupt: the runs here follow one another with no pause in the menu.
     void SetUp() override {
+        platform.RemoteConfig().served["survey_settings"] = R"({"surveys": []})";
         GameTest::SetUp();
         game->Lootboxes().DelayOpening(true);
     }
@@ -32,6 +39,7 @@ protected:
             if (frame > 600) throw std::runtime_error("Stuck in " + EnumName(game->GameMode().RunState()));
             app->Step(0.1f);
             GoOnFromTheResults();
+            GoOnFromANewMerge();
         }
     }
 
@@ -41,15 +49,41 @@ protected:
         UIPage_BattleResults& results = *game->UIPages().battleResults;
         if (!results.IsVisible()) return;
         results.OnSingleRewardButtonPressed();
+        TouchTheScreen();
+    }
+
+    // The celebration of a hero's first two stars waits for a touch too.
+    void GoOnFromANewMerge() {
+        if (game->UIPages().newMerge->IsVisible()) TouchTheScreen();
+    }
+
+    void TouchTheScreen() {
         platform.Input().Push(RawPointerEvent{RawPointerEvent::Action::Down, 5, 5});
         app->Step(0.1f);
         platform.Input().Push(RawPointerEvent{RawPointerEvent::Action::Up, 5, 5});
     }
 
-    // The same hero every time, so that they merge and the bench never fills.
+    // The same hero every time, so that they merge and the bench never fills: once the round's pick page is up, it is
+    // offered a hand that holds a knight, and the knight's card is tapped.
     void Pick() {
-        Campaign().CardSelected(CardID::C_Knight, 1);
+        UIPage_CharacterSelection& page = *game->UIPages().characterSelection;
+        WaitUntil([&] { return page.IsVisible(); }, "the heroes to be offered");
+        CharacterRollResult roll;
+        for (const CardID id : {CardID::C_Knight, CardID::C_Rogue, CardID::C_Ranger}) {
+            roll.options.push_back(game->World().selection->GetMergeInfo(id));
+        }
+        game->UIPages().OpenCharacterSelection(roll);
+        WaitUntil([&] { return page.IsVisible() && page.CanClaimCharacter(); }, "the cards to stop");
+        page.buttons.at(0)->button->onClick.Invoke();
         WaitFor({RunState::PreparingForBattle});
+    }
+
+    void WaitUntil(const std::function<bool()>& done, const std::string& what) {
+        for (int frame = 0; !done(); ++frame) {
+            if (frame > 600) throw std::runtime_error("Waited in vain for " + what);
+            app->Step(0.1f);
+            GoOnFromANewMerge();
+        }
     }
 
     void Fight(bool win) {

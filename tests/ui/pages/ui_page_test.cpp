@@ -18,6 +18,7 @@ class PageStack : public GameTest {
 protected:
     void SetUp() override {
         Launch();
+        PickFirstHero();
         for (Ref<CountingPage>* page : {&a, &b, &c}) {
             Node& node = AddRect(Pages().GetNode(), "Page");
             node.SetActive(false);

@@ -7,6 +7,8 @@
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "framework/extensions/random_extensions.h"
+#include "game/cards/cards_controller.h"
+#include "game/cards/unit_card.h"
 #include "game/player/player_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
@@ -48,9 +50,20 @@ BattlePlan BattlePlan::Draw(std::uint64_t seed) {
     return plan;
 }
 
+namespace {
+
+// A staged battle is not the player's progress, so it celebrates nobody's first two or three stars.
+void SeeEveryStarVariant(Sandbox& sandbox) {
+    constexpr int highestStars = 3;
+    for (UnitCard* card : sandbox.Cards().GetUnitCardCollection()) card->SetStarVariantSeen(highestStars);
+}
+
+} // namespace
+
 Battlefield::Battlefield(Driver& driver, const WorldData& world) : driver(driver) {
     driver.WaitForGame();
     sandbox = Sandbox::Install(*GameController::Current(), world);
+    SeeEveryStarVariant(*sandbox);
 }
 
 WorldController& Battlefield::World() const {
@@ -79,6 +92,7 @@ void Battlefield::Drag(Vector2Int from, Vector2Int to) const {
 }
 
 void Battlefield::SetOut(const BattlePlan& plan) {
+    SeeEveryStarVariant(*sandbox);
     sandbox->Reset(plan.world);
     planned.clear();
     for (const auto& [id, team, square, stars] : plan.units) {

@@ -30,6 +30,9 @@ void ShowBattle(Driver& driver, Album& album) {
     field.Tap({1, 2});
     driver.Wait(0.6f);
     album.Take("stats");
+    field.Tap({2, -1});
+    driver.Wait(0.6f);
+    album.Take("stats-trait");
 
     field.World().StartBattle();
     for (const char* moment : {"closing", "fighting"}) {

@@ -8,6 +8,7 @@
 #include "game/cards/card_collection_controller.h"
 #include "game/cards/cards_controller.h"
 #include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
 #include "screens/cards/card_ui.h"
 #include "screens/lootbox/lootbox_card_ui.h"
 #include "screens/lootbox/lootbox_info_page.h"
@@ -70,9 +71,11 @@ const Registered<GalleryPage> lootboxPage({.name = "lootbox", .show = ShowLootbo
 
 namespace {
 
+// In the menu, where the shop opens these pages, with no run's page beneath.
 void ShowLootboxInfo(Driver& driver, Album& album) {
     driver.WaitForGame();
     GameController& game = *GameController::Current();
+    game.GameMode().SetRunState(RunState::Menu);
     UIPageController& pages = *game.uiController->uiPages;
     const auto take = [&](std::string_view caption, const std::function<void()>& open) {
         open();

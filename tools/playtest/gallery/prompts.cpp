@@ -19,6 +19,7 @@
 #include "services/surveys/survey_service.h"
 #include "ui/kit/kit.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/pick/character_selection_page.h"
 #include "ui/shell/ui_controller.h"
 
 namespace {
@@ -175,6 +176,11 @@ void ShowRateUs(Driver& driver, Album& album, UIPageController& pages) {
 void ShowPrompts(Driver& driver, Album& album) {
     driver.WaitForGame();
     UIPageController& pages = *GameController::Current()->uiController->uiPages;
+    // The run that a new game starts with offers heroes first.
+    const UIPage_CharacterSelection& pick = *pages.characterSelection;
+    driver.WaitUntil([&] { return pick.IsVisible() && pick.CanClaimCharacter(); }, "the heroes to be offered");
+    driver.Tap("Card 1");
+    driver.Wait(1);
     ShowQuestions(driver, album, pages);
 
     InfoPopUp& info = AddInfoPopUp(pages.GetNode(), "Info", Place::Center({600, 140}));

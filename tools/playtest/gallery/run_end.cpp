@@ -1,4 +1,5 @@
 // The end of a run: the results of a victory and a defeat, the revive prompt and its shop, and a world's celebration.
+#include "battle/team/character_selection_controller.h"
 #include "battle/world/world_controller.h"
 #include "driver/on_screen.h"
 #include "economy/ads/game_ad_settings.h"
@@ -12,6 +13,8 @@
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_world_data.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/pick/character_selection_page.h"
+#include "ui/reveal/new_merge_page.h"
 #include "ui/run/results/battle_results_page.h"
 #include "ui/run/revive/revive_prompt.h"
 #include "ui/run/world_complete/world_complete_page.h"
@@ -31,17 +34,44 @@ UIPageController& Pages() {
     return *Game().uiController->uiPages;
 }
 
+// A hero's first two stars are celebrated until a touch.
+bool GoOnFromANewMerge(Driver& driver) {
+    if (!Pages().newMerge->IsVisible()) return false;
+    driver.Wait(1.5f);
+    driver.Tap(OnScreen::Bounds().Center());
+    driver.WaitUntil([] { return !Pages().newMerge->IsRequestedOrVisible(); }, "the celebration to close");
+    return true;
+}
+
+// The same hero every time, so that they merge and the bench never fills: the round's pick page is offered a hand that
+// holds a knight, and the knight's card is tapped.
+void PickAKnight(Driver& driver) {
+    UIPage_CharacterSelection& page = *Pages().characterSelection;
+    const auto picking = [&] { return Campaign().GameMode().RunState() == RunState::ChoosingPawn && page.IsVisible(); };
+    driver.WaitUntil([&] { return picking() || Pages().newMerge->IsVisible(); }, "a hero pick");
+    GoOnFromANewMerge(driver);
+    driver.WaitUntil(picking, "a hero pick");
+    CharacterRollResult roll;
+    for (const CardID id : {CardID::C_Knight, CardID::C_Rogue, CardID::C_Ranger}) {
+        roll.options.push_back(Campaign().World().selection->GetMergeInfo(id));
+    }
+    Pages().OpenCharacterSelection(roll);
+    driver.WaitUntil([&] { return page.IsVisible() && page.CanClaimCharacter(); }, "the cards to stop");
+    driver.Tap("Card 1");
+}
+
 // Picks a knight and fights, until the run reaches its results or a revive is offered.
 void PlayToTheEnd(Driver& driver, bool win) {
     while (!Pages().battleResults->IsVisible() && !Pages().revivePrompt->IsVisible()) {
-        driver.WaitUntil([] { return Campaign().GameMode().RunState() == RunState::ChoosingPawn; }, "a hero pick");
-        Campaign().CardSelected(CardID::C_Knight, 1);
+        PickAKnight(driver);
         driver.WaitUntil([] { return Campaign().GameMode().RunState() == RunState::PreparingForBattle; }, "a battle");
         Campaign().World().StartBattle();
         win ? Campaign().World().WinBattle() : Campaign().World().LoseBattle();
-        driver.WaitUntil(
-            [] { return Pages().IsShowingPage() || Campaign().GameMode().RunState() == RunState::ChoosingPawn; },
-            "the next round");
+        const auto outcome = [] {
+            return Pages().IsShowingPage() || Campaign().GameMode().RunState() == RunState::ChoosingPawn;
+        };
+        driver.WaitUntil(outcome, "the next round");
+        if (GoOnFromANewMerge(driver)) driver.WaitUntil(outcome, "the next round");
         driver.Wait(0.2f);
     }
 }

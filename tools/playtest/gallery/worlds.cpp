@@ -25,6 +25,8 @@ Tab& AddTab(Tab& (*build)(Node&), std::string name) {
 void ShowWorlds(Driver& driver, Album& album) {
     driver.WaitForGame();
     CampaignGameMode& campaign = *GameController::Current()->progression->campaignGameMode;
+    campaign.CleanAllFields();
+    campaign.ReturnToMainMenu(BattleEndType::Invalid);
     campaign.SetUnlockedWorld(1);
     campaign.SetUnlockedStage(2);
     UI_WorldSelect& worlds = AddTab(BuildWorldSelect, "Worlds");

@@ -1,0 +1,146 @@
+#include "screens/widgets/ui_character.h"
+
+#include "battle/presentation/character.h"
+#include "engine/animation/animator.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/image.h"
+#include "framework/extensions/utility_extensions.h"
+#include "game/cards/card_asset_database.h"
+#include "game/settings/art_settings.h"
+
+Color LockTint(const ArtSettings& art, LockType locked) {
+    switch (locked) {
+        case LockType::DropLocked:
+            return art.lockedUnit;
+        case LockType::WorldLocked:
+            return art.worldLockedUnit;
+        default:
+            return Color::White();
+    }
+}
+
+void UI_CharacterBase::HandleOnEnable() {
+    if (!characterAsset || characterLoading) return;
+    characterLoading = true;
+    StartSequence(LoadCharacter());
+}
+
+Sequence UI_CharacterBase::LoadCharacter() {
+    if (!characterAsset) {
+        Log::Warning("Tried to load empty character for UI! " + GetNode().Name());
+        co_return;
+    }
+    Node& place = GetNode().AddChild("Figure");
+    seat = place;
+    const Load<Character> load =
+        InstantiateAsyncCharacter(*characterAsset, characterStarLevel, place, characterSkinIndex);
+    co_await load;
+    Character* figure = load.Result();
+    if (!figure || seat.Get() != &place) co_return;
+
+    character = figure;
+    HandleSorting();
+    figure->GetNode().SetLocalPosition(characterPositionOffset);
+    figure->Sit(sit);
+    SetLocked(isLocked);
+    figure->GetNode().SetActive(true);
+    co_await NextFrame();
+
+    if (!character) co_return;
+    character->animator->SetEnabled(animate);
+    HandleOnCharacterLoaded();
+}
+
+void UI_CharacterBase::OnDisabled() {
+    if (seat) seat->Destroy();
+    seat = {};
+    character = {};
+    characterLoading = false;
+}
+
+void UI_CharacterBase::SetLocked(LockType locked) {
+    isLocked = locked;
+    if (character) character->SetSpriteColor(TintOf(locked));
+}
+
+Color UI_CharacterBase::TintOf(LockType locked) const {
+    return LockTint(ArtSettings(), locked);
+}
+
+void UI_Character::HandleSorting() {
+    auto& group = character->GetNode().GetOrAdd<SortingGroup>();
+    group.sortingOrder = uiSortingOrder;
+    if (uiSortingLayer != 0) group.sortingLayer = uiSortingLayer;
+    const int layer = GetNode().Layer();
+    if (character->GetNode().Layer() == layer) return;
+    std::vector<Node*> open{&character->GetNode()};
+    while (!open.empty()) {
+        Node* node = open.back();
+        open.pop_back();
+        node->SetLayer(layer);
+        open.insert(open.end(), node->Children().begin(), node->Children().end());
+    }
+}
+
+// The flat preview
+
+void UI_CharacterPreview::SetLocked(LockType locked) {
+    const Color tint = LockTint(ArtSettings(), locked);
+    for (const Ref<Image>& element : elements) {
+        if (element) element->SetColor(tint);
+    }
+}
+
+void UI_CharacterPreview::FetchAllElements() {
+    elements.clear();
+    for (Image* image : GetNode().GetAllInChildren<Image>(Search::IncludeInactive)) {
+        const bool blocked =
+            std::ranges::any_of(blockedElements, [image](const Ref<Image>& kept) { return kept.Get() == image; });
+        if (!blocked) elements.emplace_back(*image);
+    }
+}
+
+// The hero slot
+
+void UI_NewCharacterHeroSlot::SetupCharacter(CardID id) {
+    UtilityExtensions::DestroyChildren(heroSpot);
+    character = {};
+    characterRarity = Card::GetRarity(id);
+    loading = StartSequence(LoadCharacter(id, ++loads));
+}
+
+Sequence UI_NewCharacterHeroSlot::LoadCharacter(CardID id, int load) {
+    heroSpot->SetActive(false);
+    const UnitAsset* unit = CardDatabase().GetUnit(id);
+    if (!unit) co_return;
+    const Load<Character> figure =
+        InstantiateAsyncCharacter(*unit, 1, heroSpot->AddChild("Seat"), unit->GetSkinIndex());
+    co_await figure;
+    if (load != loads) co_return;
+    character = figure.Result();
+    if (character) character->GetNode().SetActive(false);
+}
+
+void UI_NewCharacterHeroSlot::ShowCharacter() {
+    using enum Card::Rarity;
+    glowCommon->SetActive(characterRarity == Common);
+    glowRare->SetActive(characterRarity == Rare);
+    glowEpic->SetActive(characterRarity == Epic);
+    glowLegendary->SetActive(characterRarity == Legendary);
+    StartSequence(RevealWhenLoaded());
+}
+
+Sequence UI_NewCharacterHeroSlot::RevealWhenLoaded() {
+    co_await loading;
+    heroSpot->SetActive(true);
+    if (!character) co_return;
+    character->GetNode().SetActive(true);
+    character->HideShadow();
+    // TODO(battle/presentation): character->SetRarityAuraNoPawn(characterRarity)
+}
+
+void UI_NewCharacterHeroSlot::CleanUp() {
+    for (const Ref<Node>& glow : {glowCommon, glowRare, glowEpic, glowLegendary}) glow->SetActive(false);
+    if (character) character->GetNode().Destroy();
+    character = {};
+}

@@ -1,0 +1,42 @@
+#include "ui/pick/bench_full_page.h"
+
+#include "battle/presentation/character.h"
+#include "battle/world/world_controller.h"
+#include "framework/extensions/utility_extensions.h"
+#include "game/cards/card_asset_database.h"
+#include "ui/kit/smart_controls.h"
+
+void UIPage_BenchFull::OnInitialize() {
+    discardCharacter->onClick.AddLazyListener(this, &UIPage_BenchFull::Close);
+}
+
+void UIPage_BenchFull::RequestPage() {
+    throw std::logic_error("The bench-full page needs the rolled hero");
+}
+
+void UIPage_BenchFull::RequestPage(const BenchFullRolledUnit& hero) {
+    UIPage::RequestPage();
+    rolledHero = hero;
+    twoStarIndicator->SetActive(hero.starLevel > 1);
+    World().ReplaceCharacter();
+
+    UtilityExtensions::DestroyChildren(characterHead);
+    const UnitAsset* unit = CardDatabase().GetUnit(hero.id);
+    if (!unit) return;
+    // TODO(battle/presentation): load the unit's head here, once InstantiateAsyncCharacterHead exists
+    const int load = ++loads;
+    InstantiateAsyncCharacter(*unit, hero.starLevel, characterHead->AddChild("Seat"), unit->GetSkinIndex())
+        .Then(this, [this, load](Character* figure) {
+            if (!figure) return;
+            if (load != loads) return figure->GetNode().Destroy();
+            figure->HideShadow();
+        });
+}
+
+void UIPage_BenchFull::Close() {
+    if (!isRequested) return;
+    UIPage::Close();
+    World().DiscardBenchFullRolledCharacter();
+    GameMode().RemoveBenchFullRolledHero();
+    rolledHero.reset();
+}

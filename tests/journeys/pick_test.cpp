@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "battle/units/pawn.h"
+#include "battle/units/pawns_controller.h"
+#include "battle/world/world_controller.h"
+#include "driver/battlefield.h"
+#include "driver/driver.h"
+#include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "ui/cards/stats_card.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/pick/bench_full_page.h"
+#include "ui/pick/character_selection_page.h"
+
+namespace {
+
+using enum CardID;
+
+// A new game starts a run, whose first step is the pick.
+class PickJourney : public testing::Test {
+protected:
+    PickJourney() {
+        driver.Launch();
+        driver.WaitForGame();
+        game = Node::Create("Test").Add<GameBehaviour>();
+        game->Initialize(*GameController::Current());
+        driver.WaitUntil([this] { return Page().IsVisible(); }, "the heroes to be offered");
+    }
+
+    UIPage_CharacterSelection& Page() { return *game->UIPages().characterSelection; }
+
+    void WaitForTheCards() {
+        driver.WaitUntil([this] { return Page().CanClaimCharacter(); }, "the cards to stop");
+    }
+
+    std::vector<Pawn*> Units() {
+        std::vector<Pawn*> all;
+        for (const auto* list :
+             {&game->World().pawns->ActivePlayerPawns(), &game->World().pawns->BenchedPlayerPawns()}) {
+            for (const auto& pawn : *list) all.push_back(&*pawn);
+        }
+        return all;
+    }
+
+    Driver driver;
+    Ref<GameBehaviour> game;
+};
+
+TEST_F(PickJourney, ATapOnAStoppedCardDropsItsHeroOnTheField) {
+    driver.Tap("Card 2");
+    driver.Wait(0.2f);
+    EXPECT_TRUE(Page().IsRequestedOrVisible()) << "a tap while the cards spin";
+
+    WaitForTheCards();
+    const CardID picked = Page().buttons[1]->GetCardID();
+    driver.Tap("Card 2");
+    driver.Wait(1.5f);
+    EXPECT_FALSE(Page().IsActive());
+    ASSERT_EQ(Units().size(), 1u);
+    EXPECT_EQ(Units()[0]->CardId(), picked);
+    EXPECT_TRUE(game->World().pawns->ActivePlayerPawns().size() == 1);
+    EXPECT_NE(game->GameMode().RunState(), RunState::ChoosingPawn);
+}
+
+TEST_F(PickJourney, WithNoRoomATapOnABenchedHeroMakesRoomForTheRolledOne) {
+    WaitForTheCards();
+    driver.Tap("Card 1");
+    driver.Wait(1.5f);
+    for (const int stars : {2, 3}) {
+        for (const CardID id : {C_Swordfighter, C_Crossbow, C_Wizard, C_Rogue, C_Ranger, C_Knight}) {
+            if (game->GameMode().RunState() == RunState::DeletePawn) break;
+            game->World().pawns->SpawnPlayerPawn(id, stars, true);
+            driver.Step(2);
+        }
+    }
+    ASSERT_EQ(game->GameMode().RunState(), RunState::DeletePawn);
+    const UIPage_BenchFull& benchFull = *game->UIPages().benchFull;
+    driver.WaitUntil([&] { return benchFull.IsVisible(); }, "the bench-full page");
+    const BenchFullRolledUnit rolled = *benchFull.RolledHero();
+
+    const Ref<Pawn> benched = game->World().pawns->BenchedPlayerPawns().front();
+    driver.Tap(Battlefield::ScreenPoint(benched->Position()));
+    driver.Wait(1.5f);
+    EXPECT_FALSE(benched);
+    EXPECT_FALSE(benchFull.IsRequestedOrVisible());
+    EXPECT_EQ(game->GameMode().RunState(), RunState::PreparingForBattle);
+    EXPECT_EQ(std::ranges::count_if(Units(), [&](Pawn* pawn) { return pawn->CardId() == rolled.id; }), 2);
+}
+
+} // namespace

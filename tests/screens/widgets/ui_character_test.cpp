@@ -1,0 +1,108 @@
+#include "screens/widgets/ui_character.h"
+
+#include <gmock/gmock.h>
+
+#include "battle/presentation/character.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/cards/card_asset_database.h"
+#include "game/game_test.h"
+#include "game/settings/art_settings.h"
+#include "screens/widgets/skin_settings.h"
+#include "screens/widgets/ui_character_head.h"
+
+namespace {
+
+class CharacterWidgets : public GameTest {
+protected:
+    UI_Character& Widget() {
+        Node& node = AddRect(Root().GetNode(), "Figure");
+        node.SetActive(false);
+        auto& widget = node.Add<UI_Character>();
+        widget.Initialize(Root());
+        return widget;
+    }
+
+    int Figures(const UI_Character& widget) {
+        return static_cast<int>(widget.GetNode().GetAllInChildren<Character>(Search::IncludeInactive).size());
+    }
+};
+
+TEST_F(CharacterWidgets, AFigureLoadsOncePerShowingAndOnlyWithAHero) {
+    UI_Character& widget = Widget();
+    widget.ShowAndLoad();
+    EXPECT_FALSE(widget.IsLoading());
+    EXPECT_EQ(TakeLoggedErrors().size(), 0u);
+
+    widget.HideAndUnload();
+    widget.characterAsset = game->CardDatabase().GetUnit(CardID::C_Knight);
+    widget.characterStarLevel = 2;
+    widget.ShowAndLoad();
+    widget.GetNode().SetActive(true); // again, while it loads
+    Run(0.3f);
+    EXPECT_EQ(Figures(widget), 1);
+    ASSERT_TRUE(widget.GetCharacter());
+
+    // Hidden while loading: the late figure finds its place gone.
+    widget.HideAndUnload();
+    widget.ShowAndLoad();
+    widget.HideAndUnload();
+    Run(0.3f);
+    EXPECT_EQ(Figures(widget), 0);
+    EXPECT_FALSE(widget.GetCharacter() || widget.IsLoading());
+}
+
+TEST_F(CharacterWidgets, ALockTintsThePreviewAndSkinsCostByRarity) {
+    Node& node = AddRect(Root().GetNode(), "Preview");
+    auto& preview = node.Add<UI_CharacterPreview>();
+    Image& body = AddImage(node, "Body", Place::Fill(), Sprite());
+    Image& frame = AddImage(node, "Frame", Place::Fill(), Sprite());
+    preview.blockedElements = {frame};
+    preview.FetchAllElements();
+    ASSERT_EQ(preview.elements.size(), 1u);
+
+    const ArtSettings& art = game->ArtSettings();
+    const std::pair<LockType, Color> cases[] = {{LockType::DropLocked, art.lockedUnit},
+                                                {LockType::WorldLocked, art.worldLockedUnit},
+                                                {LockType::None, Color::White()},
+                                                {LockType::Invalid, Color::White()}};
+    for (const auto& [lock, tint] : cases) {
+        preview.SetLocked(lock);
+        EXPECT_EQ(body.GetColor(), tint) << EnumName(lock);
+        EXPECT_EQ(frame.GetColor(), Color::White());
+    }
+
+    const SkinSettings& skins = *game->GameSettings().skin;
+    EXPECT_EQ(skins.GetPrice(Card::Rarity::None), 0);
+    EXPECT_GT(skins.GetPrice(Card::Rarity::Legendary), skins.GetPrice(Card::Rarity::Common));
+}
+
+TEST_F(CharacterWidgets, HeadsTintUpToAMissingPictureAndCountTheirTemplate) {
+    Node& first = AddRect(Root().GetNode(), "Head");
+    auto& head = first.Add<UI_CharacterHead>();
+    Image& face = AddImage(first, "Face", Place::Fill(), Sprite());
+    Image& hair = AddImage(first, "Hair", Place::Fill(), Sprite());
+    head.FetchComponents();
+    head.SetLocked(true);
+    EXPECT_EQ(hair.GetColor(), UI_CharacterHead::lockedColor);
+    head.SetSelected(false);
+    EXPECT_EQ(face.GetColor(), UI_CharacterHead::notSelectedColor);
+
+    hair.GetNode().DestroyImmediate();
+    head.SetLocked(false);
+    EXPECT_EQ(face.GetColor(), UI_CharacterHead::unlockedColor);
+    EXPECT_EQ(TakeLoggedErrors().size(), 0u); // a warning, not an error
+
+    Node& second = AddRect(Root().GetNode(), "Head");
+    head.TrackReference("heads/pip");
+    second.Add<UI_CharacterHead>().TrackReference("heads/pip");
+    EXPECT_EQ(UI_CharacterHead::ReferenceCount("heads/pip"), 2);
+    first.Destroy();
+    Step();
+    EXPECT_EQ(UI_CharacterHead::ReferenceCount("heads/pip"), 1);
+    second.Destroy();
+    Step();
+    EXPECT_EQ(UI_CharacterHead::ReferenceCount("heads/pip"), 0);
+}
+
+} // namespace
