@@ -62,6 +62,19 @@ TEST_F(PickJourney, ATapOnAStoppedCardDropsItsHeroOnTheField) {
     EXPECT_NE(game->GameMode().RunState(), RunState::ChoosingPawn);
 }
 
+TEST_F(PickJourney, EachRoundOffersHeroesAgain) {
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        WaitForTheCards();
+        driver.Tap("Card 3");
+        driver.WaitUntil([this] { return game->GameMode().RunState() == RunState::PreparingForBattle; }, "preparation");
+        // TODO(ui/hud): tap the start button
+        game->World().StartBattle();
+        game->World().WinBattle();
+        driver.WaitUntil([this] { return Page().IsVisible(); }, "the next heroes");
+    }
+}
+
 TEST_F(PickJourney, WithNoRoomATapOnABenchedHeroMakesRoomForTheRolledOne) {
     WaitForTheCards();
     driver.Tap("Card 1");

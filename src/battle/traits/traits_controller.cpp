@@ -79,7 +79,7 @@ void PawnTraitsController::SetMainTrait(TraitType type) {
     ITrait* trait = type != TraitType::None ? AddTrait(type, owner) : nullptr;
     if (!trait) return;
     owner.traitIcon->SetTrait(owner.GameSettings().traitSettings->GetTrait(type)->icon);
-    trait->onCountChanged.AddListener(owner.traitIcon.Get(), &TraitIcon::ShowCount);
+    trait->onCountChanged.AddListener(owner.traitIcon.Get(), &TraitIcon::HandleOnTraitActive);
 }
 
 void PawnTraitsController::Attach(ITrait& trait) {

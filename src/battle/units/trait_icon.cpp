@@ -17,10 +17,10 @@ Sequence FireAfter(Ref<TraitIcon> badge, float delay) {
 
 void TraitIcon::SetTrait(const Sprite& picture) {
     icon->SetSprite(picture);
-    ShowCount(0);
+    HandleOnTraitActive(0);
 }
 
-void TraitIcon::ShowCount(int count) {
+void TraitIcon::HandleOnTraitActive(int count) {
     GetNode().SetActive(count != 0);
     countText->GetNode().SetActive(count >= 2);
     if (count >= 2) countText->SetText(count);

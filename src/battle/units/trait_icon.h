@@ -13,7 +13,7 @@ class TraitIcon : public Component {
 public:
     // Hides the badge until there is a count.
     void SetTrait(const Sprite& picture);
-    void ShowCount(int count);
+    void HandleOnTraitActive(int count);
 
     // The burst waits on the game's root, so that it still plays when the badge has just been hidden.
     void FireParticleDelayed();

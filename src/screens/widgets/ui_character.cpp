@@ -3,10 +3,12 @@
 #include "battle/presentation/character.h"
 #include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
+#include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "framework/extensions/utility_extensions.h"
 #include "game/cards/card_asset_database.h"
 #include "game/settings/art_settings.h"
+#include "ui/kit/theme.h"
 
 Color LockTint(const ArtSettings& art, LockType locked) {
     switch (locked) {
@@ -106,6 +108,9 @@ void UI_NewCharacterHeroSlot::SetupCharacter(CardID id) {
     UtilityExtensions::DestroyChildren(heroSpot);
     character = {};
     characterRarity = Card::GetRarity(id);
+    if (nameObject) nameObject->SetActive(false);
+    if (nameBack) nameBack->SetSprite(Theme::Toned("pill", Theme::ToneOf(characterRarity)));
+    if (const UnitAsset* unit = nameText ? CardDatabase().GetUnit(id) : nullptr) nameText->SetText(unit->Name());
     loading = StartSequence(LoadCharacter(id, ++loads));
 }
 
@@ -127,6 +132,7 @@ void UI_NewCharacterHeroSlot::ShowCharacter() {
     glowRare->SetActive(characterRarity == Rare);
     glowEpic->SetActive(characterRarity == Epic);
     glowLegendary->SetActive(characterRarity == Legendary);
+    if (nameObject) nameObject->SetActive(true);
     StartSequence(RevealWhenLoaded());
 }
 
@@ -141,6 +147,7 @@ Sequence UI_NewCharacterHeroSlot::RevealWhenLoaded() {
 
 void UI_NewCharacterHeroSlot::CleanUp() {
     for (const Ref<Node>& glow : {glowCommon, glowRare, glowEpic, glowLegendary}) glow->SetActive(false);
+    if (nameObject) nameObject->SetActive(false);
     if (character) character->GetNode().Destroy();
     character = {};
 }

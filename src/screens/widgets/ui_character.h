@@ -11,6 +11,7 @@
 
 class Character;
 class Image;
+class Text;
 struct ArtSettings;
 struct Color;
 struct UnitAsset;
@@ -97,6 +98,9 @@ public:
     Ref<Node> glowEpic;
     Ref<Node> glowLegendary;
     Ref<Node> heroSpot;
+    Ref<Text> nameText;   // may be none; shown with the hero
+    Ref<Node> nameObject; // holds the name
+    Ref<Image> nameBack;  // toned by the hero's rarity
 
 private:
     Sequence LoadCharacter(CardID id, int load);

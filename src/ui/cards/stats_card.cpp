@@ -130,10 +130,9 @@ void UI_StatsCard::OnClick() {
 
 void UI_StatsCard::ShowCharacter(int starLevel, Callback onCharacterLoaded) {
     const bool merges = cardInfo.oneStarMerge;
-    FillBasicInfo(cardInfo.card->ID, starLevel, [this, merges, onCharacterLoaded] {
+    FillBasicInfo(cardInfo.card->ID, starLevel, [onCharacterLoaded] {
         if (onCharacterLoaded) onCharacterLoaded();
-        // TODO(battle/presentation): spawnedCharacter->SetMergableGlowEnabled(merges)
-        static_cast<void>(merges);
+        // TODO(battle/presentation): then the figure's SetMergableGlowEnabled(cardInfo.oneStarMerge)
     });
     mergeParticles->SetActive(merges);
     mergeOverlay->SetActive(merges);

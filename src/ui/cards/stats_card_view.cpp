@@ -1,5 +1,6 @@
 #include "ui/cards/stats_card_view.h"
 
+#include "engine/ui/mask.h"
 #include "ui/cards/stats_card.h"
 #include "ui/kit/kit.h"
 #include "ui/traits/trait_color_scheme.h"
@@ -77,6 +78,8 @@ UI_StatsCard& BuildStatsCard(Node& parent, std::string name, const Place& place)
     card.frame = frame.frame;
     card.nameText = frame.title;
 
+    // The window clips the reel.
+    frame.picture.Add<Mask>(Shapes::rounded).sliceScale = 0.7f * scale;
     Node& reel = AddRect(frame.picture, "Reel", Place::Fill());
     for (int stripe = -1; stripe <= 1; ++stripe) {
         Kit::Shape(reel, "Stripe", Place::Center(rim({230, 14}), rim({0, 90.0f * static_cast<float>(stripe)})),

@@ -36,7 +36,13 @@ UI_NewCharacterHeroSlot& AddHeroSlot(Node& row, int index) {
     slot.glowLegendary = glow("Legendary", Tone::Gold);
     Kit::Shape(node, "Floor", Place::Around(Anchor::bottom, {0, 70}, {300, 60}), Shapes::circle,
                Theme::ink.WithAlpha(0.35f));
-    slot.heroSpot = Kit::Stage(node, "Hero", Place::Fill({20, 0, 20, 80}), 2.4f);
+    slot.heroSpot = Kit::Stage(node, "Hero", Place::Fill({20, 0, 20, 100}), 2.4f);
+    const Kit::Labelled name =
+        Kit::Tag(node, "Name", Place::Around(Anchor::bottom, {0, 40}, {340, 80}), "", Tone::Blue);
+    slot.nameText = name.text;
+    slot.nameObject = name.node;
+    slot.nameBack = name.image;
+    name.node.SetActive(false);
     return slot;
 }
 
@@ -56,7 +62,7 @@ UIPage_NewCharacters& BuildNewCharactersPage(Node& node) {
 
     Node& view = AddRect(content, "View", Place::Around(Anchor::center, {0, 60}, {Theme::pageWidth, 720}));
     view.Add<Mask>();
-    Kit::Shape(view, "Light", Place::Center({900, 900}), Shapes::glow, Theme::Light(Tone::Gold).WithAlpha(0.6f));
+    Kit::Shape(view, "Light", Place::Center({680, 680}), Shapes::glow, Theme::Light(Tone::Gold).WithAlpha(0.6f));
     Node& row = Kit::Row(view, "Row", Place::Center({0, heroSlotSize.y}), Theme::gap);
     page.scrollContainer = row;
     for (int i = 0; i < heroSlotCount; ++i) page.heroSlots.emplace_back(AddHeroSlot(row, i));

@@ -13,7 +13,8 @@ constexpr float traitIconSize = 300;
 
 UIPage_TraitInfo& BuildTraitInfoPage(Node& node) {
     auto& page = node.Add<UIPage_TraitInfo>();
-    const auto parts = Kit::Page(node);
+    // Shaded again, as it opens over another page.
+    const auto parts = Kit::Page(node, {.shaded = true});
     page.animator = parts.animator;
     page.background = Kit::TapArea(parts.behind, "Outside");
     auto& scheme = node.Add<TraitColorScheme>();

@@ -105,4 +105,25 @@ TEST_F(PickWidgets, ANewMergeIgnoresTouchesInItsFirstSecondAndClosesOnOneAfter) 
     EXPECT_FALSE(page.IsRequestedOrVisible());
 }
 
+TEST_F(PickWidgets, ANewMergeUnderAnotherPageCountsNoTouchAndClosesOnceOnTopAgain) {
+    Pages().OpenNewMerge(*game->CardDatabase().GetUnit(C_Ranger), 2);
+    UIPage_NewMerge& page = *Pages().newMerge;
+    for (int frame = 0; frame < 300 && !page.IsVisible(); ++frame) Step();
+    Run(1.2f);
+    Pages().OpenTraitInfo(game->CardDatabase().GetUnit(R_Witch)->trait);
+    Step();
+    Touch(RawPointerEvent::Action::Down);
+    Touch(RawPointerEvent::Action::Up);
+    Run(1);
+    EXPECT_TRUE(page.IsRequestedOrVisible());
+
+    Pages().traitInfo->ClosePage();
+    Run(1);
+    ASSERT_TRUE(page.IsInfoStack()) << "the touch made while it was beneath counted";
+    Touch(RawPointerEvent::Action::Down);
+    Touch(RawPointerEvent::Action::Up);
+    Run(0.5f);
+    EXPECT_FALSE(page.IsRequestedOrVisible() || Pages().IsShowingPage());
+}
+
 } // namespace
