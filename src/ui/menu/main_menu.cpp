@@ -1,11 +1,15 @@
 #include "ui/menu/main_menu.h"
 
 #include "ui/menu/bottom_ui.h"
+#include "ui/setup/team_setup.h"
 
 void UI_MainMenu::OnInitialize() {
     bottomUi->Initialize(*this);
     // TODO(ui): worldsMenu->Initialize(*this), stagesMenu->Initialize(*this)
-    // TODO(screens): eventsMenu, teamSetupMenu, collectMenu and shopMenu ->Initialize(*this), in this order
+    // TODO(screens): eventsMenu ->Initialize(*this), before the team setup
+    teamSetupMenu->Initialize(*this);
+    menuScreens.emplace_back(teamSetupMenu);
+    // TODO(screens): collectMenu and shopMenu ->Initialize(*this), in this order
     // TODO(ui): menuScreens = {shopMenu, worldsMenu, stagesMenu, collectMenu, teamSetupMenu, eventsMenu}
     bottomUi->onMenuStateChanged.AddListener(this, &UI_MainMenu::OnMenuStateChanged);
 }
@@ -13,7 +17,9 @@ void UI_MainMenu::OnInitialize() {
 void UI_MainMenu::HandleUpdate() {
     bottomUi->HandleUpdate();
     // TODO(ui): worldsMenu->HandleUpdate()
-    // TODO(screens): eventsMenu, teamSetupMenu, collectMenu and shopMenu ->HandleUpdate(), in this order
+    // TODO(screens): eventsMenu ->HandleUpdate(), before the team setup
+    teamSetupMenu->HandleUpdate();
+    // TODO(screens): collectMenu and shopMenu ->HandleUpdate(), in this order
 }
 
 bool UI_MainMenu::IsProcessingMenuChange() const {
@@ -33,6 +39,6 @@ bool UI_MainMenu::IsAnyMenuVisible() const {
 void UI_MainMenu::OnMenuStateChanged(MenuState state) {
     if (state == MenuState::None) return;
     // TODO(ui): activeMenu = worldsMenu for Worlds, stagesMenu for Stages
-    // TODO(screens): activeMenu = eventsMenu for Events, teamSetupMenu for Setup, collectMenu for Collection, shopMenu
-    // for Shop
+    if (state == MenuState::Setup) activeMenu = teamSetupMenu;
+    // TODO(screens): activeMenu = eventsMenu for Events, collectMenu for Collection, shopMenu for Shop
 }

@@ -7,6 +7,7 @@
 #include "ui/menu/menu_base.h"
 
 class UI_BottomUI;
+class UI_TeamSetup;
 
 class UI_MainMenu : public GameBehaviour {
 public:
@@ -20,8 +21,8 @@ public:
 
     Ref<UI_BottomUI> bottomUi;
     // TODO(ui): worldsMenu (UI_WorldSelect) and stagesMenu (UI_StageSelect)
-    // TODO(screens): eventsMenu (UI_Events), teamSetupMenu (UI_TeamSetup), collectMenu (UI_Collection) and shopMenu
-    // (UI_Shop)
+    // TODO(screens): eventsMenu (UI_Events), collectMenu (UI_Collection) and shopMenu (UI_Shop)
+    Ref<UI_TeamSetup> teamSetupMenu;
 
     // Shop, worlds, stages, collection, team setup and events.
     std::vector<Ref<UI_MenuBase>> menuScreens;

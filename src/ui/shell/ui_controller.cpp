@@ -42,6 +42,10 @@ UI_BottomUI& UIController::MenuButtons() const {
     return *mainMenu->bottomUi;
 }
 
+UI_TeamSetup& UIController::TeamSetup() const {
+    return *mainMenu->teamSetupMenu;
+}
+
 Node* UIController::ParticleTarget(RewardType type) const {
     switch (type) {
         case RewardType::Currency_Medium:
