@@ -16,10 +16,10 @@
 #include "game/cards/unit_card.h"
 #include "game/settings/art/icon_settings.h"
 #include "game/settings/art_settings.h"
+#include "tutorial/tutorial_controller.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/kit/theme.h"
 #include "ui/pick/character_selection_page.h"
-#include "tutorial/tutorial_controller.h"
 #include "ui/traits/trait_display.h"
 
 void UI_StatsCard::OnInitialize() {

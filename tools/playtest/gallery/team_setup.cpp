@@ -21,7 +21,8 @@ void ShowTeamSetup(Driver& driver, Album& album) {
     driver.WaitForGame();
     GameBehaviour& game = Node::Create("Gallery").Add<GameBehaviour>();
     game.Initialize(*GameController::Current());
-    for (const CardID id : {C_Ninja, C_Rogue, R_Witch, R_Lancer, R_Farmer, E_Orc}) game.CardCollection().AddCard(id, 1);
+    for (const CardID id : {C_Ninja, C_Rogue, R_Witch, R_Lancer, R_Farmer, E_Orc, L_Prince})
+        game.CardCollection().AddCard(id, 1);
     game.GameMode().SetRunState(RunState::Menu);
     driver.Wait(1);
     driver.Tap("Setup");
