@@ -239,7 +239,9 @@ UI_StatsCard& UI_TeamSetup::CreateStatsCard(CardID id, Node& parent) {
 }
 
 void UI_TeamSetup::InitializeCards(Card::Rarity rarity, bool locked, CardID cardId) {
+    const bool opening = !cardsBar->IsActiveSelf();
     cardsBar->SetActive(true);
+    if (opening && rarity != Card::Rarity::None) cardsBarAnimator->SetTrigger("Open");
     const bool equipped = Card::IsValid(cardId);
     equipedUnit->SetActive(equipped);
     if (equipped) {

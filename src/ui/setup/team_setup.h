@@ -52,6 +52,7 @@ public:
     Ref<Node> cardHolder;
     Ref<Node> cardViewport;
     Ref<Node> cardsBar;
+    Ref<Animator> cardsBarAnimator; // rises at "Open"
     Ref<Text> cardText;
     Ref<UI_SnappingScrollRect> uiSnappingScrollRect;
     Ref<SmartButton> backgroundButton;

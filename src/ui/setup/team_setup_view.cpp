@@ -138,8 +138,9 @@ void BuildPickList(UI_TeamSetup& tab, Node& parent) {
     Node& bar = AddRect(parent, "CardsBar", Place::Bottom(pickBarHeight, {0, 0, 0, reservedBottom - 20}));
     Kit::Panel(bar, "Panel", Place::Fill(), Surface::Night);
     tab.cardsBar = bar;
-    tab.cardText =
-        Kit::Label(bar, "Hint", Place::Top(70, Margins::Sides(Theme::margin, Theme::smallGap)), "", Theme::label);
+    const AnimationClip rise =
+        AnimationClip().Move("", {{0, {0, -160}}, {0.3f, {}, Ease::OutBack}}).Alpha("", {{0, 0}, {0.15f, 1}});
+    tab.cardsBarAnimator = bar.Add<Animator>(AnimatorController::Layered({UiMotion::OnTrigger("Open", rise)}));
 
     Node& equipped = AddRect(bar, "Equipped", Place::Left(pickCard.x + 2 * Theme::gap, {0, 24, 0, Theme::gap}));
     Kit::Label(equipped, "Title", Place::Top(40), "In the slot", Theme::caption);
@@ -148,6 +149,8 @@ void BuildPickList(UI_TeamSetup& tab, Node& parent) {
     equipped.SetActive(false);
 
     const float besideEquipped = pickCard.x + 3 * Theme::gap;
+    tab.cardText =
+        Kit::Label(bar, "Hint", Place::Top(70, {besideEquipped, Theme::smallGap, Theme::gap, 0}), "", Theme::label);
     Node& viewport = AddRect(bar, "Viewport", Place::Fill({besideEquipped, 70, Theme::gap, Theme::gap}));
     const Kit::ListParts list = Kit::ScrollList(viewport, "List", Place::Fill(), AxisX, Theme::gap);
     tab.cardViewport = viewport;
