@@ -71,7 +71,12 @@ protected:
 
 TEST_F(TeamSetupJourney, ASwappedSlotChangesWhatTheNextRollsDrawAndIsKept) {
     game->CardCollection().AddCard(C_Ninja, 1);
+    game->GameMode().SetRunState(RunState::Menu);
+    driver.Wait(1);
+    // Every common slot is taken, so the new hero waits outside the deck, and the bar says so until the tab is seen.
+    EXPECT_TRUE(game->UI().MenuButtons().setupButton->ShowsNewSticker());
     OpenTab();
+    EXPECT_FALSE(Tab().CheckExclamationMark());
     const CardID replaced = Slot(TeamCardId::CommonTeam, Rarity::Common, 1).ShownCard();
     ASSERT_TRUE(Card::IsValid(replaced));
 
@@ -123,6 +128,34 @@ TEST_F(TeamSetupJourney, ASecondTapOnTheSameSlotClosesTheListAndLockedSlotsAskFo
     driver.Tap(Vector2{270, 250});
     driver.Wait(0.3f);
     EXPECT_FALSE(Tab().IsPickListOpen());
+
+    struct LockedCase {
+        Rarity rarity;
+        std::string opening;
+    };
+    for (const auto& [rarity, opening] :
+         {LockedCase{Rarity::Rare, "Find a <color="}, {Rarity::Epic, "Find an <color="}}) {
+        ASSERT_TRUE(Slot(TeamCardId::CommonTeam, rarity, 0).Locked());
+        if (Tab().IsPickListOpen()) {
+            // With the list open for an empty slot, a tap on any other empty slot only closes it.
+            TapSlot(TeamCardId::CommonTeam, rarity, 0);
+            EXPECT_FALSE(Tab().IsPickListOpen());
+        }
+        TapSlot(TeamCardId::CommonTeam, rarity, 0);
+        ASSERT_TRUE(Tab().IsPickListOpen());
+        EXPECT_THAT(Tab().cardText->GetText(), testing::StartsWith(opening)) << EnumName(rarity);
+    }
+}
+
+TEST_F(TeamSetupJourney, WithNoOtherRareOwnedTheListOfARareSlotSaysSo) {
+    game->CardCollection().AddCard(R_Witch, 1);
+    OpenTab();
+    ASSERT_EQ(Slot(TeamCardId::CommonTeam, Rarity::Rare, 0).ShownCard(), R_Witch) << "a new hero takes a free slot";
+    TapSlot(TeamCardId::CommonTeam, Rarity::Rare, 0);
+    EXPECT_TRUE(Tab().equipedUnit->IsActiveSelf());
+    EXPECT_THAT(Tab().cardText->GetText(),
+                testing::AllOf(testing::StartsWith("No <color="), testing::EndsWith("Rare</color> Heroes Available")));
+    EXPECT_TRUE(Tab().CardsToSelect().empty());
 }
 
 TEST_F(TeamSetupJourney, ABoughtTeamIsChargedOnceEvenForADoubleTapAndSurvivesARestart) {
