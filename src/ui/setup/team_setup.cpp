@@ -185,8 +185,10 @@ Sequence UI_TeamSetup::FadeBackground(Color from, Color to) {
 void UI_TeamSetup::PurchaseCurrentCard() {
     const TeamCardId id = currentVisibleTeamCard;
     if (!TeamSetupController().BuyTeamCard(id)) {
-        // TODO(screens): UI().Shop().OpenWithPingHC() once FTUE_ShopBuyChest is Completed
-        static_cast<void>(Tutorial().FTUE_ShopBuyChest() == TutorialState::Completed);
+        // Short of gems: the shop, pointing at its gems, once the tutorial has shown it.
+        if (Tutorial().FTUE_ShopBuyChest() == TutorialState::Completed) {
+            // TODO(screens): UI().Shop().OpenWithPingHC()
+        }
         return;
     }
     triggerSet = true;
