@@ -110,6 +110,21 @@ TEST_F(TeamSetupJourney, ASwappedSlotChangesWhatTheNextRollsDrawAndIsKept) {
 
 TEST_F(TeamSetupJourney, ASecondTapOnTheSameSlotClosesTheListAndLockedSlotsAskForAHero) {
     OpenTab();
+    for (const Ref<UI_TeamCard>& card : Tab().TeamCards()) {
+        const bool owned = Teams().IsCardUnlocked(card->cardRarity);
+        EXPECT_EQ(card->IsLocked(), !owned);
+        EXPECT_EQ(card->locked->IsActiveSelf(), !owned);
+        int place = -1; // common, rare, epic, then legendary slots, in the grid's order
+        for (const Rarity rarity : Card::rarities) {
+            const auto& options = card->Options(rarity);
+            EXPECT_EQ(std::ssize(options),
+                      game->GameSettings().cardDeckSettings.GetSlotCount(rarity, card->cardRarity));
+            for (const Ref<SetupUpgradeOption>& option : options) {
+                EXPECT_EQ(option->SlotRarity(), rarity);
+                EXPECT_GT(option->GetNode().SiblingIndex(), std::exchange(place, option->GetNode().SiblingIndex()));
+            }
+        }
+    }
     TapSlot(TeamCardId::CommonTeam, Rarity::Common, 0);
     ASSERT_TRUE(Tab().IsPickListOpen());
     EXPECT_TRUE(Slot(TeamCardId::CommonTeam, Rarity::Common, 0).pressHighlight->IsActiveSelf());
