@@ -176,7 +176,16 @@ UI_TeamSetup& BuildTeamSetup(Node& node) {
     tab.teamSetupBackground = Kit::Shape(page.behind, "Background", Place::Fill(), Theme::Backdrop(Tone::Night));
     tab.backgroundButton = Kit::TapArea(page.behind, "BackgroundButton");
 
-    Kit::Ribbon(page.content, "Title", Place::At(Anchor::top, {0, -reservedTop}, {800, 150}), "Your Team");
+    const Kit::Labelled ribbon =
+        Kit::Ribbon(page.content, "Title", Place::At(Anchor::top, {0, -reservedTop}, {800, 150}), "Your Team");
+    // A crown on the title lights up while the team in use has a legendary's bonus.
+    const Place crown = Place::Around(Anchor::topRight, {-70, -6}, {110, 110});
+    Node& active = Kit::Icon(ribbon.node, "BonusActive", crown, Icons::crown).GetNode();
+    active.Add<Animator>(UiMotion::Wiggle());
+    tab.activeTeamBonus = active;
+    Image& inactive = Kit::Icon(ribbon.node, "BonusInactive", crown, Icons::crown);
+    inactive.SetColor(Theme::Light(Tone::Grey).WithAlpha(0.6f));
+    tab.inactiveTeamBonus = inactive.GetNode();
 
     const float listTop = reservedTop + 170;
     Node& middle =
@@ -196,8 +205,6 @@ UI_TeamSetup& BuildTeamSetup(Node& node) {
         tab.teamCards.emplace_back(card);
     }
     tab.teamTutorialSocket = AddRect(middle, "TutorialSocket", Place::Center({10, 10}));
-    tab.activeTeamBonus = AddRect(middle, "ActiveBonus", Place::Center({1, 1}));
-    tab.inactiveTeamBonus = AddRect(middle, "InactiveBonus", Place::Center({1, 1}));
 
     BuildButtons(tab, page.content);
     BuildPickList(tab, page.content);
