@@ -88,6 +88,7 @@ void TeamSetupController::SwitchActiveCard(TeamCardId teamCardId) {
 }
 
 bool TeamSetupController::BuyTeamCard(TeamCardId teamCardId) {
+    if (IsCardUnlocked(teamCardId)) return false;
     const int price = GameSettings().cardDeckSettings.GetTeamCardPrice(teamCardId);
     if (!HardCurrency().CanAfford(price)) return false;
 

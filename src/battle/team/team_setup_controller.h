@@ -26,12 +26,14 @@ public:
     std::deque<TeamCardEntry>& TeamCards() { return state.teamCards; }
     TeamCardEntry& ActiveTeamCard();
     bool IsCardUnlocked(TeamCardId teamCardId) const;
-    // TODO(ui): CurrentlyVisibleTeamCard, the team card that the team screen shows
+    // The team card that the team screen shows; IVALID before it has shown one.
+    TeamCardId CurrentlyVisibleTeamCard() const { return currentlyVisibleTeamCard; }
+    void SetCurrentlyVisibleTeamCard(TeamCardId teamCardId) { currentlyVisibleTeamCard = teamCardId; }
 
     // One that is not owned becomes so, filled from the collection.
     void SwitchActiveCard(TeamCardId teamCardId);
 
-    // Pays and switches, without asking whether it is owned already.
+    // Pays and switches. A team card that is owned already is refused, so that it is never paid for twice.
     bool BuyTeamCard(TeamCardId teamCardId);
 
     // Slots
@@ -70,4 +72,6 @@ private:
     void FillEmptyTeamCard(TeamCardEntry& entry) const;
     void SetSlotsLockStatus(TeamCardEntry& entry);
     void ReportTeamCard() const;
+
+    TeamCardId currentlyVisibleTeamCard = TeamCardId::IVALID;
 };

@@ -16,6 +16,7 @@
 #include "game/cards/unit_card.h"
 #include "game/settings/art/icon_settings.h"
 #include "game/settings/art_settings.h"
+#include "tutorial/tutorial_controller.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/kit/theme.h"
 #include "ui/pick/character_selection_page.h"
@@ -25,7 +26,7 @@ void UI_StatsCard::OnInitialize() {
     for (std::size_t i = 0; i < icons.size(); ++i) ShowTypeIcon(i, false);
     settings = GameSettings().UI->slots;
     button->onClick.AddLazyListener(this, &UI_StatsCard::OnClick);
-    // TODO(tutorial): Tutorial().onTutorialChanged calls OnTutorialChanged
+    Tutorial().onTutorialChanged.AddLazyListener(this, &UI_StatsCard::OnTutorialChanged);
     traitDisplay->Initialize(*this);
 }
 
@@ -35,8 +36,7 @@ void UI_StatsCard::ShowTypeIcon(std::size_t index, bool shown) const {
 }
 
 void UI_StatsCard::OnTutorialChanged() {
-    // TODO(tutorial): blockedByTutorial = Tutorial().IsCardBlockedByTutorial(*this)
-    blockedByTutorial = false;
+    blockedByTutorial = Tutorial().IsCardBlockedByTutorial(cardID);
 }
 
 void UI_StatsCard::FillBasicInfo(CardID id, int starLevel, Callback onCharacterLoaded) {

@@ -48,7 +48,8 @@ void UI_TeamBonus::SetLegendaryBonus(const TeamBonusSource& source) {
     const UnitCard* card = Cards().GetUnitCard(source.cardSource, false);
     if (!card) throw std::logic_error("Card could not be found for the legendary card bonus.");
     UtilityExtensions::DestroyChildren(headSocket);
-    // TODO(battle/presentation): load the legendary's head into headSocket with its current skin
+    if (const auto* unit = static_cast<const UnitAsset*>(card->asset))
+        unit->InstantiateAsyncCharacterHead(*headSocket, false);
     bonusName->SetText(source.bonus.description);
     teamBonusText->SetBonusText(source, *card);
 }

@@ -20,7 +20,8 @@ UI_TeamBonus& BuildTeamBonus(Node& parent, std::string name, const Place& place)
     const float height = RectOf(panel).Height();
     Node& portrait = AddRect(panel, "Head", Place::Left(height, Margins::All(Theme::smallGap)));
     Kit::Icon(portrait, "Disc", Place::Fill(), Shapes::circle).SetColor(Theme::Light(Tone::Gold));
-    widget.headSocket = AddRect(portrait, "Socket", Place::Fill());
+    // A head hangs from its middle, so the socket ends halfway down.
+    widget.headSocket = Kit::Stage(portrait, "Socket", Place::Fill({0, 0, 0, height / 2 - Theme::smallGap}), 0.6f);
     const Margins text{height + Theme::smallGap, Theme::smallGap, Theme::gap, Theme::smallGap};
     Node& column = Kit::Column(panel, "Text", Place::Fill(text), Theme::smallGap, Anchor::left);
     const float width = RectOf(panel).Width() - text.Total().x;

@@ -16,6 +16,7 @@
 #include "screens/widgets/info_pop_up.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/menu/main_menu.h"
+#include "ui/setup/team_setup.h"
 #include "ui/shell/ui_controller.h"
 
 void BottomUIButton::Initialize(UI_BottomUI& bar) {
@@ -80,7 +81,7 @@ void UI_BottomUI::OnInitialize() {
     GameModeController& modes = GameMode();
     EventGameMode& events = *modes.eventGameMode;
     modes.onRunStateChanged.AddListener(this, &UI_BottomUI::OnRunStateChanged);
-    // TODO(ui): the team-setup screen's change of its exclamation mark also runs CheckSetupSticker
+    UI().TeamSetup().onSlotsInitialized.AddListener(this, &UI_BottomUI::CheckSetupSticker);
     Shop().onGiftAvailableChanged.AddListener(this, &UI_BottomUI::CheckShopSticker);
     Shop().onRVAvailableChanged.AddListener(this, &UI_BottomUI::CheckShopSticker);
     Shop().onFreeDealAvailableChanged.AddListener(this, &UI_BottomUI::CheckShopSticker);
@@ -226,6 +227,5 @@ void UI_BottomUI::CheckEventsSticker() {
 }
 
 void UI_BottomUI::CheckSetupSticker() {
-    // TODO(ui): shown when UI().TeamSetup().CheckExclamationMark() and the button is not locked
-    setupButton->ShowNewSticker(false);
+    setupButton->ShowNewSticker(UI().TeamSetup().CheckExclamationMark() && !setupButton->Locked());
 }

@@ -8,6 +8,7 @@
 
 class UI_BottomUI;
 class UI_Shop;
+class UI_TeamSetup;
 
 class UI_MainMenu : public GameBehaviour {
 public:
@@ -21,7 +22,9 @@ public:
 
     Ref<UI_BottomUI> bottomUi;
     // TODO(ui): worldsMenu (UI_WorldSelect) and stagesMenu (UI_StageSelect)
-    // TODO(screens): eventsMenu (UI_Events), teamSetupMenu (UI_TeamSetup) and collectMenu (UI_Collection)
+    // TODO(screens): eventsMenu (UI_Events), before the team setup
+    Ref<UI_TeamSetup> teamSetupMenu;
+    // TODO(screens): collectMenu (UI_Collection), before the shop
     Ref<UI_Shop> shopMenu;
 
     // Shop, worlds, stages, collection, team setup and events.

@@ -6,6 +6,7 @@
 #include "ui/menu/bottom_ui.h"
 #include "ui/menu/main_menu.h"
 #include "ui/menu/sidebar.h"
+#include "ui/setup/team_setup_view.h"
 #include "ui/shell/discord_button.h"
 
 namespace {
@@ -96,7 +97,9 @@ Button& AddBarButton(Node& row, Node& bar, const std::string& name, const std::s
 UI_MainMenu& BuildMainMenu(Node& node) {
     auto& menu = node.Add<UI_MainMenu>();
     // TODO(ui): the world select and the stage select, filling the screen behind the bar
-    // TODO(screens): the events, team setup and collection screens, filling the screen behind the bar
+    // TODO(screens): the events screen, filling the screen behind the bar
+    menu.teamSetupMenu = BuildTeamSetup(AddRect(node, "TeamSetup", Place::Fill()));
+    // TODO(screens): the collection screen, filling the screen behind the bar
     Node& shop = AddRect(node, "ShopScreen", Place::Fill());
     shop.SetActive(false);
     menu.shopMenu = BuildShop(shop);

@@ -42,6 +42,10 @@ UI_BottomUI& UIController::MenuButtons() const {
     return *mainMenu->bottomUi;
 }
 
+UI_TeamSetup& UIController::TeamSetup() const {
+    return *mainMenu->teamSetupMenu;
+}
+
 UI_Shop& UIController::Shop() const {
     return *mainMenu->shopMenu;
 }

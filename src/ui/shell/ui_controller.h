@@ -12,6 +12,7 @@ class UI_ScreenBorderEffect;
 class UI_SettingsMenu;
 class UI_Shop;
 class UI_Sidebar;
+class UI_TeamSetup;
 class UI_Tutorial;
 class UI_WaitingScreen;
 
@@ -34,7 +35,8 @@ public:
     // Where the particles of a reward land; none for a reward that has no counter on the screen.
     Node* ParticleTarget(RewardType type) const;
     // TODO(ui): WorldSelect() and StageSelect(), the main menu's worldsMenu and stagesMenu
-    // TODO(screens): Events(), TeamSetup() and Collection(), the main menu's other tab screens
+    // TODO(screens): Events() and Collection(), the main menu's other tab screens
+    UI_TeamSetup& TeamSetup() const;
     UI_Shop& Shop() const;
 
     // The overlay of a run; initialised and updated first.

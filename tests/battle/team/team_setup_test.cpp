@@ -45,6 +45,9 @@ TEST_F(TeamSetupTest, ABoughtTeamIsPaidOnceFilledAndKept) {
 
     game->HardCurrency().Gain(8, "Test");
     EXPECT_TRUE(Teams().BuyTeamCard(TeamCardId::RareTeam));
+    game->HardCurrency().Gain(1000, "Test");
+    EXPECT_FALSE(Teams().BuyTeamCard(TeamCardId::RareTeam)) << "owned already";
+    game->HardCurrency().Spend(1000, "Test");
     EXPECT_EQ(&first, &Teams().TeamCards().front());
     Collect(CardID::R_Farmer);
     Collect(CardID::E_Orc);
