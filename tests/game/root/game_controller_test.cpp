@@ -4,6 +4,7 @@
 #include "game/game_test.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_game_settings.h"
+#include "game/run/game_mode_controller.h"
 
 using RootTest = GameTest;
 
@@ -18,6 +19,8 @@ TEST_F(RootTest, ANewPlayerStartsWithSixCommonsAndNoMoney) {
     EXPECT_EQ(game->HardCurrency().Current(), 0);
     EXPECT_EQ(game->Player().Avatar(), CardID::C_Knight);
     EXPECT_TRUE(game->HasInternet());
+    EXPECT_EQ(game->GameMode().CurrentGameMode(), GameModeType::Campaign);
+    EXPECT_EQ(game->GameMode().RunState(), RunState::ChoosingPawn);
 }
 
 TEST_F(RootTest, AKillLosesOnlyWhatCameAfterTheLastSave) {
