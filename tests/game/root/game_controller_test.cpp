@@ -1,4 +1,5 @@
 #include "framework/storage/base_save_controller.h"
+#include "game/audio/audio_service.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/currencies/currency.h"
 #include "game/game_test.h"
@@ -46,6 +47,17 @@ TEST_F(RootTest, AKillLosesOnlyWhatCameAfterTheLastSave) {
         EXPECT_EQ(platform.Screen().TargetFrameRate(), platform.Screen().RefreshRate() / (lowFps ? 2 : 1));
         EXPECT_EQ(game->SaveGame().GetString(GameController::SAVE_LastVersion), "1.2.0");
     }
+}
+
+TEST_F(RootTest, TheMusicStopsInTheBackgroundAndComesBack) {
+    Run(5);
+    ASSERT_TRUE(game->Audio().IsPlaying());
+    app->SetPaused(true);
+    Run(1);
+    EXPECT_FALSE(game->Audio().IsPlaying());
+    app->SetPaused(false);
+    Run(1);
+    EXPECT_TRUE(game->Audio().IsPlaying());
 }
 
 TEST_F(RootTest, WhilePausedOnlyTheCalendarMoves) {
