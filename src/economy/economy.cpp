@@ -12,6 +12,8 @@
 void BuildEconomy(GameController& root) {
     Node& node = root.GetNode().AddChild("Economy");
     root.lootboxes = node.Add<LootboxController>();
+    // Started again with the plug-ins, it reads its record afresh: nothing may queue a box before then.
+    root.AddRestartListener(*root.lootboxes);
     root.battlePass = node.Add<BattlePassController>();
     root.iap = node.Add<IAPManager>();
     root.gameAds = node.Add<GameAdController>();

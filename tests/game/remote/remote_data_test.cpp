@@ -1,5 +1,9 @@
+#include "engine/format/format.h"
 #include "game/game_test.h"
 #include "game/remote/rig_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "modes/campaign/campaign_game_mode.h"
+#include "modes/campaign/campaign_world_data.h"
 
 namespace {
 
@@ -17,6 +21,22 @@ TEST_F(RemoteDispatch, AValidRigRecordChangesTheNextStartAndAnInvalidOneDoesNot)
 
     platform.RemoteConfig().outcome = {LastFetchStatus::Failure};
     EXPECT_EQ(rigAfter(R"({"baseDuplicateChance": 0.5})"), std::tuple(0.05f, 0.05f, true));
+}
+
+TEST_F(RemoteDispatch, AValidWorldRecordResizesTheFieldAtTheNextStartAndAnInvalidOneDoesNot) {
+    const auto gridAfter = [&](int width) {
+        platform.RemoteConfig().served["campaignWorlds_settings"] = Format(
+            R"({{"campaignWorlds": [{{"levelId": "Campaign_Medieval", "gridSizeX": {0}, "gridSizeY": 5}}],
+                "endlessWorld": {{"levelId": "Campaign_Endless"}}}})",
+            width);
+        Relaunch();
+        const auto& world = game->GameMode().campaignGameMode->CampaignData();
+        return std::pair(world.gridSizeX, world.gridSizeY);
+    };
+    const std::pair<int, int> defaults = gridAfter(1);
+    EXPECT_NE(defaults, std::pair(1, 5));
+    EXPECT_EQ(gridAfter(7), std::pair(7, 5));
+    EXPECT_EQ(gridAfter(40), defaults);
 }
 
 TEST_F(RemoteDispatch, ReportsTheSegment) {

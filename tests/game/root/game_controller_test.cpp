@@ -1,9 +1,11 @@
 #include "framework/storage/base_save_controller.h"
+#include "game/audio/audio_service.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/currencies/currency.h"
 #include "game/game_test.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_game_settings.h"
+#include "game/run/game_mode_controller.h"
 
 using RootTest = GameTest;
 
@@ -18,6 +20,8 @@ TEST_F(RootTest, ANewPlayerStartsWithSixCommonsAndNoMoney) {
     EXPECT_EQ(game->HardCurrency().Current(), 0);
     EXPECT_EQ(game->Player().Avatar(), CardID::C_Knight);
     EXPECT_TRUE(game->HasInternet());
+    EXPECT_EQ(game->GameMode().CurrentGameMode(), GameModeType::Campaign);
+    EXPECT_EQ(game->GameMode().RunState(), RunState::ChoosingPawn);
 }
 
 TEST_F(RootTest, AKillLosesOnlyWhatCameAfterTheLastSave) {
@@ -43,6 +47,17 @@ TEST_F(RootTest, AKillLosesOnlyWhatCameAfterTheLastSave) {
         EXPECT_EQ(platform.Screen().TargetFrameRate(), platform.Screen().RefreshRate() / (lowFps ? 2 : 1));
         EXPECT_EQ(game->SaveGame().GetString(GameController::SAVE_LastVersion), "1.2.0");
     }
+}
+
+TEST_F(RootTest, TheMusicStopsInTheBackgroundAndComesBack) {
+    Run(5);
+    ASSERT_TRUE(game->Audio().IsPlaying());
+    app->SetPaused(true);
+    Run(1);
+    EXPECT_FALSE(game->Audio().IsPlaying());
+    app->SetPaused(false);
+    Run(1);
+    EXPECT_TRUE(game->Audio().IsPlaying());
 }
 
 TEST_F(RootTest, WhilePausedOnlyTheCalendarMoves) {

@@ -14,6 +14,7 @@
 #include "ui/cards/stats_card.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/pick/bench_full_page.h"
 #include "ui/pick/character_selection_page.h"
 #include "ui/reveal/new_merge_page.h"
 #include "ui/run/results/battle_results_page.h"
@@ -194,6 +195,30 @@ TEST_F(CampaignTest, AReviveAndARestartBothKeepTheEnemiesAndTheChest) {
     EXPECT_EQ(EnemiesOnTheField(), enemies);
     EXPECT_EQ(Chest()->Position(), chest);
     EXPECT_EQ(game->World().pawns->OwnedPawns(), owned);
+}
+
+TEST_F(CampaignTest, KilledInTheBackgroundARunResumesAtPreparationOrAtTheFullBench) {
+    Pick();
+    game->World().StartBattle();
+    app->SetPaused(true);
+    Kill();
+    EXPECT_EQ(game->GameMode().RunState(), RunState::PreparingForBattle);
+
+    for (const int stars : {2, 3}) {
+        for (const CardID id : {CardID::C_Swordfighter, CardID::C_Crossbow, CardID::C_Wizard, CardID::C_Rogue,
+                                CardID::C_Ranger, CardID::C_Knight}) {
+            if (game->GameMode().RunState() == RunState::DeletePawn) break;
+            game->World().pawns->SpawnPlayerPawn(id, stars, true);
+            Run(2);
+        }
+    }
+    ASSERT_EQ(game->GameMode().RunState(), RunState::DeletePawn);
+    const CardID rolled = game->UIPages().benchFull->RolledHero().value().id;
+    app->SetPaused(true);
+    Kill();
+    EXPECT_EQ(game->GameMode().RunState(), RunState::DeletePawn);
+    WaitUntil([&] { return game->UIPages().benchFull->IsVisible(); }, "the bench-full page");
+    EXPECT_EQ(game->UIPages().benchFull->RolledHero().value().id, rolled);
 }
 
 TEST_F(CampaignTest, ARunClosedDuringItsDefeatIsOver) {
