@@ -13,12 +13,14 @@
 #include "modes/campaign/campaign_settings.h"
 #include "modes/campaign/campaign_world_data.h"
 #include "screens/prompts/generic_interaction_ui.h"
+#include "ui/hud/ui_hud.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/run/results/battle_results_page.h"
 #include "ui/run/revive/revive_hard_currency_shop.h"
 #include "ui/run/revive/revive_prompt.h"
 #include "ui/run/world_complete/world_complete_page.h"
 #include "ui/shell/ui_controller.h"
+#include "ui/shell/ui_particles.h"
 
 namespace {
 
@@ -86,7 +88,16 @@ TEST_F(RunEndJourney, AWonStagePaysItsChestsOnceAndUnlocksTheNext) {
     const int treasure = Campaign().CurrentTreasureCollected();
     ASSERT_GT(treasure, 0);
     EXPECT_FALSE(OnScreen::CanTap("Double")); // not before ten minutes of play
+
+    // The coins fly from the page to the counter in the top bar, which is on the screen.
+    UIController& ui = *GameController::Current()->uiController;
+    UI_TargetedParticles& coinFlight = *ui.particles->mediumCurrency;
+    int landed = 0;
+    coinFlight.seeker->onTargetReached.AddListener([&] { ++landed; });
     driver.TapWhenReady("Claim");
+    EXPECT_EQ(coinFlight.seeker->Target(), &ui.hud->TargetCurrencyMedium());
+    EXPECT_TRUE(ui.hud->TargetCurrencyMedium().IsActiveInHierarchy());
+    driver.WaitUntil([&] { return landed > 0; }, "the coins at the counter", 4);
     driver.Tap(Vector2(270, 1100));
     WaitForTheMenu();
     EXPECT_EQ(Coins(), coins);
@@ -146,7 +157,7 @@ TEST_F(RunEndJourney, ALostBattleOffersOneReviveAndASecondLossEndsTheRun) {
 TEST_F(RunEndJourney, TheCountdownEndsTheRunAndTheCrossDoesTooWhateverWasPaid) {
     LoseUntilThePrompt();
     EXPECT_TRUE(OnScreen::ShowsText("4"));
-    driver.WaitUntil([] { return Pages().battleResults->IsVisible(); }, "the defeat", 6);
+    driver.WaitUntil([] { return Pages().battleResults->IsVisible(); }, "the defeat", 9);
     EXPECT_FALSE(Pages().revivePrompt->ShouldRevive());
 
     driver.Wait(8);

@@ -7,6 +7,8 @@
 #include "ui/menu/menu_base.h"
 
 class UI_BottomUI;
+class UI_StageSelect;
+class UI_WorldSelect;
 
 class UI_MainMenu : public GameBehaviour {
 public:
@@ -19,7 +21,8 @@ public:
     bool IsAnyMenuVisible() const;
 
     Ref<UI_BottomUI> bottomUi;
-    // TODO(ui): worldsMenu (UI_WorldSelect) and stagesMenu (UI_StageSelect)
+    Ref<UI_WorldSelect> worldsMenu;
+    Ref<UI_StageSelect> stagesMenu;
     // TODO(screens): eventsMenu (UI_Events), teamSetupMenu (UI_TeamSetup), collectMenu (UI_Collection) and shopMenu
     // (UI_Shop)
 

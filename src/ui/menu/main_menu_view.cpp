@@ -6,6 +6,8 @@
 #include "ui/menu/main_menu.h"
 #include "ui/menu/sidebar.h"
 #include "ui/shell/discord_button.h"
+#include "ui/worlds/stage_select.h"
+#include "ui/worlds/world_select.h"
 
 namespace {
 
@@ -94,7 +96,8 @@ Button& AddBarButton(Node& row, Node& bar, const std::string& name, const std::s
 
 UI_MainMenu& BuildMainMenu(Node& node) {
     auto& menu = node.Add<UI_MainMenu>();
-    // TODO(ui): the world select and the stage select, filling the screen behind the bar
+    menu.worldsMenu = BuildWorldSelect(AddRect(node, "Worlds", Place::Fill()));
+    menu.stagesMenu = BuildStageSelect(AddRect(node, "Stages", Place::Fill()));
     // TODO(screens): the events, team setup, collection and shop screens, filling the screen behind the bar
 
     Node& holder = AddRect(node, "BottomUI", Place::Fill());

@@ -13,6 +13,8 @@
 #include "ui/shell/settings_menu.h"
 #include "ui/shell/ui_particles.h"
 #include "ui/shell/waiting_screen.h"
+#include "ui/worlds/stage_select.h"
+#include "ui/worlds/world_select.h"
 
 void UIController::OnInitialize() {
     hud->Initialize(*this);
@@ -42,12 +44,19 @@ UI_BottomUI& UIController::MenuButtons() const {
     return *mainMenu->bottomUi;
 }
 
+UI_WorldSelect& UIController::WorldSelect() const {
+    return *mainMenu->worldsMenu;
+}
+
+UI_StageSelect& UIController::StageSelect() const {
+    return *mainMenu->stagesMenu;
+}
+
 Node* UIController::ParticleTarget(RewardType type) const {
     switch (type) {
         case RewardType::Currency_Medium:
         case RewardType::Currency_Hard:
-            // TODO(ui): the Target() of the HUD's top bar's UI_MediumCurrency or UI_HardCurrency
-            return nullptr;
+            return type == RewardType::Currency_Medium ? &hud->TargetCurrencyMedium() : &hud->TargetCurrencyHard();
         case RewardType::BattlePassExperience:
             // TODO(screens): the particle attractor of the battle-pass bar in the HUD's top bar
             return nullptr;
@@ -72,6 +81,4 @@ void BuildUI(GameController& root) {
     ui.screenBorderEffect = BuildScreenBorderEffect(AddRect(node, "ScreenBorder", Place::Fill()));
     ui.particles = BuildParticles(AddRect(node, "Particles", Place::Fill()));
     ui.waitingScreen = BuildWaitingScreen(AddRect(node, "WaitingScreen", Place::Fill()));
-    // TODO(ui/hud): the top area holds the quest strip, BuildQuestStrip(top, places), initialises it and calls its
-    // HandleUpdate while it is active
 }

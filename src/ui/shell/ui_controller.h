@@ -11,8 +11,10 @@ class UI_Particles;
 class UI_ScreenBorderEffect;
 class UI_SettingsMenu;
 class UI_Sidebar;
+class UI_StageSelect;
 class UI_Tutorial;
 class UI_WaitingScreen;
+class UI_WorldSelect;
 
 class UIController;
 
@@ -32,7 +34,8 @@ public:
     UI_BottomUI& MenuButtons() const;
     // Where the particles of a reward land; none for a reward that has no counter on the screen.
     Node* ParticleTarget(RewardType type) const;
-    // TODO(ui): WorldSelect() and StageSelect(), the main menu's worldsMenu and stagesMenu
+    UI_WorldSelect& WorldSelect() const;
+    UI_StageSelect& StageSelect() const;
     // TODO(screens): Events(), TeamSetup(), Collection() and Shop(), the main menu's other tab screens
 
     // The overlay of a run; initialised and updated first.

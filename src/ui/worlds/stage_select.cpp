@@ -15,7 +15,10 @@
 #include "modes/campaign/campaign_level.h"
 #include "modes/campaign/campaign_settings.h"
 #include "screens/widgets/info_pop_up.h"
+#include "tutorial/tutorial_controller.h"
 #include "ui/kit/kit.h"
+#include "ui/menu/bottom_ui.h"
+#include "ui/shell/ui_controller.h"
 
 void UI_StageSelectNewHeroes::OnInitialize() {
     database = CardDatabase();
@@ -99,12 +102,12 @@ UI_WorldStageVisual& UI_StageSelect::CreateVisual() {
 }
 
 void UI_StageSelect::OnStartButtonPressed() {
-    // TODO(tutorial): return while Tutorial() blocks the element StartRunButton
+    if (Tutorial().IsTutorialBlockingElement(Element::StartRunButton)) return;
     Campaign().StartWorldStage(currentStageIndex);
 }
 
 void UI_StageSelect::OnBackButtonPressed() {
-    // TODO(ui): UI_BottomUI.ChangeMenuState(MenuState::Worlds)
+    UI().MenuButtons().ChangeMenuState(MenuState::Worlds);
 }
 
 void UI_StageSelect::OnMenuStateChanged(MenuState state) {
@@ -116,10 +119,8 @@ void UI_StageSelect::OnMenuStateChanged(MenuState state) {
 }
 
 void UI_StageSelect::OnTutorialChanged() {
-    // TODO(tutorial): not Tutorial().IsTutorialBlockingElement(StageSelectScroll)
-    uiSnappingScrollRect->EnableTutorialScroll(true);
-    // TODO(tutorial): interactable exactly while Tutorial() does not block the element StagesBackButton
-    backButton->SetInteractable(true);
+    uiSnappingScrollRect->EnableTutorialScroll(!Tutorial().IsTutorialBlockingElement(Element::StageSelectScroll));
+    backButton->SetInteractable(!Tutorial().IsTutorialBlockingElement(Element::StagesBackButton));
 }
 
 WorldStageState UI_StageSelect::StateOf(int stageIndex) const {

@@ -12,23 +12,13 @@
 
 namespace {
 
-template <class Tab>
-Tab& AddTab(Tab& (*build)(Node&), std::string name) {
-    UIController& ui = *GameController::Current()->uiController;
-    Node& node = AddRect(ui.GetNode(), std::move(name), Place::Fill());
-    node.SetSiblingIndex(ui.uiPages->GetNode().SiblingIndex());
-    Tab& tab = build(node);
-    tab.Initialize(ui);
-    return tab;
-}
-
 void ShowWorlds(Driver& driver, Album& album) {
     driver.WaitForGame();
     CampaignGameMode& campaign = *GameController::Current()->progression->campaignGameMode;
     campaign.SetUnlockedWorld(1);
     campaign.SetUnlockedStage(2);
-    UI_WorldSelect& worlds = AddTab(BuildWorldSelect, "Worlds");
-    UI_StageSelect& stages = AddTab(BuildStageSelect, "Stages");
+    UI_WorldSelect& worlds = GameController::Current()->uiController->WorldSelect();
+    UI_StageSelect& stages = GameController::Current()->uiController->StageSelect();
 
     worlds.OnMenuStateChanged(MenuState::Worlds);
     driver.Wait(1.5f);
