@@ -65,15 +65,15 @@ Node* UIController::ParticleTarget(RewardType type) const {
     }
 }
 
-// In drawing order: the menu, its side buttons and settings, the pages, and over everything the effects and the
-// waiting screen.
+// In drawing order: the menu, the overlay of a run, whose top bar holds the counters and quests over the menu's tabs
+// too, the menu's side buttons and settings, the pages, and over everything the effects and the waiting screen.
 void BuildUI(GameController& root) {
     Node& node = root.GetNode().AddChild("UI");
     node.Add<Canvas>().sortingLayer = SortingLayers::ui;
     auto& ui = node.Add<UIController>();
     root.uiController = ui;
-    ui.hud = BuildHUD(AddRect(node, "HUD", Place::Fill()));
     ui.mainMenu = BuildMainMenu(AddRect(node, "MainMenu", Place::Fill()));
+    ui.hud = BuildHUD(AddRect(node, "HUD", Place::Fill()));
     ui.sidebar = BuildSidebar(AddRect(node, "Sidebar", Place::Fill()));
     ui.settingsMenu = BuildSettingsMenu(AddRect(node, "Settings", Place::Fill()));
     ui.uiPages = BuildPages(AddRect(node, "Pages", Place::Fill()));

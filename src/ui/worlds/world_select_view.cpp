@@ -12,6 +12,7 @@
 namespace {
 
 constexpr float reservedTop = 150;    // the counters of the menu
+constexpr float questsHeight = 270;   // the quest strip, which shows under the counters on the stages
 constexpr float reservedBottom = 300; // the menu's bar
 constexpr float cardSpacing = 70;
 
@@ -87,16 +88,16 @@ private:
     }
 };
 
-// The title, and a list of cards in the middle. Answers the list's content.
-Node& BuildListPage(UI_WorldStageBase& tab, Node& node, float listBottom, float widest) {
+// The title `top` below the top of the screen, and a list of cards under it. Answers the list's content.
+Node& BuildListPage(UI_WorldStageBase& tab, Node& node, float top, float listBottom, float widest) {
     static const AnimatorController fade(UiMotion::ShowHide());
     const auto page = Kit::Page(node, {.backdrop = Tone::Night, .motion = fade});
     tab.animator = page.animator;
 
-    const auto ribbon = Kit::Ribbon(page.content, "Title", Place::At(Anchor::top, {0, -reservedTop}, {900, 164}), "");
+    const auto ribbon = Kit::Ribbon(page.content, "Title", Place::At(Anchor::top, {0, -top}, {900, 164}), "");
     tab.titleText = Kit::Outlet(ribbon.text);
 
-    Node& middle = AddRect(page.content, "Middle", Place::Fill({0, reservedTop + 190, 0, listBottom}));
+    Node& middle = AddRect(page.content, "Middle", Place::Fill({0, top + 190, 0, listBottom}));
     auto& arrangement = node.Add<CardListArrangement>();
     arrangement.middle = RectOf(middle);
     arrangement.widest = widest;
@@ -145,7 +146,7 @@ void BuildWorldStageVisual(Node& node, Vector2 size) {
 UI_WorldSelect& BuildWorldSelect(Node& node) {
     auto& tab = node.Add<UI_WorldSelect>();
     tab.titleNameFormat = "{0}. {1}";
-    Node& content = BuildListPage(tab, node, reservedBottom + 400, 760);
+    Node& content = BuildListPage(tab, node, reservedTop, reservedBottom + 400, 760);
 
     const Kit::BarParts bar =
         Kit::Bar(content, "Progress", Place::At(Anchor::bottom, {0, reservedBottom + 290}, {640, 48}), Tone::Blue);
@@ -167,7 +168,7 @@ UI_StageSelect& BuildStageSelect(Node& node) {
     tab.titleNameFormat = "{0}-{1} {2}";
     tab.lockedStageProgressColor = Theme::Light(Tone::Red);
     tab.otherStageProgressColor = Theme::mist;
-    Node& content = BuildListPage(tab, node, reservedBottom + 560, 620);
+    Node& content = BuildListPage(tab, node, reservedTop + questsHeight, reservedBottom + 560, 620);
 
     Text& line = Kit::Label(content, "Progress", Place::At(Anchor::bottom, {0, reservedBottom + 460}, {900, 70}), "",
                             Theme::label);

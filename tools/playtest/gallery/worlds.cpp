@@ -5,6 +5,7 @@
 #include "modes/campaign/campaign_game_mode.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/smart_controls.h"
+#include "ui/menu/bottom_ui.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/shell/ui_controller.h"
 #include "ui/worlds/stage_select.h"
@@ -17,6 +18,7 @@ void ShowWorlds(Driver& driver, Album& album) {
     CampaignGameMode& campaign = *GameController::Current()->progression->campaignGameMode;
     campaign.SetUnlockedWorld(1);
     campaign.SetUnlockedStage(2);
+    GameController::Current()->progression->SetRunState(RunState::Menu);
     UI_WorldSelect& worlds = GameController::Current()->uiController->WorldSelect();
     UI_StageSelect& stages = GameController::Current()->uiController->StageSelect();
 
@@ -32,8 +34,7 @@ void ShowWorlds(Driver& driver, Album& album) {
     worlds.uiSnappingScrollRect->SetTarget(worlds.Visuals()[1].Get(), true);
     driver.Wait(1);
 
-    worlds.OnMenuStateChanged(MenuState::Stages);
-    stages.OnMenuStateChanged(MenuState::Stages);
+    GameController::Current()->uiController->MenuButtons().ChangeMenuState(MenuState::Stages);
     driver.Wait(1.5f);
     album.Take("stage-current");
     stages.uiSnappingScrollRect->SetTarget(stages.Visuals()[3].Get(), true);
