@@ -14,6 +14,7 @@
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_level.h"
 #include "modes/campaign/campaign_settings.h"
+#include "screens/cards/card_head_preview.h"
 #include "screens/widgets/info_pop_up.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/kit/kit.h"
@@ -37,14 +38,10 @@ bool UI_StageSelectNewHeroes::UpdateHeads(WorldStageState state, int worldIndex,
         std::ranges::stable_sort(shownHeroes, {}, [](CardID id) { return static_cast<int>(Card::GetRarity(id)); });
     }
     for (int i = 0; i < std::ssize(characterHeads); ++i) {
-        Node& head = *characterHeads[i];
+        CardHeadPreview& head = *characterHeads[i];
         const bool shown = i < std::ssize(shownHeroes);
-        head.SetActive(shown);
-        if (!shown) continue;
-        // TODO(screens/cards): the slot's CardHeadPreview.Setup(shownHeroes[i], *database)
-        const CardAsset* card = database->Get(shownHeroes[i]);
-        head.Require<Image>().SetSprite(Theme::Toned("plate", Theme::ToneOf(Card::GetRarity(shownHeroes[i]))));
-        head.Child(0).Require<Text>().SetText(card ? card->Name() : std::string());
+        head.GetNode().SetActive(shown);
+        if (shown) head.Setup(shownHeroes[i], *database);
     }
     if (std::ssize(shownHeroes) > std::ssize(characterHeads)) shownHeroes.resize(characterHeads.size());
     return !shownHeroes.empty();

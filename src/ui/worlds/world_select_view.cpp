@@ -4,6 +4,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/text/set_text_core.h"
+#include "screens/cards/card_head_preview.h"
 #include "screens/widgets/info_pop_up.h"
 #include "ui/kit/kit.h"
 #include "ui/worlds/stage_select.h"
@@ -179,11 +180,8 @@ UI_StageSelect& BuildStageSelect(Node& node) {
     auto& heroes = heroesNode.Add<UI_StageSelectNewHeroes>();
     Node& heroRow = Kit::Row(heroesNode, "Row", Place::Fill(), Theme::gap);
     Kit::FitWidth(Kit::Label(heroRow, "Label", Kit::Sized(0, 80), "New heroes", Theme::label));
-    for (int i = 0; i < 3; ++i) {
-        Image& plate = Kit::Plate(heroRow, "Head", Kit::Sized(180, 150), Tone::Grey);
-        Kit::Paragraph(plate.GetNode(), "Name", Place::Fill({12, 12, 12, 24}), "", Theme::caption);
-        heroes.characterHeads.emplace_back(plate.GetNode());
-    }
+    for (int i = 0; i < 3; ++i)
+        heroes.characterHeads.emplace_back(AddCardHeadPreview(heroRow, "Head", Kit::Sized(150, 150)));
     heroes.infoPopUpButton = Kit::RoundButton(heroRow, "Info", Kit::Sized(Theme::roundButton), Icons::info);
     heroes.infoPopUp = AddInfoPopUp(heroesNode, "InfoPopUp", Place::At(Anchor::top, {0, 130}, {720, 140}));
     heroes.infoPopUp->SetPopUpTextFormat("Win this stage and they join your draws");
