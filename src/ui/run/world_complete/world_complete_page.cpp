@@ -61,7 +61,7 @@ void UIPage_WorldComplete::HandleBoss(const CampaignWorldData& world) {
         if (!figure) return;
         bossCharacter = figure;
         figure->HideShadow();
-        // TODO(battle/presentation): the figure's SetEnemyGlowEnabled(true)
+        figure->SetEnemyGlowEnabled(true);
     });
 }
 
