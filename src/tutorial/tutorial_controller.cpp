@@ -3,6 +3,8 @@
 #include "game/analytics/game_analytics.h"
 #include "game/root/game_controller.h"
 #include "tutorial/tutorial.h"
+#include "ui/shell/settings_menu.h"
+#include "ui/shell/ui_controller.h"
 
 void TutorialController::OnInitialize() {
     PersistedGameBehaviour::OnInitialize();
@@ -32,8 +34,7 @@ void TutorialController::HandleUpdate() {
 
 bool TutorialController::IsHoldingBackSteps() const {
     // TODO(screens): true while the purchase-claim pop-up IsRequestedOrVisible
-    // TODO(ui): true while the settings menu is open
-    return false;
+    return UI().settingsMenu->IsOpened();
 }
 
 void TutorialController::Begin(::Tutorial* step) {

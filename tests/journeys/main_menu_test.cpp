@@ -11,8 +11,10 @@
 #include "modes/campaign/campaign_game_mode.h"
 #include "screens/prompts/join_discord_page.h"
 #include "screens/widgets/info_pop_up.h"
+#include "tutorial/tutorial_controller.h"
 #include "ui/kit/kit.h"
 #include "ui/menu/bottom_ui.h"
+#include "ui/menu/sidebar.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/shell/settings_menu.h"
 #include "ui/shell/ui_controller.h"
@@ -27,7 +29,13 @@ protected:
         driver.Launch();
         driver.WaitForGame();
         Game().GameMode().SetRunState(RunState::Menu);
+        SetBattlePassLesson(TutorialState::Completed); // the side buttons wait for it
         driver.Wait(1);
+    }
+
+    static void SetBattlePassLesson(TutorialState state) {
+        Game().tutorial->SetFTUE_BattlePass(state);
+        Ui().sidebar->OnClosedBattlePassMilestones();
     }
 
     static GameController& Game() { return *GameController::Current(); }
@@ -111,6 +119,12 @@ TEST_F(MainMenuJourney, TheSettingsKeepTheirDrawerAndSurviveARestart) {
 }
 
 TEST_F(MainMenuJourney, TheCommunityButtonOpensItsInvitationWhichTakesOneAnswer) {
+    SetBattlePassLesson(TutorialState::NotStarted);
+    driver.Wait(1);
+    EXPECT_FALSE(OnScreen::CanTap("Community"));
+    SetBattlePassLesson(TutorialState::Ignored);
+    driver.Wait(1);
+
     Press("Community", 1);
     ASSERT_TRUE(Ui().uiPages->joinDiscord->IsVisible());
     driver.Tap("Negative");

@@ -2,16 +2,21 @@
 
 #include "driver/driver.h"
 #include "driver/on_screen.h"
+#include "economy/battle_pass/battle_pass_controller.h"
+#include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "framework/time/time_formatter.h"
 #include "framework/ui/fillbar.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "game/settings/art_settings.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/quests/campaign_quest_controller.h"
 #include "modes/quests/quest_system.h"
 #include "ui/quests/quest_controller.h"
 #include "ui/quests/quest_visuals.h"
 #include "ui/shell/ui_controller.h"
+#include "ui/widgets/countdown_timer.h"
 
 namespace {
 
@@ -65,6 +70,21 @@ TEST_F(QuestStripJourney, PlacesBeyondTheQuestCountHideAndADoneQuestOffersItsCla
     driver.Tap("Quest1/Body/Claim");
     Play(1);
     EXPECT_EQ(strip->GetQuestVisual(first), nullptr);
+}
+
+TEST_F(QuestStripJourney, AnEmptyPlaceCountsDownToTheNextQuests) {
+    Play(1);
+    UI_QuestVisuals& card = *strip->questVisuals[0];
+    card.UpdateQuest(nullptr, 0, false, false);
+    ASSERT_EQ(card.CurrentState(), State::Cooldown);
+    Play(0.1f);
+    const Text& time = *card.countdownTimer->txtTimer;
+    const TimeSpan left = Root().battlePass->NextUnlock() - GameController::CurrentTimeUtc();
+    EXPECT_EQ(time.GetText(), TimeFormatter::Format(left, &Root().ArtSettings().questTimeFormat));
+    const std::string shown = time.GetText();
+    driver.AdvanceClock(1);
+    Play(0.1f);
+    EXPECT_NE(time.GetText(), shown);
 }
 
 TEST_F(QuestStripJourney, ACardHiddenWhileItsQuestMovesOnFillsItsBarOnceShownAgain) {

@@ -14,6 +14,7 @@
 #include "modes/campaign/campaign_settings.h"
 #include "modes/campaign/campaign_world_data.h"
 #include "screens/prompts/generic_interaction_ui.h"
+#include "ui/hud/ui_hud.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/pick/character_selection_page.h"
 #include "ui/reveal/new_merge_page.h"
@@ -22,6 +23,7 @@
 #include "ui/run/revive/revive_prompt.h"
 #include "ui/run/world_complete/world_complete_page.h"
 #include "ui/shell/ui_controller.h"
+#include "ui/shell/ui_particles.h"
 
 namespace {
 
@@ -116,7 +118,16 @@ TEST_F(RunEndJourney, AWonStagePaysItsChestsOnceAndUnlocksTheNext) {
     const int treasure = Campaign().CurrentTreasureCollected();
     ASSERT_GT(treasure, 0);
     EXPECT_FALSE(OnScreen::CanTap("Double")); // not before ten minutes of play
+
+    // The coins fly from the page to the counter in the top bar, which is on the screen.
+    UIController& ui = *GameController::Current()->uiController;
+    UI_TargetedParticles& coinFlight = *ui.particles->mediumCurrency;
+    int landed = 0;
+    coinFlight.seeker->onTargetReached.AddListener([&] { ++landed; });
     driver.TapWhenReady("Claim");
+    EXPECT_EQ(coinFlight.seeker->Target(), &ui.hud->TargetCurrencyMedium());
+    EXPECT_TRUE(ui.hud->TargetCurrencyMedium().IsActiveInHierarchy());
+    driver.WaitUntil([&] { return landed > 0; }, "the coins at the counter", 4);
     driver.Tap(Vector2(270, 1100));
     WaitForTheMenu();
     EXPECT_EQ(Coins(), coins);
@@ -176,7 +187,7 @@ TEST_F(RunEndJourney, ALostBattleOffersOneReviveAndASecondLossEndsTheRun) {
 TEST_F(RunEndJourney, TheCountdownEndsTheRunAndTheCrossDoesTooWhateverWasPaid) {
     LoseUntilThePrompt();
     EXPECT_TRUE(OnScreen::ShowsText("4"));
-    driver.WaitUntil([] { return Pages().battleResults->IsVisible(); }, "the defeat", 6);
+    driver.WaitUntil([] { return Pages().battleResults->IsVisible(); }, "the defeat", 9);
     EXPECT_FALSE(Pages().revivePrompt->ShouldRevive());
 
     driver.Wait(8);

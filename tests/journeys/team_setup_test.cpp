@@ -4,6 +4,7 @@
 
 #include "battle/team/team_setup_controller.h"
 #include "driver/driver.h"
+#include "driver/lessons.h"
 #include "driver/on_screen.h"
 #include "engine/text/text.h"
 #include "game/cards/card_collection_controller.h"
@@ -31,6 +32,13 @@ protected:
     void Enter() {
         driver.Launch();
         driver.WaitForGame();
+        TutorialController& tutorial = *GameController::Current()->tutorial;
+        if (tutorial.FTUE_SetupTutorial() != TutorialState::Completed) {
+            // The bar reads the lesson when it starts.
+            CompleteSetupLesson(tutorial);
+            driver.Restart();
+            driver.WaitForGame();
+        }
         game = Node::Create("Test").Add<GameBehaviour>();
         game->Initialize(*GameController::Current());
     }

@@ -51,8 +51,10 @@ protected:
 };
 
 TEST_F(TutorialJourney, OnlyThePointedAtButtonTakesATapWhileTheStepRuns) {
-    Node& page = AddRect(GameController::Current()->uiController->GetNode(), "Screen", Place::Fill());
-    page.SetAsFirstSibling();
+    // Over the menu's tabs and under the tutorial's overlay.
+    UIController& ui = *GameController::Current()->uiController;
+    Node& page = AddRect(ui.GetNode(), "Screen", Place::Fill());
+    page.SetSiblingIndex(ui.tutorial->GetNode().SiblingIndex());
     Node& screen = Kit::SafeContent(page);
     KitButton& target = Kit::TextButton(screen, "Target", Place::Center(Theme::button, {0, -300}), {"GO"});
     KitButton& elsewhere = Kit::TextButton(screen, "Elsewhere", Place::Center(Theme::button, {0, 300}), {"NO"});

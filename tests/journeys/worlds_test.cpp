@@ -13,7 +13,10 @@
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_settings.h"
 #include "support/logged_errors.h"
+#include "tutorial/tutorial.h"
+#include "tutorial/tutorial_controller.h"
 #include "ui/kit/kit.h"
+#include "ui/menu/bottom_ui.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/shell/ui_controller.h"
 #include "ui/worlds/stage_select.h"
@@ -25,16 +28,6 @@ constexpr auto Completed = WorldStageState::Completed;
 constexpr auto InProgress = WorldStageState::InProgress;
 constexpr auto Locked = WorldStageState::Locked;
 using testing::ElementsAre;
-
-template <class Tab>
-Tab& AddTab(Tab& (*build)(Node&), std::string name) {
-    UIController& ui = *GameController::Current()->uiController;
-    Node& node = AddRect(ui.GetNode(), std::move(name), Place::Fill());
-    node.SetSiblingIndex(ui.uiPages->GetNode().SiblingIndex());
-    Tab& tab = build(node);
-    tab.Initialize(ui);
-    return tab;
-}
 
 std::string TextOf(const SetTextCore& outlet) {
     return outlet.GetNode().Require<Text>().GetText();
@@ -83,8 +76,8 @@ protected:
 
     Driver driver;
     bool launched = Launch(driver);
-    UI_WorldSelect& worlds = AddTab(BuildWorldSelect, "Worlds");
-    UI_StageSelect& stages = AddTab(BuildStageSelect, "Stages");
+    UI_WorldSelect& worlds = GameController::Current()->uiController->WorldSelect();
+    UI_StageSelect& stages = GameController::Current()->uiController->StageSelect();
 };
 
 TEST_F(WorldsJourney, TheWorldsOpenOnTheUnlockedOneAndALockedOneCannotBePlayed) {
@@ -250,6 +243,77 @@ TEST_F(WorldsJourney, TheStartButtonStartsTheCentredStage) {
     driver.Tap("Start");
     driver.Wait(0.5f);
     EXPECT_EQ(Campaign().CurrentStageIndex(), 1);
+    EXPECT_NE(Modes().RunState(), RunState::Menu);
+}
+
+// The way a player goes, by taps alone: from the worlds to the stages and back, and on into a run.
+TEST_F(WorldsJourney, PlayLeadsToTheStagesBackReturnsAndStartBeginsTheRun) {
+    UI_BottomUI& bar = GameController::Current()->uiController->MenuButtons();
+    Modes().SetRunState(RunState::Menu);
+    Open(MenuState::Worlds);
+    ASSERT_EQ(bar.MenuState(), MenuState::Worlds);
+
+    driver.Tap("Play");
+    driver.Wait(1);
+    EXPECT_EQ(bar.MenuState(), MenuState::Stages);
+    EXPECT_TRUE(stages.IsVisible() && !worlds.IsVisible());
+    EXPECT_EQ(TextOf(*stages.titleText), "2-3 Back Alley");
+
+    driver.Tap("Back");
+    driver.Wait(1);
+    EXPECT_EQ(bar.MenuState(), MenuState::Worlds);
+    EXPECT_TRUE(worlds.IsVisible() && !stages.IsVisible());
+
+    driver.Tap("Play");
+    driver.Wait(1);
+    driver.Tap("Start");
+    driver.Wait(0.5f);
+    EXPECT_EQ(Campaign().CurrentStageIndex(), 2);
+    EXPECT_NE(Modes().RunState(), RunState::Menu);
+    EXPECT_EQ(bar.MenuState(), MenuState::None);
+    driver.Wait(1);
+    EXPECT_FALSE(worlds.IsVisible() || stages.IsVisible());
+}
+
+// A step that blocks the way on, for as long as it runs.
+class BlockingStep : public Tutorial {
+public:
+    bool CanStart() override { return wanted; }
+    bool CanComplete() override { return !wanted; }
+    void ChangeToActive() override {}
+    void ChangeToDone() override {}
+    void CheckStateOnLoad() override {}
+    void Save() override {}
+
+    bool wanted = true;
+};
+
+TEST_F(WorldsJourney, ARunningStepHoldsTheStagesWhereItWantsThem) {
+    Modes().SetRunState(RunState::Menu);
+    Open(MenuState::Worlds);
+    driver.Tap("Play");
+    driver.Wait(1);
+    TutorialController& tutorial = *GameController::Current()->tutorial;
+    auto& step = Node::Create("Block").Add<BlockingStep>();
+    step.blockedElements = {Element::StartRunButton, Element::StagesBackButton, Element::StageSelectScroll};
+    tutorial.tutorials = {step};
+    step.Initialize(tutorial);
+    driver.Wait(0.5f);
+    ASSERT_TRUE(tutorial.IsActive());
+
+    EXPECT_FALSE(stages.backButton->IsInteractable());
+    stages.OnStartButtonPressed();
+    Swipe(1);
+    driver.Wait(0.5f);
+    EXPECT_EQ(Modes().RunState(), RunState::Menu);
+    EXPECT_EQ(stages.CurrentStageIndex(), 2);
+
+    step.wanted = false;
+    driver.Wait(0.5f);
+    ASSERT_FALSE(tutorial.IsActive());
+    EXPECT_TRUE(stages.backButton->IsInteractable());
+    driver.Tap("Start");
+    driver.Wait(0.5f);
     EXPECT_NE(Modes().RunState(), RunState::Menu);
 }
 

@@ -10,6 +10,8 @@
 #include "modes/quests/quest_system.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_settings.h"
+#include "ui/shell/settings_menu.h"
+#include "ui/shell/ui_controller.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -127,6 +129,22 @@ TEST_F(TutorialTest, OneStepRunsAtATimeAndTheEarlierInTheListGoesFirst) {
     Controller().End();
     EXPECT_FALSE(Controller().IsActive());
     EXPECT_EQ(changes, 4);
+}
+
+TEST_F(TutorialTest, NoStepStartsWhileTheSettingsAreOpen) {
+    game->GameMode().SetRunState(RunState::Menu);
+    Step();
+    UI_SettingsMenu& settings = *game->UI().settingsMenu;
+    settings.AnimatorToggleIsOpen();
+    ASSERT_TRUE(settings.IsOpened());
+    TestStep& step = AddStep("Waiting");
+    step.canStart = true;
+    Step(3);
+    EXPECT_FALSE(Controller().IsActive());
+
+    settings.AnimatorCloseIsOpen();
+    Step();
+    EXPECT_EQ(Controller().CurrentTutorial(), &step);
 }
 
 TEST_F(TutorialTest, TheGatesAnswerOnlyForTheRunningStep) {

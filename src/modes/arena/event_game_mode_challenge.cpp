@@ -11,10 +11,12 @@
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_settings.h"
 #include "ui/hud/top_ui_settings.h"
+#include "ui/hud/ui_hud.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/pick/bench_full_page.h"
 #include "ui/pick/character_selection_page.h"
+#include "ui/shell/screen_effects.h"
 #include "ui/shell/ui_controller.h"
 
 void EventGameMode::StartNewRoll() {
@@ -205,8 +207,11 @@ void EventGameMode::HandleBattleProgression(bool victory) {
 Sequence EventGameMode::DoWinningSequence() {
     HandleBattleProgression(true);
     co_await Seconds(ArtSettings().topUI->delayAfterLastKillVictory);
-    // TODO(ui/hud): show the victory animation, and wait its hideAfterDuration both before and after CompleteBattle
+    UI().hud->ShowVictoryAnimation();
+    const float victoryTime = UI().hud->victoryAnimation->hideAfterDuration;
+    co_await Seconds(victoryTime);
     CompleteBattle(true);
+    co_await Seconds(victoryTime);
     CleanUpField(CleanupType::RemoveEnemyUnits);
     ReturnToMainMenu(::BattleEndType::CompleteStage);
     RateUs().TryShowRateUsEvent();
@@ -215,8 +220,11 @@ Sequence EventGameMode::DoWinningSequence() {
 Sequence EventGameMode::DoLosingSequence() {
     HandleBattleProgression(false);
     co_await Seconds(ArtSettings().topUI->delayAfterLastKillDefeat);
-    // TODO(ui/hud): show the defeat animation, and wait its hideAfterDuration both before and after CompleteBattle
+    UI().hud->ShowDefeatAnimation();
+    const float defeatTime = UI().hud->defeatAnimation->hideAfterDuration;
+    co_await Seconds(defeatTime);
     CompleteBattle(false);
+    co_await Seconds(defeatTime);
     CleanUpField(CleanupType::RemoveEnemyUnits);
     ReturnToMainMenu(::BattleEndType::Defeat);
 }

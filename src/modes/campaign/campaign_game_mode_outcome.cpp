@@ -9,9 +9,12 @@
 #include "modes/campaign/campaign_settings.h"
 #include "screens/prompts/rate_us.h"
 #include "ui/hud/top_ui_settings.h"
+#include "ui/hud/ui_hud.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/run/results/battle_results_page.h"
 #include "ui/run/revive/revive_prompt.h"
+#include "ui/shell/screen_effects.h"
+#include "ui/shell/ui_controller.h"
 
 void CampaignGameMode::HandleBattleProgression(bool victory) {
     ::CampaignLevel& level = CampaignLevel();
@@ -58,7 +61,8 @@ Sequence CampaignGameMode::DoWinningSequence() {
 
 Sequence CampaignGameMode::HandleMovingToNextRound() {
     co_await Seconds(ArtSettings().topUI->delayAfterLastKillVictory);
-    // TODO(ui/hud): show the victory animation, and wait its hideAfterDuration
+    UI().hud->ShowVictoryAnimation();
+    co_await Seconds(UI().hud->victoryAnimation->hideAfterDuration);
     CleanUpField(CleanupType::RemoveEnemyUnits);
     GameMode().SetRunState(RunState::PrepareRound);
 }
@@ -141,7 +145,10 @@ Sequence CampaignGameMode::DoLosingSequence() {
     CloseRound();
     if (offersRevive) co_await Seconds(UIPages().revivePrompt->CloseDelay());
 
-    // TODO(ui/hud): with showDefeatAnimation, show the defeat animation and wait its hideAfterDuration
+    if (showDefeatAnimation) {
+        UI().hud->ShowDefeatAnimation();
+        co_await Seconds(UI().hud->defeatAnimation->hideAfterDuration);
+    }
 
     // Before the run is recorded, which resets what the page reads.
     UIPages().OpenBattleResultsPage(true);

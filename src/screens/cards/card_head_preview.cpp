@@ -12,7 +12,8 @@ void CardHeadPreview::CleanUp() {
 void CardHeadPreview::Setup(const UnitAsset& asset) {
     CleanUp();
     backgrounds.Select(asset.Rarity())->SetActive(true);
-    // TODO(battle/presentation): asset.InstantiateAsyncCharacterHead(asset.GetSkinIndex(), *iconSocket), unawaited
+    // A seat for each request, so that a head that arrives after the next set-up finds its own gone.
+    asset.InstantiateAsyncCharacterHead(iconSocket->AddChild("Seat"), false);
 }
 
 void CardHeadPreview::Setup(CardID id, const CardAssetDatabase& database) {
@@ -30,6 +31,9 @@ CardHeadPreview& AddCardHeadPreview(Node& parent, std::string name, const Place&
         background.GetNode().SetActive(false);
         preview.backgrounds.Select(rarity) = background.GetNode();
     }
-    preview.iconSocket = AddRect(node, "Head", Place::Fill(0.08f * size));
+    // The head is one unit across, around its origin.
+    Node& socket = Kit::Stage(node, "Head", Place::Fill(0.08f * size), 1);
+    RectOf(socket).SetPlace(Place::Center({}));
+    preview.iconSocket = socket;
     return preview;
 }

@@ -194,7 +194,9 @@ void CardUI_UnitContent::SetData(BaseCard& card, const DropResult* /*dropInfo*/,
 
 void CardUI_UnitContent::OnFigureLoaded(Character* figure) {
     if (!figure) return Log::Error("[CardUI Unit] Unable to instantiate character.");
-    // TODO(battle/presentation): Skeleton.CreateRarityAura(cachedRarity) on the figure, for epic and legendary units
+    if (cachedRarity == Card::Rarity::Epic || cachedRarity == Card::Rarity::Legendary) {
+        figure->SetRarityAuraNoPawn(true, cachedRarity);
+    }
     if (!GetNode().GetInParents<Canvas>()) Log::Error("[CardUI Unit] Unable to obtain canvas for sorting order.");
     // The figure's stage embeds it in the page, which draws it in the card's place.
 }

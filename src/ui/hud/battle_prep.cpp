@@ -23,6 +23,7 @@
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/framework/game_mode.h"
 #include "modes/framework/world_data.h"
+#include "tutorial/tutorial_controller.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/kit/smart_controls.h"
 
@@ -75,7 +76,7 @@ void StartBattleButton::HandleUpdate() {
 void StartBattleButton::OnButtonClicked() {
     if (hideCooldown) return;
     animator->SetTrigger(clickParam);
-    // TODO(tutorial): return while Tutorial() blocks the element StartBattleButton
+    if (Tutorial().IsTutorialBlockingElement(Element::StartBattleButton)) return;
     if (GameMode().RunState() != RunState::PreparingForBattle) {
         return Log::Warning("Start battle button was clicked while game state was not PreparingForBattle");
     }
@@ -86,7 +87,7 @@ void UI_BattlePrep::OnInitialize() {
     startBattleButton->Initialize(*this);
     legendaryBonus->Initialize(*this);
     GameMode().onRunStateChanged.AddListener(this, &UI_BattlePrep::OnRunStateChanged);
-    // TODO(tutorial): listen to Tutorial().onTutorialChanged with OnTutorialChanged
+    Tutorial().onTutorialChanged.AddListener(this, &UI_BattlePrep::OnTutorialChanged);
     OnTutorialChanged();
     extraStarRvButton->onClick.AddListener(this, &UI_BattlePrep::ClickExtraStarRv);
     Player().OnPlacementLimitChanged.AddListener(this, &UI_BattlePrep::OnLimitChanged);
@@ -124,8 +125,7 @@ void UI_BattlePrep::OnRunStateChanged(RunState state) {
 }
 
 void UI_BattlePrep::OnTutorialChanged() {
-    // TODO(tutorial): not Tutorial().IsTutorialHidingElement(BattlePrepUI)
-    visibleForTutorial = true;
+    visibleForTutorial = !Tutorial().IsTutorialHidingElement(Element::BattlePrepUI);
     ApplyVisibilityState();
 }
 

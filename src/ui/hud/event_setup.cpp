@@ -8,10 +8,11 @@
 #include "game/run/game_mode_controller.h"
 #include "modes/framework/game_mode.h"
 #include "modes/framework/world_data.h"
+#include "tutorial/tutorial_controller.h"
 
 void FinalizeEventSetupButton::OnButtonClicked() {
     animator->SetTrigger(clickParam);
-    // TODO(tutorial): return while Tutorial() blocks the element StartBattleButton
+    if (Tutorial().IsTutorialBlockingElement(Element::StartBattleButton)) return;
     if (GameMode().RunState() != RunState::Event_EditSetup) {
         return Log::Warning("Button was clicked while game state was not Event_EditSetup");
     }
@@ -21,7 +22,7 @@ void FinalizeEventSetupButton::OnButtonClicked() {
 void UI_EventSetup::OnInitialize() {
     button->Initialize(*this);
     GameMode().onRunStateChanged.AddListener(this, &UI_EventSetup::OnRunStateChanged);
-    // TODO(tutorial): listen to Tutorial().onTutorialChanged with OnTutorialChanged
+    Tutorial().onTutorialChanged.AddListener(this, &UI_EventSetup::OnTutorialChanged);
     OnTutorialChanged();
     const auto counts = [this](int) { UpdateFromRoster(); };
     Player().OnPlacementLimitChanged.AddListener(this, [this](int limit) {
@@ -48,8 +49,7 @@ void UI_EventSetup::OnRunStateChanged(RunState state) {
 }
 
 void UI_EventSetup::OnTutorialChanged() {
-    // TODO(tutorial): not Tutorial().IsTutorialHidingElement(BattlePrepUI)
-    visibleForTutorial = true;
+    visibleForTutorial = !Tutorial().IsTutorialHidingElement(Element::BattlePrepUI);
     ApplyVisibilityState();
 }
 

@@ -6,6 +6,9 @@
 #include "ui/hud/progression_bar.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/kit/kit.h"
+#include "ui/quests/quest_controller.h"
+#include "ui/shell/screen_effects.h"
+#include "ui/widgets/currency_counters.h"
 
 namespace {
 
@@ -13,6 +16,7 @@ constexpr float slotSize = 128;
 constexpr float topBarHeight = 520;
 constexpr float bottomBarHeight = 330;
 constexpr float shortScreen = 2100; // canvas units of height, below which the field leaves little room
+constexpr int questPlaces = 3;
 
 AnimationClip Visibility(const ClipKeys<float>& opacities, bool takesPointer) {
     return AnimationClip().Alpha("", opacities).Field<&CanvasGroup::takesPointer>("", {{0, takesPointer}});
@@ -214,8 +218,10 @@ UI_EventSetup& BuildEventSetup(Node& hud) {
 UI_TopUI& BuildTopUI(Node& hud) {
     Node& node = AddRect(Kit::SafeContent(hud), "TopUI", Place::Top(topBarHeight));
     auto& top = node.Add<UI_TopUI>();
-    // TODO(ui/shell): the medium- and hard-currency counters along the top, at y -20 to -110
-    // TODO(ui/quests): the quest strip under the counters
+    constexpr Vector2 counterSize{300, 84};
+    top.mediumCurrency = AddMediumCurrency(node, Place::At(Anchor::topLeft, {Theme::margin, -20}, counterSize));
+    top.hardCurrency = AddHardCurrency(node, Place::At(Anchor::topRight, {-Theme::margin, -20}, counterSize));
+    top.quests = BuildQuestStrip(node, questPlaces);
 
     Node& bar = AddRect(node, "ProgressionBar", Place::At(Anchor::top, {0, -110}, {640, 170}));
     auto& progression = bar.Add<UI_ProgressionBar>();
@@ -235,6 +241,16 @@ UI_TopUI& BuildTopUI(Node& hud) {
     top.eventInfo = info;
     info.SetActive(false);
     return top;
+}
+
+// A big word across the middle of the screen, shown for a moment by its animation.
+UI_ScreenTextAnimation& AddScreenText(Node& hud, const std::string& name, const std::string& word, Tone tone) {
+    Node& node = AddRect(Kit::SafeContent(hud), name, Place::Center({Theme::pageWidth, 240}));
+    auto& animation = node.Add<UI_ScreenTextAnimation>();
+    Kit::FitWidth(Kit::Label(node, "Text", Place::Fill(), word, Theme::Tinted(Theme::display, Theme::Light(tone))))
+        .GetNode()
+        .SetActive(false);
+    return animation;
 }
 
 UI_RoundUI& BuildRoundUI(Node& hud) {
@@ -297,6 +313,7 @@ UI_HUD& BuildHUD(Node& node) {
     hud.battlePrepUI = BuildBattlePrep(node);
     hud.eventSetup = BuildEventSetup(node);
     hud.battleSpeedButton = BuildSpeedButton(node);
-    // TODO(ui/shell): the victory and defeat texts, two UI_ScreenTextAnimation
+    hud.victoryAnimation = AddScreenText(node, "Victory", "VICTORY!", Tone::Gold);
+    hud.defeatAnimation = AddScreenText(node, "Defeat", "DEFEAT", Tone::Red);
     return hud;
 }

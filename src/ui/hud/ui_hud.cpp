@@ -14,12 +14,16 @@
 #include "ui/hud/battle_prep.h"
 #include "ui/hud/event_setup.h"
 #include "ui/hud/progression_bar.h"
+#include "ui/quests/quest_controller.h"
+#include "ui/shell/screen_effects.h"
+#include "ui/widgets/currency_counters.h"
 
 void UI_HUD::OnInitialize() {
     topUI->Initialize(*this);
     battlePrepUI->Initialize(*this);
     round->Initialize(*this);
-    // TODO(ui/shell): victoryAnimation->Initialize(*this) and defeatAnimation->Initialize(*this)
+    victoryAnimation->Initialize(*this);
+    defeatAnimation->Initialize(*this);
     eventSetup->Initialize(*this);
     battleSpeedButton->Initialize(*this);
 }
@@ -33,18 +37,27 @@ void UI_HUD::HandleUpdate() {
 
 void UI_HUD::ShowVictoryAnimation() {
     Audio().Play(AudioSampleID::UI_Win);
-    // TODO(ui/shell): victoryAnimation->Show(), the victory text's sequence
+    victoryAnimation->DoShowSequence();
 }
 
 void UI_HUD::ShowDefeatAnimation() {
     GameController().cameraController->Shake(0);
     Audio().Play(AudioSampleID::UI_Defeat);
-    // TODO(ui/shell): defeatAnimation->Show(), the defeat text's sequence
+    defeatAnimation->DoShowSequence();
+}
+
+Node& UI_HUD::TargetCurrencyMedium() const {
+    return topUI->mediumCurrency->Target();
+}
+
+Node& UI_HUD::TargetCurrencyHard() const {
+    return topUI->hardCurrency->Target();
 }
 
 void UI_TopUI::OnInitialize() {
-    // TODO(ui/quests): quests->Initialize(*this)
-    // TODO(ui/shell): mediumCurrency->Initialize(*this) and hardCurrency->Initialize(*this)
+    quests->Initialize(*this);
+    mediumCurrency->Initialize(*this);
+    hardCurrency->Initialize(*this);
     progressionBar->sequenceHost = *this;
     progressionBar->Initialize(*this);
     // TODO(screens): battlePassTopBar->Initialize(*this)
@@ -54,7 +67,7 @@ void UI_TopUI::OnInitialize() {
 
 void UI_TopUI::HandleUpdate() {
     if (!GetNode().IsActiveInHierarchy()) return;
-    // TODO(ui/quests): quests->HandleUpdate() while the strip is active
+    if (quests->GetNode().IsActiveInHierarchy()) quests->HandleUpdate();
     if (progressionBar->GetNode().IsActiveInHierarchy()) progressionBar->HandleUpdate();
     // TODO(screens): battlePassTopBar->HandleUpdate() while it is active
 }

@@ -10,6 +10,10 @@ class SetTextCore;
 class UI_BattlePrep;
 class UI_BattleSpeedButton;
 class UI_EventSetup;
+class UI_HardCurrency;
+class UI_MediumCurrency;
+class UI_QuestController;
+class UI_ScreenTextAnimation;
 class UI_ProgressionBar;
 
 class UI_TopUI : public GameBehaviour {
@@ -18,8 +22,10 @@ public:
     void OnRunStateChanged(RunState state);
 
     Ref<UI_ProgressionBar> progressionBar;
-    // TODO(ui/quests): quests, the UI_QuestController strip, initialised and updated with the bar
-    // TODO(ui/shell): mediumCurrency and hardCurrency, the UI_MediumCurrency and UI_HardCurrency counters
+    Ref<UI_QuestController> quests;
+    // Started before the main menu, so that they hear the end of a run before the bottom bar does.
+    Ref<UI_MediumCurrency> mediumCurrency;
+    Ref<UI_HardCurrency> hardCurrency;
     // TODO(screens): battlePassTopBar, the UI_BattlePassTopBar, initialised and updated with the bar
     Ref<Node> eventInfo;
     Ref<SetTextCore> opponentInfoText;
@@ -68,12 +74,15 @@ public:
     void ShowVictoryAnimation();
     void ShowDefeatAnimation();
 
-    // TODO(ui/shell): TargetCurrencyMedium and TargetCurrencyHard, the fly-to targets of the top bar's counters
+    // Where coins and gems fly to: the top bar's counters.
+    Node& TargetCurrencyMedium() const;
+    Node& TargetCurrencyHard() const;
 
     Ref<UI_TopUI> topUI;
     Ref<UI_BattlePrep> battlePrepUI;
     Ref<UI_RoundUI> round;
-    // TODO(ui/shell): victoryAnimation and defeatAnimation, the two UI_ScreenTextAnimation texts
+    Ref<UI_ScreenTextAnimation> victoryAnimation;
+    Ref<UI_ScreenTextAnimation> defeatAnimation;
     Ref<UI_EventSetup> eventSetup;
     Ref<UI_BattleSpeedButton> battleSpeedButton;
 

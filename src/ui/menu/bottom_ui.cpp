@@ -14,6 +14,8 @@
 #include "modes/framework/game_mode.h"
 #include "screens/shop/shop_screen.h"
 #include "screens/widgets/info_pop_up.h"
+#include "tutorial/tutorial_controller.h"
+#include "tutorial/tutorial_settings.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/menu/main_menu.h"
 #include "ui/setup/team_setup.h"
@@ -106,7 +108,7 @@ void UI_BottomUI::OnInitialize() {
     CheckShopSticker();
     events.onModeUnlocked.AddListener(this, &UI_BottomUI::UpdateEventLock);
     UpdateLocks();
-    // TODO(tutorial): Tutorial().onTutorialChanged also runs UpdateLocks
+    Tutorial().onTutorialChanged.AddListener(this, &UI_BottomUI::UpdateLocks);
     collectionButton->ShowNewSticker(Cards().ShowUpgradeCardExclamation());
     if (!modes.EventActive()) CheckEventsSticker();
 }
@@ -137,7 +139,7 @@ bool UI_BottomUI::CanChangeMenuState(::MenuState value) const {
 }
 
 void UI_BottomUI::ChangeMenuToShop() {
-    // TODO(tutorial): return while Tutorial() blocks the element ShopScreen
+    if (Tutorial().IsTutorialBlockingElement(Element::ShopScreen)) return;
     if (CanChangeMenuState(::MenuState::Shop)) SetMenuState(::MenuState::Shop);
 }
 
@@ -162,32 +164,32 @@ void UI_BottomUI::OnRunStateChanged(RunState runState) {
 }
 
 void UI_BottomUI::OnWorldsClicked() {
-    // TODO(tutorial): return while Tutorial() blocks the element WorldsScreen
+    if (Tutorial().IsTutorialBlockingElement(Element::WorldsScreen)) return;
     if (!CanChangeMenuState(::MenuState::Worlds)) return;
     GameMode().SwitchGameModes(GameModeType::Campaign);
     SetMenuState(lastWorldStageState);
 }
 
 void UI_BottomUI::OnEventsClicked() {
-    // TODO(tutorial): return while Tutorial() blocks the element EventsScreen
+    if (Tutorial().IsTutorialBlockingElement(Element::EventsScreen)) return;
     if (!CanChangeMenuState(::MenuState::Events)) return;
     GameMode().SwitchGameModes(GameModeType::MultiplayerEvent);
     SetMenuState(::MenuState::Events);
 }
 
 void UI_BottomUI::OnSetupClicked() {
-    // TODO(tutorial): return while Tutorial() blocks the element SetupScreen
+    if (Tutorial().IsTutorialBlockingElement(Element::SetupScreen)) return;
     // TODO(screens): return while the character stats page is active
     if (CanChangeMenuState(::MenuState::Setup)) SetMenuState(::MenuState::Setup);
 }
 
 void UI_BottomUI::OnCollectionClicked() {
-    // TODO(tutorial): return while Tutorial() blocks the element CollectionScreen
+    if (Tutorial().IsTutorialBlockingElement(Element::CollectionScreen)) return;
     if (CanChangeMenuState(::MenuState::Collection)) SetMenuState(::MenuState::Collection);
 }
 
 void UI_BottomUI::OnShopClicked() {
-    // TODO(tutorial): return while Tutorial() blocks the element ShopScreen
+    if (Tutorial().IsTutorialBlockingElement(Element::ShopScreen)) return;
     if (!CanChangeMenuState(::MenuState::Shop)) return;
     UI().Shop().SetScrollToSection(UI_Shop::Section::None, true);
     ChangeMenuToShop();
@@ -198,13 +200,13 @@ void UI_BottomUI::SetPopUpTexts() {
     const int eventWorld = GameSettings().eventGameMode->unlockAtCampaign;
     eventsButton->SetPopUpText(art.unlockedText, Format(art.unlockedColorText, eventWorld));
     setupButton->SetPopUpText(art.setupText, "");
-    // TODO(tutorial): the shop button's text is art.unlockedText and art.unlockedColorText with the tutorial
-    // settings' shopUnlock.worldToUnlock
+    const int shopWorld = GameSettings().tutorialSettings->shopUnlock.worldToUnlock;
+    shopButton->SetPopUpText(art.unlockedText, Format(art.unlockedColorText, shopWorld));
 }
 
 void UI_BottomUI::UpdateLocks() {
-    // TODO(tutorial): locked while FTUE_SetupTutorial is not Completed, unless it is the running step
-    setupButton->SetLocked(false);
+    // TODO(tutorial): open also while the team-setup step is the running step
+    setupButton->SetLocked(Tutorial().FTUE_SetupTutorial() != TutorialState::Completed);
     // TODO(tutorial): unless FTUE_ShopBuyChest is the running step
     shopButton->SetLocked(!EconomyGates::IsCompleted(*this, EconomyGates::Lesson::ShopBuyChest));
     if (!shopButton->Locked()) CheckShopSticker();

@@ -3,23 +3,25 @@
 #include "screens/shop/shop_screen.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/setup/team_setup.h"
+#include "ui/worlds/stage_select.h"
+#include "ui/worlds/world_select.h"
 
 void UI_MainMenu::OnInitialize() {
     bottomUi->Initialize(*this);
-    // TODO(ui): worldsMenu->Initialize(*this), stagesMenu->Initialize(*this)
+    worldsMenu->Initialize(*this);
+    stagesMenu->Initialize(*this);
     // TODO(screens): eventsMenu->Initialize(*this), before the team setup
     teamSetupMenu->Initialize(*this);
     // TODO(screens): collectMenu->Initialize(*this), before the shop
     shopMenu->Initialize(*this);
-    // TODO(ui): menuScreens = {shopMenu, worldsMenu, stagesMenu, collectMenu, teamSetupMenu, eventsMenu}
-    menuScreens.emplace_back(shopMenu);
-    menuScreens.emplace_back(teamSetupMenu);
+    // TODO(screens): collectMenu after the stages, and eventsMenu last
+    menuScreens = {shopMenu, worldsMenu, stagesMenu, teamSetupMenu};
     bottomUi->onMenuStateChanged.AddListener(this, &UI_MainMenu::OnMenuStateChanged);
 }
 
 void UI_MainMenu::HandleUpdate() {
     bottomUi->HandleUpdate();
-    // TODO(ui): worldsMenu->HandleUpdate()
+    worldsMenu->HandleUpdate();
     // TODO(screens): eventsMenu->HandleUpdate(), before the team setup
     teamSetupMenu->HandleUpdate();
     // TODO(screens): collectMenu->HandleUpdate(), before the shop
@@ -42,7 +44,8 @@ bool UI_MainMenu::IsAnyMenuVisible() const {
 
 void UI_MainMenu::OnMenuStateChanged(MenuState state) {
     if (state == MenuState::None) return;
-    // TODO(ui): activeMenu = worldsMenu for Worlds, stagesMenu for Stages
+    if (state == MenuState::Worlds) activeMenu = worldsMenu;
+    if (state == MenuState::Stages) activeMenu = stagesMenu;
     // TODO(screens): activeMenu = eventsMenu for Events, collectMenu for Collection
     if (state == MenuState::Setup) activeMenu = teamSetupMenu;
     if (state == MenuState::Shop) activeMenu = shopMenu;

@@ -8,7 +8,9 @@
 
 class UI_BottomUI;
 class UI_Shop;
+class UI_StageSelect;
 class UI_TeamSetup;
+class UI_WorldSelect;
 
 class UI_MainMenu : public GameBehaviour {
 public:
@@ -21,7 +23,8 @@ public:
     bool IsAnyMenuVisible() const;
 
     Ref<UI_BottomUI> bottomUi;
-    // TODO(ui): worldsMenu (UI_WorldSelect) and stagesMenu (UI_StageSelect)
+    Ref<UI_WorldSelect> worldsMenu;
+    Ref<UI_StageSelect> stagesMenu;
     // TODO(screens): eventsMenu (UI_Events), before the team setup
     Ref<UI_TeamSetup> teamSetupMenu;
     // TODO(screens): collectMenu (UI_Collection), before the shop

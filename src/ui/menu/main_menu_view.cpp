@@ -8,6 +8,8 @@
 #include "ui/menu/sidebar.h"
 #include "ui/setup/team_setup_view.h"
 #include "ui/shell/discord_button.h"
+#include "ui/worlds/stage_select.h"
+#include "ui/worlds/world_select.h"
 
 namespace {
 
@@ -96,7 +98,8 @@ Button& AddBarButton(Node& row, Node& bar, const std::string& name, const std::s
 
 UI_MainMenu& BuildMainMenu(Node& node) {
     auto& menu = node.Add<UI_MainMenu>();
-    // TODO(ui): the world select and the stage select, filling the screen behind the bar
+    menu.worldsMenu = BuildWorldSelect(AddRect(node, "Worlds", Place::Fill()));
+    menu.stagesMenu = BuildStageSelect(AddRect(node, "Stages", Place::Fill()));
     // TODO(screens): the events screen, filling the screen behind the bar
     menu.teamSetupMenu = BuildTeamSetup(AddRect(node, "TeamSetup", Place::Fill()));
     // TODO(screens): the collection screen, filling the screen behind the bar

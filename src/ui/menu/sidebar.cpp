@@ -1,6 +1,7 @@
 #include "ui/menu/sidebar.h"
 
 #include "engine/animation/animator.h"
+#include "tutorial/tutorial_controller.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/shell/discord_button.h"
 #include "ui/shell/ui_controller.h"
@@ -22,7 +23,7 @@ void UI_Sidebar::OnClosedBattlePassMilestones() {
 }
 
 void UI_Sidebar::ApplyVisibility(MenuState state) {
-    // TODO(tutorial): hidden on every tab while the step FTUE_BattlePass is NotStarted
-    shown = state == MenuState::Stages || state == MenuState::Worlds;
+    shown = (state == MenuState::Stages || state == MenuState::Worlds) &&
+            Tutorial().FTUE_BattlePass() != TutorialState::NotStarted;
     animator->SetBool(showParameter, shown);
 }

@@ -5,11 +5,13 @@
 #include "game/run/game_mode_controller.h"
 #include "modes/arena/event_game_mode.h"
 #include "modes/quests/quest_system.h"
+#include "ui/menu/bottom_ui.h"
 #include "ui/quests/quest_art.h"
 #include "ui/quests/quest_visuals.h"
+#include "ui/shell/ui_controller.h"
 
 void UI_QuestController::OnInitialize() {
-    // TODO(ui/shell): subscribe OnMenuStateChanged to the bottom bar's onMenuStateChanged, ahead of the bar's own
+    UI().MenuButtons().onMenuStateChanged.AddListener(this, &UI_QuestController::OnMenuStateChanged);
     GameMode().onRunStateChanged.AddLazyListener(this, &UI_QuestController::OnRunStateChanged);
     Quests().onActiveQuestsChanged.AddLazyListener(this, &UI_QuestController::OnActiveQuestsChanged);
     GameMode().eventGameMode->onEventCompleted.AddLazyListener(this, &UI_QuestController::OnEventCompleted);

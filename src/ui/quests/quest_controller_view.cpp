@@ -4,6 +4,7 @@
 #include "ui/kit/kit.h"
 #include "ui/quests/quest_controller.h"
 #include "ui/quests/quest_visuals.h"
+#include "ui/widgets/countdown_timer.h"
 
 namespace {
 
@@ -60,7 +61,9 @@ UI_QuestVisuals& AddQuestCard(Node& holder, std::string name) {
     Node& countdown = AddRect(body, "Countdown", Place::Fill(14));
     Kit::Icon(countdown, "Clock", Place::Top(80, {0, 6, 0, 0}), Icons::clock);
     Kit::Label(countdown, "Waiting", Place::Top(50, {0, 96, 0, 0}), "NEW QUESTS IN", Theme::inkNote);
-    card.countdownTimer = Kit::Label(countdown, "Time", Place::Bottom(64, {0, 0, 0, 10}), "", Theme::inkHeading);
+    Text& time = Kit::Label(countdown, "Time", Place::Bottom(64, {0, 0, 0, 10}), "", Theme::inkHeading);
+    card.countdownTimer = time.GetNode().Add<UI_CountdownTimer>();
+    card.countdownTimer->txtTimer = time;
 
     Kit::Icon(body, "Lock", Place::Center({110, 110}), Icons::lock);
     return card;

@@ -11,8 +11,13 @@
 #include "modes/quests/event_quest_controller.h"
 #include "modes/quests/quest_system.h"
 #include "ui/kit/controls.h"
+#include "ui/widgets/countdown_timer.h"
 
 void UI_QuestVisuals::OnInitialize() {
+    const TimeFormats& format = ArtSettings().questTimeFormat;
+    countdownTimer->Initialize(*this, format);
+    // Past its end the place waits at zero, until the battle pass brings the new quests.
+    countdownTimer->completedText = TimeFormatter::Format(TimeSpan(), &format);
     claimButton->onClick.AddLazyListener(this, &UI_QuestVisuals::TryCompleteQuest);
 }
 
@@ -29,7 +34,7 @@ void UI_QuestVisuals::UpdateQuest(const QuestState* quest, int index, bool reset
             (campaign.IsTutorialQuestInProgress() && currentType == QuestType::Campaign) ||
             (Quests().CurentQuestType() == QuestType::Campaign && index >= campaign.MaxActiveCampaignQuests());
         if (hidden) return SetState(QuestVisualState::Hidden);
-        countdownEnd = BattlePass().NextUnlock();
+        countdownTimer->OnSetEndTime(BattlePass().NextUnlock());
         return SetState(QuestVisualState::Cooldown);
     }
     SetState(quest->CanComplete() && !blockClaim ? QuestVisualState::Complete : QuestVisualState::Active);
@@ -64,11 +69,7 @@ void UI_QuestVisuals::SetVisuals(const ArtSettings::QuestVisuals::QuestVisualSet
 }
 
 void UI_QuestVisuals::HandleUpdate() {
-    if (currentState == QuestVisualState::Cooldown) {
-        const TimeSpan left = countdownEnd - GameController::CurrentTimeUtc();
-        countdownTimer->SetText(
-            TimeFormatter::Format(left < TimeSpan() ? TimeSpan() : left, &ArtSettings().questTimeFormat));
-    }
+    if (currentState == QuestVisualState::Cooldown) countdownTimer->HandleUpdate();
     if (!questState) return;
     // The copy is of the moment it was shown; progress goes on in the quest's own state.
     const QuestControllerBase& controller = currentType == QuestType::Event

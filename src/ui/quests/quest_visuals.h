@@ -11,6 +11,7 @@
 class Image;
 class KitButton;
 class ParticleSystem;
+class UI_CountdownTimer;
 
 class UI_QuestVisuals : public UI_QuestVisualsBase {
 public:
@@ -27,7 +28,7 @@ public:
 
     QuestVisualState CurrentState() const { return currentState; }
 
-    Ref<Text> countdownTimer; // TODO(ui): a UI_CountdownTimer once the shared widget exists
+    Ref<UI_CountdownTimer> countdownTimer;
     Ref<KitButton> claimButton;
     Ref<Image> fillbarImage;
     Ref<ParticleSystem> claimParticleEdge;
@@ -47,7 +48,6 @@ private:
     Sequence WaitUntilActive();
 
     QuestVisualState currentState = QuestVisualState::None;
-    DateTime countdownEnd;
     SequenceHandle waitRoutine;
     SequenceHandle upgradeProgressRoutine;
 };

@@ -1,5 +1,6 @@
 #include "ui/shell/discord_button.h"
 
+#include "tutorial/tutorial_controller.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/pages/ui_page_controller.h"
 
@@ -8,6 +9,6 @@ void UI_DiscordButton::OnInitialize() {
 }
 
 void UI_DiscordButton::OnClick() {
-    // TODO(tutorial): return while Tutorial() blocks the element DiscordButton
+    if (Tutorial().IsTutorialBlockingElement(Element::DiscordButton)) return;
     UIPages().OpenJoinDiscord();
 }

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "game/audio/audio_service.h"
 #include "game/player/player_game_settings.h"
+#include "tutorial/tutorial_controller.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/shell/ui_controller.h"
@@ -69,7 +70,7 @@ void UI_SettingsMenu::OnMenuStateChanged(MenuState state) {
 }
 
 void UI_SettingsMenu::AnimatorToggleIsOpen() {
-    // TODO(tutorial): return while Tutorial() blocks the element SettingsButton
+    if (Tutorial().IsTutorialBlockingElement(Element::SettingsButton)) return;
     isOpen = !isOpen;
     ApplyIsOpen();
 }

@@ -13,6 +13,8 @@
 #include "ui/shell/settings_menu.h"
 #include "ui/shell/ui_particles.h"
 #include "ui/shell/waiting_screen.h"
+#include "ui/worlds/stage_select.h"
+#include "ui/worlds/world_select.h"
 
 void UIController::OnInitialize() {
     hud->Initialize(*this);
@@ -42,6 +44,14 @@ UI_BottomUI& UIController::MenuButtons() const {
     return *mainMenu->bottomUi;
 }
 
+UI_WorldSelect& UIController::WorldSelect() const {
+    return *mainMenu->worldsMenu;
+}
+
+UI_StageSelect& UIController::StageSelect() const {
+    return *mainMenu->stagesMenu;
+}
+
 UI_TeamSetup& UIController::TeamSetup() const {
     return *mainMenu->teamSetupMenu;
 }
@@ -54,8 +64,7 @@ Node* UIController::ParticleTarget(RewardType type) const {
     switch (type) {
         case RewardType::Currency_Medium:
         case RewardType::Currency_Hard:
-            // TODO(ui): the Target() of the HUD's top bar's UI_MediumCurrency or UI_HardCurrency
-            return nullptr;
+            return type == RewardType::Currency_Medium ? &hud->TargetCurrencyMedium() : &hud->TargetCurrencyHard();
         case RewardType::BattlePassExperience:
             // TODO(screens): the particle attractor of the battle-pass bar in the HUD's top bar
             return nullptr;
@@ -64,15 +73,15 @@ Node* UIController::ParticleTarget(RewardType type) const {
     }
 }
 
-// In drawing order: the menu, its side buttons and settings, the pages, and over everything the effects and the
-// waiting screen.
+// In drawing order: the menu, the overlay of a run, whose top bar holds the counters and quests over the menu's tabs
+// too, the menu's side buttons and settings, the pages, and over everything the effects and the waiting screen.
 void BuildUI(GameController& root) {
     Node& node = root.GetNode().AddChild("UI");
     node.Add<Canvas>().sortingLayer = SortingLayers::ui;
     auto& ui = node.Add<UIController>();
     root.uiController = ui;
-    ui.hud = BuildHUD(AddRect(node, "HUD", Place::Fill()));
     ui.mainMenu = BuildMainMenu(AddRect(node, "MainMenu", Place::Fill()));
+    ui.hud = BuildHUD(AddRect(node, "HUD", Place::Fill()));
     ui.sidebar = BuildSidebar(AddRect(node, "Sidebar", Place::Fill()));
     ui.settingsMenu = BuildSettingsMenu(AddRect(node, "Settings", Place::Fill()));
     ui.uiPages = BuildPages(AddRect(node, "Pages", Place::Fill()));
@@ -80,6 +89,4 @@ void BuildUI(GameController& root) {
     ui.screenBorderEffect = BuildScreenBorderEffect(AddRect(node, "ScreenBorder", Place::Fill()));
     ui.particles = BuildParticles(AddRect(node, "Particles", Place::Fill()));
     ui.waitingScreen = BuildWaitingScreen(AddRect(node, "WaitingScreen", Place::Fill()));
-    // TODO(ui/hud): the top area holds the quest strip, BuildQuestStrip(top, places), initialises it and calls its
-    // HandleUpdate while it is active
 }

@@ -12,9 +12,11 @@ class UI_ScreenBorderEffect;
 class UI_SettingsMenu;
 class UI_Shop;
 class UI_Sidebar;
+class UI_StageSelect;
 class UI_TeamSetup;
 class UI_Tutorial;
 class UI_WaitingScreen;
+class UI_WorldSelect;
 
 class UIController;
 
@@ -34,7 +36,8 @@ public:
     UI_BottomUI& MenuButtons() const;
     // Where the particles of a reward land; none for a reward that has no counter on the screen.
     Node* ParticleTarget(RewardType type) const;
-    // TODO(ui): WorldSelect() and StageSelect(), the main menu's worldsMenu and stagesMenu
+    UI_WorldSelect& WorldSelect() const;
+    UI_StageSelect& StageSelect() const;
     // TODO(screens): Events() and Collection(), the main menu's other tab screens
     UI_TeamSetup& TeamSetup() const;
     UI_Shop& Shop() const;

@@ -14,8 +14,12 @@
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_level.h"
 #include "modes/campaign/campaign_settings.h"
+#include "screens/cards/card_head_preview.h"
 #include "screens/widgets/info_pop_up.h"
+#include "tutorial/tutorial_controller.h"
 #include "ui/kit/kit.h"
+#include "ui/menu/bottom_ui.h"
+#include "ui/shell/ui_controller.h"
 
 void UI_StageSelectNewHeroes::OnInitialize() {
     database = CardDatabase();
@@ -34,14 +38,10 @@ bool UI_StageSelectNewHeroes::UpdateHeads(WorldStageState state, int worldIndex,
         std::ranges::stable_sort(shownHeroes, {}, [](CardID id) { return static_cast<int>(Card::GetRarity(id)); });
     }
     for (int i = 0; i < std::ssize(characterHeads); ++i) {
-        Node& head = *characterHeads[i];
+        CardHeadPreview& head = *characterHeads[i];
         const bool shown = i < std::ssize(shownHeroes);
-        head.SetActive(shown);
-        if (!shown) continue;
-        // TODO(screens/cards): the slot's CardHeadPreview.Setup(shownHeroes[i], *database)
-        const CardAsset* card = database->Get(shownHeroes[i]);
-        head.Require<Image>().SetSprite(Theme::Toned("plate", Theme::ToneOf(Card::GetRarity(shownHeroes[i]))));
-        head.Child(0).Require<Text>().SetText(card ? card->Name() : std::string());
+        head.GetNode().SetActive(shown);
+        if (shown) head.Setup(shownHeroes[i], *database);
     }
     if (std::ssize(shownHeroes) > std::ssize(characterHeads)) shownHeroes.resize(characterHeads.size());
     return !shownHeroes.empty();
@@ -99,12 +99,12 @@ UI_WorldStageVisual& UI_StageSelect::CreateVisual() {
 }
 
 void UI_StageSelect::OnStartButtonPressed() {
-    // TODO(tutorial): return while Tutorial() blocks the element StartRunButton
+    if (Tutorial().IsTutorialBlockingElement(Element::StartRunButton)) return;
     Campaign().StartWorldStage(currentStageIndex);
 }
 
 void UI_StageSelect::OnBackButtonPressed() {
-    // TODO(ui): UI_BottomUI.ChangeMenuState(MenuState::Worlds)
+    UI().MenuButtons().ChangeMenuState(MenuState::Worlds);
 }
 
 void UI_StageSelect::OnMenuStateChanged(MenuState state) {
@@ -116,10 +116,8 @@ void UI_StageSelect::OnMenuStateChanged(MenuState state) {
 }
 
 void UI_StageSelect::OnTutorialChanged() {
-    // TODO(tutorial): not Tutorial().IsTutorialBlockingElement(StageSelectScroll)
-    uiSnappingScrollRect->EnableTutorialScroll(true);
-    // TODO(tutorial): interactable exactly while Tutorial() does not block the element StagesBackButton
-    backButton->SetInteractable(true);
+    uiSnappingScrollRect->EnableTutorialScroll(!Tutorial().IsTutorialBlockingElement(Element::StageSelectScroll));
+    backButton->SetInteractable(!Tutorial().IsTutorialBlockingElement(Element::StagesBackButton));
 }
 
 WorldStageState UI_StageSelect::StateOf(int stageIndex) const {

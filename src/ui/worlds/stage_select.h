@@ -8,6 +8,7 @@
 #include "ui/worlds/world_stage_base.h"
 
 class CardAssetDatabaseQV27;
+class CardHeadPreview;
 class Image;
 class InfoPopUp;
 struct StageData;
@@ -22,8 +23,7 @@ public:
     Ref<CardAssetDatabaseQV27> database;
     Ref<SmartButton> infoPopUpButton;
     Ref<InfoPopUp> infoPopUp;
-    // TODO(screens/cards): each slot is a CardHeadPreview, set up with the card id and the database
-    std::vector<Ref<Node>> characterHeads;
+    std::vector<Ref<CardHeadPreview>> characterHeads;
 
 private:
     void OnInitialize() override;

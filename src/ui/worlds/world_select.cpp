@@ -5,7 +5,10 @@
 #include "framework/text/set_text_core.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_settings.h"
+#include "tutorial/tutorial_controller.h"
 #include "ui/kit/smart_controls.h"
+#include "ui/menu/bottom_ui.h"
+#include "ui/shell/ui_controller.h"
 
 void UI_WorldProgressMark::SetActive(bool active) const {
     checkMark->SetActive(active);
@@ -58,7 +61,7 @@ WorldStageState UI_WorldSelect::StateOf(int world) const {
 }
 
 void UI_WorldSelect::OnStartButtonPressed() {
-    // TODO(ui): UI_BottomUI.ChangeMenuState(MenuState::Stages)
+    UI().MenuButtons().ChangeMenuState(MenuState::Stages);
 }
 
 void UI_WorldSelect::OnMenuStateChanged(MenuState state) {
@@ -70,8 +73,7 @@ void UI_WorldSelect::OnMenuStateChanged(MenuState state) {
 }
 
 void UI_WorldSelect::OnTutorialChanged() {
-    // TODO(tutorial): not Tutorial().IsTutorialBlockingElement(WorldSelectScroll)
-    uiSnappingScrollRect->EnableTutorialScroll(true);
+    uiSnappingScrollRect->EnableTutorialScroll(!Tutorial().IsTutorialBlockingElement(Element::WorldSelectScroll));
 }
 
 void UI_WorldSelect::Open() {

@@ -1,7 +1,10 @@
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/text/set_text_core.h"
+#include "screens/cards/card_head_preview.h"
 #include "screens/widgets/info_pop_up.h"
 #include "ui/kit/kit.h"
 #include "ui/worlds/stage_select.h"
@@ -10,6 +13,7 @@
 namespace {
 
 constexpr float reservedTop = 150;    // the counters of the menu
+constexpr float questsHeight = 270;   // the quest strip, which shows under the counters on the stages
 constexpr float reservedBottom = 300; // the menu's bar
 constexpr float cardSpacing = 70;
 
@@ -58,28 +62,56 @@ void BuildProgressMark(Node& node) {
     mark.imageColorInactive = Theme::night;
 }
 
-Vector2 CardSize(Node& middle, float widest) {
-    const float side = std::clamp(RectOf(middle).Size().y - 40, 360.0f, widest);
-    return {side, side};
-}
+// The cards are as tall as the middle of the screen allows, and the list pads its ends so that the first and last
+// can stand in the middle. The tab is built before the screen has its size, so this is done again whenever the tab
+// shows, and a card made later takes the size of the moment.
+class CardListArrangement : public Component {
+public:
+    Vector2 CardSize() const {
+        const float side = std::clamp(middle->Size().y - 40, 360.0f, widest);
+        return {side, side};
+    }
 
-// The title, and a list of cards in the middle. Answers the list's content.
-Node& BuildListPage(UI_WorldStageBase& tab, Node& node, float listBottom, float widest) {
+    Ref<RectTransform> middle;
+    Ref<RectTransform> viewport;
+    Ref<LayoutGroup> layout;
+    Ref<UI_WorldStageBase> tab;
+    float widest = 0;
+
+private:
+    void OnEnabled() override { Arrange(); }
+
+    void Arrange() const {
+        const Vector2 card = CardSize();
+        layout->padding = Margins::Sides((viewport->Size().x - card.x) / 2);
+        for (const Ref<UI_WorldStageVisual>& visual : tab->Visuals()) visual->rectTransform->SetSize(card);
+        Layout::ForceRebuild(layout->GetNode());
+    }
+};
+
+// The title `top` below the top of the screen, and a list of cards under it. Answers the list's content.
+Node& BuildListPage(UI_WorldStageBase& tab, Node& node, float top, float listBottom, float widest) {
     static const AnimatorController fade(UiMotion::ShowHide());
     const auto page = Kit::Page(node, {.backdrop = Tone::Night, .motion = fade});
     tab.animator = page.animator;
 
-    const auto ribbon = Kit::Ribbon(page.content, "Title", Place::At(Anchor::top, {0, -reservedTop}, {900, 164}), "");
+    const auto ribbon = Kit::Ribbon(page.content, "Title", Place::At(Anchor::top, {0, -top}, {900, 164}), "");
     tab.titleText = Kit::Outlet(ribbon.text);
 
-    Node& middle = AddRect(page.content, "Middle", Place::Fill({0, reservedTop + 190, 0, listBottom}));
-    const Vector2 card = CardSize(middle, widest);
-    UI_SnappingScrollRect& list = AddSnappingList(middle, "List", Place::Fill(), AxisX, card.x, cardSpacing);
+    Node& middle = AddRect(page.content, "Middle", Place::Fill({0, top + 190, 0, listBottom}));
+    auto& arrangement = node.Add<CardListArrangement>();
+    arrangement.middle = RectOf(middle);
+    arrangement.widest = widest;
+    arrangement.tab = tab;
+    UI_SnappingScrollRect& list =
+        AddSnappingList(middle, "List", Place::Fill(), AxisX, arrangement.CardSize().x, cardSpacing);
     // The neighbours show whole up to the edges of a wide screen.
     list.scrollRect->viewport->GetNode().Require<Mask>().SetEnabled(false);
+    arrangement.viewport = list.scrollRect->viewport;
+    arrangement.layout = list.scrollRect->content->GetNode().Get<LayoutGroup>();
     tab.uiSnappingScrollRect = list;
     tab.visualsSocket = list.scrollRect->content->GetNode();
-    tab.visualPrefab = [card](Node& entry) { BuildWorldStageVisual(entry, card); };
+    tab.visualPrefab = [sizing = Ref(arrangement)](Node& entry) { BuildWorldStageVisual(entry, sizing->CardSize()); };
     node.SetActive(false);
     return page.content;
 }
@@ -90,7 +122,8 @@ void BuildWorldStageVisual(Node& node, Vector2 size) {
     RectOf(node).SetPlace(Kit::Sized(size));
     auto& card = node.Add<UI_WorldStageVisual>();
     card.rectTransform = RectOf(node);
-    card.glow = Kit::Shape(node, "Glow", Place::Center(size * 1.35f), Shapes::glow);
+    // Parts that scale with the card are placed in fractions of it, since the card takes its size again later.
+    card.glow = Kit::Shape(node, "Glow", Place::Span({-0.175f, -0.175f}, {1.175f, 1.175f}), Shapes::glow);
     card.effect = Kit::Particles(node, Flourishes::Twinkle(size * 0.9f, Tone::Gold));
 
     Node& body = AddRect(node, "Body", Place::Fill());
@@ -100,21 +133,21 @@ void BuildWorldStageVisual(Node& node, Vector2 size) {
 
     Node& locked = CanvasGroupNode(body, "LockedLook", Place::Fill());
     Kit::RoundedBox(locked, "Shade", Place::Fill(16), 50, Theme::shade);
-    Kit::Icon(locked, "Lock", Place::Center(size * 0.34f), Icons::lock);
+    Kit::Icon(locked, "Lock", Place::Span({0.33f, 0.33f}, {0.67f, 0.67f}), Icons::lock);
     card.lockedButton = Kit::TapArea(locked, "LockedButton");
 
     Node& done = CanvasGroupNode(body, "CompletedLook", Place::Around(Anchor::topRight, {-40, -40}, {150, 150}));
     Kit::Badge(done, "Badge", Place::Fill(), "", Tone::Green);
     Kit::Icon(done, "Tick", Place::Fill(34), Icons::tick);
 
-    card.popUp = AddInfoPopUp(node, "Info", Place::At(Anchor::center, {0, size.y * 0.2f}, {560, 140}));
+    card.popUp = AddInfoPopUp(node, "Info", Place::At({0.5f, 0.7f}, {}, {560, 140}));
     card.animator = node.Add<Animator>(CardMotion());
 }
 
 UI_WorldSelect& BuildWorldSelect(Node& node) {
     auto& tab = node.Add<UI_WorldSelect>();
     tab.titleNameFormat = "{0}. {1}";
-    Node& content = BuildListPage(tab, node, reservedBottom + 400, 760);
+    Node& content = BuildListPage(tab, node, reservedTop, reservedBottom + 400, 760);
 
     const Kit::BarParts bar =
         Kit::Bar(content, "Progress", Place::At(Anchor::bottom, {0, reservedBottom + 290}, {640, 48}), Tone::Blue);
@@ -136,7 +169,7 @@ UI_StageSelect& BuildStageSelect(Node& node) {
     tab.titleNameFormat = "{0}-{1} {2}";
     tab.lockedStageProgressColor = Theme::Light(Tone::Red);
     tab.otherStageProgressColor = Theme::mist;
-    Node& content = BuildListPage(tab, node, reservedBottom + 560, 620);
+    Node& content = BuildListPage(tab, node, reservedTop + questsHeight, reservedBottom + 560, 620);
 
     Text& line = Kit::Label(content, "Progress", Place::At(Anchor::bottom, {0, reservedBottom + 460}, {900, 70}), "",
                             Theme::label);
@@ -147,11 +180,8 @@ UI_StageSelect& BuildStageSelect(Node& node) {
     auto& heroes = heroesNode.Add<UI_StageSelectNewHeroes>();
     Node& heroRow = Kit::Row(heroesNode, "Row", Place::Fill(), Theme::gap);
     Kit::FitWidth(Kit::Label(heroRow, "Label", Kit::Sized(0, 80), "New heroes", Theme::label));
-    for (int i = 0; i < 3; ++i) {
-        Image& plate = Kit::Plate(heroRow, "Head", Kit::Sized(180, 150), Tone::Grey);
-        Kit::Paragraph(plate.GetNode(), "Name", Place::Fill({12, 12, 12, 24}), "", Theme::caption);
-        heroes.characterHeads.emplace_back(plate.GetNode());
-    }
+    for (int i = 0; i < 3; ++i)
+        heroes.characterHeads.emplace_back(AddCardHeadPreview(heroRow, "Head", Kit::Sized(150, 150)));
     heroes.infoPopUpButton = Kit::RoundButton(heroRow, "Info", Kit::Sized(Theme::roundButton), Icons::info);
     heroes.infoPopUp = AddInfoPopUp(heroesNode, "InfoPopUp", Place::At(Anchor::top, {0, 130}, {720, 140}));
     heroes.infoPopUp->SetPopUpTextFormat("Win this stage and they join your draws");

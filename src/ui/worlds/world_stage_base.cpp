@@ -4,14 +4,18 @@
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_settings.h"
+#include "tutorial/tutorial_controller.h"
 #include "ui/kit/smart_controls.h"
+#include "ui/menu/bottom_ui.h"
+#include "ui/menu/main_menu.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/shell/ui_controller.h"
 
 void UI_WorldStageBase::OnInitialize() {
     uiSnappingScrollRect->Initialize(*this);
     startButton->onClick.AddListener(this, &UI_WorldStageBase::OnStartButtonPressed);
-    // TODO(ui): listen to the bottom bar's onMenuStateChanged with OnMenuStateChanged
-    // TODO(tutorial): listen to Tutorial().onTutorialChanged with OnTutorialChanged
+    UI().MenuButtons().onMenuStateChanged.AddListener(this, &UI_WorldStageBase::OnMenuStateChanged);
+    Tutorial().onTutorialChanged.AddListener(this, &UI_WorldStageBase::OnTutorialChanged);
     uiSnappingScrollRect->onCurrentTargetChanged.AddListener(this, &UI_WorldStageBase::OnScrollTargetChanged);
 }
 
@@ -28,8 +32,7 @@ int UI_WorldStageBase::GetCurrentUnlockedStageIndex(int worldIndex, int stageCou
 }
 
 bool UI_WorldStageBase::WaitForConditions() const {
-    // TODO(ui): true while any tab screen of the main menu (mainMenu's tabs) is visible
-    return false;
+    return UI().mainMenu->IsAnyMenuVisible();
 }
 
 CampaignGameMode& UI_WorldStageBase::Campaign() const {

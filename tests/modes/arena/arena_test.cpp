@@ -51,7 +51,7 @@ protected:
 
     void Win() {
         game->World().WinBattle();
-        Run(3);
+        Run(6); // the victory text shows before the battle is settled, and after
         ASSERT_TRUE(game->GameMode().IsInMenu());
     }
 

@@ -8,6 +8,7 @@
 #include "game/game_test.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/campaign_game_mode.h"
+#include "ui/hud/ui_hud.h"
 #include "ui/kit/kit.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/menu/main_menu.h"
@@ -36,10 +37,14 @@ protected:
     GameModeController& Modes() { return game->GameMode(); }
     UI_WaitingScreen& Waiting() { return *Ui().waitingScreen; }
 
+    // With time for the tab screens to close and open, which holds back any other change of tab. The run waits
+    // in a step where nothing happens by itself.
     void ReturnToMenu(BattleEndType end) {
-        Modes().SetRunState(RunState::Battle);
+        Modes().SetRunState(RunState::DeletePawn);
+        Run(1);
         Modes().ActiveGameMode()->SetBattleEndType(end);
         Modes().SetRunState(RunState::Menu);
+        Run(1);
     }
 
     std::vector<MenuState> heard;
@@ -88,8 +93,7 @@ TEST_F(Shell, ALockedButtonNeverShowsItsSticker) {
 }
 
 TEST_F(Shell, CountersShowOnlyWhereMoneyIsSpentAndThroughoutARun) {
-    UI_HardCurrency& gems = AddHardCurrency(Ui().GetNode(), Place::Center({300, 84}));
-    gems.Initialize(Ui());
+    UI_HardCurrency& gems = *Ui().hud->topUI->hardCurrency;
     ASSERT_TRUE(game->HardCurrency().Gain(5, "Test"));
     Step(2);
     EXPECT_EQ(gems.text->GetText(), game->HardCurrency().ToString());
@@ -100,9 +104,11 @@ TEST_F(Shell, CountersShowOnlyWhereMoneyIsSpentAndThroughoutARun) {
     Modes().SetRunState(RunState::Battle);
     EXPECT_TRUE(gems.GetNode().IsActiveSelf());
     Modes().SetRunState(RunState::Menu);
+    Run(1); // the world tab closes on the way into the run
     for (const auto& [tab, shown] : tabs) {
         Run(0.6f); // a tab screen that is still opening holds the bar
         Bar().ChangeMenuState(tab);
+        Run(1);
         EXPECT_EQ(gems.GetNode().IsActiveSelf(), shown) << static_cast<int>(tab);
     }
     Modes().SetRunState(RunState::ChoosingPawn);

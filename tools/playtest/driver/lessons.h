@@ -10,3 +10,8 @@ inline void CompleteShopLessons(TutorialController& tutorial) {
     tutorial.SetFTUE_ShopUnlock(TutorialState::Completed);
     tutorial.SetFTUE_ShopBuyChest(TutorialState::Completed);
 }
+
+// The team tab opens only once its lesson is done.
+inline void CompleteSetupLesson(TutorialController& tutorial) {
+    tutorial.SetFTUE_SetupTutorial(TutorialState::Completed);
+}

@@ -2,6 +2,7 @@
 #include "ui/setup/team_setup.h"
 
 #include "battle/team/team_setup_controller.h"
+#include "driver/lessons.h"
 #include "gallery/gallery.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/currencies/currency.h"
@@ -18,6 +19,10 @@ namespace {
 using enum CardID;
 
 void ShowTeamSetup(Driver& driver, Album& album) {
+    driver.WaitForGame();
+    // The bar reads the tab's lesson when it starts.
+    CompleteSetupLesson(*GameController::Current()->tutorial);
+    driver.Restart();
     driver.WaitForGame();
     GameBehaviour& game = Node::Create("Gallery").Add<GameBehaviour>();
     game.Initialize(*GameController::Current());

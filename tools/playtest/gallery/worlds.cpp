@@ -5,22 +5,13 @@
 #include "modes/campaign/campaign_game_mode.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/smart_controls.h"
+#include "ui/menu/bottom_ui.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/shell/ui_controller.h"
 #include "ui/worlds/stage_select.h"
 #include "ui/worlds/world_select.h"
 
 namespace {
-
-template <class Tab>
-Tab& AddTab(Tab& (*build)(Node&), std::string name) {
-    UIController& ui = *GameController::Current()->uiController;
-    Node& node = AddRect(ui.GetNode(), std::move(name), Place::Fill());
-    node.SetSiblingIndex(ui.uiPages->GetNode().SiblingIndex());
-    Tab& tab = build(node);
-    tab.Initialize(ui);
-    return tab;
-}
 
 void ShowWorlds(Driver& driver, Album& album) {
     driver.WaitForGame();
@@ -29,8 +20,9 @@ void ShowWorlds(Driver& driver, Album& album) {
     campaign.ReturnToMainMenu(BattleEndType::Invalid);
     campaign.SetUnlockedWorld(1);
     campaign.SetUnlockedStage(2);
-    UI_WorldSelect& worlds = AddTab(BuildWorldSelect, "Worlds");
-    UI_StageSelect& stages = AddTab(BuildStageSelect, "Stages");
+    GameController::Current()->progression->SetRunState(RunState::Menu);
+    UI_WorldSelect& worlds = GameController::Current()->uiController->WorldSelect();
+    UI_StageSelect& stages = GameController::Current()->uiController->StageSelect();
 
     worlds.OnMenuStateChanged(MenuState::Worlds);
     driver.Wait(1.5f);
@@ -44,8 +36,7 @@ void ShowWorlds(Driver& driver, Album& album) {
     worlds.uiSnappingScrollRect->SetTarget(worlds.Visuals()[1].Get(), true);
     driver.Wait(1);
 
-    worlds.OnMenuStateChanged(MenuState::Stages);
-    stages.OnMenuStateChanged(MenuState::Stages);
+    GameController::Current()->uiController->MenuButtons().ChangeMenuState(MenuState::Stages);
     driver.Wait(1.5f);
     album.Take("stage-current");
     stages.uiSnappingScrollRect->SetTarget(stages.Visuals()[3].Get(), true);

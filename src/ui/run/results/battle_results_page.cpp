@@ -22,9 +22,12 @@
 #include "modes/quests/campaign_quest_controller.h"
 #include "modes/quests/quest_system.h"
 #include "services/analytics/analytics_service.h"
+#include "ui/hud/ui_hud.h"
 #include "ui/kit/controls.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/quests/quest_visuals_battle_results.h"
+#include "ui/shell/ui_controller.h"
+#include "ui/shell/ui_particles.h"
 
 void UIPage_BattleResults::OnInitialize() {
     UIPage::OnInitialize();
@@ -281,12 +284,10 @@ Sequence UIPage_BattleResults::DoubleSequence() {
     pressedContinue = true;
 }
 
-void UIPage_BattleResults::FireMCParticles(Node& /*source*/, int amount) {
+void UIPage_BattleResults::FireMCParticles(Node& source, int amount) {
     const int particles = ArtSettings().particles->GetParticleAmount(RewardType::Currency_Medium, amount);
     Audio().Play(AudioSampleID::UI_CurrencyEarn);
-    // TODO(ui): UI().particles->Fire(particles, medium currency, from `source` to the top bar's medium-currency
-    // counter)
-    static_cast<void>(particles);
+    UI().particles->Fire(RewardType::Currency_Medium, &source, UI().hud->TargetCurrencyMedium(), particles);
 }
 
 void UIPage_BattleResults::Close() {

@@ -12,6 +12,7 @@
 #include "modes/campaign/boss_settings.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_settings.h"
+#include "screens/cards/card_head_preview.h"
 #include "ui/kit/controls.h"
 #include "ui/pages/ui_page_controller.h"
 
@@ -60,7 +61,7 @@ void UIPage_WorldComplete::HandleBoss(const CampaignWorldData& world) {
         if (!figure) return;
         bossCharacter = figure;
         figure->HideShadow();
-        // TODO(battle/presentation): the figure's SetEnemyGlowEnabled(true)
+        figure->SetEnemyGlowEnabled(true);
     });
 }
 
@@ -74,11 +75,7 @@ void UIPage_WorldComplete::HandleNewCards() {
         const UnitAsset* unit = CardDatabase().GetUnit(id);
         if (!unit || unit->worldStageToBeat < campaign.CurrentStageIndex()) continue;
         hasHeroeUnlocksToShow = true;
-        // TODO(screens): a CardHeadPreview from its template, Setup(*unit), in place of the figure
-        Node& seat = AddWorldCompleteHeroSeat(*collectionItemHolder, unit->name);
-        InstantiateAsyncCharacter(*unit, 1, seat, 0).Then(this, [](Character* hero) {
-            if (hero) hero->HideShadow();
-        });
+        AddWorldCompleteHeroSeat(*collectionItemHolder, unit->name).Setup(*unit);
     }
 }
 

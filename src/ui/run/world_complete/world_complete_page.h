@@ -66,5 +66,7 @@ private:
 };
 
 UIPage_WorldComplete& BuildWorldCompletePage(Node& node);
-// A small figure of a hero that joins, under the holder.
-Node& AddWorldCompleteHeroSeat(Node& holder, const std::string& name);
+class CardHeadPreview;
+
+// The head of a hero that joins, with its name, under the holder.
+CardHeadPreview& AddWorldCompleteHeroSeat(Node& holder, const std::string& name);

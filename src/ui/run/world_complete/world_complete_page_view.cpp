@@ -1,4 +1,5 @@
 #include "engine/ui/canvas_group.h"
+#include "screens/cards/card_head_preview.h"
 #include "ui/kit/kit.h"
 #include "ui/run/world_complete/world_complete_page.h"
 
@@ -104,8 +105,8 @@ UIPage_WorldComplete& BuildWorldCompletePage(Node& node) {
     return page;
 }
 
-Node& AddWorldCompleteHeroSeat(Node& holder, const std::string& name) {
+CardHeadPreview& AddWorldCompleteHeroSeat(Node& holder, const std::string& name) {
     Node& plate = Kit::Inset(holder, name, Kit::Sized(230, 300), Surface::Paper);
     Kit::Label(plate, "Name", Place::Bottom(56, {8, 0, 8, 10}), name, Theme::inkNote);
-    return Kit::Stage(plate, "Figure", Place::Fill({10, 10, 10, 66}), 2.2f);
+    return AddCardHeadPreview(plate, "Head", Place::At(Anchor::top, {0, -12}, {210, 210}));
 }
