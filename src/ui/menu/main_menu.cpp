@@ -5,7 +5,11 @@
 void UI_MainMenu::OnInitialize() {
     bottomUi->Initialize(*this);
     // TODO(ui): worldsMenu->Initialize(*this), stagesMenu->Initialize(*this)
-    // TODO(screens): eventsMenu, teamSetupMenu, collectMenu and shopMenu ->Initialize(*this), in this order
+    // TODO(screens): eventsMenu, teamSetupMenu and shopMenu ->Initialize(*this), around the collection in this order
+    if (collectMenu) {
+        collectMenu->Initialize(*this);
+        menuScreens.emplace_back(collectMenu);
+    }
     // TODO(ui): menuScreens = {shopMenu, worldsMenu, stagesMenu, collectMenu, teamSetupMenu, eventsMenu}
     bottomUi->onMenuStateChanged.AddListener(this, &UI_MainMenu::OnMenuStateChanged);
 }
@@ -13,7 +17,8 @@ void UI_MainMenu::OnInitialize() {
 void UI_MainMenu::HandleUpdate() {
     bottomUi->HandleUpdate();
     // TODO(ui): worldsMenu->HandleUpdate()
-    // TODO(screens): eventsMenu, teamSetupMenu, collectMenu and shopMenu ->HandleUpdate(), in this order
+    // TODO(screens): eventsMenu, teamSetupMenu and shopMenu ->HandleUpdate(), around the collection in this order
+    if (collectMenu) collectMenu->HandleUpdate();
 }
 
 bool UI_MainMenu::IsProcessingMenuChange() const {
@@ -33,6 +38,6 @@ bool UI_MainMenu::IsAnyMenuVisible() const {
 void UI_MainMenu::OnMenuStateChanged(MenuState state) {
     if (state == MenuState::None) return;
     // TODO(ui): activeMenu = worldsMenu for Worlds, stagesMenu for Stages
-    // TODO(screens): activeMenu = eventsMenu for Events, teamSetupMenu for Setup, collectMenu for Collection, shopMenu
-    // for Shop
+    // TODO(screens): activeMenu = eventsMenu for Events, teamSetupMenu for Setup, shopMenu for Shop
+    if (state == MenuState::Collection) activeMenu = collectMenu;
 }

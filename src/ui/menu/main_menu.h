@@ -20,8 +20,8 @@ public:
 
     Ref<UI_BottomUI> bottomUi;
     // TODO(ui): worldsMenu (UI_WorldSelect) and stagesMenu (UI_StageSelect)
-    // TODO(screens): eventsMenu (UI_Events), teamSetupMenu (UI_TeamSetup), collectMenu (UI_Collection) and shopMenu
-    // (UI_Shop)
+    // TODO(screens): eventsMenu (UI_Events), teamSetupMenu (UI_TeamSetup) and shopMenu (UI_Shop)
+    Ref<UI_MenuBase> collectMenu;
 
     // Shop, worlds, stages, collection, team setup and events.
     std::vector<Ref<UI_MenuBase>> menuScreens;

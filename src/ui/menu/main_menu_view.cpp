@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas_group.h"
+#include "screens/collection/collection.h"
 #include "screens/widgets/info_pop_up.h"
 #include "ui/kit/kit.h"
 #include "ui/menu/bottom_ui.h"
@@ -95,7 +96,8 @@ Button& AddBarButton(Node& row, Node& bar, const std::string& name, const std::s
 UI_MainMenu& BuildMainMenu(Node& node) {
     auto& menu = node.Add<UI_MainMenu>();
     // TODO(ui): the world select and the stage select, filling the screen behind the bar
-    // TODO(screens): the events, team setup, collection and shop screens, filling the screen behind the bar
+    // TODO(screens): the events, team setup and shop screens, filling the screen behind the bar
+    menu.collectMenu = BuildCollection(AddRect(node, "CollectionTab", Place::Fill()));
 
     Node& holder = AddRect(node, "BottomUI", Place::Fill());
     auto& bar = holder.Add<UI_BottomUI>();
