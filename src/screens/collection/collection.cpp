@@ -20,6 +20,8 @@
 #include "game/settings/art_settings.h"
 #include "game/settings/game_settings.h"
 #include "modes/campaign/campaign_settings.h"
+#include "screens/collection/collection_detail.h"
+#include "screens/collection/unit_skins.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_settings.h"
 #include "ui/kit/smart_controls.h"
@@ -217,7 +219,8 @@ void UI_Collection::OnInitialize() {
         UI().MenuButtons().onMenuStateChanged.AddLazyListener(this, &UI_Collection::OnMenuStateChanged);
         Tutorial().onTutorialChanged.AddLazyListener(this, &UI_Collection::OnTutorialChanged);
     }
-    // TODO(screens): the skin panel's onSkinEquipped with OnSkinEquipped, once the detail page has one
+    const Ref<UIPage_CollectionDetail>& detail = UIPages().collectionDetail;
+    if (detail && detail->skins) detail->skins->onSkinEquipped.AddLazyListener(this, &UI_Collection::OnSkinEquipped);
 }
 
 void UI_Collection::OnMenuStateChanged(MenuState state) {

@@ -21,12 +21,14 @@
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/art/icon_settings.h"
+#include "game/settings/art/particle_settings.h"
 #include "game/settings/art/rarity_color.h"
 #include "game/settings/art_settings.h"
 #include "game/settings/game_settings.h"
 #include "screens/cards/card_ui.h"
 #include "screens/collection/character_stats.h"
 #include "screens/collection/collection.h"
+#include "screens/collection/unit_skins.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/menu/main_menu.h"
@@ -79,6 +81,7 @@ void UI_UnitPreview::OnCharacterSkinIndexChanged(int skinIndex) {
 Sequence UI_UnitPreview::ReloadFigure() {
     characterPreview->HideAndUnload();
     co_await NextFrame();
+    characterPreview->HideAndUnload();
     UtilityExtensions::DestroyChildren(*characterPreview, true);
     characterPreview->ShowAndLoad();
 }
@@ -170,8 +173,9 @@ void UI_UnitUpgrade::OnClick() {
     const bool levelled = CardCollection().LevelUpCard(id, data.upgradeCost.cardsNeeded);
     UIPages().OpenCharacterUpgradeSequence(id);
     if (UI().particles) {
+        const int count = ArtSettings().particles->GetParticleAmount(RewardType::Currency_Medium, price);
         UI().particles->Fire(RewardType::Currency_Medium, UI().ParticleTarget(RewardType::Currency_Medium),
-                             upgradeButtonActive->GetNode(), price);
+                             upgradeButtonActive->GetNode(), count);
     }
     AudioSamplesExtension::Play(AudioSampleID::UI_LevelUpCharacter);
     Cards().OnCardUpgrade(id);
@@ -251,7 +255,11 @@ void UIPage_CollectionDetail::OnInitialize() {
     bonus->Initialize(*this);
     lockedView->controller = *this;
     lockedView->Initialize(*this);
-    // TODO(screens): the skin panel and the star variants, with the skin-index event wired to the preview
+    starVariants->Initialize(*this);
+    skins->controller = *this;
+    skins->Initialize(*this);
+    skins->onCurrentSkinIndexChanged.AddLazyListener(preview.Get(), &UI_UnitPreview::OnCharacterSkinIndexChanged);
+    starVariants->ListenToSkinChange(skins->onCurrentSkinIndexChanged);
 }
 
 CardID UIPage_CollectionDetail::CurrentlyViewing() const {
@@ -284,6 +292,8 @@ void UIPage_CollectionDetail::RequestPage(const UnitAsset& unit) {
     lockedView->GetNode().SetActive(!unlockShown);
     statistics->GetNode().SetActive(unlockShown);
 
+    starVariants->UpdateData(unit);
+    skins->UpdateData(&unit, card);
     preview->UpdateData(unit);
     bonus->UpdateData(unit);
     statistics->UpdateData(card);

@@ -16,6 +16,8 @@ class SmartButton;
 class Text;
 class TraitDisplay;
 class UIPage_CollectionDetail;
+class UI_UnitSkins;
+class UI_UnitStarVariants;
 class UnitCard;
 struct UnitAsset;
 
@@ -163,7 +165,8 @@ public:
     Ref<SetTextCore> nameText;
     Ref<SetTextCore> rarityText;
     Ref<SmartButton> closeButton;
-    // TODO(screens): skins (UI_UnitSkins) and starVariants (UI_UnitStarVariants), updated before the preview
+    Ref<UI_UnitSkins> skins;
+    Ref<UI_UnitStarVariants> starVariants;
     Ref<UI_UnitStatistics> statistics;
     Ref<UI_UnitPreview> preview;
     Ref<UI_UnitLegendaryBonus> bonus;

@@ -3,6 +3,8 @@
 #include "engine/ui/image.h"
 #include "framework/text/set_text_core.h"
 #include "screens/collection/collection_detail.h"
+#include "screens/collection/unit_skins.h"
+#include "screens/widgets/info_pop_up.h"
 #include "screens/widgets/ui_character.h"
 #include "ui/kit/kit.h"
 #include "ui/traits/trait_color_scheme.h"
@@ -12,8 +14,8 @@ namespace {
 
 constexpr float detailWidth = 960;
 constexpr float inner = detailWidth - 2 * Theme::margin;
-constexpr float figureHeight = 560;
-constexpr float lowerHeight = 560;
+constexpr float figureHeight = 520;
+constexpr float lowerHeight = 500;
 constexpr float statHeight = 84;
 
 StateMachine ChainsMotion() {
@@ -112,6 +114,73 @@ void BuildLocked(UI_UnitLocked& locked, Node& node) {
     locked.criteria = criteria;
 }
 
+StateMachine OpenOnFalse(const std::string& flag, const std::string& path) {
+    StateMachine machine;
+    machine.Add("Locked", AnimationClip().Alpha(path, {{0, 1}})).To("Opening", {When::False(flag)});
+    machine
+        .Add("Opening", UiMotion::Shake(path)
+                            .Scale(path, {{0.3f, 1}, {0.7f, 1.4f, Ease::Out}})
+                            .Alpha(path, {{0.3f, 1}, {0.7f, 0, Ease::In}}))
+        .Then("Open");
+    machine.Add("Open", AnimationClip().Alpha(path, {{0, 0}})).To("Locked", {When::True(flag)});
+    return machine;
+}
+
+void BuildSkins(UI_UnitSkins& skins, Node& window) {
+    skins.left =
+        Kit::RoundButton(window, "SkinLeft", Place::At(Anchor::bottomLeft, {16, 12}, {96, 96}), Icons::arrowLeft);
+    skins.right =
+        Kit::RoundButton(window, "SkinRight", Place::At(Anchor::bottomRight, {-16, 12}, {96, 96}), Icons::arrowRight);
+    Node& chains = AddRect(window, "SkinLocked", Place::Center({200, 200}, {0, 40}));
+    Kit::Icon(chains, "Chains", Place::Fill(), Icons::lock);
+    skins.skinLockedAnimator = chains.Add<Animator>(OpenOnFalse("Locked", "Chains"));
+
+    skins.headSkinSlotParent = Kit::Row(window, "Heads", Place::Top(100, {.top = 12}), Theme::smallGap);
+    skins.headContainer = [](Node& slot) {
+        RectOf(slot).SetPlace(Kit::Sized(96, 96));
+        Kit::RoundedBox(slot, "Back", Place::Fill(), 30, Theme::shade);
+        Kit::Stage(slot, "Head", Place::Fill(6), 1.0f);
+    };
+
+    const Place buttonPlace = Place::At(Anchor::right, {-16, 0}, {220, 96});
+    skins.equip = Kit::TextButton(window, "Equip", buttonPlace, {"WEAR", Tone::Blue});
+    skins.equipped = Kit::Tag(window, "Equipped", buttonPlace, "WORN", Tone::Green).node;
+    KitButton& buy = Kit::TextButton(window, "BuySkin", buttonPlace, {"<sprite=1> 0", Tone::Gold});
+    skins.buy = buy;
+    skins.buyButtonPriceTexts.emplace_back(Kit::Outlet(*buy.label, "<sprite=1> {0}"));
+    skins.buyEnabled = AddRect(buy.GetNode(), "Affordable", Place::Fill());
+    skins.buyDisabled = Kit::RoundedBox(*buy.body, "TooDear", Place::Fill(4), 30, Theme::shade).GetNode();
+}
+
+void BuildStarVariant(UI_UnitStarVariantEntry& entry, Node& tile, int stars) {
+    entry.variantID = stars;
+    Kit::Plate(tile, "Frame", Place::Fill(), Tone::Night);
+    Kit::Stars(tile, "Stars", Place::Top(36, {.top = 6}), stars, stars);
+    Node& socket = Kit::Stage(tile, "Figure", Place::Fill({8, 44, 8, 8}), 2.4f);
+    entry.character = socket.AddChild("Holder").Add<UI_Character>();
+
+    Node& locked = AddRect(tile, "LockedState", Place::Fill());
+    entry.lockedState = locked;
+    entry.lockButton = Kit::TapArea(locked, "LockTap");
+    Node& chains = AddRect(locked, "Chains", Place::Center({90, 90}, {0, -16}));
+    Kit::Icon(chains, "Lock", Place::Fill(), Icons::lock);
+    entry.lockAnimator = locked.Add<Animator>(OpenOnFalse("Locked", "Chains"));
+    entry.info = AddInfoPopUp(locked, "Info", Place::At(Anchor::top, {-200, 40}, {520, 140}));
+    entry.info->SetPopUpText("Make this hero ", std::to_string(stars) + " stars in battle", Theme::Deep(Tone::Red));
+
+    Node& claim = AddRect(tile, "ClaimState", Place::Fill());
+    entry.claimState = claim;
+    KitButton& claimButton =
+        Kit::TextButton(claim, "ClaimVariant", Place::Bottom(80, {6, 0, 6, 6}), {"<sprite=1> 0", Tone::Green});
+    entry.claimButton = claimButton;
+    entry.rewardText = Kit::Outlet(*claimButton.label, "<sprite=1> {0}");
+    entry.claimAnimator = claim.Add<Animator>(UiMotion::OnTrigger("Show", UiMotion::Bump("ClaimVariant")));
+
+    Node& claimed = AddRect(tile, "ClaimedState", Place::Fill());
+    entry.claimedState = claimed;
+    Kit::Icon(claimed, "Tick", Place::At(Anchor::bottomRight, {-8, 8}, {64, 64}), Icons::tick);
+}
+
 } // namespace
 
 UIPage_CollectionDetail& BuildCollectionDetailPage(Node& node) {
@@ -149,6 +218,23 @@ UIPage_CollectionDetail& BuildCollectionDetailPage(Node& node) {
     preview.typeSocket = typeSocket;
     preview.typeIcon = Kit::Icon(typeSocket, "Icon", Place::Fill(14));
     page.preview = preview;
+
+    Node& skinsNode = AddRect(stage, "Skins", Place::Fill());
+    auto& skins = skinsNode.Add<UI_UnitSkins>();
+    BuildSkins(skins, skinsNode);
+    page.skins = skins;
+
+    Node& variantsNode =
+        Kit::Column(stage, "StarVariants", Place::Span(Anchor::topRight, Anchor::topRight, {}), Theme::smallGap);
+    RectOf(variantsNode).SetPlace(Place::At(Anchor::topLeft, {16, -16}, {150, 0}));
+    auto& variants = variantsNode.Add<UI_UnitStarVariants>();
+    for (const int stars : {2, 3}) {
+        Node& tile = AddRect(variantsNode, "Variant" + std::to_string(stars), Kit::Sized(150, 170));
+        auto& entry = tile.Add<UI_UnitStarVariantEntry>();
+        BuildStarVariant(entry, tile, stars);
+        variants.starVariants.emplace_back(entry);
+    }
+    page.starVariants = variants;
 
     // Below the figure: the numbers, or the lock over them.
     Node& lower = AddRect(dialog.content, "Lower", Kit::Sized(inner, lowerHeight));

@@ -103,6 +103,8 @@ TEST_F(Shell, CountersShowOnlyWhereMoneyIsSpentAndThroughoutARun) {
     for (const auto& [tab, shown] : tabs) {
         Bar().ChangeMenuState(tab);
         EXPECT_EQ(gems.GetNode().IsActiveSelf(), shown) << static_cast<int>(tab);
+        // The bar takes no new choice while a tab screen opens or closes.
+        for (int frame = 0; frame < 120 && Ui().mainMenu->IsProcessingMenuChange(); ++frame) Step(1);
     }
     Modes().SetRunState(RunState::ChoosingPawn);
     EXPECT_TRUE(gems.GetNode().IsActiveSelf());
