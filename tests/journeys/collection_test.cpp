@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/units/unit_type.h"
 #include "driver/driver.h"
 #include "driver/on_screen.h"
 #include "engine/format/format.h"
@@ -19,6 +20,7 @@
 #include "modes/campaign/campaign_settings.h"
 #include "screens/collection/character_stats.h"
 #include "screens/collection/collection_detail.h"
+#include "screens/collection/unit_skins.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/menu/main_menu.h"
 #include "ui/pages/ui_page_controller.h"
@@ -174,6 +176,85 @@ TEST_F(CollectionJourney, AnUpgradeBumpsLevelThenDamageThenHealthAndPaysCoinsAnd
     driver.Wait(0.5f);
     EXPECT_TRUE(Detail().IsVisible());
     EXPECT_EQ(shown(Detail().statistics->progress->levelText), std::to_string(level + 1));
+}
+
+TEST_F(CollectionJourney, ABoughtSkinIsPaidOnceAndWornAndAStarRewardIsClaimedOnce) {
+    const UnitAsset& hero = UnownedHero();
+    ASSERT_TRUE(hero.HasSkins());
+    Ui().CardCollection().AddCard(hero.cardID, 1);
+    Ui().CardCollection().SetUnlockSeen(hero.cardID);
+    UnitCard& card = *Ui().Cards().GetUnitCard(hero.cardID, false);
+    ASSERT_TRUE(card.SetStarVariantSeen(2)); // made in battle
+    int equippedEvents = 0;
+    Detail().skins->onSkinEquipped.AddListener([&](CardID) { ++equippedEvents; });
+
+    OpenTab();
+    TapRow(hero.cardID);
+    UI_UnitSkins& skins = *Detail().skins;
+    ASSERT_TRUE(skins.GetNode().IsActiveInHierarchy());
+    driver.Tap("SkinRight");
+    driver.Wait(0.6f);
+    ASSERT_EQ(skins.CurrentSkinIndex(), 1);
+    EXPECT_FALSE(OnScreen::CanTap("Equip"));
+    const std::int64_t price = skins.currentSkinPrice;
+    ASSERT_GT(price, 0);
+    Ui().HardCurrency().Gain(price + 3, "Test");
+    const std::int64_t gems = Ui().HardCurrency().Current();
+    driver.Tap("BuySkin");
+    driver.Wait(0.6f);
+    EXPECT_EQ(Ui().HardCurrency().Current(), gems - price);
+    EXPECT_TRUE(card.HasSkin(1));
+    EXPECT_EQ(card.CurrentSkinIndex(), 1);
+    EXPECT_EQ(equippedEvents, 1);
+    EXPECT_FALSE(OnScreen::CanTap("BuySkin"));
+
+    // The two-star reward: its chains come off, then it pays once however often it is tapped.
+    UI_UnitStarVariantEntry& two = *Detail().starVariants->starVariants.front();
+    driver.WaitUntil([&] { return two.CanClaim() && !two.IsBusy(); }, "the reward to be offered", 4);
+    EXPECT_FALSE(Detail().starVariants->starVariants.back()->CanClaim());
+    const std::int64_t before = Ui().HardCurrency().Current();
+    driver.Tap(two.claimButton->GetNode());
+    driver.Wait(0.2f);
+    if (const TapTarget again = OnScreen::Aim(two.claimButton->GetNode()); again.position) driver.Tap(*again.position);
+    driver.Wait(2);
+    EXPECT_EQ(Ui().HardCurrency().Current(), before + Ui().GameSettings().starVariants.StarLevel2Reward);
+    EXPECT_TRUE(card.HasClaimedStarVariantReward(2));
+    EXPECT_TRUE(two.claimedState->IsActiveSelf());
+}
+
+TEST_F(CollectionJourney, FiltersShowOneRarityOrTypeAndAllBringsEveryRowBackAfterAnotherShow) {
+    OpenTab();
+    driver.Tap("Worlds");
+    driver.Wait(1);
+    OpenTab(); // the filters are set up again at every show
+    const auto shownRows = [] {
+        std::vector<CollectionItem*> rows;
+        for (const Ref<CollectionItem>& item : Tab().Items()) {
+            if (item->GetNode().IsActiveSelf()) rows.push_back(item.Get());
+        }
+        return rows;
+    };
+    const struct {
+        std::string_view button;
+        std::function<bool(const CollectionItem&)> belongs;
+    } cases[] = {
+        {"FilterLegendary", [](const CollectionItem& row) { return row.Rarity() == Card::Rarity::Legendary; }},
+        {"FilterRare", [](const CollectionItem& row) { return row.Rarity() == Card::Rarity::Rare; }},
+        {"FilterRanged", [](const CollectionItem& row) { return row.Type() == UnitType::Ranged; }},
+    };
+    for (const auto& [button, belongs] : cases) {
+        driver.Tap(button);
+        driver.Wait(0.6f);
+        const std::vector<CollectionItem*> rows = shownRows();
+        EXPECT_FALSE(rows.empty()) << button;
+        for (const CollectionItem* row : rows) EXPECT_TRUE(belongs(*row)) << button << " " << row->Asset->Name();
+        for (const Ref<CollectionFilterButton>& filter : Tab().filterButtons) {
+            EXPECT_EQ(filter->activeHighlight->IsActiveSelf(), "Filter" + EnumName(filter->sortingOption) == button);
+        }
+    }
+    driver.Tap("FilterAll");
+    driver.Wait(0.6f);
+    EXPECT_EQ(shownRows().size(), Tab().Items().size());
 }
 
 TEST(UpgradePrice, FiveDigitsOrMoreTakeTheShortFormWithoutSurroundingBlanks) {
