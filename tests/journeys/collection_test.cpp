@@ -192,6 +192,7 @@ TEST_F(CollectionJourney, ABoughtSkinIsPaidOnceAndWornAndAStarRewardIsClaimedOnc
     TapRow(hero.cardID);
     UI_UnitSkins& skins = *Detail().skins;
     ASSERT_TRUE(skins.GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(std::ssize(skins.characterHeads), std::ssize(hero.characterSkins));
     driver.Tap("SkinRight");
     driver.Wait(0.6f);
     ASSERT_EQ(skins.CurrentSkinIndex(), 1);

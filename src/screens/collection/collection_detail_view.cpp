@@ -139,7 +139,7 @@ void BuildSkins(UI_UnitSkins& skins, Node& window) {
     skins.headContainer = [](Node& slot) {
         RectOf(slot).SetPlace(Kit::Sized(96, 96));
         Kit::RoundedBox(slot, "Back", Place::Fill(), 30, Theme::shade);
-        Kit::Stage(slot, "Head", Place::Fill(6), 1.0f);
+        Kit::Stage(slot, "Head", Place::Fill({6, 6, 6, 48}), 0.3f);
     };
 
     const Place buttonPlace = Place::At(Anchor::right, {-16, 0}, {220, 96});
@@ -213,7 +213,7 @@ UIPage_CollectionDetail& BuildCollectionDetailPage(Node& node) {
     auto& figure = socket.AddChild("Holder").Add<UI_Character>();
     preview.characterPreview = figure;
     Node& typeSocket =
-        Kit::RoundedBox(previewNode, "Type", Place::At(Anchor::topLeft, {24, -24}, {110, 110}), 55, Theme::ink)
+        Kit::RoundedBox(previewNode, "Type", Place::At(Anchor::topRight, {-24, -24}, {110, 110}), 55, Theme::ink)
             .GetNode();
     preview.typeSocket = typeSocket;
     preview.typeIcon = Kit::Icon(typeSocket, "Icon", Place::Fill(14));
