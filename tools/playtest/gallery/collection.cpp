@@ -1,9 +1,12 @@
 // The collection tab, a hero's detail page, and the count-up after an upgrade.
 #include "screens/collection/collection.h"
 
+#include "driver/on_screen.h"
 #include "gallery/gallery.h"
 #include "game/cards/card_asset_database.h"
 #include "game/cards/card_collection_controller.h"
+#include "game/cards/cards_controller.h"
+#include "game/cards/unit_card.h"
 #include "game/currencies/currency.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
@@ -43,6 +46,18 @@ void ShowCollection(Driver& driver, Album& album) {
     album.Take("upgrade");
     driver.WaitUntil([&] { return !ui.uiPages->characterStats->IsRequestedOrVisible(); }, "the count-up to end", 10);
     driver.Wait(0.5f);
+    ui.uiPages->collectionDetail->ForceClose();
+    driver.Wait(1);
+
+    // Short of coins, with a star reward waiting and a skin on offer.
+    CollectionItem& second = *tab.Items()[1];
+    ui.MediumCurrency().Spend(ui.MediumCurrency().Current(), "Gallery");
+    ui.Cards().GetUnitCard(second.ID(), false)->SetStarVariantSeen(2);
+    driver.Tap(second.SelectButton()->GetNode());
+    driver.Wait(2.5f);
+    if (OnScreen::CanTap("SkinRight")) driver.Tap("SkinRight");
+    driver.Wait(1);
+    album.Take("rewards");
     ui.uiPages->collectionDetail->ForceClose();
     driver.Wait(1);
 
