@@ -1,5 +1,6 @@
 #include "ui/menu/main_menu.h"
 
+#include "screens/collection/collection.h"
 #include "screens/shop/shop_screen.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/setup/team_setup.h"
@@ -12,10 +13,10 @@ void UI_MainMenu::OnInitialize() {
     stagesMenu->Initialize(*this);
     // TODO(screens): eventsMenu->Initialize(*this), before the team setup
     teamSetupMenu->Initialize(*this);
-    // TODO(screens): collectMenu->Initialize(*this), before the shop
+    collectMenu->Initialize(*this);
     shopMenu->Initialize(*this);
-    // TODO(screens): collectMenu after the stages, and eventsMenu last
-    menuScreens = {shopMenu, worldsMenu, stagesMenu, teamSetupMenu};
+    // TODO(screens): eventsMenu last
+    menuScreens = {shopMenu, worldsMenu, stagesMenu, collectMenu, teamSetupMenu};
     bottomUi->onMenuStateChanged.AddListener(this, &UI_MainMenu::OnMenuStateChanged);
 }
 
@@ -24,7 +25,7 @@ void UI_MainMenu::HandleUpdate() {
     worldsMenu->HandleUpdate();
     // TODO(screens): eventsMenu->HandleUpdate(), before the team setup
     teamSetupMenu->HandleUpdate();
-    // TODO(screens): collectMenu->HandleUpdate(), before the shop
+    collectMenu->HandleUpdate();
     shopMenu->HandleUpdate();
 }
 
@@ -46,7 +47,8 @@ void UI_MainMenu::OnMenuStateChanged(MenuState state) {
     if (state == MenuState::None) return;
     if (state == MenuState::Worlds) activeMenu = worldsMenu;
     if (state == MenuState::Stages) activeMenu = stagesMenu;
-    // TODO(screens): activeMenu = eventsMenu for Events, collectMenu for Collection
+    // TODO(screens): activeMenu = eventsMenu for Events
+    if (state == MenuState::Collection) activeMenu = collectMenu;
     if (state == MenuState::Setup) activeMenu = teamSetupMenu;
     if (state == MenuState::Shop) activeMenu = shopMenu;
 }

@@ -7,6 +7,7 @@
 #include "ui/menu/menu_base.h"
 
 class UI_BottomUI;
+class UI_Collection;
 class UI_Shop;
 class UI_StageSelect;
 class UI_TeamSetup;
@@ -27,7 +28,7 @@ public:
     Ref<UI_StageSelect> stagesMenu;
     // TODO(screens): eventsMenu (UI_Events), before the team setup
     Ref<UI_TeamSetup> teamSetupMenu;
-    // TODO(screens): collectMenu (UI_Collection), before the shop
+    Ref<UI_Collection> collectMenu;
     Ref<UI_Shop> shopMenu;
 
     // Shop, worlds, stages, collection, team setup and events.

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas_group.h"
+#include "screens/collection/collection.h"
 #include "screens/shop/shop_screen.h"
 #include "screens/widgets/info_pop_up.h"
 #include "ui/kit/kit.h"
@@ -102,7 +103,7 @@ UI_MainMenu& BuildMainMenu(Node& node) {
     menu.stagesMenu = BuildStageSelect(AddRect(node, "Stages", Place::Fill()));
     // TODO(screens): the events screen, filling the screen behind the bar
     menu.teamSetupMenu = BuildTeamSetup(AddRect(node, "TeamSetup", Place::Fill()));
-    // TODO(screens): the collection screen, filling the screen behind the bar
+    menu.collectMenu = BuildCollection(AddRect(node, "CollectionTab", Place::Fill()));
     Node& shop = AddRect(node, "ShopScreen", Place::Fill());
     shop.SetActive(false);
     menu.shopMenu = BuildShop(shop);

@@ -4,6 +4,8 @@
 #include "battle/world/world_controller.h"
 #include "engine/animation/animator.h"
 #include "game/run/game_mode_controller.h"
+#include "screens/collection/character_stats.h"
+#include "screens/collection/collection_detail.h"
 #include "screens/lootbox/lootbox_info_page.h"
 #include "screens/prompts/announcement_page.h"
 #include "screens/prompts/generic_question_page.h"
@@ -178,6 +180,14 @@ Sequence UIPageController::OpenNewMergeWhenQuiet(const UnitAsset* unit, int star
     co_await Seconds(delay);
     while (IsShowingPage() || World().merge->Merging() || Tutorial().IsActive()) co_await NextFrame();
     newMerge->RequestPage(*unit, starLevel);
+}
+
+void UIPageController::RequestCollectionDetail(const UnitAsset& unit) {
+    collectionDetail->RequestPage(unit);
+}
+
+void UIPageController::OpenCharacterUpgradeSequence(CardID id) {
+    characterStats->ShowAsUpgradeSequence(id);
 }
 
 void UIPageController::OpenTraitInfo(TraitType type) {

@@ -8,11 +8,14 @@
 #include "economy/lootboxes/lootbox_id.h"
 #include "engine/events/delegate.h"
 #include "framework/events/typed_events.h"
+#include "game/cards/card_id.h"
 #include "ui/pages/ui_page.h"
 
 class GenericInteractionUI;
 class LootboxOpeningUI;
 class UIPage_BattleResults;
+class UIPage_CharacterStats;
+class UIPage_CollectionDetail;
 class UIPage_BenchFull;
 class UIPage_CharacterSelection;
 class UIPage_LootboxInfo;
@@ -81,13 +84,16 @@ public:
     // Nothing while the page is up or coming.
     void OpenTraitInfo(TraitType type);
 
-    // TODO(screens): the collection's, shop's and battle pass's pages and their entry points:
-    // OpenCharacterUpgradeSequence, RequestCollectionDetail, OpenOfferScreen,
+    // TODO(screens): the offers' and battle pass's pages and their entry points: OpenOfferScreen,
     // OpenBattlePassCelebration, OpenEndOfSeason, OpenBattlePassMilestones, OpenBuyBattlePass
 
     // The shop's pop-ups. The claim pop-up shows the bought products that wait, one after the other.
     void OpenShopUnlock();
     void OpenIAPClaimPopup();
+
+    // The collection: a hero's detail page, and the count-up after an upgrade over it.
+    void RequestCollectionDetail(const UnitAsset& unit);
+    void OpenCharacterUpgradeSequence(CardID id);
 
     // TODO(screens): the arena's pages and their entry points: OpenEndOfEvent (outside the menu, during a tutorial step
     // or behind a page that cannot be stacked on, it waits through OpenWhen for CanOpenEndOfEventScreen),
@@ -133,6 +139,8 @@ public:
     Ref<UIPage_NewCharacters> newCharacters;
     Ref<UIPage_NewMerge> newMerge;
     Ref<UIPage_TraitInfo> traitInfo;
+    Ref<UIPage_CollectionDetail> collectionDetail;
+    Ref<UIPage_CharacterStats> characterStats;
     std::vector<Ref<UIPage>> pages; // those to initialise
     Ref<Animator> animator;         // the background's; may be none
     Ref<Node> backgroundFlair;      // may be none

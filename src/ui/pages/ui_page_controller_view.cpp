@@ -1,3 +1,5 @@
+#include "screens/collection/character_stats.h"
+#include "screens/collection/collection_detail.h"
 #include "screens/lootbox/lootbox_info_page.h"
 #include "screens/lootbox/lootbox_opening_ui.h"
 #include "screens/prompts/announcement_page.h"
@@ -71,5 +73,9 @@ UIPageController& BuildPages(Node& node) {
     controller.newCharacters = AddPage(controller, "NewCharacters", BuildNewCharactersPage);
     controller.newMerge = AddPage(controller, "NewMerge", BuildNewMergePage);
     controller.traitInfo = AddPage(controller, "TraitInfo", BuildTraitInfoPage);
+
+    // The collection's pages; the count-up of an upgrade stacks over the detail page.
+    controller.collectionDetail = AddPage(controller, "CollectionDetail", BuildCollectionDetailPage);
+    controller.characterStats = AddPage(controller, "CharacterStats", BuildCharacterStatsPage);
     return controller;
 }

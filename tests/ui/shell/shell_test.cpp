@@ -110,6 +110,8 @@ TEST_F(Shell, CountersShowOnlyWhereMoneyIsSpentAndThroughoutARun) {
         Bar().ChangeMenuState(tab);
         Run(1);
         EXPECT_EQ(gems.GetNode().IsActiveSelf(), shown) << static_cast<int>(tab);
+        // The bar takes no new choice while a tab screen opens or closes.
+        for (int frame = 0; frame < 120 && Ui().mainMenu->IsProcessingMenuChange(); ++frame) Step(1);
     }
     Modes().SetRunState(RunState::ChoosingPawn);
     EXPECT_TRUE(gems.GetNode().IsActiveSelf());
