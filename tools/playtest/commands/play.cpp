@@ -20,6 +20,7 @@
 #include "ui/pick/character_selection_page.h"
 #include "ui/reveal/new_merge_page.h"
 #include "ui/run/results/battle_results_page.h"
+#include "ui/run/revive/revive_prompt.h"
 #include "ui/shell/ui_controller.h"
 
 namespace {
@@ -86,6 +87,7 @@ private:
         if (pages.benchFull->IsVisible()) return MakeRoom();
         if (pages.lootboxes->IsVisible()) return OpenTheBox();
         if (pages.battleResults->IsVisible()) return TakeTheResults();
+        if (pages.revivePrompt->IsVisible()) return TapIfThere("Video"); // else the countdown ends the run
         if (pages.IsShowingPage()) return AnswerThePage();
         switch (State()) {
             case RunState::PreparingForBattle:
@@ -137,6 +139,8 @@ private:
                 bestCount = alike;
             }
         }
+        // A free video rolls the whole hand again when nothing in it merges.
+        if (bestCount == 0 && !owned.empty() && TapIfThere("Reroll All")) return true;
         const std::string name = fmt::format("Card {}", best + 1);
         if (!OnScreen::CanTap(name)) return false;
         driver.Tap(name);
@@ -171,9 +175,8 @@ private:
                 }
             }
         }
-        if (!TapIfThere("Battle")) return false;
-        ++battles;
-        return true;
+        if (TapIfThere("ExtraStarVideo")) return true;
+        return TapIfThere("Battle");
     }
 
     std::optional<Vector2> FreeSquare() const {
@@ -252,7 +255,6 @@ private:
     Driver& driver;
     Tally tally;
     float lastProgress = 0;
-    int battles = 0;
     bool countedRun = false;
 };
 
