@@ -235,10 +235,22 @@ private:
         return false;
     }
 
-    // The furthest unlocked stage of the furthest unlocked world.
+    // Back in the menu, the free gifts and finished quests of the tabs are claimed, and then the furthest unlocked
+    // stage of the furthest unlocked world is started.
     bool ChooseAStage() {
-        if (TapIfThere("Claim")) return true; // a finished quest
-        countedRun = false;
+        if (countedRun) {
+            countedRun = false;
+            tabsToVisit = {"Shop", "Events", "Worlds"};
+        }
+        if (TapIfThere("Claim")) return true;
+        while (!tabsToVisit.empty()) {
+            const std::string_view tab = tabsToVisit.front();
+            tabsToVisit.erase(tabsToVisit.begin());
+            if (TapIfThere(tab)) {
+                driver.Wait(1);
+                return true;
+            }
+        }
         for (const std::string_view name : {"Play", "Start"}) {
             if (TapIfThere(name)) return true;
         }
@@ -256,6 +268,7 @@ private:
     Tally tally;
     float lastProgress = 0;
     bool countedRun = false;
+    std::vector<std::string_view> tabsToVisit;
 };
 
 class PlayCommand : public Command {
