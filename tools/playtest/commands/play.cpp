@@ -78,6 +78,12 @@ private:
     float Played() const { return static_cast<float>(driver.Frames()) * Driver::frameLength; }
     void Progressed() { lastProgress = Played(); }
 
+    // The middle of the screen's width, at this fraction of its height from the top.
+    Vector2 Across(float down) const {
+        const PixelSize size = driver.Options().size;
+        return {static_cast<float>(size.width) / 2, static_cast<float>(size.height) * down};
+    }
+
     // One step of play, when there is one to take.
     bool Act() {
         if (TapIfThere("SampleVideo/Safe/Content/Close")) return true; // a video watched to its end
@@ -109,7 +115,7 @@ private:
     // A merge's first stars are celebrated until the screen is touched.
     bool GoOnFromACelebration() {
         driver.Wait(1.5f);
-        driver.Tap(Vector2(270, 585));
+        driver.Tap(Across(0.5f));
         driver.WaitUntil([] { return !Pages().newMerge->IsRequestedOrVisible(); }, "the celebration to close");
         Progressed();
         return true;
@@ -203,7 +209,7 @@ private:
         }
         // With nothing to claim, a tap hurries the page, and a later one closes it.
         driver.Wait(1);
-        driver.Tap(Vector2(270, 1100));
+        driver.Tap(Across(0.94f));
         if (!Pages().battleResults->IsRequestedOrVisible()) CountTheRun(defeat);
         return true;
     }
@@ -219,7 +225,7 @@ private:
     bool OpenTheBox() {
         LootboxOpeningUI& box = *Pages().lootboxes;
         if (box.IsOverviewActive() && !box.IsRevealing()) return TapIfThere("Claim");
-        driver.Tap(Vector2(270, 700));
+        driver.Tap(Across(0.6f));
         driver.Wait(0.8f);
         Progressed();
         return true;
@@ -231,7 +237,7 @@ private:
             if (TapIfThere(name)) return true;
         }
         driver.Wait(1);
-        driver.Tap(Vector2(270, 1000));
+        driver.Tap(Across(0.85f));
         return false;
     }
 
