@@ -289,6 +289,13 @@ public:
         int played = 0;
         playtest.Attempt("play", playtest.options, [&](Driver& driver) {
             driver.Launch();
+            if (driver.Options().asksConsent) {
+                driver.WaitUntil([] { return OnScreen::CanTap("Agree"); }, "the consent screen");
+                driver.Wait(2); // as long as a player takes to read it
+                driver.Tap("Agree");
+                driver.Wait(1);
+                driver.TapWhenReady("Accept");
+            }
             driver.WaitForGame();
             Player player(driver);
             for (int day = 1; day <= days; ++day) {
