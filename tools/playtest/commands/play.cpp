@@ -76,6 +76,7 @@ public:
 
 private:
     float Played() const { return static_cast<float>(driver.Frames()) * Driver::frameLength; }
+    // A hero picked or placed, a battle begun or a run ended: taps that change nothing are no progress.
     void Progressed() { lastProgress = Played(); }
 
     // The middle of the screen's width, at this fraction of its height from the top.
@@ -108,7 +109,6 @@ private:
     bool TapIfThere(std::string_view name) {
         if (!OnScreen::CanTap(name)) return false;
         driver.Tap(name);
-        Progressed();
         return true;
     }
 
@@ -162,7 +162,6 @@ private:
         const auto weakest = std::ranges::min_element(benched, {}, [](const auto& pawn) { return pawn->StarLevel(); });
         driver.Tap(Battlefield::ScreenPoint((*weakest)->Position()));
         driver.Wait(1.5f);
-        Progressed();
         return true;
     }
 
@@ -182,7 +181,9 @@ private:
             }
         }
         if (TapIfThere("ExtraStarVideo")) return true;
-        return TapIfThere("Battle");
+        if (!TapIfThere("Battle")) return false;
+        Progressed();
+        return true;
     }
 
     std::optional<Vector2> FreeSquare() const {
@@ -227,7 +228,6 @@ private:
         if (box.IsOverviewActive() && !box.IsRevealing()) return TapIfThere("Claim");
         driver.Tap(Across(0.6f));
         driver.Wait(0.8f);
-        Progressed();
         return true;
     }
 
@@ -266,7 +266,7 @@ private:
         campaign.SetCurrentWorldIndex(campaign.UnlockedWorldIndex());
         campaign.StartWorldStage(campaign.UnlockedStageIndex());
         driver.Wait(0.5f);
-        Progressed();
+        if (State() != RunState::Menu) Progressed();
         return true;
     }
 
