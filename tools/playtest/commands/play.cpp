@@ -302,7 +302,7 @@ public:
                 player.PlayFor(minutesADay * 60);
                 played = day;
                 PrintDay(day, player.Figures());
-                if (day < days) driver.Background(hoursBetweenDays);
+                if (day < days) LeaveUntilTomorrow(driver);
             }
             highest = Highest();
         });
@@ -310,6 +310,14 @@ public:
     }
 
 private:
+    // The phone is put away for the night, the game is closed by then, and it is launched again the next morning,
+    // wherever the run had got to.
+    static void LeaveUntilTomorrow(Driver& driver) {
+        driver.Background(hoursBetweenDays);
+        driver.Restart();
+        driver.WaitForGame();
+    }
+
     // Counted from 1.
     static std::pair<int, int> Highest() {
         return {Campaign().UnlockedWorldIndex() + 1, Campaign().UnlockedStageIndex() + 1};
