@@ -225,7 +225,8 @@ private:
 
     bool OpenTheBox() {
         LootboxOpeningUI& box = *Pages().lootboxes;
-        if (box.IsOverviewActive() && !box.IsRevealing()) return TapIfThere("Claim");
+        // A free video adds cards to the box, once.
+        if (box.IsOverviewActive() && !box.IsRevealing()) return TapIfThere("Video") || TapIfThere("Claim");
         driver.Tap(Across(0.6f));
         driver.Wait(0.8f);
         return true;
