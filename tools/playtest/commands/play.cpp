@@ -261,13 +261,9 @@ private:
         for (const std::string_view name : {"Play", "Start"}) {
             if (TapIfThere(name)) return true;
         }
-        // TODO(ui/menu): the world and stage tabs are not yet reached from the bottom bar, so the stage is started
-        // here as its Start button would.
-        CampaignGameMode& campaign = Campaign();
-        campaign.SetCurrentWorldIndex(campaign.UnlockedWorldIndex());
-        campaign.StartWorldStage(campaign.UnlockedStageIndex());
+        // The tabs are still opening or closing.
         driver.Wait(0.5f);
-        if (State() != RunState::Menu) Progressed();
+        if (!TapIfThere("Worlds")) driver.Wait(0.5f);
         return true;
     }
 
