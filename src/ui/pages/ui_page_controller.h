@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "economy/lootboxes/lootbox_id.h"
@@ -11,7 +12,11 @@
 
 class GenericInteractionUI;
 class LootboxOpeningUI;
+class UIPage_BattlePassCelebration;
+class UIPage_BattlePassEndOfSeason;
+class UIPage_BattlePassMilestones;
 class UIPage_BattleResults;
+class UIPage_BuyBattlePass;
 class UIPage_LootboxInfo;
 class UIPage_ReviveHardCurrencyShop;
 class UIPage_RevivePrompt;
@@ -60,9 +65,16 @@ public:
     // The action runs once the page has started closing.
     void OpenLootboxInfo(const ShopLootboxItem& item, bool isModal, std::function<void()> action);
 
-    // TODO(screens): the collection's, shop's and battle pass's pages and their entry points:
-    // OpenCharacterUpgradeSequence, RequestCollectionDetail, OpenOfferScreen, OpenShopUnlock,
-    // OpenIAPClaimPopup, OpenBattlePassCelebration, OpenEndOfSeason, OpenBattlePassMilestones, OpenBuyBattlePass
+    // TODO(screens): the collection's and shop's pages and their entry points: OpenCharacterUpgradeSequence,
+    // RequestCollectionDetail, OpenOfferScreen, OpenShopUnlock, OpenIAPClaimPopup
+
+    // The battle pass. Each does nothing while its page is up or coming.
+    // Stacked over a page that is showing, or else requested.
+    void OpenBattlePassCelebration();
+    void OpenEndOfSeason();
+    // Also nothing while the tutorial holds the milestones back. Waits until the page is running.
+    void OpenBattlePassMilestones(std::optional<int> pingTo = std::nullopt);
+    void OpenBuyBattlePass(bool isModal);
 
     // TODO(screens): the arena's pages and their entry points: OpenEndOfEvent (outside the menu, during a tutorial step
     // or behind a page that cannot be stacked on, it waits through OpenWhen for CanOpenEndOfEventScreen),
@@ -70,8 +82,7 @@ public:
 
     // TODO(screens): the remaining prompts and their entry points: ShowRateUs, OpenAnnouncement, TryOpenSurvey.
     // ShowRateUs waits, when a page is showing or a tutorial step is active, through OpenWhen until neither holds, the
-    // arena's quest lesson is done and MenuButtons() is on Stages or Events; OpenBattlePassMilestones waits until its
-    // page IsRunning
+    // arena's quest lesson is done and MenuButtons() is on Stages or Events
 
     // The pages call these.
     void OpenPage(bool withFlair, UIPage* page);
@@ -95,6 +106,11 @@ public:
     // The lootbox queue stacks this one itself.
     Ref<LootboxOpeningUI> lootboxes;
     Ref<UIPage_LootboxInfo> lootboxInfo;
+    // The battle pass.
+    Ref<UIPage_BattlePassMilestones> battlePassMilestones;
+    Ref<UIPage_BuyBattlePass> buyBattlePass;
+    Ref<UIPage_BattlePassCelebration> battlePassCelebration;
+    Ref<UIPage_BattlePassEndOfSeason> endOfSeason;
     std::vector<Ref<UIPage>> pages; // those to initialise
     Ref<Animator> animator;         // the background's; may be none
     Ref<Node> backgroundFlair;      // may be none

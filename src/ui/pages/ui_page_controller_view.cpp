@@ -1,3 +1,4 @@
+#include "screens/battle_pass/battle_pass_pages.h"
 #include "screens/lootbox/lootbox_info_page.h"
 #include "screens/lootbox/lootbox_opening_ui.h"
 #include "screens/prompts/generic_interaction_ui.h"
@@ -48,5 +49,11 @@ UIPageController& BuildPages(Node& node) {
 
     controller.lootboxes = AddPage(controller, "LootboxOpening", BuildLootboxOpeningUI);
     controller.lootboxInfo = AddPage(controller, "LootboxInfo", BuildLootboxInfoPage);
+
+    // The battle pass. The celebration comes before the milestones, which listen to it.
+    controller.battlePassCelebration = AddPage(controller, "BattlePassCelebration", BuildBattlePassCelebrationPage);
+    controller.battlePassMilestones = AddPage(controller, "BattlePassMilestones", BuildBattlePassMilestonesPage);
+    controller.buyBattlePass = AddPage(controller, "BuyBattlePass", BuildBuyBattlePassPage);
+    controller.endOfSeason = AddPage(controller, "BattlePassEndOfSeason", BuildBattlePassEndOfSeasonPage);
     return controller;
 }
