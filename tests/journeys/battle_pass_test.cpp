@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "economy/battle_pass/battle_pass_controller.h"
+#include "economy/lootboxes/lootbox_controller.h"
+#include "economy/shop/shop_controller.h"
+#include "economy/store/iap_manager.h"
+#include "engine/text/text.h"
+#include "game/currencies/currency.h"
+#include "game/currencies/currency_controller.h"
+#include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "screens/battle_pass/battle_pass_pages.h"
+#include "screens/battle_pass/battle_pass_widgets.h"
+#include "screens/lootbox/lootbox_info_page.h"
+#include "tutorial/shop_lessons.h"
+#include "ui/kit/controls.h"
+#include "ui/menu/sidebar.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/shell/ui_controller.h"
+
+namespace {
+
+constexpr auto free = BattlePassRewardType::Free;
+constexpr auto premium = BattlePassRewardType::Premium;
+
+class BattlePassJourney : public testing::Test {
+protected:
+    BattlePassJourney() {
+        driver.Launch();
+        driver.WaitForGame();
+        CompleteShopLessons(*Root().tutorial);
+        Pass().UpdateAnimatedUnlockCount(); // the first day's unlocks have been seen
+        Root().SaveData();
+    }
+
+    static GameController& Root() { return *GameController::Current(); }
+    static UIPageController& Pages() { return *Root().uiController->uiPages; }
+    static BattlePassController& Pass() { return *Root().battlePass; }
+    static UIPage_BattlePassMilestones& Milestones() { return *Pages().battlePassMilestones; }
+    static std::int64_t Coins() { return Root().currencies->MediumCurrency().Current(); }
+    static std::int64_t Gems() { return Root().currencies->HardCurrency().Current(); }
+
+    static UI_BattlePassMilestoneReward& RewardOf(int row, BattlePassRewardType type) {
+        const UI_BattlePassMilestone& milestone = *Milestones().Rows().at(row);
+        return type == free ? *milestone.freeReward : *milestone.premiumReward;
+    }
+
+    // The first two milestones full: a box and coins for free, and more behind premium.
+    void FillTwoMilestones() {
+        Pass().GainExperience(Pass().Milestones()[0].requiredExperience + Pass().Milestones()[1].requiredExperience);
+    }
+
+    void OpenMilestones() {
+        Pages().OpenBattlePassMilestones();
+        driver.Wait(1.5f);
+        ASSERT_TRUE(Milestones().IsVisible());
+    }
+
+    void BuyThroughTheStore() {
+        driver.Device().Store().decision = Decision::Accept;
+        Root().iap->PurchaseProduct(ShopController::battlePassIapIdentifier, IAPPlacement::BATTLEPASS);
+        driver.Wait(1);
+        // TODO(screens): claim through the shop's claim pop-up once it is there
+        const StoreProduct* product = Root().iap->GetNextClaimable();
+        ASSERT_TRUE(product);
+        Root().iap->Claim(*product, nullptr);
+    }
+
+    Driver driver;
+};
+
+TEST_F(BattlePassJourney, AFullMilestoneIsClaimedOnceAndPremiumIsCelebratedBeforeItsRewardIsClaimed) {
+    FillTwoMilestones();
+    OpenMilestones();
+    EXPECT_EQ(static_cast<int>(Milestones().Rows().size()), Milestones().MilestoneCount());
+    EXPECT_FALSE(Milestones().GetFreeReward(Milestones().MilestoneCount()));
+
+    const auto coins = Coins();
+    UI_BattlePassMilestoneReward& coinReward = RewardOf(1, free);
+    ASSERT_TRUE(coinReward.CanClaim());
+    driver.Tap(coinReward.claimButton->GetNode());
+    driver.Wait(1);
+    EXPECT_EQ(Coins(), coins + Pass().Milestones()[1].freeReward.reward.amount);
+    EXPECT_FALSE(coinReward.claimButtonObject->IsActiveSelf());
+    EXPECT_TRUE(coinReward.claimedIcon->IsActiveSelf());
+    coinReward.Claim(); // a second press pays nothing
+    EXPECT_EQ(Coins(), coins + Pass().Milestones()[1].freeReward.reward.amount);
+
+    // Without premium the premium side offers the purchase, which waits for the store's price.
+    UI_BattlePassMilestoneReward& gemReward = RewardOf(1, premium);
+    EXPECT_FALSE(gemReward.CanClaim());
+    EXPECT_FALSE(gemReward.lockVisual->IsActiveSelf());
+    driver.Tap(gemReward.lockPremiumVisual->GetNode());
+    driver.Wait(1);
+    UIPage_BuyBattlePass& buy = *Pages().buyBattlePass;
+    ASSERT_TRUE(buy.IsRequestedOrVisible());
+    EXPECT_EQ(buy.price->GetText(), "Offline");
+    EXPECT_FALSE(buy.buyButton->IsInteractable());
+    int purchasesStarted = 0;
+    Root().iap->onRequestStarted.AddListener([&](const std::string&) { ++purchasesStarted; });
+    buy.Buy(); // no record of the product: nothing to buy
+    EXPECT_EQ(purchasesStarted, 0);
+    driver.Tap(buy.closeButton->GetNode());
+    driver.Wait(1);
+    EXPECT_TRUE(Milestones().IsVisible());
+
+    int celebrated = 0;
+    Pages().battlePassCelebration->onCelebratedBattlePass.AddListener([&] { ++celebrated; });
+    const bool sideButtonBefore = Root().uiController->sidebar->battlePassButton->GetNode().IsActiveSelf();
+    BuyThroughTheStore();
+    driver.Wait(1);
+    EXPECT_TRUE(Pass().HasPremium());
+    EXPECT_TRUE(Pages().battlePassCelebration->IsRequestedOrVisible());
+    EXPECT_TRUE(sideButtonBefore);
+    EXPECT_FALSE(Root().uiController->sidebar->battlePassButton->GetNode().IsActiveSelf());
+    driver.Wait(5);
+    EXPECT_EQ(celebrated, 1);
+    EXPECT_FALSE(Pages().battlePassCelebration->IsRequestedOrVisible());
+    EXPECT_FALSE(Milestones().premiumButton->GetNode().IsActiveSelf());
+
+    const auto gems = Gems();
+    ASSERT_TRUE(gemReward.CanClaim());
+    driver.Tap(gemReward.claimButton->GetNode());
+    driver.Wait(1);
+    EXPECT_EQ(Gems(), gems + Pass().Milestones()[1].premiumReward.reward.amount);
+    EXPECT_TRUE(Pass().Milestones()[1].premiumReward.isClaimed);
+}
+
+TEST_F(BattlePassJourney, TheCelebrationWaitsForAPageStackedOverItAndThenClosesItself) {
+    int celebrated = 0;
+    Pages().battlePassCelebration->onCelebratedBattlePass.AddListener([&] { ++celebrated; });
+    BuyThroughTheStore();
+    driver.Wait(1);
+    ASSERT_TRUE(Pages().battlePassCelebration->IsVisible());
+    Pages().OpenLootboxInfo(LootboxID::Small_Box, true);
+    driver.Wait(6);
+    EXPECT_TRUE(Pages().battlePassCelebration->IsRequestedOrVisible());
+    EXPECT_EQ(celebrated, 0);
+
+    driver.Tap("Window/Close");
+    driver.Wait(1);
+    EXPECT_FALSE(Pages().battlePassCelebration->IsRequestedOrVisible());
+    EXPECT_EQ(celebrated, 1);
+    EXPECT_FALSE(Pages().IsShowingPage());
+}
+
+TEST_F(BattlePassJourney, AtTheSeasonsEndWhatIsLeftIsPaidOnceAndTheNextSeasonBegins) {
+    FillTwoMilestones();
+    const auto coins = Coins();
+    const int owedCoins = Pass().Milestones()[1].freeReward.reward.amount;
+    const int boxes = Root().lootboxes->LootboxQueueCount();
+    Root().progression->SetRunState(RunState::Menu); // a season ends only in the menu
+    driver.AdvanceClock(31 * 24);
+    driver.Wait(2);
+    UIPage_BattlePassEndOfSeason& end = *Pages().endOfSeason;
+    ASSERT_TRUE(end.IsVisible());
+    EXPECT_EQ(end.rewardsText->GetText(), "2 rewards wait for you");
+
+    driver.Tap(end.claimButton->GetNode());
+    end.Claim(); // a second press while it closes
+    driver.Wait(2);
+    EXPECT_FALSE(end.IsRequestedOrVisible());
+    EXPECT_EQ(Coins(), coins + owedCoins);
+    EXPECT_EQ(Root().lootboxes->LootboxQueueCount(), boxes + 1);
+    EXPECT_TRUE(Pass().IsSeasonActive());
+    EXPECT_EQ(Pass().MilestonesCompleted(), 0);
+}
+
+} // namespace
