@@ -6,6 +6,7 @@
 #include "economy/shop/shop_controller.h"
 #include "economy/store/iap_manager.h"
 #include "engine/text/text.h"
+#include "framework/ui/fillbar.h"
 #include "game/currencies/currency.h"
 #include "game/currencies/currency_controller.h"
 #include "game/root/game_controller.h"
@@ -14,7 +15,9 @@
 #include "screens/battle_pass/battle_pass_widgets.h"
 #include "screens/lootbox/lootbox_info_page.h"
 #include "tutorial/shop_lessons.h"
+#include "ui/hud/ui_hud.h"
 #include "ui/kit/controls.h"
+#include "ui/menu/bottom_ui.h"
 #include "ui/menu/sidebar.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/shell/ui_controller.h"
@@ -165,6 +168,67 @@ TEST_F(BattlePassJourney, AtTheSeasonsEndWhatIsLeftIsPaidOnceAndTheNextSeasonBeg
     EXPECT_EQ(Root().lootboxes->LootboxQueueCount(), boxes + 1);
     EXPECT_TRUE(Pass().IsSeasonActive());
     EXPECT_EQ(Pass().MilestonesCompleted(), 0);
+}
+
+class BattlePassTopBarJourney : public BattlePassJourney {
+protected:
+    BattlePassTopBarJourney() {
+        Root().progression->SetRunState(RunState::Menu);
+        Root().uiController->MenuButtons().SetMenuState(MenuState::Stages);
+        driver.Wait(1);
+    }
+
+    static UI_BattlePassTopBar& Bar() { return *Root().uiController->hud->topUI->battlePassTopBar; }
+
+    void ClaimFromTheBar(int milestone, BattlePassRewardType type) {
+        ASSERT_TRUE(Pass().ClaimReward(milestone, type, nullptr));
+        driver.Wait(2); // a box flies before the next claim
+    }
+};
+
+TEST_F(BattlePassTopBarJourney, TheBarFollowsTheMilestoneBeingWorkedOnAndWithPremiumOnlyThePremiumRewards) {
+    using State = UI_BattlePassTopBar::State;
+    ASSERT_TRUE(Bar().GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(Bar().CurrentState(), State::Progression);
+    EXPECT_EQ(Bar().currentMilestoneText->GetText(), "1");
+
+    FillTwoMilestones();
+    driver.Wait(1);
+    EXPECT_EQ(Bar().CurrentState(), State::Claim);
+    ClaimFromTheBar(0, free);
+    ClaimFromTheBar(1, free);
+    Pass().GainExperience(Pass().Milestones()[2].requiredExperience / 2);
+    driver.Wait(1);
+    EXPECT_EQ(Bar().CurrentState(), State::Progression);
+    EXPECT_EQ(Bar().currentMilestoneText->GetText(), "3");
+
+    // The third fills, and the unlocked ones are all done: the bar waits for the next unlock.
+    Pass().GainExperience(Pass().Milestones()[2].requiredExperience);
+    driver.Wait(1);
+    EXPECT_EQ(Bar().CurrentState(), State::Claim);
+    ClaimFromTheBar(2, free);
+    EXPECT_EQ(Bar().CurrentState(), State::Waiting);
+    EXPECT_TRUE(Bar().nextMilestoneTimerHolder->IsActiveSelf());
+
+    // With premium, the premium rewards lead: milestone 0's is waiting; once claimed, the bar moves on.
+    BuyThroughTheStore();
+    driver.Wait(7);
+    EXPECT_EQ(Bar().CurrentState(), State::Claim);
+    EXPECT_EQ(Bar().CurrentIndex(), 0);
+    ClaimFromTheBar(0, premium);
+    EXPECT_EQ(Bar().CurrentIndex(), 1);
+}
+
+TEST_F(BattlePassTopBarJourney, AMilestoneThatUnlocksInTheMenuOpensTheMilestonesButNotOneThatUnlocksInABattle) {
+    Root().progression->SetRunState(RunState::Battle);
+    driver.AdvanceClock(25);
+    driver.Wait(2);
+    EXPECT_FALSE(Milestones().IsRequestedOrVisible());
+
+    Root().progression->SetRunState(RunState::Menu);
+    driver.AdvanceClock(24);
+    driver.Wait(2);
+    EXPECT_TRUE(Milestones().IsRequestedOrVisible());
 }
 
 } // namespace

@@ -7,15 +7,20 @@
 #include "engine/animation/animator.h"
 #include "engine/format/format.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/ui/fillbar.h"
+#include "game/run/game_mode_controller.h"
 #include "game/settings/art/icon_sets.h"
 #include "game/settings/art_settings.h"
 #include "screens/battle_pass/battle_pass_pages.h"
 #include "screens/widgets/info_pop_up.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/kit/controls.h"
+#include "ui/menu/bottom_ui.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/shell/ui_controller.h"
 #include "ui/widgets/countdown_timer.h"
 
 // A reward.
@@ -212,4 +217,139 @@ void UI_BattlePassButton::OnTutorialChanged() {
 void UI_BattlePassButton::OnClick() {
     if (BattlePass().HasPremium()) return;
     UIPages().OpenBuyBattlePass(false);
+}
+
+// The top bar.
+
+void UI_BattlePassTopBar::OnInitialize() {
+    countdownTimer->Initialize(*this, ArtSettings().battlePassFormat);
+    nextBattlePassCountdownTimer->Initialize(*this, ArtSettings().battlePassFormat);
+    button->onClick.AddLazyListener(this, &UI_BattlePassTopBar::OpenMilestones);
+    UI().MenuButtons().onMenuStateChanged.AddLazyListener(this, &UI_BattlePassTopBar::OnMenuStateChanged);
+    GetNode().SetActive(false);
+
+    BattlePassController& pass = BattlePass();
+    pass.onSeasonStart.AddLazyListener(this, &UI_BattlePassTopBar::OnSeasonStarted);
+    pass.onFailedToEndSeason.AddLazyListener(this, &UI_BattlePassTopBar::OnBattlePassChange);
+    pass.onClaimedReward.AddLazyListener(this, &UI_BattlePassTopBar::OnBattlePassChange);
+    UIPages().battlePassCelebration->onCelebratedBattlePass.AddLazyListener(this,
+                                                                            &UI_BattlePassTopBar::OnBattlePassChange);
+    pass.onMilestoneUnlockChanged.AddLazyListener(this, &UI_BattlePassTopBar::OnMilestoneUnlockChanged);
+    OnBattlePassChange();
+    pass.onSeasonStart.AddLazyListener(this, &UI_BattlePassTopBar::UpdateProgression);
+    pass.onExperienceGained.AddLazyListener(this, &UI_BattlePassTopBar::UpdateProgression);
+    UpdateProgression();
+    UIPages().battlePassMilestones->onChangeState.AddLazyListener(this, &UI_BattlePassTopBar::MoveToForeground);
+    OnMenuStateChanged(UI().MenuButtons().CurrentState());
+}
+
+void UI_BattlePassTopBar::HandleUpdate() {
+    countdownTimer->HandleUpdate();
+    nextBattlePassCountdownTimer->HandleUpdate();
+}
+
+BattlePassRewardType UI_BattlePassTopBar::ClaimRewardType() const {
+    return BattlePass().HasPremium() ? BattlePassRewardType::Premium : BattlePassRewardType::Free;
+}
+
+const BattlePassMilestone* UI_BattlePassTopBar::CurrentMilestone() const {
+    const auto& all = BattlePass().Milestones();
+    return curIndex >= 0 && curIndex < static_cast<int>(all.size()) ? &all[curIndex] : nullptr;
+}
+
+void UI_BattlePassTopBar::OnMenuStateChanged(MenuState menuState) {
+    const bool shown = menuState == MenuState::Stages;
+    GetNode().SetActive(shown);
+    if (shown) OnBattlePassChange();
+}
+
+void UI_BattlePassTopBar::OnSeasonStarted() {
+    curIndex = -1;
+    OnBattlePassChange();
+}
+
+void UI_BattlePassTopBar::OnBattlePassChange() {
+    const BattlePassRewardType type = ClaimRewardType();
+    int index = -1;
+    BattlePass().GetLowestUnclaimedMilestone(type, index);
+    if (index != curIndex || type != previousRewardType) {
+        previousRewardType = type;
+        curIndex = index;
+        currentMilestoneText->SetText(std::to_string(index + 1));
+        UpdateRewardIcon();
+        UpdateProgression();
+    }
+    UpdateState();
+}
+
+void UI_BattlePassTopBar::UpdateProgression() {
+    const BattlePassMilestone* milestone = CurrentMilestone();
+    progressionBar->GetNode().SetActive(milestone != nullptr);
+    if (milestone) {
+        curXp = milestone->currentExperience;
+        reqXp = milestone->requiredExperience;
+        progressionBar->SetFill(curXp, 0, reqXp, true, true);
+    }
+    UpdateState();
+}
+
+void UI_BattlePassTopBar::UpdateRewardIcon() {
+    const BattlePassMilestone* milestone = CurrentMilestone();
+    rewardIcon->GetNode().SetActive(milestone != nullptr);
+    if (!milestone) return;
+    const RewardDefinition& what = milestone->GetReward(ClaimRewardType()).reward;
+    const auto& currencies = ArtSettings().iconSets->currencies;
+    if (what.IsLootbox()) {
+        rewardIcon->SetSprite(Lootboxes().GetLootboxIcon(what.LootboxId()));
+    } else if (what.type == RewardType::Currency_Hard) {
+        rewardIcon->SetSprite(currencies.GetSpriteForHardCurrency(what.amount));
+    } else if (what.type == RewardType::Currency_Medium) {
+        rewardIcon->SetSprite(currencies.GetSpriteForMediumCurrency(what.amount));
+    } else {
+        rewardIcon->SetSprite({});
+    }
+}
+
+void UI_BattlePassTopBar::UpdateState() {
+    const BattlePassController& pass = BattlePass();
+    const BattlePassMilestone* milestone = CurrentMilestone();
+    const bool isEarned = ClaimRewardType() == BattlePassRewardType::Free || pass.HasPremium();
+    if (milestone && isEarned && milestone->CanClaimReward(ClaimRewardType())) return SetState(State::Claim);
+    if (curIndex == -1 || curIndex >= static_cast<int>(pass.Milestones().size())) {
+        nextBattlePassCountdownTimer->OnSetEndTime(pass.EndTime());
+        return SetState(State::Completed);
+    }
+    if (pass.MilestonesCompleted() < pass.UnlockedMilestones()) return SetState(State::Progression);
+    countdownTimer->OnSetEndTime(pass.NextUnlock());
+    SetState(State::Waiting);
+}
+
+void UI_BattlePassTopBar::SetState(State value) {
+    state = value;
+    claimRewardHolder->SetActive(value == State::Claim);
+    titleHolder->SetActive(value == State::Progression || value == State::Waiting);
+    progressionBarHolder->SetActive(value == State::Progression);
+    nextMilestoneTimerHolder->SetActive(value == State::Waiting);
+    currentMilestone->SetActive(value != State::Completed);
+    reward->SetActive(value != State::Completed);
+    princeHead->SetActive(value == State::Completed);
+    nextBattlePassCountdownTimer->GetNode().SetActive(value == State::Completed);
+    journeyCompletedTitle->SetActive(value == State::Completed);
+    rewardCompleted->SetActive(value == State::Completed && showCompletedCrown);
+}
+
+void UI_BattlePassTopBar::OpenMilestones() {
+    if (Tutorial().IsTutorialBlockingElement(Element::BattlePassTopBar)) return;
+    UIPages().OpenBattlePassMilestones(curIndex);
+}
+
+void UI_BattlePassTopBar::OnMilestoneUnlockChanged() {
+    // Only in the menu: an unlock during a battle waits for the next opening.
+    if (!GameMode().IsInMenu()) return;
+    UpdateState();
+    OpenMilestones();
+}
+
+void UI_BattlePassTopBar::MoveToForeground(bool open) {
+    canvas->OverrideSorting(open ? foregroundId : backgroundId);
 }

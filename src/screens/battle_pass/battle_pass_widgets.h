@@ -2,6 +2,8 @@
 // rewards, the banner before the first locked milestone, and the side bar's button that offers premium.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,3 +130,65 @@ private:
 };
 
 UI_BattlePassButton& AddBattlePassButton(Node& parent, const Place& place);
+
+class Canvas;
+class IntFillbar;
+enum class MenuState;
+
+// Over the campaign's stages: the milestone being worked on, and whether to fill it, claim it, wait for the next
+// unlock or, with the season done, wait for the next season.
+class UI_BattlePassTopBar : public GameBehaviour {
+public:
+    enum class State : std::int32_t { Progression = 0, Claim = 1, Waiting = 2, Completed = 3 };
+
+    void HandleUpdate() override;
+
+    // Premium while premium is held, else Free.
+    BattlePassRewardType ClaimRewardType() const;
+    void OnBattlePassChange();
+    void UpdateProgression();
+    void UpdateState();
+    void SetState(State state);
+    void OpenMilestones();
+    void MoveToForeground(bool open);
+
+    State CurrentState() const { return state; }
+    int CurrentIndex() const { return curIndex; }
+
+    Ref<Canvas> canvas;
+    Ref<Node> journeyCompletedTitle;
+    Ref<Text> currentMilestoneText;
+    Ref<Node> currentMilestone;
+    Ref<Node> princeHead;
+    Ref<UI_CountdownTimer> nextBattlePassCountdownTimer;
+    Ref<IntFillbar> progressionBar;
+    Ref<Image> rewardIcon;
+    Ref<Node> reward;
+    Ref<Node> rewardCompleted;
+    Ref<UI_CountdownTimer> countdownTimer;
+    Ref<SmartButton> button;
+    Ref<Node> particleAttractor;
+    Ref<Node> claimRewardHolder;
+    Ref<Node> progressionBarHolder;
+    Ref<Node> nextMilestoneTimerHolder;
+    Ref<Node> titleHolder;
+    int foregroundId = 200;
+    int backgroundId = 20;
+    bool showCompletedCrown = true;
+
+private:
+    void OnInitialize() override;
+    void OnMenuStateChanged(MenuState menuState);
+    void OnSeasonStarted();
+    void OnMilestoneUnlockChanged();
+    void UpdateRewardIcon();
+    const BattlePassMilestone* CurrentMilestone() const;
+
+    std::optional<BattlePassRewardType> previousRewardType;
+    int curIndex = -1;
+    int curXp = 0;
+    int reqXp = 0;
+    State state = State::Progression;
+};
+
+UI_BattlePassTopBar& AddBattlePassTopBar(Node& parent, const Place& place);

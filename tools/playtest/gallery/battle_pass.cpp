@@ -3,9 +3,11 @@
 #include "economy/battle_pass/battle_pass_controller.h"
 #include "gallery/gallery.h"
 #include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
 #include "screens/battle_pass/battle_pass_pages.h"
 #include "screens/battle_pass/battle_pass_widgets.h"
 #include "ui/kit/controls.h"
+#include "ui/menu/bottom_ui.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/shell/ui_controller.h"
 
@@ -19,6 +21,11 @@ void ShowBattlePass(Driver& driver, Album& album) {
     pass.UpdateAnimatedUnlockCount();
     pass.GainExperience(pass.Milestones()[0].requiredExperience + pass.Milestones()[1].requiredExperience +
                         pass.Milestones()[2].requiredExperience / 2);
+
+    game.progression->SetRunState(RunState::Menu);
+    game.uiController->MenuButtons().SetMenuState(MenuState::Stages);
+    driver.Wait(1.5f);
+    album.Take("top-bar");
 
     pages.battlePassMilestones->RequestPage(std::nullopt);
     driver.Wait(1.5f);
