@@ -10,6 +10,7 @@
 namespace {
 
 constexpr float rowHeight = 250;
+constexpr float headerHeight = 460;
 constexpr float rewardWidth = 330;
 constexpr float listWidth = Theme::pageWidth - 2 * Theme::margin;
 
@@ -109,22 +110,26 @@ UIPage_BattlePassMilestones& BuildBattlePassMilestonesPage(Node& node) {
     page.animator = parts.animator;
     Node& content = parts.content;
 
-    Node& header = AddRect(content, "Header", Place::Top(300));
+    // The stages' battle-pass bar stays over the page, between the icon and the close button, so the title and the
+    // season's time sit under it.
+    Node& header = AddRect(content, "Header", Place::Top(headerHeight));
     Kit::Icon(header, "Pass", Place::Around(Anchor::topLeft, {110, -100}, Vector2(150)), Icons::pass);
-    Kit::Label(header, "Title", Place::Top(110, {200, 40, 160, 0}), "BATTLE PASS", Theme::title, TextAlign::Left);
-    const auto season =
-        Kit::Tag(header, "Season", Place::Around(Anchor::topLeft, {440, -195}, {480, 76}), "", Tone::Violet);
-    page.timer = AddCountdown(header, season.text);
     page.closeButton = Kit::RoundButton(header, "Close", Place::Around(Anchor::topRight, {-90, -90}, Vector2(120)),
                                         Icons::close, Tone::Red);
+    Node& titleRow = AddRect(header, "TitleRow", Place::Bottom(110, Margins::Sides(Theme::margin)));
+    Kit::FitWidth(Kit::Label(titleRow, "Title", Place::Left(520), "BATTLE PASS", Theme::title, TextAlign::Left));
+    const auto season =
+        Kit::Tag(titleRow, "Season", Place::Around(Anchor::right, {-220, 0}, {440, 80}), "", Tone::Violet);
+    Kit::Icon(season.node, "Clock", Place::Around(Anchor::left, {10, 0}, Vector2(84)), Icons::clock);
+    page.timer = AddCountdown(header, season.text);
 
-    Node& columns = AddRect(content, "Columns", Place::Top(80, {Theme::margin, 300, Theme::margin, 0}));
+    Node& columns = AddRect(content, "Columns", Place::Top(80, {Theme::margin, headerHeight, Theme::margin, 0}));
     Kit::Label(columns, "Free", Place::Left(rewardWidth), "FREE", Theme::heading);
     Kit::Label(columns, "Premium", Place::Right(rewardWidth), "PREMIUM",
                Theme::Tinted(Theme::heading, Theme::Light(Tone::Gold)));
 
-    const auto list =
-        Kit::ScrollList(content, "List", Place::Fill({Theme::margin, 390, Theme::margin, 250}), AxisY, Theme::gap);
+    const auto list = Kit::ScrollList(
+        content, "List", Place::Fill({Theme::margin, headerHeight + 90, Theme::margin, 250}), AxisY, Theme::gap);
     page.scrollRect = list.view;
     page.viewport = RectOf(list.view);
     page.contentRect = RectOf(list.content);
