@@ -2,6 +2,7 @@
 
 #include "driver/driver.h"
 #include "economy/battle_pass/battle_pass_controller.h"
+#include "economy/battle_pass/battle_pass_settings.h"
 #include "economy/lootboxes/lootbox_controller.h"
 #include "economy/shop/shop_controller.h"
 #include "economy/store/iap_manager.h"
@@ -11,6 +12,7 @@
 #include "game/currencies/currency_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "game/settings/game_settings.h"
 #include "screens/battle_pass/battle_pass_pages.h"
 #include "screens/battle_pass/battle_pass_widgets.h"
 #include "screens/lootbox/lootbox_info_page.h"
@@ -168,6 +170,31 @@ TEST_F(BattlePassJourney, AtTheSeasonsEndWhatIsLeftIsPaidOnceAndTheNextSeasonBeg
     EXPECT_EQ(Root().lootboxes->LootboxQueueCount(), boxes + 1);
     EXPECT_TRUE(Pass().IsSeasonActive());
     EXPECT_EQ(Pass().MilestonesCompleted(), 0);
+}
+
+TEST_F(BattlePassJourney, AnUnlockWhileTheMilestonesAreOpenIsAnimatedAtOnceAndASeasonOfAnotherSizeGetsItsRows) {
+    OpenMilestones();
+    const int unlocked = Pass().UnlockedMilestones();
+    driver.AdvanceClock(25);
+    driver.Wait(1.5f);
+    EXPECT_EQ(Pass().UnlockedMilestones(), unlocked + 1);
+    EXPECT_TRUE(Milestones().IsAnimating());
+    EXPECT_TRUE(Milestones().Rows()[unlocked]->lockedOverlay->IsActiveSelf());
+    driver.Wait(6);
+    EXPECT_FALSE(Milestones().IsAnimating());
+    EXPECT_EQ(Pass().LastAnimatedMilestoneUnlock(), unlocked + 1);
+    EXPECT_FALSE(Milestones().Rows()[unlocked]->lockedOverlay->IsActiveSelf());
+    EXPECT_TRUE(Milestones().Rows()[unlocked + 1]->lockedOverlay->IsActiveSelf());
+
+    // The rows were made for the season that ran when the page was built.
+    auto& milestones = Root().GameSettings().battlePass->milestones;
+    const int fewer = static_cast<int>(milestones.size()) - 5;
+    milestones.resize(fewer);
+    Pass().StartNewSeason();
+    Milestones().RefreshList();
+    EXPECT_EQ(Milestones().MilestoneCount(), fewer);
+    EXPECT_EQ(static_cast<int>(Milestones().Rows().size()), fewer);
+    EXPECT_FALSE(Milestones().GetFreeReward(Milestones().MilestoneCount()));
 }
 
 class BattlePassTopBarJourney : public BattlePassJourney {
