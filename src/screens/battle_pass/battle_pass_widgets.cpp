@@ -350,6 +350,11 @@ void UI_BattlePassTopBar::OnMilestoneUnlockChanged() {
     OpenMilestones();
 }
 
+// While the milestones are open the bar draws over them; after, it is back in the top area's place, under every page.
 void UI_BattlePassTopBar::MoveToForeground(bool open) {
-    canvas->OverrideSorting(open ? foregroundId : backgroundId);
+    if (open) {
+        canvas->OverrideSorting(foregroundId);
+    } else {
+        canvas->overrideSorting = false;
+    }
 }

@@ -172,8 +172,7 @@ public:
     Ref<Node> progressionBarHolder;
     Ref<Node> nextMilestoneTimerHolder;
     Ref<Node> titleHolder;
-    int foregroundId = 200;
-    int backgroundId = 20;
+    int foregroundId = 200; // drawing order while the milestones are open
     bool showCompletedCrown = true;
 
 private:
