@@ -12,6 +12,7 @@
 #include "game/analytics/game_analytics.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "ui/pages/ui_page_controller.h"
 
 namespace {
 
@@ -243,7 +244,7 @@ void BattlePassController::TryEndSeason() {
     }
     DevLog::Log("", "[Battle Pass] Player did not claim all the rewards yet.");
     onFailedToEndSeason.Invoke();
-    // TODO(ui): UIPages().OpenEndOfSeason
+    UIPages().OpenEndOfSeason();
 }
 
 std::vector<BattlePassReward> BattlePassController::UnclaimedRewards() const {

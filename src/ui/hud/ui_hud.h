@@ -7,6 +7,7 @@
 
 class Animator;
 class SetTextCore;
+class UI_BattlePassTopBar;
 class UI_BattlePrep;
 class UI_BattleSpeedButton;
 class UI_EventSetup;
@@ -20,7 +21,7 @@ public:
     Ref<UI_ProgressionBar> progressionBar;
     // TODO(ui/quests): quests, the UI_QuestController strip, initialised and updated with the bar
     // TODO(ui/shell): mediumCurrency and hardCurrency, the UI_MediumCurrency and UI_HardCurrency counters
-    // TODO(screens): battlePassTopBar, the UI_BattlePassTopBar, initialised and updated with the bar
+    Ref<UI_BattlePassTopBar> battlePassTopBar;
     Ref<Node> eventInfo;
     Ref<SetTextCore> opponentInfoText;
 

@@ -1,3 +1,4 @@
+#include "screens/battle_pass/battle_pass_pages.h"
 #include "screens/lootbox/lootbox_info_page.h"
 #include "screens/lootbox/lootbox_opening_ui.h"
 #include "screens/prompts/announcement_page.h"
@@ -71,5 +72,11 @@ UIPageController& BuildPages(Node& node) {
     controller.newCharacters = AddPage(controller, "NewCharacters", BuildNewCharactersPage);
     controller.newMerge = AddPage(controller, "NewMerge", BuildNewMergePage);
     controller.traitInfo = AddPage(controller, "TraitInfo", BuildTraitInfoPage);
+
+    // The battle pass. The celebration comes before the milestones, which listen to it.
+    controller.battlePassCelebration = AddPage(controller, "BattlePassCelebration", BuildBattlePassCelebrationPage);
+    controller.battlePassMilestones = AddPage(controller, "BattlePassMilestones", BuildBattlePassMilestonesPage);
+    controller.buyBattlePass = AddPage(controller, "BuyBattlePass", BuildBuyBattlePassPage);
+    controller.endOfSeason = AddPage(controller, "BattlePassEndOfSeason", BuildBattlePassEndOfSeasonPage);
     return controller;
 }

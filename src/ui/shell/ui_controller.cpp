@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/root/game_controller.h"
+#include "screens/battle_pass/battle_pass_widgets.h"
 #include "tutorial/ui_tutorial.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/menu/bottom_ui.h"
@@ -57,8 +58,7 @@ Node* UIController::ParticleTarget(RewardType type) const {
             // TODO(ui): the Target() of the HUD's top bar's UI_MediumCurrency or UI_HardCurrency
             return nullptr;
         case RewardType::BattlePassExperience:
-            // TODO(screens): the particle attractor of the battle-pass bar in the HUD's top bar
-            return nullptr;
+            return hud->topUI->battlePassTopBar->particleAttractor.Get();
         default:
             return nullptr;
     }
