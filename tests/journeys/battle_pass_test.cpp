@@ -5,8 +5,6 @@
 #include "economy/battle_pass/battle_pass_controller.h"
 #include "economy/battle_pass/battle_pass_settings.h"
 #include "economy/lootboxes/lootbox_controller.h"
-#include "economy/shop/shop_controller.h"
-#include "economy/store/iap_manager.h"
 #include "engine/text/text.h"
 #include "framework/ui/fillbar.h"
 #include "game/currencies/currency.h"
@@ -67,14 +65,30 @@ protected:
         ASSERT_TRUE(Milestones().IsVisible());
     }
 
-    void BuyThroughTheStore() {
-        driver.Device().Store().decision = Decision::Accept;
-        Root().iap->PurchaseProduct(ShopController::battlePassIapIdentifier, IAPPlacement::BATTLEPASS);
+    // The bought pass is paid on the claim pop-up, which is stacked over whatever page is up.
+    void ClaimOnThePopUp() {
         UIPage_IAPClaimPopup& claim = *Pages().iapClaimPopup;
-        driver.WaitUntil([&] { return claim.IsVisible(); }, "the claim pop-up");
+        driver.WaitUntil([&] { return claim.Claiming() != nullptr; }, "the claim pop-up");
         driver.Wait(1);
         driver.Tap(claim.buttonClaim->GetNode());
         driver.Wait(1);
+    }
+
+    // A tap on the purchase page's button, which the store accepts.
+    void TapBuy() {
+        UIPage_BuyBattlePass& buy = *Pages().buyBattlePass;
+        ASSERT_TRUE(buy.buyButton->IsInteractable());
+        driver.Device().Store().decision = Decision::Accept;
+        driver.Tap(buy.buyButton->GetNode());
+        driver.Wait(1);
+        EXPECT_FALSE(buy.IsRequestedOrVisible());
+    }
+
+    void BuyThroughTheStore() {
+        Pages().OpenBuyBattlePass(false);
+        driver.Wait(1);
+        TapBuy();
+        ClaimOnThePopUp();
     }
 
     Driver driver;
@@ -111,10 +125,16 @@ TEST_F(BattlePassJourney, AFullMilestoneIsClaimedOnceAndPremiumIsCelebratedBefor
     driver.Wait(1);
     EXPECT_TRUE(Milestones().IsVisible());
 
+    // Then the player buys there; the pass is claimed on the pop-up that is stacked over the milestones.
     int celebrated = 0;
     Pages().battlePassCelebration->onCelebratedBattlePass.AddListener([&] { ++celebrated; });
     const bool sideButtonBefore = Root().uiController->sidebar->battlePassButton->GetNode().IsActiveSelf();
-    BuyThroughTheStore();
+    driver.Tap(gemReward.lockPremiumVisual->GetNode());
+    driver.Wait(1);
+    TapBuy();
+    EXPECT_TRUE(Milestones().IsVisible());
+    EXPECT_FALSE(Pass().HasPremium()); // not before the claim
+    ClaimOnThePopUp();
     driver.Wait(1);
     EXPECT_TRUE(Pass().HasPremium());
     EXPECT_TRUE(Pages().battlePassCelebration->IsRequestedOrVisible());
@@ -138,7 +158,9 @@ TEST_F(BattlePassJourney, TheCelebrationWaitsForAPageStackedOverItAndThenClosesI
     Pages().battlePassCelebration->onCelebratedBattlePass.AddListener([&] { ++celebrated; });
     BuyThroughTheStore();
     driver.Wait(1);
-    ASSERT_TRUE(Pages().battlePassCelebration->IsVisible());
+    // Premium is paid while the claim pop-up closes, so the celebration is stacked as the top page.
+    ASSERT_TRUE(Pages().battlePassCelebration->IsRequestedOrVisible());
+    EXPECT_EQ(Pages().infoStack.Get(), static_cast<UIPage*>(Pages().battlePassCelebration.Get()));
     Pages().OpenLootboxInfo(LootboxID::Small_Box, true);
     driver.Wait(6);
     EXPECT_TRUE(Pages().battlePassCelebration->IsRequestedOrVisible());

@@ -219,9 +219,11 @@ bool BattlePassController::Pay(RewardPlace place, Node* source) {
 }
 
 Sequence BattlePassController::HoldBackLootboxes() {
+    // A hold placed by someone else before the claim is theirs to lift.
+    const bool heldAlready = Lootboxes().IsOpeningDelayed();
     Lootboxes().DelayOpening(true);
     co_await Seconds(ArtSettings().battlePass->claimParticleLength);
-    Lootboxes().DelayOpening(false);
+    if (!heldAlready) Lootboxes().DelayOpening(false);
 }
 
 std::vector<BattlePassController::RewardPlace> BattlePassController::FindUnclaimedRewards() const {
