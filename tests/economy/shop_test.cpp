@@ -10,6 +10,7 @@
 #include "game/notifications/game_notification_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/campaign_settings.h"
+#include "screens/battle_pass/battle_pass_pages.h"
 #include "screens/lootbox/lootbox_opening_ui.h"
 #include "screens/shop/shop_pages.h"
 #include "services/offers/offer_controller.h"
@@ -244,6 +245,9 @@ TEST_F(ShopTest, AnExpiredOfferStaysUntilItIsDiscarded) {
     PassHours(23);
     EXPECT_FALSE(Shop().LastPurchasedOffer());
     PassHours(1);
+    // A milestone of the battle pass that unlocks in the menu shows itself first; the offer waits for it.
+    game->UIPages().battlePassMilestones->Close();
+    Run(1);
     EXPECT_EQ(Shop().LastPurchasedOffer().value().productId, "offer_starter_2");
 }
 

@@ -12,6 +12,7 @@
 #include "game/analytics/game_analytics.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "ui/pages/ui_page_controller.h"
 
 namespace {
 
@@ -218,9 +219,11 @@ bool BattlePassController::Pay(RewardPlace place, Node* source) {
 }
 
 Sequence BattlePassController::HoldBackLootboxes() {
+    // A hold placed by someone else before the claim is theirs to lift.
+    const bool heldAlready = Lootboxes().IsOpeningDelayed();
     Lootboxes().DelayOpening(true);
     co_await Seconds(ArtSettings().battlePass->claimParticleLength);
-    Lootboxes().DelayOpening(false);
+    if (!heldAlready) Lootboxes().DelayOpening(false);
 }
 
 std::vector<BattlePassController::RewardPlace> BattlePassController::FindUnclaimedRewards() const {
@@ -243,7 +246,7 @@ void BattlePassController::TryEndSeason() {
     }
     DevLog::Log("", "[Battle Pass] Player did not claim all the rewards yet.");
     onFailedToEndSeason.Invoke();
-    // TODO(ui): UIPages().OpenEndOfSeason
+    UIPages().OpenEndOfSeason();
 }
 
 std::vector<BattlePassReward> BattlePassController::UnclaimedRewards() const {

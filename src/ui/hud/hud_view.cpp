@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/text/set_text.h"
+#include "screens/battle_pass/battle_pass_widgets.h"
 #include "ui/hud/battle_prep.h"
 #include "ui/hud/event_setup.h"
 #include "ui/hud/progression_bar.h"
@@ -240,6 +241,8 @@ UI_TopUI& BuildTopUI(Node& hud) {
     top.opponentInfoText = Kit::Outlet(Kit::FitWidth(Kit::Label(row, "Name", Kit::Sized(0, 80), "None", Theme::label)));
     top.eventInfo = info;
     info.SetActive(false);
+
+    top.battlePassTopBar = AddBattlePassTopBar(node, Place::At(Anchor::top, {0, -140}, {660, 190}));
     return top;
 }
 

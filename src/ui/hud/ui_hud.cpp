@@ -11,6 +11,7 @@
 #include "modes/arena/arena_event_level.h"
 #include "modes/arena/event_game_mode.h"
 #include "modes/campaign/campaign_game_mode.h"
+#include "screens/battle_pass/battle_pass_widgets.h"
 #include "ui/hud/battle_prep.h"
 #include "ui/hud/event_setup.h"
 #include "ui/hud/progression_bar.h"
@@ -60,7 +61,7 @@ void UI_TopUI::OnInitialize() {
     hardCurrency->Initialize(*this);
     progressionBar->sequenceHost = *this;
     progressionBar->Initialize(*this);
-    // TODO(screens): battlePassTopBar->Initialize(*this)
+    battlePassTopBar->Initialize(*this);
     GameMode().onRunStateChanged.AddListener(this, &UI_TopUI::OnRunStateChanged);
     OnRunStateChanged(GameMode().RunState());
 }
@@ -69,7 +70,7 @@ void UI_TopUI::HandleUpdate() {
     if (!GetNode().IsActiveInHierarchy()) return;
     if (quests->GetNode().IsActiveInHierarchy()) quests->HandleUpdate();
     if (progressionBar->GetNode().IsActiveInHierarchy()) progressionBar->HandleUpdate();
-    // TODO(screens): battlePassTopBar->HandleUpdate() while it is active
+    if (battlePassTopBar->GetNode().IsActiveInHierarchy()) battlePassTopBar->HandleUpdate();
 }
 
 void UI_TopUI::OnRunStateChanged(RunState state) {

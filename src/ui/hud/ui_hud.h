@@ -7,6 +7,7 @@
 
 class Animator;
 class SetTextCore;
+class UI_BattlePassTopBar;
 class UI_BattlePrep;
 class UI_BattleSpeedButton;
 class UI_EventSetup;
@@ -26,7 +27,7 @@ public:
     // Started before the main menu, so that they hear the end of a run before the bottom bar does.
     Ref<UI_MediumCurrency> mediumCurrency;
     Ref<UI_HardCurrency> hardCurrency;
-    // TODO(screens): battlePassTopBar, the UI_BattlePassTopBar, initialised and updated with the bar
+    Ref<UI_BattlePassTopBar> battlePassTopBar;
     Ref<Node> eventInfo;
     Ref<SetTextCore> opponentInfoText;
 

@@ -12,12 +12,14 @@
 #include "game/settings/art/bottom_ui_settings.h"
 #include "modes/arena/event_game_mode.h"
 #include "modes/framework/game_mode.h"
+#include "screens/collection/character_stats.h"
 #include "screens/shop/shop_screen.h"
 #include "screens/widgets/info_pop_up.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_settings.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/menu/main_menu.h"
+#include "ui/pages/ui_page_controller.h"
 #include "ui/setup/team_setup.h"
 #include "ui/shell/ui_controller.h"
 
@@ -119,8 +121,7 @@ void UI_BottomUI::HandleUpdate() {
 
 void UI_BottomUI::SetMenuState(::MenuState value) {
     using enum ::MenuState;
-    if (controller->IsProcessingMenuChange()) return;
-    // TODO(screens): also ignored while the character stats page IsRequestedOrVisible
+    if (controller->IsProcessingMenuChange() || UIPages().characterStats->IsRequestedOrVisible()) return;
     const ::MenuState next = GameMode().IsInMenu() ? value : None;
     if (next == state) return;
     if (next == Stages || next == Worlds) lastWorldStageState = next;
@@ -179,7 +180,7 @@ void UI_BottomUI::OnEventsClicked() {
 
 void UI_BottomUI::OnSetupClicked() {
     if (Tutorial().IsTutorialBlockingElement(Element::SetupScreen)) return;
-    // TODO(screens): return while the character stats page is active
+    if (UIPages().characterStats->GetNode().IsActiveInHierarchy()) return;
     if (CanChangeMenuState(::MenuState::Setup)) SetMenuState(::MenuState::Setup);
 }
 

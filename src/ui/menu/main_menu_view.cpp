@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas_group.h"
+#include "screens/battle_pass/battle_pass_widgets.h"
 #include "screens/collection/collection.h"
 #include "screens/shop/shop_screen.h"
 #include "screens/widgets/info_pop_up.h"
@@ -141,6 +142,6 @@ UI_Sidebar& BuildSidebar(Node& node) {
     auto& discord = community.GetNode().Add<UI_DiscordButton>();
     discord.button = community;
     sidebar.discordButton = discord;
-    // TODO(screens): the battle-pass button, below the community button
+    sidebar.battlePassButton = AddBattlePassButton(column, Kit::Sized(140, 140));
     return sidebar;
 }

@@ -1,6 +1,7 @@
 #include "ui/menu/sidebar.h"
 
 #include "engine/animation/animator.h"
+#include "screens/battle_pass/battle_pass_widgets.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/shell/discord_button.h"
@@ -9,7 +10,7 @@
 void UI_Sidebar::OnInitialize() {
     // TODO(screens): offerWidget->Initialize(*this)
     discordButton->Initialize(*this);
-    // TODO(screens): battlePassButton->Initialize(*this)
+    battlePassButton->Initialize(*this);
     UI().MenuButtons().onMenuStateChanged.AddListener(this, &UI_Sidebar::ApplyVisibility);
     ApplyVisibility(UI().MenuButtons().CurrentState());
 }

@@ -5,6 +5,7 @@
 #include "game/root/game_behaviour.h"
 #include "ui/menu/menu_base.h"
 
+class UI_BattlePassButton;
 class UI_DiscordButton;
 
 class UI_Sidebar : public GameBehaviour {
@@ -17,7 +18,7 @@ public:
 
     // TODO(screens): offerWidget (UI_OfferWidget), initialised first and updated while the bar is active
     Ref<UI_DiscordButton> discordButton;
-    // TODO(screens): battlePassButton (UI_BattlePassButton), initialised last
+    Ref<UI_BattlePassButton> battlePassButton; // initialised last
 
     Ref<Animator> animator; // the bool "Show"
     AnimatorParameter showParameter = "Show";

@@ -4,6 +4,7 @@
 #include "battle/world/world_controller.h"
 #include "engine/animation/animator.h"
 #include "game/run/game_mode_controller.h"
+#include "screens/battle_pass/battle_pass_pages.h"
 #include "screens/collection/character_stats.h"
 #include "screens/collection/collection_detail.h"
 #include "screens/lootbox/lootbox_info_page.h"
@@ -99,6 +100,43 @@ void UIPageController::OpenLootboxInfo(const ShopLootboxItem& item, bool isModal
     if (!CanOpenLootboxInfo()) return;
     lootboxInfo->SetInfo(item, std::move(action));
     ShowLootboxInfo(isModal);
+}
+
+// The battle pass.
+
+void UIPageController::OpenBattlePassCelebration() {
+    if (battlePassCelebration->IsRequestedOrVisible()) return;
+    if (IsShowingPage()) {
+        battlePassCelebration->ShowModal();
+    } else {
+        battlePassCelebration->RequestPage();
+    }
+}
+
+void UIPageController::OpenEndOfSeason() {
+    if (endOfSeason->IsRequestedOrVisible()) return;
+    endOfSeason->RequestPage();
+}
+
+void UIPageController::OpenBattlePassMilestones(std::optional<int> pingTo) {
+    if (battlePassMilestones->IsRequestedOrVisible() ||
+        Tutorial().IsTutorialBlockingElement(Element::BattlePassMilestones))
+        return;
+    if (battlePassMilestones->IsNotRunning()) {
+        OpenWhen([this] { return !battlePassMilestones->IsNotRunning(); },
+                 [this, pingTo] { battlePassMilestones->RequestPage(pingTo); });
+        return;
+    }
+    battlePassMilestones->RequestPage(pingTo);
+}
+
+void UIPageController::OpenBuyBattlePass(bool isModal) {
+    if (buyBattlePass->IsRequestedOrVisible()) return;
+    if (isModal) {
+        buyBattlePass->ShowModal();
+    } else {
+        buyBattlePass->RequestPage();
+    }
 }
 
 void UIPageController::OpenPage(bool withFlair, UIPage* page) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "economy/lootboxes/lootbox_id.h"
@@ -13,10 +14,14 @@
 
 class GenericInteractionUI;
 class LootboxOpeningUI;
+class UIPage_BattlePassCelebration;
+class UIPage_BattlePassEndOfSeason;
+class UIPage_BattlePassMilestones;
 class UIPage_BattleResults;
 class UIPage_CharacterStats;
 class UIPage_CollectionDetail;
 class UIPage_BenchFull;
+class UIPage_BuyBattlePass;
 class UIPage_CharacterSelection;
 class UIPage_LootboxInfo;
 class UIPage_NewCharacters;
@@ -84,8 +89,7 @@ public:
     // Nothing while the page is up or coming.
     void OpenTraitInfo(TraitType type);
 
-    // TODO(screens): the offers' and battle pass's pages and their entry points: OpenOfferScreen,
-    // OpenBattlePassCelebration, OpenEndOfSeason, OpenBattlePassMilestones, OpenBuyBattlePass
+    // TODO(screens): the offers' page and its entry point, OpenOfferScreen
 
     // The shop's pop-ups. The claim pop-up shows the bought products that wait, one after the other.
     void OpenShopUnlock();
@@ -94,6 +98,13 @@ public:
     // The collection: a hero's detail page, and the count-up after an upgrade over it.
     void RequestCollectionDetail(const UnitAsset& unit);
     void OpenCharacterUpgradeSequence(CardID id);
+    // The battle pass. Each does nothing while its page is up or coming.
+    // Stacked over a page that is showing, or else requested.
+    void OpenBattlePassCelebration();
+    void OpenEndOfSeason();
+    // Also nothing while the tutorial holds the milestones back. Waits until the page is running.
+    void OpenBattlePassMilestones(std::optional<int> pingTo = std::nullopt);
+    void OpenBuyBattlePass(bool isModal);
 
     // TODO(screens): the arena's pages and their entry points: OpenEndOfEvent (outside the menu, during a tutorial step
     // or behind a page that cannot be stacked on, it waits through OpenWhen for CanOpenEndOfEventScreen),
@@ -104,8 +115,6 @@ public:
     void OpenAnnouncement(const Announcement& announcement);
     // Ignores a missing survey.
     void TryOpenSurvey(const GameSurvey* survey);
-
-    // TODO(screens): OpenBattlePassMilestones waits until its page IsRunning
 
     // The pages call these.
     void OpenPage(bool withFlair, UIPage* page);
@@ -141,6 +150,11 @@ public:
     Ref<UIPage_TraitInfo> traitInfo;
     Ref<UIPage_CollectionDetail> collectionDetail;
     Ref<UIPage_CharacterStats> characterStats;
+    // The battle pass.
+    Ref<UIPage_BattlePassMilestones> battlePassMilestones;
+    Ref<UIPage_BuyBattlePass> buyBattlePass;
+    Ref<UIPage_BattlePassCelebration> battlePassCelebration;
+    Ref<UIPage_BattlePassEndOfSeason> endOfSeason;
     std::vector<Ref<UIPage>> pages; // those to initialise
     Ref<Animator> animator;         // the background's; may be none
     Ref<Node> backgroundFlair;      // may be none

@@ -1,3 +1,4 @@
+#include "screens/battle_pass/battle_pass_pages.h"
 #include "screens/collection/character_stats.h"
 #include "screens/collection/collection_detail.h"
 #include "screens/lootbox/lootbox_info_page.h"
@@ -77,5 +78,11 @@ UIPageController& BuildPages(Node& node) {
     // The collection's pages; the count-up of an upgrade stacks over the detail page.
     controller.collectionDetail = AddPage(controller, "CollectionDetail", BuildCollectionDetailPage);
     controller.characterStats = AddPage(controller, "CharacterStats", BuildCharacterStatsPage);
+
+    // The battle pass. The celebration comes before the milestones, which listen to it.
+    controller.battlePassCelebration = AddPage(controller, "BattlePassCelebration", BuildBattlePassCelebrationPage);
+    controller.battlePassMilestones = AddPage(controller, "BattlePassMilestones", BuildBattlePassMilestonesPage);
+    controller.buyBattlePass = AddPage(controller, "BuyBattlePass", BuildBuyBattlePassPage);
+    controller.endOfSeason = AddPage(controller, "BattlePassEndOfSeason", BuildBattlePassEndOfSeasonPage);
     return controller;
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/root/game_controller.h"
+#include "screens/battle_pass/battle_pass_widgets.h"
 #include "tutorial/ui_tutorial.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/menu/bottom_ui.h"
@@ -66,8 +67,7 @@ Node* UIController::ParticleTarget(RewardType type) const {
         case RewardType::Currency_Hard:
             return type == RewardType::Currency_Medium ? &hud->TargetCurrencyMedium() : &hud->TargetCurrencyHard();
         case RewardType::BattlePassExperience:
-            // TODO(screens): the particle attractor of the battle-pass bar in the HUD's top bar
-            return nullptr;
+            return hud->topUI->battlePassTopBar->particleAttractor.Get();
         default:
             return nullptr;
     }

@@ -1,0 +1,286 @@
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "driver/lessons.h"
+#include "economy/battle_pass/battle_pass_controller.h"
+#include "economy/battle_pass/battle_pass_settings.h"
+#include "economy/lootboxes/lootbox_controller.h"
+#include "engine/text/text.h"
+#include "framework/ui/fillbar.h"
+#include "game/currencies/currency.h"
+#include "game/currencies/currency_controller.h"
+#include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "game/settings/game_settings.h"
+#include "screens/battle_pass/battle_pass_pages.h"
+#include "screens/battle_pass/battle_pass_widgets.h"
+#include "screens/lootbox/lootbox_info_page.h"
+#include "screens/shop/shop_pages.h"
+#include "ui/hud/ui_hud.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/smart_controls.h"
+#include "ui/menu/bottom_ui.h"
+#include "ui/menu/sidebar.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/shell/ui_controller.h"
+
+namespace {
+
+constexpr auto free = BattlePassRewardType::Free;
+constexpr auto premium = BattlePassRewardType::Premium;
+
+class BattlePassJourney : public testing::Test {
+protected:
+    BattlePassJourney() {
+        driver.Launch();
+        driver.WaitForGame();
+        CompleteShopLessons(*Root().tutorial);
+        Pass().UpdateAnimatedUnlockCount(); // the first day's unlocks have been seen
+        Root().SaveData();
+        // The pages of the pass open in the menu, not over the first run's hero pick.
+        Root().GameMode().SetRunState(RunState::Menu);
+        driver.Wait(1);
+    }
+
+    static GameController& Root() { return *GameController::Current(); }
+    static UIPageController& Pages() { return *Root().uiController->uiPages; }
+    static BattlePassController& Pass() { return *Root().battlePass; }
+    static UIPage_BattlePassMilestones& Milestones() { return *Pages().battlePassMilestones; }
+    static std::int64_t Coins() { return Root().currencies->MediumCurrency().Current(); }
+    static std::int64_t Gems() { return Root().currencies->HardCurrency().Current(); }
+
+    static UI_BattlePassMilestoneReward& RewardOf(int row, BattlePassRewardType type) {
+        const UI_BattlePassMilestone& milestone = *Milestones().Rows().at(row);
+        return type == free ? *milestone.freeReward : *milestone.premiumReward;
+    }
+
+    // The first two milestones full: a box and coins for free, and more behind premium.
+    void FillTwoMilestones() {
+        Pass().GainExperience(Pass().Milestones()[0].requiredExperience + Pass().Milestones()[1].requiredExperience);
+    }
+
+    void OpenMilestones() {
+        Pages().OpenBattlePassMilestones();
+        driver.Wait(1.5f);
+        ASSERT_TRUE(Milestones().IsVisible());
+    }
+
+    // The bought pass is paid on the claim pop-up, which is stacked over whatever page is up.
+    void ClaimOnThePopUp() {
+        UIPage_IAPClaimPopup& claim = *Pages().iapClaimPopup;
+        driver.WaitUntil([&] { return claim.Claiming() != nullptr; }, "the claim pop-up");
+        driver.Wait(1);
+        driver.Tap(claim.buttonClaim->GetNode());
+        driver.Wait(1);
+    }
+
+    // A tap on the purchase page's button, which the store accepts.
+    void TapBuy() {
+        UIPage_BuyBattlePass& buy = *Pages().buyBattlePass;
+        ASSERT_TRUE(buy.buyButton->IsInteractable());
+        driver.Device().Store().decision = Decision::Accept;
+        driver.Tap(buy.buyButton->GetNode());
+        driver.Wait(1);
+        EXPECT_FALSE(buy.IsRequestedOrVisible());
+    }
+
+    void BuyThroughTheStore() {
+        Pages().OpenBuyBattlePass(false);
+        driver.Wait(1);
+        TapBuy();
+        ClaimOnThePopUp();
+    }
+
+    Driver driver;
+};
+
+TEST_F(BattlePassJourney, AFullMilestoneIsClaimedOnceAndPremiumIsCelebratedBeforeItsRewardIsClaimed) {
+    FillTwoMilestones();
+    OpenMilestones();
+    EXPECT_EQ(static_cast<int>(Milestones().Rows().size()), Milestones().MilestoneCount());
+    EXPECT_FALSE(Milestones().GetFreeReward(Milestones().MilestoneCount()));
+
+    const auto coins = Coins();
+    UI_BattlePassMilestoneReward& coinReward = RewardOf(1, free);
+    ASSERT_TRUE(coinReward.CanClaim());
+    driver.Tap(coinReward.claimButton->GetNode());
+    driver.Wait(1);
+    EXPECT_EQ(Coins(), coins + Pass().Milestones()[1].freeReward.reward.amount);
+    EXPECT_FALSE(coinReward.claimButtonObject->IsActiveSelf());
+    EXPECT_TRUE(coinReward.claimedIcon->IsActiveSelf());
+    coinReward.Claim(); // a second press pays nothing
+    EXPECT_EQ(Coins(), coins + Pass().Milestones()[1].freeReward.reward.amount);
+
+    // Without premium the premium side offers the purchase, which waits for the store's price.
+    UI_BattlePassMilestoneReward& gemReward = RewardOf(1, premium);
+    EXPECT_FALSE(gemReward.CanClaim());
+    EXPECT_FALSE(gemReward.lockVisual->IsActiveSelf());
+    driver.Tap(gemReward.lockPremiumVisual->GetNode());
+    driver.Wait(1);
+    UIPage_BuyBattlePass& buy = *Pages().buyBattlePass;
+    ASSERT_TRUE(buy.IsRequestedOrVisible());
+    EXPECT_NE(buy.price->GetText(), "Offline");
+    EXPECT_TRUE(buy.buyButton->IsInteractable());
+    driver.Tap(buy.closeButton->GetNode());
+    driver.Wait(1);
+    EXPECT_TRUE(Milestones().IsVisible());
+
+    // Then the player buys there; the pass is claimed on the pop-up that is stacked over the milestones.
+    int celebrated = 0;
+    Pages().battlePassCelebration->onCelebratedBattlePass.AddListener([&] { ++celebrated; });
+    const bool sideButtonBefore = Root().uiController->sidebar->battlePassButton->GetNode().IsActiveSelf();
+    driver.Tap(gemReward.lockPremiumVisual->GetNode());
+    driver.Wait(1);
+    TapBuy();
+    EXPECT_TRUE(Milestones().IsVisible());
+    EXPECT_FALSE(Pass().HasPremium()); // not before the claim
+    ClaimOnThePopUp();
+    driver.Wait(1);
+    EXPECT_TRUE(Pass().HasPremium());
+    EXPECT_TRUE(Pages().battlePassCelebration->IsRequestedOrVisible());
+    EXPECT_TRUE(sideButtonBefore);
+    EXPECT_FALSE(Root().uiController->sidebar->battlePassButton->GetNode().IsActiveSelf());
+    driver.Wait(5);
+    EXPECT_EQ(celebrated, 1);
+    EXPECT_FALSE(Pages().battlePassCelebration->IsRequestedOrVisible());
+    EXPECT_FALSE(Milestones().premiumButton->GetNode().IsActiveSelf());
+
+    const auto gems = Gems();
+    ASSERT_TRUE(gemReward.CanClaim());
+    driver.Tap(gemReward.claimButton->GetNode());
+    driver.Wait(1);
+    EXPECT_EQ(Gems(), gems + Pass().Milestones()[1].premiumReward.reward.amount);
+    EXPECT_TRUE(Pass().Milestones()[1].premiumReward.isClaimed);
+}
+
+TEST_F(BattlePassJourney, TheCelebrationWaitsForAPageStackedOverItAndThenClosesItself) {
+    int celebrated = 0;
+    Pages().battlePassCelebration->onCelebratedBattlePass.AddListener([&] { ++celebrated; });
+    BuyThroughTheStore();
+    driver.Wait(1);
+    // Premium is paid while the claim pop-up closes, so the celebration is stacked as the top page.
+    ASSERT_TRUE(Pages().battlePassCelebration->IsRequestedOrVisible());
+    EXPECT_EQ(Pages().infoStack.Get(), static_cast<UIPage*>(Pages().battlePassCelebration.Get()));
+    Pages().OpenLootboxInfo(LootboxID::Small_Box, true);
+    driver.Wait(6);
+    EXPECT_TRUE(Pages().battlePassCelebration->IsRequestedOrVisible());
+    EXPECT_EQ(celebrated, 0);
+
+    driver.Tap("Window/Close");
+    driver.Wait(1);
+    EXPECT_FALSE(Pages().battlePassCelebration->IsRequestedOrVisible());
+    EXPECT_EQ(celebrated, 1);
+    EXPECT_FALSE(Pages().IsShowingPage());
+}
+
+TEST_F(BattlePassJourney, AtTheSeasonsEndWhatIsLeftIsPaidOnceAndTheNextSeasonBegins) {
+    FillTwoMilestones();
+    const auto coins = Coins();
+    const int owedCoins = Pass().Milestones()[1].freeReward.reward.amount;
+    const int boxes = Root().lootboxes->LootboxQueueCount();
+    Root().progression->SetRunState(RunState::Menu); // a season ends only in the menu
+    driver.AdvanceClock(31 * 24);
+    driver.Wait(2);
+    UIPage_BattlePassEndOfSeason& end = *Pages().endOfSeason;
+    ASSERT_TRUE(end.IsVisible());
+    EXPECT_EQ(end.rewardsText->GetText(), "2 rewards wait for you");
+
+    driver.Tap(end.claimButton->GetNode());
+    end.Claim(); // a second press while it closes
+    driver.Wait(2);
+    EXPECT_FALSE(end.IsRequestedOrVisible());
+    EXPECT_EQ(Coins(), coins + owedCoins);
+    EXPECT_EQ(Root().lootboxes->LootboxQueueCount(), boxes + 1);
+    EXPECT_TRUE(Pass().IsSeasonActive());
+    EXPECT_EQ(Pass().MilestonesCompleted(), 0);
+}
+
+TEST_F(BattlePassJourney, AnUnlockWhileTheMilestonesAreOpenIsAnimatedAtOnceAndASeasonOfAnotherSizeGetsItsRows) {
+    OpenMilestones();
+    const int unlocked = Pass().UnlockedMilestones();
+    driver.AdvanceClock(25);
+    driver.Wait(1.5f);
+    EXPECT_EQ(Pass().UnlockedMilestones(), unlocked + 1);
+    EXPECT_TRUE(Milestones().IsAnimating());
+    EXPECT_TRUE(Milestones().Rows()[unlocked]->lockedOverlay->IsActiveSelf());
+    driver.Wait(6);
+    EXPECT_FALSE(Milestones().IsAnimating());
+    EXPECT_EQ(Pass().LastAnimatedMilestoneUnlock(), unlocked + 1);
+    EXPECT_FALSE(Milestones().Rows()[unlocked]->lockedOverlay->IsActiveSelf());
+    EXPECT_TRUE(Milestones().Rows()[unlocked + 1]->lockedOverlay->IsActiveSelf());
+
+    // The rows were made for the season that ran when the page was built.
+    auto& milestones = Root().GameSettings().battlePass->milestones;
+    const int fewer = static_cast<int>(milestones.size()) - 5;
+    milestones.resize(fewer);
+    Pass().StartNewSeason();
+    Milestones().RefreshList();
+    EXPECT_EQ(Milestones().MilestoneCount(), fewer);
+    EXPECT_EQ(static_cast<int>(Milestones().Rows().size()), fewer);
+    EXPECT_FALSE(Milestones().GetFreeReward(Milestones().MilestoneCount()));
+}
+
+class BattlePassTopBarJourney : public BattlePassJourney {
+protected:
+    BattlePassTopBarJourney() {
+        // The boxes that the claims pay wait in their queue, so that their page covers nothing here.
+        Root().lootboxes->DelayOpening(true);
+        Root().progression->SetRunState(RunState::Menu);
+        Root().uiController->MenuButtons().SetMenuState(MenuState::Stages);
+        driver.Wait(1);
+    }
+
+    static UI_BattlePassTopBar& Bar() { return *Root().uiController->hud->topUI->battlePassTopBar; }
+
+    void ClaimFromTheBar(int milestone, BattlePassRewardType type) {
+        ASSERT_TRUE(Pass().ClaimReward(milestone, type, nullptr));
+        driver.Wait(2); // a box flies before the next claim
+    }
+};
+
+TEST_F(BattlePassTopBarJourney, TheBarFollowsTheMilestoneBeingWorkedOnAndWithPremiumOnlyThePremiumRewards) {
+    using State = UI_BattlePassTopBar::State;
+    ASSERT_TRUE(Bar().GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(Bar().CurrentState(), State::Progression);
+    EXPECT_EQ(Bar().currentMilestoneText->GetText(), "1");
+
+    FillTwoMilestones();
+    driver.Wait(1);
+    EXPECT_EQ(Bar().CurrentState(), State::Claim);
+    ClaimFromTheBar(0, free);
+    ClaimFromTheBar(1, free);
+    Pass().GainExperience(Pass().Milestones()[2].requiredExperience / 2);
+    driver.Wait(1);
+    EXPECT_EQ(Bar().CurrentState(), State::Progression);
+    EXPECT_EQ(Bar().currentMilestoneText->GetText(), "3");
+
+    // The third fills, and the unlocked ones are all done: the bar waits for the next unlock.
+    Pass().GainExperience(Pass().Milestones()[2].requiredExperience);
+    driver.Wait(1);
+    EXPECT_EQ(Bar().CurrentState(), State::Claim);
+    ClaimFromTheBar(2, free);
+    EXPECT_EQ(Bar().CurrentState(), State::Waiting);
+    EXPECT_TRUE(Bar().nextMilestoneTimerHolder->IsActiveSelf());
+
+    // With premium, the premium rewards lead: milestone 0's is waiting; once claimed, the bar moves on.
+    BuyThroughTheStore();
+    driver.Wait(7);
+    EXPECT_EQ(Bar().CurrentState(), State::Claim);
+    EXPECT_EQ(Bar().CurrentIndex(), 0);
+    ClaimFromTheBar(0, premium);
+    EXPECT_EQ(Bar().CurrentIndex(), 1);
+}
+
+TEST_F(BattlePassTopBarJourney, AMilestoneThatUnlocksInTheMenuOpensTheMilestonesButNotOneThatUnlocksInABattle) {
+    Root().progression->SetRunState(RunState::Battle);
+    driver.AdvanceClock(25);
+    driver.Wait(2);
+    EXPECT_FALSE(Milestones().IsRequestedOrVisible());
+
+    Root().progression->SetRunState(RunState::Menu);
+    driver.AdvanceClock(24);
+    driver.Wait(2);
+    EXPECT_TRUE(Milestones().IsRequestedOrVisible());
+}
+
+} // namespace
