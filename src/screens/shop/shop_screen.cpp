@@ -12,6 +12,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/size_fitter.h"
 #include "framework/logging/dev_log.h"
+#include "screens/deals/daily_deals.h"
 #include "screens/shop/shop_items.h"
 #include "services/store/iap_controller.h"
 #include "ui/menu/bottom_ui.h"
@@ -155,8 +156,8 @@ void UI_ShopHardCurrency::HandleUpdate() {
 
 void UI_Shop::OnInitialize() {
     UI_MenuBase::OnInitialize();
-    // TODO(screens): dailyDeals first, and starterPack last
-    shopSectionList = {lootboxes, mediumCurrency, hardCurrency};
+    // TODO(screens): starterPack last
+    shopSectionList = {dailyDeals, lootboxes, mediumCurrency, hardCurrency};
     for (const Ref<UI_ShopSection>& section : shopSectionList) section->Initialize(*this);
     UI().MenuButtons().onMenuStateChanged.AddListener(this, &UI_Shop::OnMenuStateChanged);
     IAP().StoreService().onInitialized.AddListener(this, &UI_Shop::OnStoreInitialized);
@@ -311,8 +312,9 @@ float UI_Shop::SectionPosition(Section section) const {
         case Section::Tutorial:
             return lootboxes->BasicBox ? PositionOf(lootboxes->BasicBox->GetNode()) : 0;
         case Section::DailyDeals:
+            return PositionOf(*dailyDeals->contentHolder);
         case Section::StarterPack:
-            // TODO(screens): the positions of the daily-deal and starter-pack sections
+            // TODO(screens): the position of the starter-pack section
         default:
             return 0;
     }
@@ -343,7 +345,8 @@ void UI_Shop::Refresh() {
     lootboxes->Refresh();
     mediumCurrency->Refresh();
     hardCurrency->Refresh();
-    // TODO(screens): dailyDeals->Refresh(), starterPack->Refresh(), and the starter pack shown only with an offer
+    dailyDeals->Refresh();
+    // TODO(screens): starterPack->Refresh(), and the starter pack shown only with an offer
     for (const Ref<UI_ShopSection>& section : shopSectionList) section->GetNode().SetActive(true);
     RebuildLayout();
 }
@@ -356,5 +359,5 @@ void UI_Shop::OnStoreInitialized(StoreResult code) {
 
 void UI_Shop::OnNewDealSet() {
     if (!GetNode().IsActiveInHierarchy()) return;
-    // TODO(screens): dailyDeals->RefreshDeals()
+    dailyDeals->RefreshDeals();
 }

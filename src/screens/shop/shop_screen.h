@@ -16,6 +16,7 @@ class ShopLootboxRVUI;
 class ShopLootboxUI;
 class SizeFitter;
 class UI_Shop;
+class UI_ShopDailyDeals;
 enum class StoreResult;
 
 class UI_ShopSection : public GameBehaviour {
@@ -109,7 +110,8 @@ public:
     Ref<LayoutGroup> verticalLayoutGroup;
     Ref<SizeFitter> contentSizeFitter;
     Ref<UI_ShopLootboxes> lootboxes;
-    // TODO(screens): dailyDeals (UI_ShopDailyDeals) and starterPack (UI_OfferPack), with their places in the list
+    Ref<UI_ShopDailyDeals> dailyDeals;
+    // TODO(screens): starterPack (UI_OfferPack), last in the list
     Ref<UI_ShopMediumCurrency> mediumCurrency;
     Ref<UI_ShopHardCurrency> hardCurrency;
     std::vector<Ref<UI_ShopSection>> shopSectionList;
