@@ -13,6 +13,7 @@
 #include "engine/ui/size_fitter.h"
 #include "framework/logging/dev_log.h"
 #include "screens/deals/daily_deals.h"
+#include "screens/offers/offer_pack.h"
 #include "screens/shop/shop_items.h"
 #include "services/store/iap_controller.h"
 #include "ui/menu/bottom_ui.h"
@@ -156,8 +157,7 @@ void UI_ShopHardCurrency::HandleUpdate() {
 
 void UI_Shop::OnInitialize() {
     UI_MenuBase::OnInitialize();
-    // TODO(screens): starterPack last
-    shopSectionList = {dailyDeals, lootboxes, mediumCurrency, hardCurrency};
+    shopSectionList = {dailyDeals, lootboxes, mediumCurrency, hardCurrency, starterPack};
     for (const Ref<UI_ShopSection>& section : shopSectionList) section->Initialize(*this);
     UI().MenuButtons().onMenuStateChanged.AddListener(this, &UI_Shop::OnMenuStateChanged);
     IAP().StoreService().onInitialized.AddListener(this, &UI_Shop::OnStoreInitialized);
@@ -190,10 +190,10 @@ void UI_Shop::Open() {
     SetLayoutLive(true);
     scrollRect->SetEnabled(false);
     for (const Ref<UI_ShopSection>& section : shopSectionList) {
-        // TODO(screens): the starter pack gets CurrentOffer in its shop form, and shows only while there is one
         section->GenerateContent();
         section->GetNode().SetActive(true);
     }
+    starterPack->Refresh();
     opening.Stop();
     opening = Shop().StartSequence(BuildAfterOpening());
 }
@@ -314,7 +314,7 @@ float UI_Shop::SectionPosition(Section section) const {
         case Section::DailyDeals:
             return PositionOf(*dailyDeals->contentHolder);
         case Section::StarterPack:
-            // TODO(screens): the position of the starter-pack section
+            return PositionOf(*starterPack->contentHolder);
         default:
             return 0;
     }
@@ -346,15 +346,15 @@ void UI_Shop::Refresh() {
     mediumCurrency->Refresh();
     hardCurrency->Refresh();
     dailyDeals->Refresh();
-    // TODO(screens): starterPack->Refresh(), and the starter pack shown only with an offer
     for (const Ref<UI_ShopSection>& section : shopSectionList) section->GetNode().SetActive(true);
+    starterPack->Refresh();
     RebuildLayout();
 }
 
 void UI_Shop::OnStoreInitialized(StoreResult code) {
     if (code != StoreResult::Success || !IsRequestedOrVisible()) return;
     hardCurrency->Refresh();
-    // TODO(screens): with an offer, starterPack->SetOffer(CurrentOffer, shop form)
+    starterPack->Refresh();
 }
 
 void UI_Shop::OnNewDealSet() {

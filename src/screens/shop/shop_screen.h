@@ -17,6 +17,7 @@ class ShopLootboxUI;
 class SizeFitter;
 class UI_Shop;
 class UI_ShopDailyDeals;
+class UI_OfferPack;
 enum class StoreResult;
 
 class UI_ShopSection : public GameBehaviour {
@@ -111,7 +112,7 @@ public:
     Ref<SizeFitter> contentSizeFitter;
     Ref<UI_ShopLootboxes> lootboxes;
     Ref<UI_ShopDailyDeals> dailyDeals;
-    // TODO(screens): starterPack (UI_OfferPack), last in the list
+    Ref<UI_OfferPack> starterPack;
     Ref<UI_ShopMediumCurrency> mediumCurrency;
     Ref<UI_ShopHardCurrency> hardCurrency;
     std::vector<Ref<UI_ShopSection>> shopSectionList;

@@ -1,6 +1,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/size_fitter.h"
 #include "screens/deals/daily_deals.h"
+#include "screens/offers/offer_pack.h"
 #include "screens/shop/shop_items.h"
 #include "screens/shop/shop_screen.h"
 #include "ui/kit/kit.h"
@@ -64,7 +65,7 @@ UI_Shop& BuildShop(Node& node) {
     shop.verticalLayoutGroup = list.content.Get<VerticalLayout>();
     shop.contentSizeFitter = list.content.Get<SizeFitter>();
 
-    // TODO(screens): the starter pack's section, first in the list
+    shop.starterPack = BuildShopOfferPack(list.content);
     shop.dailyDeals = BuildShopDailyDeals(list.content);
     AddLootboxSection(shop, list.content);
 

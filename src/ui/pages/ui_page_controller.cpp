@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "game/run/game_mode_controller.h"
 #include "screens/lootbox/lootbox_info_page.h"
+#include "screens/offers/offer_pack.h"
 #include "screens/prompts/announcement_page.h"
 #include "screens/prompts/generic_question_page.h"
 #include "screens/prompts/join_discord_page.h"
@@ -48,6 +49,12 @@ void UIPageController::OpenShopUnlock() {
 
 void UIPageController::OpenIAPClaimPopup() {
     iapClaimPopup->RequestPage();
+}
+
+// The offer screen.
+
+void UIPageController::OpenOfferScreen(const OfferHandle& offer, bool lastChance) {
+    offerScreen->RequestPage(offer, lastChance);
 }
 
 void UIPageController::OpenWhen(std::function<bool()> ready, std::function<void()> open) {

@@ -33,6 +33,10 @@ class UIPage_JoinDiscord;
 class UIPage_ShopUnlock;
 struct GenericQuestion;
 
+class UIPage_OfferScreen;
+struct OfferState;
+using OfferHandle = std::shared_ptr<OfferState>;
+
 class UIPage_Announcement;
 class UIPage_RateUs;
 class UIPage_Survey;
@@ -82,7 +86,7 @@ public:
     void OpenTraitInfo(TraitType type);
 
     // TODO(screens): the collection's, shop's and battle pass's pages and their entry points:
-    // OpenCharacterUpgradeSequence, RequestCollectionDetail, OpenOfferScreen,
+    // OpenCharacterUpgradeSequence, RequestCollectionDetail,
     // OpenBattlePassCelebration, OpenEndOfSeason, OpenBattlePassMilestones, OpenBuyBattlePass
 
     // The shop's pop-ups. The claim pop-up shows the bought products that wait, one after the other.
@@ -92,6 +96,9 @@ public:
     // TODO(screens): the arena's pages and their entry points: OpenEndOfEvent (outside the menu, during a tutorial step
     // or behind a page that cannot be stacked on, it waits through OpenWhen for CanOpenEndOfEventScreen),
     // OpenEventBattleEnd, OpenPickOpponent, OpenLeaderboard, OpenSelectAvatar
+
+    // The current offer's pop-up, in its normal or last-chance form.
+    void OpenOfferScreen(const OfferHandle& offer, bool lastChance);
 
     // The player prompts. Rate-us waits, when a page is showing, until none is and the menu is on Stages or Events.
     void ShowRateUs(Delegate<QuestionAnswer> answer);
@@ -125,6 +132,7 @@ public:
     Ref<UIPage_LootboxInfo> lootboxInfo;
     Ref<UIPage_IAPClaimPopup> iapClaimPopup;
     Ref<UIPage_ShopUnlock> shopUnlock;
+    Ref<UIPage_OfferScreen> offerScreen;
     Ref<UIPage_Announcement> announcement;
     Ref<UIPage_Survey> survey;
     Ref<UIPage_RateUs> rateUs;
