@@ -51,6 +51,7 @@ void BuildPackParts(UI_OfferPack& pack, Node& node) {
         Kit::Sticker(node, "Worth", Place::At(Anchor::topRight, {-70, -180}, {170, 170}), "", Tone::Gold);
     pack.worthBadge = worth.text;
     pack.bannerTertiaryElements.emplace_back(worth.image);
+    pack.lastChanceElements.emplace_back(worth.node);
 
     KitButton& buy =
         Kit::TextButton(node, "Buy", Place::Bottom(Theme::largeButton.y, {252, 0, 252, 24}), {"Offline", Tone::Green});
