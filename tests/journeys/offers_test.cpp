@@ -5,16 +5,21 @@
 #include "driver/on_screen.h"
 #include "economy/lootboxes/lootbox_controller.h"
 #include "economy/shop/shop_controller.h"
+#include "engine/text/text.h"
 #include "game/currencies/currency.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "screens/offers/offer_pack.h"
+#include "screens/offers/offer_widget.h"
 #include "screens/shop/shop_screen.h"
 #include "services/offers/offer_controller.h"
 #include "ui/kit/smart_controls.h"
+#include "ui/menu/bottom_ui.h"
+#include "ui/menu/sidebar.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/shell/ui_controller.h"
 #include "ui/shell/waiting_screen.h"
+#include "ui/widgets/countdown_timer.h"
 
 namespace {
 
@@ -102,6 +107,27 @@ TEST_F(OfferJourney, AnOfferBoughtInTheShopIsPaidOnceAfterOpeningItTwice) {
     driver.Wait(2);
     EXPECT_EQ(Holdings(), after);
     EXPECT_FALSE(StarterPack().GetNode().IsActiveInHierarchy());
+}
+
+TEST_F(OfferJourney, TheSideBarCountsDownTheOfferAndLeadsToItInTheShop) {
+    driver.Tap(Page().packVisuals->closeButton->GetNode());
+    driver.Wait(1);
+    UI_OfferWidget& side = *Game().uiController->sidebar->offerWidget;
+    UI_OfferWidget& bottom = *Game().uiController->MenuButtons().shopButton->offerWidget;
+    // The settings ask for the side bar's widget only.
+    EXPECT_TRUE(side.GetNode().IsActiveInHierarchy());
+    EXPECT_FALSE(bottom.GetNode().IsActiveSelf());
+    EXPECT_THAT(side.offerTimer->txtTimer->GetText(), testing::HasSubstr("23"));
+    driver.Tap(side.button->GetNode());
+    driver.Wait(2.5f);
+    EXPECT_TRUE(Game().uiController->Shop().IsRequestedOrVisible());
+    EXPECT_TRUE(OnScreen::Aim(StarterPack().buyButton->GetNode()).position.has_value());
+
+    // Once the offer runs out, the widget goes.
+    Game().uiController->MenuButtons().ChangeMenuState(MenuState::Stages);
+    driver.AdvanceClock(24 * 14);
+    driver.Wait(1);
+    EXPECT_FALSE(side.GetNode().IsActiveSelf());
 }
 
 TEST_F(OfferJourney, AnExpiredOfferShowsLastChanceAndClosingDiscardsIt) {

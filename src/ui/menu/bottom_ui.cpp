@@ -12,6 +12,7 @@
 #include "game/settings/art/bottom_ui_settings.h"
 #include "modes/arena/event_game_mode.h"
 #include "modes/framework/game_mode.h"
+#include "screens/offers/offer_widget.h"
 #include "screens/shop/shop_screen.h"
 #include "screens/widgets/info_pop_up.h"
 #include "ui/kit/smart_controls.h"
@@ -68,7 +69,7 @@ void BottomUIButton::OnMenuStateChanged(MenuState state) {
 }
 
 void BottomUIButtonShop::UpdateOfferWidget() {
-    // TODO(screens): offerWidget->UpdateState()
+    if (offerWidget) offerWidget->UpdateState();
 }
 
 void UI_BottomUI::Initialize(UI_MainMenu& parent) {
@@ -93,7 +94,7 @@ void UI_BottomUI::OnInitialize() {
                                    static_cast<BottomUIButton*>(shopButton.Get())}) {
         button->Initialize(*this);
     }
-    // TODO(screens): shopButton's offer widget is initialised with the button
+    if (shopButton->offerWidget) shopButton->offerWidget->Initialize(*shopButton);
     worldsButton->onButtonClick.AddListener(this, &UI_BottomUI::OnWorldsClicked);
     eventsButton->onButtonClick.AddListener(this, &UI_BottomUI::OnEventsClicked);
     setupButton->onButtonClick.AddListener(this, &UI_BottomUI::OnSetupClicked);

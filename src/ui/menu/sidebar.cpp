@@ -1,12 +1,13 @@
 #include "ui/menu/sidebar.h"
 
 #include "engine/animation/animator.h"
+#include "screens/offers/offer_widget.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/shell/discord_button.h"
 #include "ui/shell/ui_controller.h"
 
 void UI_Sidebar::OnInitialize() {
-    // TODO(screens): offerWidget->Initialize(*this)
+    offerWidget->Initialize(*this);
     discordButton->Initialize(*this);
     // TODO(screens): battlePassButton->Initialize(*this)
     UI().MenuButtons().onMenuStateChanged.AddListener(this, &UI_Sidebar::ApplyVisibility);
@@ -14,7 +15,7 @@ void UI_Sidebar::OnInitialize() {
 }
 
 void UI_Sidebar::HandleUpdate() {
-    // TODO(screens): offerWidget->HandleUpdate() while the bar is active in the scene
+    if (GetNode().IsActiveInHierarchy()) offerWidget->HandleUpdate();
 }
 
 void UI_Sidebar::OnClosedBattlePassMilestones() {

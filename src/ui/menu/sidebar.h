@@ -6,6 +6,7 @@
 #include "ui/menu/menu_base.h"
 
 class UI_DiscordButton;
+class UI_OfferWidget;
 
 class UI_Sidebar : public GameBehaviour {
 public:
@@ -15,7 +16,7 @@ public:
     void OnClosedBattlePassMilestones();
     bool IsShown() const { return shown; }
 
-    // TODO(screens): offerWidget (UI_OfferWidget), initialised first and updated while the bar is active
+    Ref<UI_OfferWidget> offerWidget; // initialised first and updated while the bar is active
     Ref<UI_DiscordButton> discordButton;
     // TODO(screens): battlePassButton (UI_BattlePassButton), initialised last
 
