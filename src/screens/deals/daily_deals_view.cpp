@@ -101,9 +101,9 @@ UI_OfferEntry& BuildOfferEntry(Node& parent, std::string name, const Place& plac
     Node& boxNode = AddRect(node, "Lootbox", Place::Fill());
     auto& box = boxNode.Add<UI_OfferEntryLootbox>();
     box.cardAmount = Kit::Label(boxNode, "Cards", Place::Bottom(50, {10, 6, 10, 6}), "", Theme::caption);
-    box.entryAmount = Kit::Label(boxNode, "Amount", Place::At(Anchor::topLeft, {56, -40}, {100, 56}), "", Theme::label);
+    box.entryAmount = Kit::Label(boxNode, "Amount", Place::At(Anchor::topLeft, {40, -32}, {72, 52}), "", Theme::label);
     KitButton& info =
-        Kit::RoundButton(boxNode, "Info", Place::At(Anchor::topRight, {-40, -40}, {80, 80}), Icons::info, Tone::Blue);
+        Kit::RoundButton(boxNode, "Info", Place::At(Anchor::topRight, {-36, -36}, {72, 72}), Icons::info, Tone::Blue);
     box.infoButton = info;
 
     entry.entryItems = {card, currency, box};

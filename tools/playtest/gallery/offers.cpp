@@ -1,5 +1,5 @@
-// The current offer: its pop-up when it starts, the starter pack in the shop, and the pop-up's last chance once it
-// has run out.
+// The current offer: its pop-up when it starts, its countdown in the side bar, the starter pack in the shop, and the
+// pop-up's last chance once it has run out.
 #include "driver/lessons.h"
 #include "economy/lootboxes/lootbox_controller.h"
 #include "gallery/gallery.h"
@@ -31,6 +31,7 @@ void ShowOffers(Driver& driver, Album& album) {
 
     driver.Tap(page.packVisuals->closeButton->GetNode());
     driver.Wait(1);
+    album.Take("side-bar");
     driver.Tap("Shop");
     driver.Wait(1.5f);
     album.Take("shop");
