@@ -58,7 +58,8 @@ void ShowDeals(Driver& driver, Album& album) {
     album.Take("reroll-offline");
     driver.SetOnline(true);
     driver.Tap(deals.rvButton->GetNode());
-    driver.Wait(3);
+    driver.TapWhenReady("Close", 12); // the end of the video
+    driver.Wait(2);                   // the new set, card after card
     album.Take("rerolled");
 }
 
