@@ -10,8 +10,10 @@
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "framework/logging/dev_log.h"
+#include "game/cards/card_asset_database.h"
 #include "game/root/game_controller.h"
 #include "screens/deals/daily_deals.h"
+#include "screens/widgets/ui_character.h"
 #include "services/offers/offer_controller.h"
 #include "ui/kit/kit.h"
 #include "ui/shell/ui_controller.h"
@@ -187,6 +189,8 @@ void UIPage_OfferScreen::OnInitialize() {
     outsideButton->onClick.AddLazyListener(this, &UIPage_OfferScreen::ClickOutside);
     packVisuals->closeButton->onClick.AddLazyListener(this, &UIPage_OfferScreen::ClickClose);
     packVisuals->Initialize(*this);
+    character->Initialize(*this);
+    character->HideAndUnload();
     Shop().OfferController().OnOfferPurchased.AddLazyListener(this, &UIPage_OfferScreen::OnOfferPurchased);
 }
 
@@ -197,7 +201,17 @@ void UIPage_OfferScreen::RequestPage(const OfferHandle& pack, bool lastChanceOff
     closing = false;
     const Offer* offer = AsOffer(pack);
     if (speech) speech->SetActive(offer != nullptr);
-    if (offer) speechBubble->SetText(lastChanceOffer ? lastChanceText : Format(valueText, offer->offerWorth));
+    if (!offer) return;
+    // The scheme's hero presents the pack.
+    const OfferColorScheme& scheme = ArtSettings().offers->GetColorScheme(offer->colorScheme);
+    if (const UnitAsset* unit = CardDatabase().GetUnit(scheme.character)) {
+        character->HideAndUnload();
+        character->characterAsset = unit;
+        character->characterStarLevel = scheme.starLevel;
+        character->SetLocked(LockType::None);
+        character->ShowAndLoad();
+    }
+    speechBubble->SetText(lastChanceOffer ? lastChanceText : Format(valueText, offer->offerWorth));
 }
 
 void UIPage_OfferScreen::HandleUpdate() {

@@ -12,6 +12,7 @@
 class Image;
 class SmartButton;
 class Text;
+class UI_Character;
 class UI_CountdownTimer;
 class UI_OfferEntry;
 enum class StoreResult;
@@ -83,6 +84,7 @@ public:
 
     Ref<UI_OfferPack> packVisuals;
     Ref<SmartButton> outsideButton;
+    Ref<UI_Character> character;
     Ref<Text> speechBubble;
     Ref<Node> speech;
     bool lastChance = false;

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "screens/deals/daily_deals.h"
 #include "screens/offers/offer_pack.h"
+#include "screens/widgets/ui_character.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/countdown_timer.h"
 
@@ -87,7 +88,12 @@ UIPage_OfferScreen& BuildOfferScreen(Node& node) {
     page.animator = parts.animator;
     page.outsideButton = Kit::TapArea(parts.behind, "Outside");
 
-    const auto bubble = Kit::SpeechBubble(parts.content, "Speech", Place::Top(150, {90, 170, 90, 0}), "");
+    Node& stage = Kit::Stage(parts.content, "Hero", Place::Around(Anchor::center, {-300, 680}, {380, 460}), 2.4f);
+    auto& hero = stage.AddChild("Holder").Add<UI_Character>();
+    hero.sit = false;
+    page.character = hero;
+    const auto bubble = Kit::SpeechBubble(parts.content, "Speech", Place::Around(Anchor::center, {170, 760}, {560, 0}),
+                                          "", Anchor::left);
     page.speech = bubble.node;
     page.speechBubble = bubble.text;
 
