@@ -62,6 +62,12 @@ protected:
     static Node& BuyButtonOf(ShopHC_UI& pack) { return pack.buyButton->GetNode(); }
     static ShopHC_UI& GemPack(int index) { return *Shop().hardCurrency->claimablePrefabs.at(index); }
 
+    // The daily deals come first; the chests lie below them.
+    void ScrollToChests() {
+        Shop().SetScrollToSection(UI_Shop::Section::Lootboxes, true);
+        driver.Wait(1);
+    }
+
     // Taking a free chest asks whether the player wants reminders.
     void AnswerReminderQuestion() {
         driver.TapWhenReady("Negative", 2);
@@ -82,6 +88,7 @@ TEST_F(ShopJourney, AChestIsPaidOnceAndOneOutOfReachLeadsToTheGemPacks) {
     EXPECT_NE(silver.priceText->Style().color, Theme::white);
 
     wooden.Initialize(Shop()); // as the tutorial does; nothing is subscribed twice
+    ScrollToChests();
     driver.Tap(BuyButtonOf(wooden));
     driver.Step(3);
     driver.Tap(BuyButtonOf(wooden)); // an impatient second tap
@@ -90,12 +97,12 @@ TEST_F(ShopJourney, AChestIsPaidOnceAndOneOutOfReachLeadsToTheGemPacks) {
     EXPECT_EQ(Boxes(), boxes + 1);
 
     // A tap on a price out of reach scrolls to the gems instead of buying.
-    EXPECT_EQ(Shop().ContentOffset(), 0);
+    const float atChests = Shop().ContentOffset();
     driver.Tap(BuyButtonOf(silver));
     driver.Wait(1);
     EXPECT_EQ(Gems(), 150);
     EXPECT_EQ(Boxes(), boxes + 1);
-    EXPECT_GT(Shop().ContentOffset(), 500);
+    EXPECT_GT(Shop().ContentOffset(), atChests + 500);
     EXPECT_EQ(Shop().SectionToGoTo(), UI_Shop::Section::None);
     EXPECT_TRUE(CanTap(BuyButtonOf(GemPack(0))));
 }
@@ -167,6 +174,7 @@ TEST_F(ShopJourney, AnOfferBoughtWithoutAPendingOfferIsClaimedByItsStoreTitle) {
 TEST_F(ShopJourney, TheFreeChestsCountDownAndComeBackWithoutReopening) {
     const int boxes = Boxes();
     ShopLootboxGiftUI& gift = *Shop().lootboxes->GiftLootbox;
+    ScrollToChests();
     driver.Tap(BuyButtonOf(gift));
     AnswerReminderQuestion();
     EXPECT_EQ(Boxes(), boxes + 1);

@@ -9,6 +9,7 @@
 #include "game/run/game_mode_controller.h"
 #include "screens/shop/shop_screen.h"
 #include "services/offers/offer_controller.h"
+#include "ui/pages/ui_page_controller.h"
 #include "ui/shell/ui_controller.h"
 
 void ShopController::SetUpOffers() {
@@ -36,7 +37,7 @@ void ShopController::HandleOffers() {
     if (!EconomyGates::CanShowOffer(*this)) return;
 
     if (offerController->CheckCurrentOfferAvailabilityState() == OfferAvailabilityState::Expiring) {
-        // TODO(screens): open the offer screen for the current offer, in its last-chance form
+        UI().uiPages->OpenOfferScreen(offerController->CurrentOffer(), true);
     }
     if (runs >= state.runsToUnlockOfferPack && !offerController->CurrentOffer() && !state.lastPurchasedOffer &&
         GameController::CurrentTimeUtc() >= state.nextOfferTime) {
@@ -59,7 +60,7 @@ void ShopController::ActivateNextOfferInTimeline() {
     // The store remembers a purchase at once, so what the product pays must be on disk before it can be bought.
     GameController().SaveData();
     DevLog::Log("", "[Offer] Activating offer {0} from {1} Timeline", timeline->currentIndex, timeline->timelineID);
-    // TODO(screens): open the offer screen for `offer` in its normal form
+    UI().uiPages->OpenOfferScreen(offer, false);
     UI().Shop().Refresh();
 }
 

@@ -12,6 +12,8 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/size_fitter.h"
 #include "framework/logging/dev_log.h"
+#include "screens/deals/daily_deals.h"
+#include "screens/offers/offer_pack.h"
 #include "screens/shop/shop_items.h"
 #include "services/store/iap_controller.h"
 #include "ui/menu/bottom_ui.h"
@@ -155,8 +157,7 @@ void UI_ShopHardCurrency::HandleUpdate() {
 
 void UI_Shop::OnInitialize() {
     UI_MenuBase::OnInitialize();
-    // TODO(screens): dailyDeals first, and starterPack last
-    shopSectionList = {lootboxes, mediumCurrency, hardCurrency};
+    shopSectionList = {dailyDeals, lootboxes, mediumCurrency, hardCurrency, starterPack};
     for (const Ref<UI_ShopSection>& section : shopSectionList) section->Initialize(*this);
     UI().MenuButtons().onMenuStateChanged.AddListener(this, &UI_Shop::OnMenuStateChanged);
     IAP().StoreService().onInitialized.AddListener(this, &UI_Shop::OnStoreInitialized);
@@ -189,10 +190,10 @@ void UI_Shop::Open() {
     SetLayoutLive(true);
     scrollRect->SetEnabled(false);
     for (const Ref<UI_ShopSection>& section : shopSectionList) {
-        // TODO(screens): the starter pack gets CurrentOffer in its shop form, and shows only while there is one
         section->GenerateContent();
         section->GetNode().SetActive(true);
     }
+    starterPack->Refresh();
     opening.Stop();
     opening = Shop().StartSequence(BuildAfterOpening());
 }
@@ -311,8 +312,9 @@ float UI_Shop::SectionPosition(Section section) const {
         case Section::Tutorial:
             return lootboxes->BasicBox ? PositionOf(lootboxes->BasicBox->GetNode()) : 0;
         case Section::DailyDeals:
+            return PositionOf(*dailyDeals->contentHolder);
         case Section::StarterPack:
-            // TODO(screens): the positions of the daily-deal and starter-pack sections
+            return PositionOf(*starterPack->contentHolder);
         default:
             return 0;
     }
@@ -343,18 +345,19 @@ void UI_Shop::Refresh() {
     lootboxes->Refresh();
     mediumCurrency->Refresh();
     hardCurrency->Refresh();
-    // TODO(screens): dailyDeals->Refresh(), starterPack->Refresh(), and the starter pack shown only with an offer
+    dailyDeals->Refresh();
     for (const Ref<UI_ShopSection>& section : shopSectionList) section->GetNode().SetActive(true);
+    starterPack->Refresh();
     RebuildLayout();
 }
 
 void UI_Shop::OnStoreInitialized(StoreResult code) {
     if (code != StoreResult::Success || !IsRequestedOrVisible()) return;
     hardCurrency->Refresh();
-    // TODO(screens): with an offer, starterPack->SetOffer(CurrentOffer, shop form)
+    starterPack->Refresh();
 }
 
 void UI_Shop::OnNewDealSet() {
     if (!GetNode().IsActiveInHierarchy()) return;
-    // TODO(screens): dailyDeals->RefreshDeals()
+    dailyDeals->RefreshDeals();
 }

@@ -16,6 +16,8 @@ class ShopLootboxRVUI;
 class ShopLootboxUI;
 class SizeFitter;
 class UI_Shop;
+class UI_ShopDailyDeals;
+class UI_OfferPack;
 enum class StoreResult;
 
 class UI_ShopSection : public GameBehaviour {
@@ -109,7 +111,8 @@ public:
     Ref<LayoutGroup> verticalLayoutGroup;
     Ref<SizeFitter> contentSizeFitter;
     Ref<UI_ShopLootboxes> lootboxes;
-    // TODO(screens): dailyDeals (UI_ShopDailyDeals) and starterPack (UI_OfferPack), with their places in the list
+    Ref<UI_ShopDailyDeals> dailyDeals;
+    Ref<UI_OfferPack> starterPack;
     Ref<UI_ShopMediumCurrency> mediumCurrency;
     Ref<UI_ShopHardCurrency> hardCurrency;
     std::vector<Ref<UI_ShopSection>> shopSectionList;

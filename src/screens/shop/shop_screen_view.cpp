@@ -1,5 +1,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/size_fitter.h"
+#include "screens/deals/daily_deals.h"
+#include "screens/offers/offer_pack.h"
 #include "screens/shop/shop_items.h"
 #include "screens/shop/shop_screen.h"
 #include "ui/kit/kit.h"
@@ -63,7 +65,8 @@ UI_Shop& BuildShop(Node& node) {
     shop.verticalLayoutGroup = list.content.Get<VerticalLayout>();
     shop.contentSizeFitter = list.content.Get<SizeFitter>();
 
-    // TODO(screens): the starter pack's and the daily deals' sections, first in the list
+    shop.starterPack = BuildShopOfferPack(list.content);
+    shop.dailyDeals = BuildShopDailyDeals(list.content);
     AddLootboxSection(shop, list.content);
 
     auto& coins = AddSection<UI_ShopMediumCurrency>(list.content, "MediumCurrency", ShopSection::MediumCurrency);

@@ -13,6 +13,7 @@
 #include "modes/arena/event_game_mode.h"
 #include "modes/framework/game_mode.h"
 #include "screens/collection/character_stats.h"
+#include "screens/offers/offer_widget.h"
 #include "screens/shop/shop_screen.h"
 #include "screens/widgets/info_pop_up.h"
 #include "tutorial/tutorial_controller.h"
@@ -73,7 +74,7 @@ void BottomUIButton::OnMenuStateChanged(MenuState state) {
 }
 
 void BottomUIButtonShop::UpdateOfferWidget() {
-    // TODO(screens): offerWidget->UpdateState()
+    if (offerWidget) offerWidget->UpdateState();
 }
 
 void UI_BottomUI::Initialize(UI_MainMenu& parent) {
@@ -98,7 +99,7 @@ void UI_BottomUI::OnInitialize() {
                                    static_cast<BottomUIButton*>(shopButton.Get())}) {
         button->Initialize(*this);
     }
-    // TODO(screens): shopButton's offer widget is initialised with the button
+    if (shopButton->offerWidget) shopButton->offerWidget->Initialize(*shopButton);
     worldsButton->onButtonClick.AddListener(this, &UI_BottomUI::OnWorldsClicked);
     eventsButton->onButtonClick.AddListener(this, &UI_BottomUI::OnEventsClicked);
     setupButton->onButtonClick.AddListener(this, &UI_BottomUI::OnSetupClicked);

@@ -59,11 +59,13 @@ private:
     Timer timer{1.1f, true}; // between two shakes
 };
 
+class UI_OfferWidget;
+
 class BottomUIButtonShop : public BottomUIButton {
 public:
     void UpdateOfferWidget();
 
-    // TODO(screens): offerWidget (UI_OfferWidget), initialised with the button and updated by UpdateOfferWidget
+    Ref<UI_OfferWidget> offerWidget; // initialised with the button and updated by UpdateOfferWidget
 };
 
 class UI_BottomUI : public GameBehaviour {

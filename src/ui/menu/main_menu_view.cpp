@@ -2,6 +2,7 @@
 #include "engine/ui/canvas_group.h"
 #include "screens/battle_pass/battle_pass_widgets.h"
 #include "screens/collection/collection.h"
+#include "screens/offers/offer_widget.h"
 #include "screens/shop/shop_screen.h"
 #include "screens/widgets/info_pop_up.h"
 #include "ui/kit/kit.h"
@@ -122,6 +123,8 @@ UI_MainMenu& BuildMainMenu(Node& node) {
 
     const float edge = (Theme::pageWidth - infoWidth) / 2 - Theme::gap;
     bar.shopButton = AddBarButton<BottomUIButtonShop>(row, strip, "Shop", "Shop", Sprite("icons/tabs/shop"), -edge);
+    bar.shopButton->offerWidget = BuildOfferWidget(bar.shopButton->GetNode(), OfferWidgetType::BottomUi,
+                                                   Place::At(Anchor::top, {0, 40}, {150, 130}));
     bar.collectionButton =
         AddBarButton<BottomUIButton>(row, strip, "Collection", "Heroes", Sprite("icons/tabs/collection"), -buttonWidth);
     bar.worldsButton = AddBarButton<BottomUIButton>(row, strip, "Worlds", "Battle", Sprite("icons/tabs/battle"), 0);
@@ -136,7 +139,7 @@ UI_Sidebar& BuildSidebar(Node& node) {
     sidebar.animator = page.animator;
     Node& column =
         Kit::Column(page.content, "Column", Place::At(Anchor::topRight, {-Theme::margin, -300}, {150, 0}), Theme::gap);
-    // TODO(screens): the offer widget, at the top of the column
+    sidebar.offerWidget = BuildOfferWidget(column, OfferWidgetType::Sidebar, Kit::Sized(150, 170));
     KitButton& community = Kit::RoundButton(column, "Community", Kit::Sized(140, 140), Sprite("icons/tabs/community"));
     community.GetNode().Add<Animator>(UiMotion::Wiggle("Icon"));
     auto& discord = community.GetNode().Add<UI_DiscordButton>();

@@ -2,13 +2,14 @@
 
 #include "engine/animation/animator.h"
 #include "screens/battle_pass/battle_pass_widgets.h"
+#include "screens/offers/offer_widget.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/shell/discord_button.h"
 #include "ui/shell/ui_controller.h"
 
 void UI_Sidebar::OnInitialize() {
-    // TODO(screens): offerWidget->Initialize(*this)
+    offerWidget->Initialize(*this);
     discordButton->Initialize(*this);
     battlePassButton->Initialize(*this);
     UI().MenuButtons().onMenuStateChanged.AddListener(this, &UI_Sidebar::ApplyVisibility);
@@ -16,7 +17,7 @@ void UI_Sidebar::OnInitialize() {
 }
 
 void UI_Sidebar::HandleUpdate() {
-    // TODO(screens): offerWidget->HandleUpdate() while the bar is active in the scene
+    if (GetNode().IsActiveInHierarchy()) offerWidget->HandleUpdate();
 }
 
 void UI_Sidebar::OnClosedBattlePassMilestones() {

@@ -7,6 +7,7 @@
 
 class UI_BattlePassButton;
 class UI_DiscordButton;
+class UI_OfferWidget;
 
 class UI_Sidebar : public GameBehaviour {
 public:
@@ -16,7 +17,7 @@ public:
     void OnClosedBattlePassMilestones();
     bool IsShown() const { return shown; }
 
-    // TODO(screens): offerWidget (UI_OfferWidget), initialised first and updated while the bar is active
+    Ref<UI_OfferWidget> offerWidget; // initialised first and updated while the bar is active
     Ref<UI_DiscordButton> discordButton;
     Ref<UI_BattlePassButton> battlePassButton; // initialised last
 

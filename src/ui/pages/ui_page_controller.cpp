@@ -8,6 +8,7 @@
 #include "screens/collection/character_stats.h"
 #include "screens/collection/collection_detail.h"
 #include "screens/lootbox/lootbox_info_page.h"
+#include "screens/offers/offer_pack.h"
 #include "screens/prompts/announcement_page.h"
 #include "screens/prompts/generic_question_page.h"
 #include "screens/prompts/join_discord_page.h"
@@ -51,6 +52,12 @@ void UIPageController::OpenShopUnlock() {
 
 void UIPageController::OpenIAPClaimPopup() {
     iapClaimPopup->RequestPage();
+}
+
+// The offer screen.
+
+void UIPageController::OpenOfferScreen(const OfferHandle& offer, bool lastChance) {
+    offerScreen->RequestPage(offer, lastChance);
 }
 
 void UIPageController::OpenWhen(std::function<bool()> ready, std::function<void()> open) {

@@ -41,6 +41,10 @@ class UIPage_JoinDiscord;
 class UIPage_ShopUnlock;
 struct GenericQuestion;
 
+class UIPage_OfferScreen;
+struct OfferState;
+using OfferHandle = std::shared_ptr<OfferState>;
+
 class UIPage_Announcement;
 class UIPage_RateUs;
 class UIPage_Survey;
@@ -89,8 +93,6 @@ public:
     // Nothing while the page is up or coming.
     void OpenTraitInfo(TraitType type);
 
-    // TODO(screens): the offers' page and its entry point, OpenOfferScreen
-
     // The shop's pop-ups. The claim pop-up shows the bought products that wait, one after the other.
     void OpenShopUnlock();
     void OpenIAPClaimPopup();
@@ -109,6 +111,9 @@ public:
     // TODO(screens): the arena's pages and their entry points: OpenEndOfEvent (outside the menu, during a tutorial step
     // or behind a page that cannot be stacked on, it waits through OpenWhen for CanOpenEndOfEventScreen),
     // OpenEventBattleEnd, OpenPickOpponent, OpenLeaderboard, OpenSelectAvatar
+
+    // The current offer's pop-up, in its normal or last-chance form.
+    void OpenOfferScreen(const OfferHandle& offer, bool lastChance);
 
     // The player prompts. Rate-us waits, when a page is showing, until none is and the menu is on Stages or Events.
     void ShowRateUs(Delegate<QuestionAnswer> answer);
@@ -140,6 +145,7 @@ public:
     Ref<UIPage_LootboxInfo> lootboxInfo;
     Ref<UIPage_IAPClaimPopup> iapClaimPopup;
     Ref<UIPage_ShopUnlock> shopUnlock;
+    Ref<UIPage_OfferScreen> offerScreen;
     Ref<UIPage_Announcement> announcement;
     Ref<UIPage_Survey> survey;
     Ref<UIPage_RateUs> rateUs;

@@ -3,6 +3,7 @@
 #include "screens/collection/collection_detail.h"
 #include "screens/lootbox/lootbox_info_page.h"
 #include "screens/lootbox/lootbox_opening_ui.h"
+#include "screens/offers/offer_pack.h"
 #include "screens/prompts/announcement_page.h"
 #include "screens/prompts/generic_interaction_ui.h"
 #include "screens/prompts/generic_question_page.h"
@@ -63,6 +64,8 @@ UIPageController& BuildPages(Node& node) {
 
     controller.iapClaimPopup = AddPage(controller, "IAPClaimPopup", BuildIAPClaimPopup);
     controller.shopUnlock = AddPage(controller, "ShopUnlock", BuildShopUnlockPage);
+
+    controller.offerScreen = AddPage(controller, "OfferScreen", BuildOfferScreen);
 
     controller.announcement = AddPage(controller, "Announcement", BuildAnnouncementPage);
     controller.survey = AddPage(controller, "Survey", BuildSurveyPage);

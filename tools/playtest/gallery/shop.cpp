@@ -33,6 +33,8 @@ UIController& EnterShop(Driver& driver) {
 
 void ShowShop(Driver& driver, Album& album) {
     UIController& ui = EnterShop(driver);
+    ui.Shop().SetScrollToSection(UI_Shop::Section::Lootboxes, true);
+    driver.Wait(1);
     album.Take("chests");
 
     driver.Tap(ui.Shop().lootboxes->GiftLootbox->buyButton->GetNode());

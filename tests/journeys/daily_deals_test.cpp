@@ -1,0 +1,136 @@
+#include "screens/deals/daily_deals.h"
+
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "driver/lessons.h"
+#include "driver/on_screen.h"
+#include "economy/lootboxes/lootbox_controller.h"
+#include "economy/shop/shop_controller.h"
+#include "engine/text/text.h"
+#include "game/currencies/currency.h"
+#include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "screens/shop/shop_items.h"
+#include "screens/shop/shop_screen.h"
+#include "ui/kit/smart_controls.h"
+#include "ui/shell/ui_controller.h"
+
+namespace {
+
+using DealState = UI_DailyDealEntry::DealState;
+
+class DailyDealsJourney : public testing::Test {
+protected:
+    DailyDealsJourney() {
+        driver.Launch();
+        driver.WaitForGame();
+        TutorialController& tutorial = *GameController::Current()->tutorial;
+        if (tutorial.FTUE_ShopBuyChest() != TutorialState::Completed) {
+            CompleteShopLessons(tutorial);
+            driver.Restart();
+            driver.WaitForGame();
+        }
+        Game().lootboxes->DelayOpening(true);
+        Game().GameMode().SetRunState(RunState::Menu);
+        driver.Wait(1);
+        driver.Tap("Shop");
+        driver.Wait(1.5f);
+    }
+
+    static GameController& Game() { return *GameController::Current(); }
+    static UI_Shop& Shop() { return Game().uiController->Shop(); }
+    static UI_ShopDailyDeals& Deals() { return *Shop().dailyDeals; }
+    static auto& Coins() { return Shop().MediumCurrency(); }
+    static auto& Gems() { return Shop().HardCurrency(); }
+    static bool CanTap(Node& node) { return OnScreen::Aim(node).position.has_value(); }
+
+    static void SetWallet(auto& wallet, std::int64_t amount) {
+        if (wallet.Current() > amount) {
+            ASSERT_TRUE(wallet.Spend(wallet.Current() - amount, "Test"));
+        } else if (wallet.Current() < amount) {
+            ASSERT_TRUE(wallet.Gain(amount - wallet.Current(), "Test"));
+        }
+    }
+
+    // The first deal with a price in coins.
+    static UI_DailyDealEntry& CoinDeal() {
+        const auto& deals = Shop().Shop().DailyDeals();
+        for (std::size_t i = 0; i < deals.size(); ++i) {
+            if (deals[i] && deals[i]->definition.currency == CurrencyUsed::MediumCurrency &&
+                deals[i]->definition.price > 0) {
+                return *Deals().deals.at(i);
+            }
+        }
+        throw std::runtime_error("no deal for coins");
+    }
+
+    Driver driver;
+};
+
+TEST_F(DailyDealsJourney, ADealIsPaidOnceAndShowsSoldAfterARestart) {
+    UI_DailyDealEntry& deal = CoinDeal();
+    const std::int64_t price = deal.TotalPrice();
+    SetWallet(Coins(), price + 5);
+    driver.Wait(0.2f);
+    ASSERT_EQ(deal.State(), DealState::ForSale);
+    ASSERT_TRUE(CanTap(deal.buyButton->GetNode()));
+    driver.Tap(deal.buyButton->GetNode());
+    deal.Buy(); // a late second tap
+    driver.Wait(1);
+    EXPECT_EQ(Coins().Current(), 5);
+    EXPECT_EQ(deal.State(), DealState::Sold);
+    EXPECT_TRUE(deal.soldSign->IsActiveInHierarchy());
+    EXPECT_EQ(deal.soldButton->GetText(), "Sold");
+    EXPECT_FALSE(deal.buyButton->GetNode().IsActiveInHierarchy());
+
+    const int position = deal.index;
+    driver.Restart();
+    driver.WaitForGame();
+    Game().GameMode().SetRunState(RunState::Menu);
+    driver.Wait(1);
+    driver.Tap("Shop");
+    driver.Wait(1.5f);
+    EXPECT_EQ(Deals().deals.at(position)->State(), DealState::Sold);
+    EXPECT_EQ(Coins().Current(), 5);
+}
+
+TEST_F(DailyDealsJourney, ADealOutOfReachLeadsToTheCoinsAndBecomesBuyableOnceTheyArePaid) {
+    UI_DailyDealEntry& deal = CoinDeal();
+    const std::int64_t price = deal.TotalPrice();
+    SetWallet(Coins(), 0);
+    SetWallet(Gems(), 5000);
+    driver.Wait(0.2f);
+    ASSERT_EQ(deal.State(), DealState::CannotAfford);
+    EXPECT_FALSE(deal.buyButton->GetNode().IsActiveInHierarchy());
+    driver.Tap(deal.buyButtonUnavailable->GetNode());
+    driver.Wait(1.5f);
+    EXPECT_EQ(Coins().Current(), 0);
+    EXPECT_EQ(Shop().SectionToGoTo(), UI_Shop::Section::None);
+
+    // The coin packs are in view: the largest one pays for the deal.
+    Node* largest = nullptr;
+    for (int i = 1; i < Shop().mediumCurrency->contentHolder->ChildCount(); ++i) {
+        if (auto* pack = Shop().mediumCurrency->contentHolder->Child(i).Get<ShopCoinUI>())
+            largest = &pack->buyButton->GetNode();
+    }
+    ASSERT_NE(largest, nullptr);
+    ASSERT_TRUE(CanTap(*largest));
+    driver.Tap(*largest);
+    driver.Wait(1);
+    ASSERT_GE(Coins().Current(), price);
+    // Without reopening the shop, the deal is for sale again.
+    EXPECT_EQ(deal.State(), DealState::ForSale);
+
+    Shop().SetScrollToSection(UI_Shop::Section::DailyDeals, true);
+    driver.Wait(1);
+    const std::int64_t coins = Coins().Current();
+    driver.Tap(deal.buyButton->GetNode());
+    driver.Wait(1);
+    EXPECT_EQ(Coins().Current(), coins - price);
+    EXPECT_EQ(deal.State(), DealState::Sold);
+}
+
+} // namespace
