@@ -1,22 +1,26 @@
 #include "ui/menu/main_menu.h"
 
+#include "screens/arena/events_tab.h"
 #include "screens/shop/shop_screen.h"
 #include "ui/menu/bottom_ui.h"
 
 void UI_MainMenu::OnInitialize() {
     bottomUi->Initialize(*this);
     // TODO(ui): worldsMenu->Initialize(*this), stagesMenu->Initialize(*this)
-    // TODO(screens): eventsMenu, teamSetupMenu and collectMenu ->Initialize(*this), in this order, before the shop
+    eventsMenu->Initialize(*this);
+    // TODO(screens): teamSetupMenu and collectMenu ->Initialize(*this), in this order, before the shop
     shopMenu->Initialize(*this);
     // TODO(ui): menuScreens = {shopMenu, worldsMenu, stagesMenu, collectMenu, teamSetupMenu, eventsMenu}
     menuScreens.emplace_back(shopMenu);
+    menuScreens.emplace_back(eventsMenu);
     bottomUi->onMenuStateChanged.AddListener(this, &UI_MainMenu::OnMenuStateChanged);
 }
 
 void UI_MainMenu::HandleUpdate() {
     bottomUi->HandleUpdate();
     // TODO(ui): worldsMenu->HandleUpdate()
-    // TODO(screens): eventsMenu, teamSetupMenu and collectMenu ->HandleUpdate(), in this order, before the shop
+    eventsMenu->HandleUpdate();
+    // TODO(screens): teamSetupMenu and collectMenu ->HandleUpdate(), in this order, before the shop
     shopMenu->HandleUpdate();
 }
 
@@ -37,6 +41,7 @@ bool UI_MainMenu::IsAnyMenuVisible() const {
 void UI_MainMenu::OnMenuStateChanged(MenuState state) {
     if (state == MenuState::None) return;
     // TODO(ui): activeMenu = worldsMenu for Worlds, stagesMenu for Stages
-    // TODO(screens): activeMenu = eventsMenu for Events, teamSetupMenu for Setup, collectMenu for Collection
+    if (state == MenuState::Events) activeMenu = eventsMenu;
+    // TODO(screens): activeMenu = teamSetupMenu for Setup, collectMenu for Collection
     if (state == MenuState::Shop) activeMenu = shopMenu;
 }

@@ -7,6 +7,7 @@
 #include "ui/menu/menu_base.h"
 
 class UI_BottomUI;
+class UI_Events;
 class UI_Shop;
 
 class UI_MainMenu : public GameBehaviour {
@@ -21,7 +22,8 @@ public:
 
     Ref<UI_BottomUI> bottomUi;
     // TODO(ui): worldsMenu (UI_WorldSelect) and stagesMenu (UI_StageSelect)
-    // TODO(screens): eventsMenu (UI_Events), teamSetupMenu (UI_TeamSetup) and collectMenu (UI_Collection)
+    Ref<UI_Events> eventsMenu;
+    // TODO(screens): teamSetupMenu (UI_TeamSetup) and collectMenu (UI_Collection)
     Ref<UI_Shop> shopMenu;
 
     // Shop, worlds, stages, collection, team setup and events.

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas_group.h"
+#include "screens/arena/events_tab.h"
 #include "screens/shop/shop_screen.h"
 #include "screens/widgets/info_pop_up.h"
 #include "ui/kit/kit.h"
@@ -96,7 +97,10 @@ Button& AddBarButton(Node& row, Node& bar, const std::string& name, const std::s
 UI_MainMenu& BuildMainMenu(Node& node) {
     auto& menu = node.Add<UI_MainMenu>();
     // TODO(ui): the world select and the stage select, filling the screen behind the bar
-    // TODO(screens): the events, team setup and collection screens, filling the screen behind the bar
+    // TODO(screens): the team setup and collection screens, filling the screen behind the bar
+    Node& events = AddRect(node, "EventsScreen", Place::Fill());
+    events.SetActive(false);
+    menu.eventsMenu = BuildEvents(events);
     Node& shop = AddRect(node, "ShopScreen", Place::Fill());
     shop.SetActive(false);
     menu.shopMenu = BuildShop(shop);

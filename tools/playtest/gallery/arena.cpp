@@ -1,0 +1,40 @@
+// The arena tab: the rank banner, the rating, the energy and its refill, the hero roll and the challenge.
+#include "driver/lessons.h"
+#include "gallery/gallery.h"
+#include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "modes/arena/event_game_mode.h"
+#include "modes/campaign/campaign_game_mode.h"
+#include "ui/shell/ui_controller.h"
+
+namespace {
+
+EventGameMode& EnterArena(Driver& driver) {
+    driver.WaitForGame();
+    CompleteShopLessons(*GameController::Current()->tutorial);
+    driver.Restart();
+    driver.WaitForGame();
+    GameController& game = *GameController::Current();
+    GameModeController& modes = game.GameMode();
+    modes.SetRunState(RunState::Menu);
+    modes.campaignGameMode->SetUnlockedStage(2);
+    driver.Wait(0.1f);
+    for (int run = 0; run < 2; ++run) {
+        modes.HandleRunLost();
+        driver.Wait(0.1f);
+    }
+    driver.Wait(1);
+    driver.Tap("Events");
+    driver.Wait(1.5f);
+    return *modes.eventGameMode;
+}
+
+void ShowArena(Driver& driver, Album& album) {
+    EventGameMode& arena = EnterArena(driver);
+    album.Take("hub");
+    (void)arena;
+}
+
+const Registered<GalleryPage> arenaPage({.name = "arena", .show = ShowArena, .startsGame = true});
+
+} // namespace
