@@ -20,12 +20,12 @@ EventArtSettings EventArtSettings::Authored() {
         banner(Diamond, Tone::Violet, "diamond", "DIAMOND LEAGUE"),
     };
     art.fallback = banner(None, Tone::Night, "grey", "ARENA");
-    // The first place, the podium, and the rest that still win something.
-    art.rankColors = {
-        {.textColor = Theme::Light(Tone::Gold), .glowColor = Theme::Main(Tone::Gold)},
-        {.textColor = Theme::Light(Tone::Blue), .glowColor = Theme::Main(Tone::Blue)},
-        {.textColor = Theme::Light(Tone::Green), .glowColor = Theme::Main(Tone::Green)},
+    // First, second and third place, then the wider bands further down.
+    const auto colours = [](Tone tone) {
+        return RankColors{.textColor = Theme::Light(tone), .glowColor = Theme::Main(tone)};
     };
+    art.rankColors = {colours(Tone::Gold),   colours(Tone::Grey), colours(Tone::Wood),
+                      colours(Tone::Violet), colours(Tone::Blue), colours(Tone::Green)};
     return art;
 }
 

@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "driver/lessons.h"
+#include "engine/text/text.h"
+#include "game/currencies/currency.h"
+#include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "game/settings/art_settings.h"
+#include "game/settings/game_settings.h"
+#include "modes/arena/event_game_mode.h"
+#include "modes/campaign/campaign_game_mode.h"
+#include "screens/arena/event_art_settings.h"
+#include "screens/arena/events_tab.h"
+#include "screens/prompts/generic_question_page.h"
+#include "ui/kit/controls.h"
+#include "ui/menu/main_menu.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/shell/ui_controller.h"
+#include "ui/widgets/countdown_timer.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class ArenaJourney : public testing::Test {
+protected:
+    ArenaJourney() {
+        driver.Launch();
+        driver.WaitForGame();
+        CompleteShopLessons(*Game().tutorial);
+        driver.Restart();
+        driver.WaitForGame();
+        GameModeController& modes = Game().GameMode();
+        modes.SetRunState(RunState::Menu);
+        modes.campaignGameMode->SetUnlockedStage(2);
+        driver.Wait(0.1f);
+        for (int run = 0; run < 2; ++run) {
+            modes.HandleRunLost();
+            driver.Wait(0.1f);
+        }
+        driver.Wait(1);
+        driver.Tap("Events");
+        driver.Wait(1.5f);
+    }
+
+    static GameController& Game() { return *GameController::Current(); }
+    static EventGameMode& Arena() { return *Game().GameMode().eventGameMode; }
+    static ArenaEventLevel& Level() { return Arena().Level(); }
+    static UI_Events& Tab() { return *Game().uiController->mainMenu->eventsMenu; }
+    static std::string TextOf(const Ref<Text>& text) { return text->GetText(); }
+
+    // The heroes of a roll have been picked.
+    void FinishTheRoll() {
+        for (int pick = 0; pick < Arena().Settings().rolls.characterRollCount; ++pick) Level().HeroSelected();
+        Tab().UpdateUI();
+        driver.Wait(0.1f);
+    }
+
+    Driver driver;
+};
+
+TEST_F(ArenaJourney, TheTabShowsTheRankTheEnergyAndAChallengeOnlyOnceTheHeroesAreRolled) {
+    ASSERT_TRUE(Tab().IsVisible());
+    EXPECT_TRUE(Tab().currentBanner->GetNode().Name().ends_with(EnumName(Level().CurrentRank())));
+    UI_EventEnergy& energy = *Tab().energy;
+    EXPECT_EQ(TextOf(energy.fillText), "5/5");
+    EXPECT_TRUE(energy.exclamationMark->IsActiveSelf());
+    EXPECT_FALSE(energy.countdown->GetNode().IsActiveSelf());
+
+    UI_EventChallenge& challenge = *Tab().challenge;
+    EXPECT_FALSE(challenge.challengeButton->GetNode().IsActiveSelf());
+    EXPECT_TRUE(challenge.inactive->IsActiveSelf());
+    EXPECT_FALSE(challenge.costText->GetNode().IsActiveSelf());
+
+    FinishTheRoll();
+    EXPECT_TRUE(challenge.challengeButton->GetNode().IsActiveSelf());
+    EXPECT_FALSE(challenge.inactive->IsActiveSelf());
+    EXPECT_EQ(TextOf(challenge.costText), "1");
+    EXPECT_TRUE(challenge.energyIcon->IsActiveSelf());
+    EXPECT_FALSE(challenge.hardCurrencyIcon->IsActiveSelf());
+
+    // A spent point of energy starts the refill's countdown.
+    ASSERT_TRUE(Arena().ConsumeEnergy(1));
+    driver.Wait(0.1f);
+    EXPECT_EQ(TextOf(energy.fillText), "4/5");
+    EXPECT_FALSE(energy.exclamationMark->IsActiveSelf());
+    EXPECT_TRUE(energy.countdown->GetNode().IsActiveSelf());
+}
+
+TEST_F(ArenaJourney, WithoutEnergyTheChallengeCostsGemsAndAsksWithTheChallengesLeftToday) {
+    FinishTheRoll();
+    auto& energySettings = Game().GameSettings().eventGameMode->energy;
+    energySettings.shouldConfirmPlayForHardCurrency = true;
+    energySettings.askToSpendHardCurrency.question = "Challenge for {0}? {1} of {2} left today.";
+    Game().GameMode().eventGameMode->Level().SetCurrentEnergy(0);
+    Game().GameMode().HardCurrency().Gain(100, "test");
+    Level().CountHCRoll();
+    Level().CountHCRoll();
+    Arena().onChangedEnergy.Invoke();
+    driver.Wait(0.1f);
+
+    UI_EventChallenge& challenge = *Tab().challenge;
+    EXPECT_EQ(TextOf(challenge.costText), std::to_string(energySettings.HardCurrencyPrice()));
+    EXPECT_EQ(challenge.costText->GetColor(), challenge.hardCurrencyColor);
+    EXPECT_TRUE(challenge.hardCurrencyIcon->IsActiveSelf());
+    EXPECT_FALSE(challenge.energyIcon->IsActiveSelf());
+
+    driver.Tap(challenge.challengeButton->GetNode());
+    UIPage_GenericQuestion& question = *Game().uiController->uiPages->askQuestion;
+    driver.WaitUntil([&] { return question.IsVisible(); }, "the question");
+    EXPECT_THAT(question.questionText->PlainText(), HasSubstr("3 of 5 left today"));
+}
+
+TEST_F(ArenaJourney, AWonBattleCountsTheRatingUpToTheNewValue) {
+    const int before = Level().CurrentRating();
+    EXPECT_EQ(TextOf(Tab().ratingText), std::to_string(before));
+    Level().SetLastOpponent(Opponent());
+    Level().SettleBattle(true);
+    Arena().OnChangedRating.Invoke(true);
+    const int after = Level().CurrentRating();
+    ASSERT_GT(after, before + 10);
+
+    driver.Wait(0.5f);
+    const int halfway = std::stoi(TextOf(Tab().ratingText));
+    EXPECT_GT(halfway, before);
+    EXPECT_LT(halfway, after);
+    driver.Wait(1);
+    EXPECT_EQ(TextOf(Tab().ratingText), std::to_string(after));
+}
+
+TEST_F(ArenaJourney, EveryRewardBandOfTheLeaderboardHasItsColours) {
+    const auto& bands = Arena().Settings().rating.leaderboardRewards;
+    ASSERT_FALSE(bands.empty());
+    EXPECT_EQ(Game().ArtSettings().events->rankColors.size(), bands.size());
+}
+
+} // namespace
