@@ -12,6 +12,7 @@
 #include "modes/campaign/campaign_game_mode.h"
 #include "screens/arena/event_art_settings.h"
 #include "screens/arena/events_tab.h"
+#include "screens/arena/pick_opponent_page.h"
 #include "screens/prompts/generic_question_page.h"
 #include "ui/kit/controls.h"
 #include "ui/menu/main_menu.h"
@@ -133,6 +134,47 @@ TEST_F(ArenaJourney, EveryRewardBandOfTheLeaderboardHasItsColours) {
     const auto& bands = Arena().Settings().rating.leaderboardRewards;
     ASSERT_FALSE(bands.empty());
     EXPECT_EQ(Game().ArtSettings().events->rankColors.size(), bands.size());
+}
+
+} // namespace
+
+namespace {
+
+class PickOpponentJourney : public ArenaJourney {
+protected:
+    PickOpponentJourney() {
+        FinishTheRoll();
+        driver.Tap(Tab().challenge->challengeButton->GetNode());
+        driver.WaitUntil([] { return Page().IsVisible(); }, "the rivals");
+        driver.Wait(0.5f); // shown in full
+    }
+
+    static UIPage_EventPickOpponent& Page() { return *Game().uiController->uiPages->eventPickOpponent; }
+};
+
+TEST_F(PickOpponentJourney, OffersRivalsBetweenSeparatorsAndClosesByItsButton) {
+    const int rivals = Arena().Settings().rivalsPerChallenge;
+    ASSERT_EQ(static_cast<int>(Page().opponents.size()), rivals);
+    EXPECT_EQ(static_cast<int>(Page().lines.size()), rivals - 1);
+    UI_EventRivalBanner* lowest = Page().GetLowestRatingRival();
+    ASSERT_NE(lowest, nullptr);
+    for (const auto& rival : Page().opponents) EXPECT_LE(lowest->Rating, rival->Rating);
+
+    driver.Tap(Page().closeButton->GetNode());
+    driver.Wait(1);
+    EXPECT_FALSE(Page().IsRequestedOrVisible());
+    EXPECT_EQ(Level().CurrentEnergy(), 5);
+}
+
+TEST_F(PickOpponentJourney, TwoQuickTapsOnTwoRivalsStartOneBattle) {
+    driver.Tap(Page().opponents.at(0)->challenge->GetNode());
+    // The second before the page has closed.
+    Page().opponents.at(1)->Challenge();
+    driver.Wait(0.5f);
+    EXPECT_EQ(Level().CurrentEnergy(), 4);
+    ASSERT_TRUE(Level().LastOpponent().has_value());
+    EXPECT_EQ(Level().LastOpponent()->Name(), Page().generatedOpponents.at(0).Name());
+    EXPECT_THROW(Page().ChallengeOpponent(7), std::out_of_range);
 }
 
 } // namespace

@@ -148,7 +148,7 @@ void UI_EventChallenge::OpenChallengeScreen() {
     if (UI().MenuButtons().MenuState() != MenuState::Events || arena.HasPressedButton()) return;
     arena.PressButton();
     if (arena.GetChallengeFormat(HasRolledUnits()) == ChallengeFormat::None) return;
-    // TODO(screens): UIPages().OpenPickOpponent()
+    UIPages().OpenPickOpponent();
 }
 
 void UI_EventChallenge::ConfirmHCExpenditure() {

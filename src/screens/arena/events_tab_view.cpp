@@ -94,7 +94,7 @@ void BuildPlayerRow(UI_Events& tab, Node& parent) {
     row.usernameText = Kit::Label(node, "Name", Place::Fill({370, 20, 330, 20}), "", Theme::label, TextAlign::Left);
     Node& score = AddRect(node, "Score", Place::Right(260, {0, 20, 160, 20}));
     Kit::Icon(score, "Trophy", Place::Left(70), Icons::trophy);
-    row.scoreText = Kit::Label(score, "Value", Place::Fill({80, 0, 0, 0}), "0", Theme::label, TextAlign::Right);
+    row.scoreText = Kit::Label(score, "Value", Place::Fill({80, 0, 0, 0}), "0", Theme::label, TextAlign::Left);
     row.colors = {
         {.position = 1, .textSize = 1.2f}, {.position = 2, .textSize = 1.1f}, {.position = 3, .textSize = 1.1f}};
     row.fallback = {.position = 0, .textSize = 0.9f};

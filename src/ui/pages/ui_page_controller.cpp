@@ -4,6 +4,7 @@
 #include "battle/world/world_controller.h"
 #include "engine/animation/animator.h"
 #include "game/run/game_mode_controller.h"
+#include "screens/arena/pick_opponent_page.h"
 #include "screens/lootbox/lootbox_info_page.h"
 #include "screens/prompts/announcement_page.h"
 #include "screens/prompts/generic_question_page.h"
@@ -40,6 +41,10 @@ void UIPageController::AskQuestion(const GenericQuestion& question) {
 
 void UIPageController::OpenJoinDiscord() {
     joinDiscord->RequestPage();
+}
+
+void UIPageController::OpenPickOpponent() {
+    eventPickOpponent->RequestPage();
 }
 
 void UIPageController::OpenShopUnlock() {

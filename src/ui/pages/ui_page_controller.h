@@ -39,6 +39,9 @@ class UIPage_Survey;
 struct Announcement;
 struct GameSurvey;
 
+// The arena's.
+class UIPage_EventPickOpponent;
+
 class UIPageController : public UIBehaviour {
 public:
     // Only the top page is updated.
@@ -89,9 +92,11 @@ public:
     void OpenShopUnlock();
     void OpenIAPClaimPopup();
 
-    // TODO(screens): the arena's pages and their entry points: OpenEndOfEvent (outside the menu, during a tutorial step
-    // or behind a page that cannot be stacked on, it waits through OpenWhen for CanOpenEndOfEventScreen),
-    // OpenEventBattleEnd, OpenPickOpponent, OpenLeaderboard, OpenSelectAvatar
+    // The arena's choice of a rival.
+    void OpenPickOpponent();
+    // TODO(screens): the arena's other pages and their entry points: OpenEndOfEvent (outside the menu, during a
+    // tutorial step or behind a page that cannot be stacked on, it waits through OpenWhen for CanOpenEndOfEventScreen),
+    // OpenEventBattleEnd, OpenLeaderboard, OpenSelectAvatar
 
     // The player prompts. Rate-us waits, when a page is showing, until none is and the menu is on Stages or Events.
     void ShowRateUs(Delegate<QuestionAnswer> answer);
@@ -133,6 +138,8 @@ public:
     Ref<UIPage_NewCharacters> newCharacters;
     Ref<UIPage_NewMerge> newMerge;
     Ref<UIPage_TraitInfo> traitInfo;
+    // The arena's.
+    Ref<UIPage_EventPickOpponent> eventPickOpponent;
     std::vector<Ref<UIPage>> pages; // those to initialise
     Ref<Animator> animator;         // the background's; may be none
     Ref<Node> backgroundFlair;      // may be none

@@ -1,3 +1,4 @@
+#include "screens/arena/pick_opponent_page.h"
 #include "screens/lootbox/lootbox_info_page.h"
 #include "screens/lootbox/lootbox_opening_ui.h"
 #include "screens/prompts/announcement_page.h"
@@ -71,5 +72,8 @@ UIPageController& BuildPages(Node& node) {
     controller.newCharacters = AddPage(controller, "NewCharacters", BuildNewCharactersPage);
     controller.newMerge = AddPage(controller, "NewMerge", BuildNewMergePage);
     controller.traitInfo = AddPage(controller, "TraitInfo", BuildTraitInfoPage);
+
+    // The arena's.
+    controller.eventPickOpponent = AddPage(controller, "EventPickOpponent", BuildEventPickOpponentPage);
     return controller;
 }

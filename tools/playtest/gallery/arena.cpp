@@ -32,7 +32,15 @@ EventGameMode& EnterArena(Driver& driver) {
 void ShowArena(Driver& driver, Album& album) {
     EventGameMode& arena = EnterArena(driver);
     album.Take("hub");
-    (void)arena;
+
+    // The heroes of the first roll are in.
+    for (int pick = 0; pick < arena.Settings().rolls.characterRollCount; ++pick) arena.Level().HeroSelected();
+    arena.onChangedEnergy.Invoke();
+    driver.Wait(0.5f);
+    album.Take("hub-rolled");
+    driver.Tap("Challenge/Button");
+    driver.Wait(1);
+    album.Take("pick-opponent");
 }
 
 const Registered<GalleryPage> arenaPage({.name = "arena", .show = ShowArena, .startsGame = true});
