@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "battle/world/world_controller.h"
 #include "driver/driver.h"
 #include "driver/lessons.h"
 #include "engine/text/text.h"
@@ -10,6 +12,7 @@
 #include "game/settings/game_settings.h"
 #include "modes/arena/event_game_mode.h"
 #include "modes/campaign/campaign_game_mode.h"
+#include "screens/arena/battle_end_page.h"
 #include "screens/arena/event_art_settings.h"
 #include "screens/arena/events_tab.h"
 #include "screens/arena/pick_opponent_page.h"
@@ -175,6 +178,37 @@ TEST_F(PickOpponentJourney, TwoQuickTapsOnTwoRivalsStartOneBattle) {
     ASSERT_TRUE(Level().LastOpponent().has_value());
     EXPECT_EQ(Level().LastOpponent()->Name(), Page().generatedOpponents.at(0).Name());
     EXPECT_THROW(Page().ChallengeOpponent(7), std::out_of_range);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PickOpponentJourney, AWonChallengeShowsTheOldRatingThenTheNewOneAndUnlocksTheWayOut) {
+    const int before = Level().CurrentRating();
+    driver.Tap(Page().opponents.at(0)->challenge->GetNode());
+    driver.Wait(0.5f);
+    Tab().World().StartBattle();
+    driver.Wait(0.5f);
+    Tab().World().WinBattle();
+    UIPage_EventBattleEnd& end = *Game().uiController->uiPages->eventBattleEnd;
+    driver.WaitUntil([&] { return end.IsRequestedOrVisible(); }, "the battle's end");
+    const int after = Level().CurrentRating();
+    ASSERT_GT(after, before);
+    EXPECT_EQ(TextOf(end.baseScoreValue), std::to_string(before));
+    EXPECT_EQ(TextOf(end.addedScoreValue), fmt::format("+{}", after - before));
+    EXPECT_FALSE(end.closeButton->IsInteractable());
+    EXPECT_TRUE(end.increasedRankArrow->IsActiveSelf() || end.sameRankArrow->IsActiveSelf());
+    EXPECT_FALSE(end.decreasedRankArrow->IsActiveSelf());
+
+    driver.Wait(1.5f);
+    EXPECT_EQ(TextOf(end.baseScoreValue), std::to_string(after));
+    ASSERT_TRUE(end.closeButton->IsInteractable());
+    driver.WaitUntil([&] { return end.IsVisible(); }, "the page in full");
+    driver.Wait(0.5f);
+    driver.Tap(end.closeButton->GetNode());
+    driver.Wait(1);
+    EXPECT_FALSE(end.IsRequestedOrVisible());
 }
 
 } // namespace

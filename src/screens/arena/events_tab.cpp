@@ -20,6 +20,7 @@
 #include "game/settings/art/themes.h"
 #include "game/settings/art_settings.h"
 #include "modes/arena/event_game_mode.h"
+#include "screens/arena/battle_end_page.h"
 #include "screens/arena/event_art_settings.h"
 #include "screens/prompts/generic_question.h"
 #include "screens/widgets/animated_number.h"
@@ -363,7 +364,7 @@ Sequence UI_Events::UpgradeBanner(Ref<UI_EventPlayerBannerLarge> previous) {
     SpawnBanner(ArenaOf(*this).Level().CurrentRank());
     Ref<UI_EventPlayerBannerLarge> fresh = currentBanner;
     fresh->GetNode().SetActive(false);
-    // TODO(screens): wait while the arena's battle-end page is visible
+    while (UIPages().eventBattleEnd->IsVisible()) co_await NextFrame();
     if (oldBanner) oldBanner->FadeOut();
     co_await Seconds(0.9f);
     if (oldBanner) oldBanner->GetNode().Destroy();

@@ -4,6 +4,7 @@
 #include "battle/world/world_controller.h"
 #include "engine/animation/animator.h"
 #include "game/run/game_mode_controller.h"
+#include "screens/arena/battle_end_page.h"
 #include "screens/arena/pick_opponent_page.h"
 #include "screens/lootbox/lootbox_info_page.h"
 #include "screens/prompts/announcement_page.h"
@@ -45,6 +46,10 @@ void UIPageController::OpenJoinDiscord() {
 
 void UIPageController::OpenPickOpponent() {
     eventPickOpponent->RequestPage();
+}
+
+void UIPageController::OpenEventBattleEnd(bool victory) {
+    eventBattleEnd->RequestPage(victory);
 }
 
 void UIPageController::OpenShopUnlock() {

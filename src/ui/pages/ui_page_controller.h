@@ -40,6 +40,7 @@ struct Announcement;
 struct GameSurvey;
 
 // The arena's.
+class UIPage_EventBattleEnd;
 class UIPage_EventPickOpponent;
 
 class UIPageController : public UIBehaviour {
@@ -92,11 +93,12 @@ public:
     void OpenShopUnlock();
     void OpenIAPClaimPopup();
 
-    // The arena's choice of a rival.
+    // The arena's choice of a rival, and the result of its battle: opened before the rating changes.
     void OpenPickOpponent();
+    void OpenEventBattleEnd(bool victory);
     // TODO(screens): the arena's other pages and their entry points: OpenEndOfEvent (outside the menu, during a
     // tutorial step or behind a page that cannot be stacked on, it waits through OpenWhen for CanOpenEndOfEventScreen),
-    // OpenEventBattleEnd, OpenLeaderboard, OpenSelectAvatar
+    // OpenLeaderboard, OpenSelectAvatar
 
     // The player prompts. Rate-us waits, when a page is showing, until none is and the menu is on Stages or Events.
     void ShowRateUs(Delegate<QuestionAnswer> answer);
@@ -140,6 +142,7 @@ public:
     Ref<UIPage_TraitInfo> traitInfo;
     // The arena's.
     Ref<UIPage_EventPickOpponent> eventPickOpponent;
+    Ref<UIPage_EventBattleEnd> eventBattleEnd;
     std::vector<Ref<UIPage>> pages; // those to initialise
     Ref<Animator> animator;         // the background's; may be none
     Ref<Node> backgroundFlair;      // may be none

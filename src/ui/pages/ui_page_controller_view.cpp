@@ -1,3 +1,4 @@
+#include "screens/arena/battle_end_page.h"
 #include "screens/arena/pick_opponent_page.h"
 #include "screens/lootbox/lootbox_info_page.h"
 #include "screens/lootbox/lootbox_opening_ui.h"
@@ -75,5 +76,6 @@ UIPageController& BuildPages(Node& node) {
 
     // The arena's.
     controller.eventPickOpponent = AddPage(controller, "EventPickOpponent", BuildEventPickOpponentPage);
+    controller.eventBattleEnd = AddPage(controller, "EventBattleEnd", BuildEventBattleEndPage);
     return controller;
 }

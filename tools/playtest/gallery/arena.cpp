@@ -1,10 +1,13 @@
 // The arena tab: the rank banner, the rating, the energy and its refill, the hero roll and the challenge.
+#include "battle/world/world_controller.h"
 #include "driver/lessons.h"
 #include "gallery/gallery.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/arena/event_game_mode.h"
 #include "modes/campaign/campaign_game_mode.h"
+#include "screens/arena/battle_end_page.h"
+#include "ui/pages/ui_page_controller.h"
 #include "ui/shell/ui_controller.h"
 
 namespace {
@@ -41,6 +44,18 @@ void ShowArena(Driver& driver, Album& album) {
     driver.Tap("Challenge/Button");
     driver.Wait(1);
     album.Take("pick-opponent");
+
+    driver.Tap("Rival 1/Challenge");
+    driver.Wait(0.5f);
+    GameController& game = *GameController::Current();
+    game.uiController->World().StartBattle();
+    driver.Wait(0.5f);
+    game.uiController->World().WinBattle();
+    driver.WaitUntil([&] { return game.uiController->uiPages->eventBattleEnd->IsVisible(); }, "the battle's end");
+    driver.Wait(0.6f);
+    album.Take("battle-end-counting");
+    driver.Wait(1.5f);
+    album.Take("battle-end");
 }
 
 const Registered<GalleryPage> arenaPage({.name = "arena", .show = ShowArena, .startsGame = true});
