@@ -40,8 +40,9 @@ std::string ShortNumber(int value) {
     return Exponent::GetExponentShort(static_cast<std::int64_t>(value), 7);
 }
 
-// Loads a hero's head into an emptied socket; says why not otherwise.
-void LoadHead(const GameBehaviour& owner, Node& socket, CardID id, bool defaultSkin) {
+} // namespace
+
+void LoadAvatarHead(const GameBehaviour& owner, Node& socket, CardID id, bool defaultSkin) {
     for (Node* child : std::vector<Node*>(socket.Children())) child->Destroy();
     const CardAsset* card = owner.CardDatabase().Get(id);
     if (!card) {
@@ -55,8 +56,6 @@ void LoadHead(const GameBehaviour& owner, Node& socket, CardID id, bool defaultS
     }
     (void)unit->InstantiateAsyncCharacterHead(socket, defaultSkin);
 }
-
-} // namespace
 
 // A contestant's row.
 
@@ -96,7 +95,7 @@ void UI_LeaderboardEntry::UpdateColor(int rank) {
 }
 
 void UI_LeaderboardEntry::UpdateAvatar(CardID id, bool defaultSkin) {
-    if (avatarSocket) LoadHead(*this, *avatarSocket, id, defaultSkin);
+    if (avatarSocket) LoadAvatarHead(*this, *avatarSocket, id, defaultSkin);
 }
 
 void UI_LeaderboardEntry::UpdatePlayerAvatar() {
@@ -396,7 +395,7 @@ void UI_Events::UpdatePlayerAvatar() {
 }
 
 void UI_Events::UpdateAvatar(CardID id) {
-    if (playerHeadSocket) LoadHead(*this, *playerHeadSocket, id, false);
+    if (playerHeadSocket) LoadAvatarHead(*this, *playerHeadSocket, id, false);
 }
 
 void UI_Events::OpenLeaderboard() {

@@ -172,5 +172,8 @@ private:
     Ref<UI_EventPlayerBannerLarge> oldBanner;
 };
 
+// Loads a hero's head into an emptied socket, and logs why not for a card that is missing or no hero.
+void LoadAvatarHead(const GameBehaviour& owner, Node& socket, CardID id, bool defaultSkin);
+
 // Fills a node that covers the screen behind the bottom bar.
 UI_Events& BuildEvents(Node& node);
