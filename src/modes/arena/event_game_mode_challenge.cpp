@@ -7,6 +7,7 @@
 #include "game/currencies/currency.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/arena/event_game_mode.h"
+#include "screens/arena/battle_end_page.h"
 #include "screens/prompts/rate_us.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_settings.h"
@@ -230,11 +231,12 @@ Sequence EventGameMode::DoLosingSequence() {
 }
 
 void EventGameMode::CompleteBattle(bool victory) {
-    // TODO(screens): open the arena's battle-end page, while the level still knows the opponent
+    // While the level still knows the opponent.
+    UIPages().OpenEventBattleEnd(victory);
     Level().SettleBattle(victory);
     if (victory) onBattleWon.Invoke();
     OnChangedRating.Invoke(victory);
-    // TODO(screens): the battle-end page updates its ranks
+    UIPages().eventBattleEnd->UpdateRanks();
 }
 
 // Closing the game during a challenge loses it, unless it was already won.

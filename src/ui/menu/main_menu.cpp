@@ -1,5 +1,6 @@
 #include "ui/menu/main_menu.h"
 
+#include "screens/arena/events_tab.h"
 #include "screens/collection/collection.h"
 #include "screens/shop/shop_screen.h"
 #include "ui/menu/bottom_ui.h"
@@ -11,19 +12,18 @@ void UI_MainMenu::OnInitialize() {
     bottomUi->Initialize(*this);
     worldsMenu->Initialize(*this);
     stagesMenu->Initialize(*this);
-    // TODO(screens): eventsMenu->Initialize(*this), before the team setup
+    eventsMenu->Initialize(*this);
     teamSetupMenu->Initialize(*this);
     collectMenu->Initialize(*this);
     shopMenu->Initialize(*this);
-    // TODO(screens): eventsMenu last
-    menuScreens = {shopMenu, worldsMenu, stagesMenu, collectMenu, teamSetupMenu};
+    menuScreens = {shopMenu, worldsMenu, stagesMenu, collectMenu, teamSetupMenu, eventsMenu};
     bottomUi->onMenuStateChanged.AddListener(this, &UI_MainMenu::OnMenuStateChanged);
 }
 
 void UI_MainMenu::HandleUpdate() {
     bottomUi->HandleUpdate();
     worldsMenu->HandleUpdate();
-    // TODO(screens): eventsMenu->HandleUpdate(), before the team setup
+    eventsMenu->HandleUpdate();
     teamSetupMenu->HandleUpdate();
     collectMenu->HandleUpdate();
     shopMenu->HandleUpdate();
@@ -47,7 +47,7 @@ void UI_MainMenu::OnMenuStateChanged(MenuState state) {
     if (state == MenuState::None) return;
     if (state == MenuState::Worlds) activeMenu = worldsMenu;
     if (state == MenuState::Stages) activeMenu = stagesMenu;
-    // TODO(screens): activeMenu = eventsMenu for Events
+    if (state == MenuState::Events) activeMenu = eventsMenu;
     if (state == MenuState::Collection) activeMenu = collectMenu;
     if (state == MenuState::Setup) activeMenu = teamSetupMenu;
     if (state == MenuState::Shop) activeMenu = shopMenu;

@@ -8,6 +8,7 @@
 
 class UI_BottomUI;
 class UI_Collection;
+class UI_Events;
 class UI_Shop;
 class UI_StageSelect;
 class UI_TeamSetup;
@@ -26,7 +27,7 @@ public:
     Ref<UI_BottomUI> bottomUi;
     Ref<UI_WorldSelect> worldsMenu;
     Ref<UI_StageSelect> stagesMenu;
-    // TODO(screens): eventsMenu (UI_Events), before the team setup
+    Ref<UI_Events> eventsMenu;
     Ref<UI_TeamSetup> teamSetupMenu;
     Ref<UI_Collection> collectMenu;
     Ref<UI_Shop> shopMenu;

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas_group.h"
+#include "screens/arena/events_tab.h"
 #include "screens/battle_pass/battle_pass_widgets.h"
 #include "screens/collection/collection.h"
 #include "screens/offers/offer_widget.h"
@@ -103,7 +104,9 @@ UI_MainMenu& BuildMainMenu(Node& node) {
     auto& menu = node.Add<UI_MainMenu>();
     menu.worldsMenu = BuildWorldSelect(AddRect(node, "Worlds", Place::Fill()));
     menu.stagesMenu = BuildStageSelect(AddRect(node, "Stages", Place::Fill()));
-    // TODO(screens): the events screen, filling the screen behind the bar
+    Node& events = AddRect(node, "EventsScreen", Place::Fill());
+    events.SetActive(false);
+    menu.eventsMenu = BuildEvents(events);
     menu.teamSetupMenu = BuildTeamSetup(AddRect(node, "TeamSetup", Place::Fill()));
     menu.collectMenu = BuildCollection(AddRect(node, "CollectionTab", Place::Fill()));
     Node& shop = AddRect(node, "ShopScreen", Place::Fill());

@@ -4,6 +4,8 @@
 #include "battle/world/world_controller.h"
 #include "engine/animation/animator.h"
 #include "game/run/game_mode_controller.h"
+#include "screens/arena/battle_end_page.h"
+#include "screens/arena/pick_opponent_page.h"
 #include "screens/battle_pass/battle_pass_pages.h"
 #include "screens/collection/character_stats.h"
 #include "screens/collection/collection_detail.h"
@@ -44,6 +46,14 @@ void UIPageController::AskQuestion(const GenericQuestion& question) {
 
 void UIPageController::OpenJoinDiscord() {
     joinDiscord->RequestPage();
+}
+
+void UIPageController::OpenPickOpponent() {
+    eventPickOpponent->RequestPage();
+}
+
+void UIPageController::OpenEventBattleEnd(bool victory) {
+    eventBattleEnd->RequestPage(victory);
 }
 
 void UIPageController::OpenShopUnlock() {

@@ -51,6 +51,10 @@ class UIPage_Survey;
 struct Announcement;
 struct GameSurvey;
 
+// The arena's.
+class UIPage_EventBattleEnd;
+class UIPage_EventPickOpponent;
+
 class UIPageController : public UIBehaviour {
 public:
     // Only the top page is updated.
@@ -108,9 +112,12 @@ public:
     void OpenBattlePassMilestones(std::optional<int> pingTo = std::nullopt);
     void OpenBuyBattlePass(bool isModal);
 
-    // TODO(screens): the arena's pages and their entry points: OpenEndOfEvent (outside the menu, during a tutorial step
-    // or behind a page that cannot be stacked on, it waits through OpenWhen for CanOpenEndOfEventScreen),
-    // OpenEventBattleEnd, OpenPickOpponent, OpenLeaderboard, OpenSelectAvatar
+    // The arena's choice of a rival, and the result of its battle: opened before the rating changes.
+    void OpenPickOpponent();
+    void OpenEventBattleEnd(bool victory);
+    // TODO(screens): the arena's other pages and their entry points: OpenEndOfEvent (outside the menu, during a
+    // tutorial step or behind a page that cannot be stacked on, it waits through OpenWhen for CanOpenEndOfEventScreen),
+    // OpenLeaderboard, OpenSelectAvatar
 
     // The current offer's pop-up, in its normal or last-chance form.
     void OpenOfferScreen(const OfferHandle& offer, bool lastChance);
@@ -161,6 +168,9 @@ public:
     Ref<UIPage_BuyBattlePass> buyBattlePass;
     Ref<UIPage_BattlePassCelebration> battlePassCelebration;
     Ref<UIPage_BattlePassEndOfSeason> endOfSeason;
+    // The arena's.
+    Ref<UIPage_EventPickOpponent> eventPickOpponent;
+    Ref<UIPage_EventBattleEnd> eventBattleEnd;
     std::vector<Ref<UIPage>> pages; // those to initialise
     Ref<Animator> animator;         // the background's; may be none
     Ref<Node> backgroundFlair;      // may be none

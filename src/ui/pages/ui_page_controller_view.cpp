@@ -1,3 +1,5 @@
+#include "screens/arena/battle_end_page.h"
+#include "screens/arena/pick_opponent_page.h"
 #include "screens/battle_pass/battle_pass_pages.h"
 #include "screens/collection/character_stats.h"
 #include "screens/collection/collection_detail.h"
@@ -87,5 +89,9 @@ UIPageController& BuildPages(Node& node) {
     controller.battlePassMilestones = AddPage(controller, "BattlePassMilestones", BuildBattlePassMilestonesPage);
     controller.buyBattlePass = AddPage(controller, "BuyBattlePass", BuildBuyBattlePassPage);
     controller.endOfSeason = AddPage(controller, "BattlePassEndOfSeason", BuildBattlePassEndOfSeasonPage);
+
+    // The arena's.
+    controller.eventPickOpponent = AddPage(controller, "EventPickOpponent", BuildEventPickOpponentPage);
+    controller.eventBattleEnd = AddPage(controller, "EventBattleEnd", BuildEventBattleEndPage);
     return controller;
 }

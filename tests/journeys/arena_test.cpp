@@ -1,0 +1,222 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "battle/world/world_controller.h"
+#include "driver/driver.h"
+#include "driver/lessons.h"
+#include "engine/text/text.h"
+#include "game/currencies/currency.h"
+#include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "game/settings/art_settings.h"
+#include "game/settings/game_settings.h"
+#include "modes/arena/event_game_mode.h"
+#include "modes/campaign/campaign_game_mode.h"
+#include "screens/arena/battle_end_page.h"
+#include "screens/arena/event_art_settings.h"
+#include "screens/arena/events_tab.h"
+#include "screens/arena/pick_opponent_page.h"
+#include "screens/offers/offer_pack.h"
+#include "screens/prompts/generic_question_page.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/smart_controls.h"
+#include "ui/menu/main_menu.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/shell/ui_controller.h"
+#include "ui/widgets/countdown_timer.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class ArenaJourney : public testing::Test {
+protected:
+    ArenaJourney() {
+        driver.Launch();
+        driver.WaitForGame();
+        CompleteShopLessons(*Game().tutorial);
+        driver.Restart();
+        driver.WaitForGame();
+        GameModeController& modes = Game().GameMode();
+        modes.SetRunState(RunState::Menu);
+        modes.campaignGameMode->SetUnlockedStage(2);
+        driver.Wait(0.1f);
+        for (int run = 0; run < 2; ++run) {
+            modes.HandleRunLost();
+            driver.Wait(0.1f);
+        }
+        driver.Wait(1);
+        // The runs make the first offer due, and it comes up in the menu first.
+        const UIPage_OfferScreen& offer = *Game().uiController->uiPages->offerScreen;
+        if (offer.IsVisible()) {
+            driver.Tap(offer.outsideButton->GetNode());
+            driver.Wait(1);
+        }
+        driver.Tap("Events");
+        driver.Wait(1.5f);
+    }
+
+    static GameController& Game() { return *GameController::Current(); }
+    static EventGameMode& Arena() { return *Game().GameMode().eventGameMode; }
+    static ArenaEventLevel& Level() { return Arena().Level(); }
+    static UI_Events& Tab() { return *Game().uiController->mainMenu->eventsMenu; }
+    static std::string TextOf(const Ref<Text>& text) { return text->GetText(); }
+
+    // The heroes of a roll have been picked.
+    void FinishTheRoll() {
+        for (int pick = 0; pick < Arena().Settings().rolls.characterRollCount; ++pick) Level().HeroSelected();
+        Tab().UpdateUI();
+        driver.Wait(0.1f);
+    }
+
+    Driver driver;
+};
+
+TEST_F(ArenaJourney, TheTabShowsTheRankTheEnergyAndAChallengeOnlyOnceTheHeroesAreRolled) {
+    ASSERT_TRUE(Tab().IsVisible());
+    EXPECT_TRUE(Tab().currentBanner->GetNode().Name().ends_with(EnumName(Level().CurrentRank())));
+    UI_EventEnergy& energy = *Tab().energy;
+    EXPECT_EQ(TextOf(energy.fillText), "5/5");
+    EXPECT_TRUE(energy.exclamationMark->IsActiveSelf());
+    EXPECT_FALSE(energy.countdown->GetNode().IsActiveSelf());
+
+    UI_EventChallenge& challenge = *Tab().challenge;
+    EXPECT_FALSE(challenge.challengeButton->GetNode().IsActiveSelf());
+    EXPECT_TRUE(challenge.inactive->IsActiveSelf());
+    EXPECT_FALSE(challenge.costText->GetNode().IsActiveSelf());
+
+    FinishTheRoll();
+    EXPECT_TRUE(challenge.challengeButton->GetNode().IsActiveSelf());
+    EXPECT_FALSE(challenge.inactive->IsActiveSelf());
+    EXPECT_EQ(TextOf(challenge.costText), "1");
+    EXPECT_TRUE(challenge.energyIcon->IsActiveSelf());
+    EXPECT_FALSE(challenge.hardCurrencyIcon->IsActiveSelf());
+
+    // A spent point of energy starts the refill's countdown.
+    ASSERT_TRUE(Arena().ConsumeEnergy(1));
+    driver.Wait(0.1f);
+    EXPECT_EQ(TextOf(energy.fillText), "4/5");
+    EXPECT_FALSE(energy.exclamationMark->IsActiveSelf());
+    EXPECT_TRUE(energy.countdown->GetNode().IsActiveSelf());
+}
+
+TEST_F(ArenaJourney, WithoutEnergyTheChallengeCostsGemsAndAsksWithTheChallengesLeftToday) {
+    FinishTheRoll();
+    auto& energySettings = Game().GameSettings().eventGameMode->energy;
+    energySettings.shouldConfirmPlayForHardCurrency = true;
+    energySettings.askToSpendHardCurrency.question = "Challenge for {0}? {1} of {2} left today.";
+    Game().GameMode().eventGameMode->Level().SetCurrentEnergy(0);
+    Game().GameMode().HardCurrency().Gain(100, "test");
+    Level().CountHCRoll();
+    Level().CountHCRoll();
+    Arena().onChangedEnergy.Invoke();
+    driver.Wait(0.1f);
+
+    UI_EventChallenge& challenge = *Tab().challenge;
+    EXPECT_EQ(TextOf(challenge.costText), std::to_string(energySettings.HardCurrencyPrice()));
+    EXPECT_EQ(challenge.costText->GetColor(), challenge.hardCurrencyColor);
+    EXPECT_TRUE(challenge.hardCurrencyIcon->IsActiveSelf());
+    EXPECT_FALSE(challenge.energyIcon->IsActiveSelf());
+
+    driver.Tap(challenge.challengeButton->GetNode());
+    UIPage_GenericQuestion& question = *Game().uiController->uiPages->askQuestion;
+    driver.WaitUntil([&] { return question.IsVisible(); }, "the question");
+    EXPECT_THAT(question.questionText->PlainText(), HasSubstr("3 of 5 left today"));
+}
+
+TEST_F(ArenaJourney, AWonBattleCountsTheRatingUpToTheNewValue) {
+    const int before = Level().CurrentRating();
+    EXPECT_EQ(TextOf(Tab().ratingText), std::to_string(before));
+    Level().SetLastOpponent(Opponent());
+    Level().SettleBattle(true);
+    Arena().OnChangedRating.Invoke(true);
+    const int after = Level().CurrentRating();
+    ASSERT_GT(after, before + 10);
+
+    driver.Wait(0.5f);
+    const int halfway = std::stoi(TextOf(Tab().ratingText));
+    EXPECT_GT(halfway, before);
+    EXPECT_LT(halfway, after);
+    driver.Wait(1);
+    EXPECT_EQ(TextOf(Tab().ratingText), std::to_string(after));
+}
+
+TEST_F(ArenaJourney, EveryRewardBandOfTheLeaderboardHasItsColours) {
+    const auto& bands = Arena().Settings().rating.leaderboardRewards;
+    ASSERT_FALSE(bands.empty());
+    EXPECT_EQ(Game().ArtSettings().events->rankColors.size(), bands.size());
+}
+
+} // namespace
+
+namespace {
+
+class PickOpponentJourney : public ArenaJourney {
+protected:
+    PickOpponentJourney() {
+        FinishTheRoll();
+        driver.Tap(Tab().challenge->challengeButton->GetNode());
+        driver.WaitUntil([] { return Page().IsVisible(); }, "the rivals");
+        driver.Wait(0.5f); // shown in full
+    }
+
+    static UIPage_EventPickOpponent& Page() { return *Game().uiController->uiPages->eventPickOpponent; }
+};
+
+TEST_F(PickOpponentJourney, OffersRivalsBetweenSeparatorsAndClosesByItsButton) {
+    const int rivals = Arena().Settings().rivalsPerChallenge;
+    ASSERT_EQ(static_cast<int>(Page().opponents.size()), rivals);
+    EXPECT_EQ(static_cast<int>(Page().lines.size()), rivals - 1);
+    UI_EventRivalBanner* lowest = Page().GetLowestRatingRival();
+    ASSERT_NE(lowest, nullptr);
+    for (const auto& rival : Page().opponents) EXPECT_LE(lowest->Rating, rival->Rating);
+
+    driver.Tap(Page().closeButton->GetNode());
+    driver.Wait(1);
+    EXPECT_FALSE(Page().IsRequestedOrVisible());
+    EXPECT_EQ(Level().CurrentEnergy(), 5);
+}
+
+TEST_F(PickOpponentJourney, TwoQuickTapsOnTwoRivalsStartOneBattle) {
+    driver.Tap(Page().opponents.at(0)->challenge->GetNode());
+    // The second before the page has closed.
+    Page().opponents.at(1)->Challenge();
+    driver.Wait(0.5f);
+    EXPECT_EQ(Level().CurrentEnergy(), 4);
+    ASSERT_TRUE(Level().LastOpponent().has_value());
+    EXPECT_EQ(Level().LastOpponent()->Name(), Page().generatedOpponents.at(0).Name());
+    EXPECT_THROW(Page().ChallengeOpponent(7), std::out_of_range);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PickOpponentJourney, AWonChallengeShowsTheOldRatingThenTheNewOneAndUnlocksTheWayOut) {
+    const int before = Level().CurrentRating();
+    driver.Tap(Page().opponents.at(0)->challenge->GetNode());
+    driver.Wait(0.5f);
+    Tab().World().StartBattle();
+    driver.Wait(0.5f);
+    Tab().World().WinBattle();
+    UIPage_EventBattleEnd& end = *Game().uiController->uiPages->eventBattleEnd;
+    driver.WaitUntil([&] { return end.IsRequestedOrVisible(); }, "the battle's end");
+    const int after = Level().CurrentRating();
+    ASSERT_GT(after, before);
+    EXPECT_EQ(TextOf(end.baseScoreValue), std::to_string(before));
+    EXPECT_EQ(TextOf(end.addedScoreValue), fmt::format("+{}", after - before));
+    EXPECT_FALSE(end.closeButton->IsInteractable());
+    EXPECT_TRUE(end.increasedRankArrow->IsActiveSelf() || end.sameRankArrow->IsActiveSelf());
+    EXPECT_FALSE(end.decreasedRankArrow->IsActiveSelf());
+
+    driver.Wait(1.5f);
+    EXPECT_EQ(TextOf(end.baseScoreValue), std::to_string(after));
+    ASSERT_TRUE(end.closeButton->IsInteractable());
+    driver.WaitUntil([&] { return end.IsVisible(); }, "the page in full");
+    driver.Wait(0.5f);
+    driver.Tap(end.closeButton->GetNode());
+    driver.Wait(1);
+    EXPECT_FALSE(end.IsRequestedOrVisible());
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+// The arena tab: the rank banner, the rating, the energy and its refill, the hero roll and the challenge.
+#include "battle/world/world_controller.h"
+#include "driver/lessons.h"
+#include "gallery/gallery.h"
+#include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "modes/arena/event_game_mode.h"
+#include "modes/campaign/campaign_game_mode.h"
+#include "screens/arena/battle_end_page.h"
+#include "screens/offers/offer_pack.h"
+#include "ui/kit/smart_controls.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/shell/ui_controller.h"
+
+namespace {
+
+EventGameMode& EnterArena(Driver& driver) {
+    driver.WaitForGame();
+    CompleteShopLessons(*GameController::Current()->tutorial);
+    driver.Restart();
+    driver.WaitForGame();
+    GameController& game = *GameController::Current();
+    GameModeController& modes = game.GameMode();
+    modes.SetRunState(RunState::Menu);
+    modes.campaignGameMode->SetUnlockedStage(2);
+    driver.Wait(0.1f);
+    for (int run = 0; run < 2; ++run) {
+        modes.HandleRunLost();
+        driver.Wait(0.1f);
+    }
+    driver.Wait(1);
+    // The runs make the first offer due, and it comes up in the menu first.
+    const UIPage_OfferScreen& offer = *game.uiController->uiPages->offerScreen;
+    if (offer.IsVisible()) {
+        driver.Tap(offer.outsideButton->GetNode());
+        driver.Wait(1);
+    }
+    driver.Tap("Events");
+    driver.Wait(1.5f);
+    return *modes.eventGameMode;
+}
+
+void ShowArena(Driver& driver, Album& album) {
+    EventGameMode& arena = EnterArena(driver);
+    album.Take("hub");
+
+    // The heroes of the first roll are in.
+    for (int pick = 0; pick < arena.Settings().rolls.characterRollCount; ++pick) arena.Level().HeroSelected();
+    arena.onChangedEnergy.Invoke();
+    driver.Wait(0.5f);
+    album.Take("hub-rolled");
+    driver.Tap("Challenge/Button");
+    driver.Wait(1);
+    album.Take("pick-opponent");
+
+    driver.Tap("Rival 1/Challenge");
+    driver.Wait(0.5f);
+    GameController& game = *GameController::Current();
+    game.uiController->World().StartBattle();
+    driver.Wait(0.5f);
+    game.uiController->World().WinBattle();
+    driver.WaitUntil([&] { return game.uiController->uiPages->eventBattleEnd->IsVisible(); }, "the battle's end");
+    driver.Wait(0.6f);
+    album.Take("battle-end-counting");
+    driver.Wait(1.5f);
+    album.Take("battle-end");
+}
+
+const Registered<GalleryPage> arenaPage({.name = "arena", .show = ShowArena, .startsGame = true});
+
+} // namespace
