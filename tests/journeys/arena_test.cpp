@@ -13,6 +13,7 @@
 #include "modes/arena/event_game_mode.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "screens/arena/battle_end_page.h"
+#include "screens/arena/end_of_event_page.h"
 #include "screens/arena/event_art_settings.h"
 #include "screens/arena/events_tab.h"
 #include "screens/arena/pick_opponent_page.h"
@@ -217,6 +218,38 @@ TEST_F(PickOpponentJourney, AWonChallengeShowsTheOldRatingThenTheNewOneAndUnlock
     driver.Tap(end.closeButton->GetNode());
     driver.Wait(1);
     EXPECT_FALSE(end.IsRequestedOrVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ArenaJourney, AnEndedEventShowsItsRewardPaysItOnceAndTheNextStartsFresh) {
+    FinishTheRoll();
+    ASSERT_TRUE(Arena().ConsumeEnergy(2));
+    int endings = 0;
+    Arena().onEventCompleted.AddListener(&Game(), [&] { ++endings; });
+    const DateTime ended = Level().EndTime();
+
+    driver.AdvanceClock(static_cast<float>((ended - BaseGameController::CurrentTimeUtc()).TotalHours()) + 1);
+    UIPage_EndOfEvent& page = *Game().uiController->uiPages->endOfEvent;
+    driver.WaitUntil([&] { return page.IsVisible(); }, "the end of the event");
+    driver.Wait(0.5f); // shown in full
+    ASSERT_TRUE(page.reward.has_value());
+    EXPECT_EQ(TextOf(page.playerEntry->rankText), std::to_string(Level().PlayerRank()));
+    EXPECT_EQ(endings, 0);
+
+    driver.Tap(page.claimButton->GetNode());
+    // The second before the page has closed; the paid lootbox already covers the button.
+    page.Claim();
+    driver.Wait(1);
+    EXPECT_EQ(endings, 1);
+    EXPECT_FALSE(page.IsRequestedOrVisible());
+    EXPECT_GT(Level().EndTime(), ended);
+    EXPECT_FALSE(Level().IsCompleted());
+    EXPECT_FALSE(Level().Reward().has_value());
+    EXPECT_EQ(Level().CurrentEnergy(), Level().MaxEnergy());
+    EXPECT_EQ(Level().RollsCompleted(), 0);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/quests/event_quest_controller.h"
 #include "modes/quests/quest_system.h"
+#include "ui/pages/ui_page_controller.h"
 
 void BuildArena(GameController& root) {
     Node& node = root.progression->GetNode().AddChild("Arena");
@@ -27,7 +28,7 @@ void EventGameMode::OnInitialize() {
     contestantTimer.duration = Settings().contestantUpdateInterval;
     Level().Initialize(*this);
     onChangedEnergy.AddListener(this, &EventGameMode::UpdateEnergyAnalytics);
-    // TODO(screens): on onCompletedEvent, open the end-of-event page, which calls CompleteEvent
+    onCompletedEvent.AddListener(this, [this] { UIPages().OpenEndOfEvent(); });
     if (!GameMode().EventActive()) RecalculateTimers();
     if (!IsModeUnlocked()) GameAnalytics().Properties().SetPlayerRank(std::nullopt);
 }

@@ -5,11 +5,13 @@
 #include "engine/animation/animator.h"
 #include "game/run/game_mode_controller.h"
 #include "screens/arena/battle_end_page.h"
+#include "screens/arena/end_of_event_page.h"
 #include "screens/arena/pick_opponent_page.h"
 #include "screens/battle_pass/battle_pass_pages.h"
 #include "screens/collection/character_stats.h"
 #include "screens/collection/collection_detail.h"
 #include "screens/lootbox/lootbox_info_page.h"
+#include "screens/lootbox/lootbox_opening_ui.h"
 #include "screens/offers/offer_pack.h"
 #include "screens/prompts/announcement_page.h"
 #include "screens/prompts/generic_question_page.h"
@@ -54,6 +56,22 @@ void UIPageController::OpenPickOpponent() {
 
 void UIPageController::OpenEventBattleEnd(bool victory) {
     eventBattleEnd->RequestPage(victory);
+}
+
+// The end of an arena event.
+
+bool UIPageController::CanOpenEndOfEventScreen() const {
+    // TODO(screens): also wait while the leaderboard page is visible or requested
+    return GameMode().RunState() == RunState::Menu && !Tutorial().IsActive() && !lootboxes->IsRequestedOrVisible();
+}
+
+void UIPageController::OpenEndOfEvent() {
+    if (endOfEvent->IsRequestedOrVisible()) return;
+    if (!CanOpenEndOfEventScreen()) {
+        OpenWhen([this] { return CanOpenEndOfEventScreen(); }, [this] { endOfEvent->RequestPage(); });
+        return;
+    }
+    endOfEvent->RequestPage();
 }
 
 void UIPageController::OpenShopUnlock() {

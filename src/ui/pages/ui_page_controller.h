@@ -53,6 +53,7 @@ struct GameSurvey;
 
 // The arena's.
 class UIPage_EventBattleEnd;
+class UIPage_EndOfEvent;
 class UIPage_EventPickOpponent;
 
 class UIPageController : public UIBehaviour {
@@ -115,9 +116,12 @@ public:
     // The arena's choice of a rival, and the result of its battle: opened before the rating changes.
     void OpenPickOpponent();
     void OpenEventBattleEnd(bool victory);
-    // TODO(screens): the arena's other pages and their entry points: OpenEndOfEvent (outside the menu, during a
-    // tutorial step or behind a page that cannot be stacked on, it waits through OpenWhen for CanOpenEndOfEventScreen),
-    // OpenLeaderboard, OpenSelectAvatar
+    // TODO(screens): the arena's other pages and their entry points: OpenLeaderboard, OpenSelectAvatar
+
+    // The end of an arena event: its final place and reward. Outside the menu, during a tutorial step or while the
+    // lootbox opening is up, it waits until the end-of-event screen may open.
+    void OpenEndOfEvent();
+    bool CanOpenEndOfEventScreen() const;
 
     // The current offer's pop-up, in its normal or last-chance form.
     void OpenOfferScreen(const OfferHandle& offer, bool lastChance);
@@ -171,6 +175,7 @@ public:
     // The arena's.
     Ref<UIPage_EventPickOpponent> eventPickOpponent;
     Ref<UIPage_EventBattleEnd> eventBattleEnd;
+    Ref<UIPage_EndOfEvent> endOfEvent;
     std::vector<Ref<UIPage>> pages; // those to initialise
     Ref<Animator> animator;         // the background's; may be none
     Ref<Node> backgroundFlair;      // may be none

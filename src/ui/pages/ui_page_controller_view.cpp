@@ -1,4 +1,5 @@
 #include "screens/arena/battle_end_page.h"
+#include "screens/arena/end_of_event_page.h"
 #include "screens/arena/pick_opponent_page.h"
 #include "screens/battle_pass/battle_pass_pages.h"
 #include "screens/collection/character_stats.h"
@@ -93,5 +94,6 @@ UIPageController& BuildPages(Node& node) {
     // The arena's.
     controller.eventPickOpponent = AddPage(controller, "EventPickOpponent", BuildEventPickOpponentPage);
     controller.eventBattleEnd = AddPage(controller, "EventBattleEnd", BuildEventBattleEndPage);
+    controller.endOfEvent = AddPage(controller, "EndOfEvent", BuildEndOfEventPage);
     return controller;
 }
