@@ -1,4 +1,5 @@
-// The arena tab: the rank banner, the rating, the energy and its refill, the hero roll and the challenge.
+// The arena tab: the rank banner, the rating, the energy and its refill, the hero roll and the challenge; the end of
+// an event.
 #include "battle/world/world_controller.h"
 #include "driver/lessons.h"
 #include "gallery/gallery.h"
@@ -7,6 +8,7 @@
 #include "modes/arena/event_game_mode.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "screens/arena/battle_end_page.h"
+#include "screens/arena/end_of_event_page.h"
 #include "screens/offers/offer_pack.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/pages/ui_page_controller.h"
@@ -64,6 +66,15 @@ void ShowArena(Driver& driver, Album& album) {
     album.Take("battle-end-counting");
     driver.Wait(1.5f);
     album.Take("battle-end");
+
+    // The event runs out while the player is in the menu.
+    driver.Tap("EventBattleEnd/Safe/Content/Window/Inside/Continue");
+    driver.Wait(1);
+    const ArenaEventLevel& level = arena.Level();
+    driver.AdvanceClock(static_cast<float>((level.EndTime() - BaseGameController::CurrentTimeUtc()).TotalHours()) + 1);
+    driver.WaitUntil([&] { return game.uiController->uiPages->endOfEvent->IsVisible(); }, "the end of the event");
+    driver.Wait(0.6f);
+    album.Take("end-of-event");
 }
 
 const Registered<GalleryPage> arenaPage({.name = "arena", .show = ShowArena, .startsGame = true});
