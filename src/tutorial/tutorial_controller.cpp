@@ -2,7 +2,9 @@
 
 #include "game/analytics/game_analytics.h"
 #include "game/root/game_controller.h"
+#include "screens/shop/shop_pages.h"
 #include "tutorial/tutorial.h"
+#include "ui/pages/ui_page_controller.h"
 #include "ui/shell/settings_menu.h"
 #include "ui/shell/ui_controller.h"
 
@@ -33,8 +35,7 @@ void TutorialController::HandleUpdate() {
 }
 
 bool TutorialController::IsHoldingBackSteps() const {
-    // TODO(screens): true while the purchase-claim pop-up IsRequestedOrVisible
-    return UI().settingsMenu->IsOpened();
+    return UIPages().iapClaimPopup->IsRequestedOrVisible() || UI().settingsMenu->IsOpened();
 }
 
 void TutorialController::Begin(::Tutorial* step) {

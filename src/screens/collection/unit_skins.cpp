@@ -15,6 +15,7 @@
 #include "game/settings/art_settings.h"
 #include "game/settings/game_settings.h"
 #include "screens/collection/collection_detail.h"
+#include "screens/shop/shop_screen.h"
 #include "screens/widgets/info_pop_up.h"
 #include "screens/widgets/skin_settings.h"
 #include "screens/widgets/ui_character_head.h"
@@ -120,7 +121,7 @@ void UI_UnitSkins::Buy() {
     }
     if (TutorialController::IsCompleted(Tutorial().FTUE_ShopUnlock())) {
         controller->CloseQuickly();
-        // TODO(screens): UI_Shop.OpenWithPingHC(), the shop opened on its gem section
+        UI().Shop().OpenWithPingHC();
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/settings/art/icon_sets.h"
 #include "game/settings/art/lootbox_art.h"
 #include "ui/kit/kit.h"
+#include "ui/pages/ui_page_controller.h"
 #include "ui/widgets/countdown_timer.h"
 
 namespace {
@@ -105,7 +106,7 @@ void ShopLootboxUI::GrantBox(bool isStorePurchase) {
 }
 
 void ShopLootboxUI::OnInfoClick() {
-    // TODO(screens): UIPages().OpenLootboxInfo(*shopLootboxItem, false), with OnClickBuy as the page's buy action
+    if (shopLootboxItem) UIPages().OpenLootboxInfo(*shopLootboxItem, false, [this] { OnClickBuy(); });
 }
 
 void ShopLootboxGiftUI::OnInitialize() {

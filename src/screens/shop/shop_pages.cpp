@@ -7,7 +7,9 @@
 #include "engine/format/format.h"
 #include "game/currencies/currency.h"
 #include "game/root/game_controller.h"
+#include "game/settings/game_settings.h"
 #include "services/store/store_product.h"
+#include "tutorial/tutorial_settings.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/shell/ui_controller.h"
 #include "ui/shell/ui_particles.h"
@@ -69,7 +71,7 @@ void UIPage_IAPClaimPopup::SetClosed() {
 
 void UIPage_ShopUnlock::OnInitialize() {
     UIPage::OnInitialize();
-    // TODO(tutorial): hCAmount = the tutorial settings' shopUnlockHCRewardAmount
+    hCAmount = GameSettings().tutorialSettings->shopUnlock.shopUnlockHCRewardAmount;
     ShowAmount();
     claimButton->onClick.AddListener(this, &UIPage_ShopUnlock::Claim);
 }

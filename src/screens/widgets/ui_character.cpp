@@ -142,7 +142,7 @@ Sequence UI_NewCharacterHeroSlot::RevealWhenLoaded() {
     if (!character) co_return;
     character->GetNode().SetActive(true);
     character->HideShadow();
-    // TODO(battle/presentation): character->SetRarityAuraNoPawn(characterRarity)
+    character->SetRarityAuraNoPawn(true, characterRarity);
 }
 
 void UI_NewCharacterHeroSlot::CleanUp() {

@@ -89,7 +89,7 @@ void UI_StatsCard::OnCharacterLoaded(Character* figure, int load, const Callback
     figure->Sit(false);
     figure->HideShadow();
     ModifyCharacterLayer(layerOrder);
-    // TODO(battle/presentation): the figure's SetRarityAuraNoPawn for the card's rarity
+    if (const UnitAsset* unit = CardDatabase().GetUnit(cardID)) figure->SetRarityAuraNoPawn(true, unit->Rarity());
     if (onCharacterLoaded) onCharacterLoaded();
 }
 
@@ -130,9 +130,9 @@ void UI_StatsCard::OnClick() {
 
 void UI_StatsCard::ShowCharacter(int starLevel, Callback onCharacterLoaded) {
     const bool merges = cardInfo.oneStarMerge;
-    FillBasicInfo(cardInfo.card->ID, starLevel, [onCharacterLoaded] {
+    FillBasicInfo(cardInfo.card->ID, starLevel, [this, merges, onCharacterLoaded] {
         if (onCharacterLoaded) onCharacterLoaded();
-        // TODO(battle/presentation): then the figure's SetMergableGlowEnabled(cardInfo.oneStarMerge)
+        if (spawnedCharacter) spawnedCharacter->SetMergableGlowEnabled(merges, false);
     });
     mergeParticles->SetActive(merges);
     mergeOverlay->SetActive(merges);

@@ -21,6 +21,8 @@
 #include "ui/cards/stats_card.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/pick/character_selection_settings.h"
+#include "ui/shell/screen_effects.h"
+#include "ui/shell/ui_controller.h"
 
 namespace {
 
@@ -362,7 +364,7 @@ Sequence UIPage_CharacterSelection::ThreeOfAKind() {
     mergeAnimator->SetBool(merge, true);
     co_await Seconds(timing.fusionDelay);
     if (buttons.size() > 1) buttons[1]->UpdateCharacter(2);
-    // TODO(ui/effects): UI().screenBorderEffect->PlayThreeOfAKindMergeAnimation()
+    UI().screenBorderEffect->PlayThreeOfAKindMergeAnimation();
     Audio().Play(AudioSettings().ui.mergeCard);
     co_await Seconds(timing.disapearanceDelay);
     ObtainCharacter(cardToObtain, 2);

@@ -19,6 +19,7 @@
 #include "game/root/game_controller.h"
 #include "game/settings/game_settings.h"
 #include "screens/cards/card_ui.h"
+#include "screens/shop/shop_screen.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/cards/stats_card.h"
 #include "ui/cards/team_card.h"
@@ -186,9 +187,7 @@ void UI_TeamSetup::PurchaseCurrentCard() {
     const TeamCardId id = currentVisibleTeamCard;
     if (!TeamSetupController().BuyTeamCard(id)) {
         // Short of gems: the shop, pointing at its gems, once the tutorial has shown it.
-        if (Tutorial().FTUE_ShopBuyChest() == TutorialState::Completed) {
-            // TODO(screens): UI().Shop().OpenWithPingHC()
-        }
+        if (Tutorial().FTUE_ShopBuyChest() == TutorialState::Completed) UI().Shop().OpenWithPingHC();
         return;
     }
     triggerSet = true;

@@ -53,6 +53,14 @@ UI_StageSelect& UIController::StageSelect() const {
     return *mainMenu->stagesMenu;
 }
 
+UI_Events& UIController::Events() const {
+    return *mainMenu->eventsMenu;
+}
+
+UI_Collection& UIController::Collection() const {
+    return *mainMenu->collectMenu;
+}
+
 UI_TeamSetup& UIController::TeamSetup() const {
     return *mainMenu->teamSetupMenu;
 }

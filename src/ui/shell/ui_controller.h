@@ -5,6 +5,8 @@
 #include "game/root/game_behaviour.h"
 
 class UI_BottomUI;
+class UI_Collection;
+class UI_Events;
 class UI_HUD;
 class UI_MainMenu;
 class UI_Particles;
@@ -38,7 +40,8 @@ public:
     Node* ParticleTarget(RewardType type) const;
     UI_WorldSelect& WorldSelect() const;
     UI_StageSelect& StageSelect() const;
-    // TODO(screens): Events() and Collection(), the main menu's other tab screens
+    UI_Events& Events() const;
+    UI_Collection& Collection() const;
     UI_TeamSetup& TeamSetup() const;
     UI_Shop& Shop() const;
 
