@@ -1,5 +1,6 @@
 #include "tutorial/tutorial_controller.h"
 
+#include "engine/core/application.h"
 #include "game/analytics/game_analytics.h"
 #include "game/root/game_controller.h"
 #include "screens/shop/shop_pages.h"
@@ -35,7 +36,8 @@ void TutorialController::HandleUpdate() {
 }
 
 bool TutorialController::IsHoldingBackSteps() const {
-    return UIPages().iapClaimPopup->IsRequestedOrVisible() || UI().settingsMenu->IsOpened();
+    return App().Local<TutorialHold>().holdSteps || UIPages().iapClaimPopup->IsRequestedOrVisible() ||
+           UI().settingsMenu->IsOpened();
 }
 
 void TutorialController::Begin(::Tutorial* step) {
@@ -85,8 +87,48 @@ bool TutorialController::IsCardBlockedByTutorial(CardID card) const {
     return cardException != CardID::INVALID && card != cardException;
 }
 
+namespace {
+// Adds a step as a child of the tutorial's node, named after its class, at the end of the order.
+template <class Step>
+Step& AddStep(Node& node, TutorialController& controller, std::string name) {
+    Ref<Step> step = node.AddChild(std::move(name)).Add<Step>();
+    controller.tutorials.push_back(step);
+    return *step;
+}
+} // namespace
+
 void BuildTutorial(GameController& root) {
     Node& node = root.GetNode().AddChild("Tutorial");
     root.tutorial = node.Add<TutorialController>();
-    // TODO(tutorial): the steps, as children of this node, in the order a new player meets them
+    [[maybe_unused]] TutorialController& controller = *root.tutorial;
+    // The steps, in the order a new player meets them: the controller starts the first whose conditions hold.
+    // TODO(tutorial/steps): AddStep<FTUE_LaunchFirstQuestTutorial>(node, controller, "FTUE_LaunchFirstQuestTutorial");
+    // TODO(tutorial/steps): AddStep<FTUE_RiggedCharacterSelection_1>(node, controller,
+    // "FTUE_RiggedCharacterSelection_1");
+    // TODO(tutorial/steps): AddStep<FTUE_StartBattle_1>(node, controller, "FTUE_StartBattle_1");
+    // TODO(tutorial/steps): AddStep<FTUE_RiggedCharacterSelection_2>(node, controller,
+    // "FTUE_RiggedCharacterSelection_2");
+    // TODO(tutorial/steps): AddStep<FTUE_PlacementTutorial>(node, controller, "FTUE_PlacementTutorial");
+    // TODO(tutorial/steps): AddStep<FTUE_StartBattle_2>(node, controller, "FTUE_StartBattle_2");
+    // TODO(tutorial/steps): AddStep<FTUE_MergeTutorial>(node, controller, "FTUE_MergeTutorial");
+    // TODO(tutorial/steps): AddStep<FTUE_StartBattle_3>(node, controller, "FTUE_StartBattle_3");
+    // TODO(tutorial/steps): AddStep<FTUE_CompleteQuest>(node, controller, "FTUE_CompleteQuest");
+    // TODO(tutorial/steps): AddStep<FTUE_UpgradeTutorial>(node, controller, "FTUE_UpgradeTutorial");
+    // TODO(tutorial/steps): AddStep<FTUE_UnitVariantClaim>(node, controller, "FTUE_UnitVariantClaim");
+    // TODO(tutorial/steps): AddStep<FTUE_PressWorldsButton>(node, controller, "FTUE_PressWorldsButton");
+    // TODO(tutorial/steps): AddStep<FTUE_DuplicatesTutorial>(node, controller, "FTUE_DuplicatesTutorial");
+    // TODO(tutorial/steps): AddStep<FTUE_TapPawn>(node, controller, "FTUE_TapPawn");
+    // TODO(tutorial/steps): AddStep<FTUE_CompleteQuest_2>(node, controller, "FTUE_CompleteQuest_2");
+    // TODO(tutorial/steps): AddStep<FTUE_BattlePass>(node, controller, "FTUE_BattlePass");
+    // TODO(tutorial/steps): AddStep<FTUE_TraitsTutorial>(node, controller, "FTUE_TraitsTutorial");
+    // TODO(tutorial/steps): AddStep<FTUE_SetupTutorial>(node, controller, "FTUE_SetupTutorial");
+    // TODO(tutorial/steps): AddStep<FTUE_MultiplayerEventLeaderboard>(node, controller,
+    // "FTUE_MultiplayerEventLeaderboard");
+    // TODO(tutorial/steps): AddStep<FTUE_MultiplayerEventRollHeroes>(node, controller,
+    // "FTUE_MultiplayerEventRollHeroes");
+    // TODO(tutorial/steps): AddStep<FTUE_MultiplayerEventChallengeRivals>(node, controller,
+    // "FTUE_MultiplayerEventChallengeRivals");
+    // TODO(tutorial/steps): AddStep<FTUE_MultiplayerEventQuests>(node, controller, "FTUE_MultiplayerEventQuests");
+    // TODO(tutorial/steps): AddStep<FTUE_ShopUnlock>(node, controller, "FTUE_ShopUnlock");
+    // TODO(tutorial/steps): AddStep<FTUE_ShopBuyChest>(node, controller, "FTUE_ShopBuyChest");
 }

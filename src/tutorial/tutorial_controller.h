@@ -11,6 +11,12 @@
 
 class Tutorial;
 
+// For tools that drive the game past the first-time lessons: while set, no step starts. One for each run of the
+// application, so it holds across restarts.
+struct TutorialHold {
+    bool holdSteps = false;
+};
+
 // One state for each step. A few are saved under names that differ from their steps' classes.
 struct TutorialControllerState {
     TutorialState FTUE_BattlePass = TutorialState::NotStarted;

@@ -67,6 +67,7 @@ TEST_F(TutorialJourney, OnlyThePointedAtButtonTakesATapWhileTheStepRuns) {
     auto& step = Node::Create("Press").Add<PressStep>();
     step.target = target;
     tutorial.tutorials = {step};
+    App().Local<TutorialHold>().holdSteps = false;
     step.Initialize(tutorial);
     driver.Wait(0.5f);
     EXPECT_TRUE(tutorial.IsActive());

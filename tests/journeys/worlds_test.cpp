@@ -298,6 +298,7 @@ TEST_F(WorldsJourney, ARunningStepHoldsTheStagesWhereItWantsThem) {
     step.blockedElements = {Element::StartRunButton, Element::StagesBackButton, Element::StageSelectScroll};
     tutorial.tutorials = {step};
     step.Initialize(tutorial);
+    App().Local<TutorialHold>().holdSteps = false;
     driver.Wait(0.5f);
     ASSERT_TRUE(tutorial.IsActive());
 

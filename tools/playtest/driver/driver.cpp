@@ -8,6 +8,7 @@
 #include "framework/scene_flow/splash_screen_fade.h"
 #include "game/boot/consent.h"
 #include "game/root/game_controller.h"
+#include "tutorial/tutorial_controller.h"
 
 using Action = RawPointerEvent::Action;
 
@@ -53,6 +54,7 @@ void Driver::Launch() {
     Random::Seed(options.seed + (static_cast<uint64_t>(launches++) << 32));
     if (graphicsContext) app->Local<Graphics>().Attach(MakeGlesBackend(), Graphics::ScreenDrawing::OnCapture);
     if (!options.asksConsent) CheckForGDPR::SaveConsent();
+    app->Local<TutorialHold>().holdSteps = !options.tutorial;
     if (options.start) options.start();
     RunFrame();
 }

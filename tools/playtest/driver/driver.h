@@ -32,6 +32,7 @@ struct DriverOptions {
     bool graphics = false;                   // needed for `Shot`; real GL, but no display
     bool printLog = false;                   // every entry, to the standard error stream
     bool asksConsent = false;                // otherwise the player has already given it
+    bool tutorial = false;                   // otherwise no lesson starts, and the lessons' gates stay as saved
     std::function<void()> start = StartGame; // what each launch runs
 };
 
