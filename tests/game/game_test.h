@@ -21,6 +21,9 @@ protected:
 
     static GameController& Root() { return *GameController::Current(); }
 
+    // No lesson starts unless a test lets them; the lessons' gates stay as saved.
+    bool holdLessons = true;
+
     // Gives a test the shortcuts that every component has: game->HardCurrency().
     Ref<GameBehaviour> game;
 };

@@ -46,6 +46,13 @@ public:
 
 class TutorialTest : public GameTest {
 protected:
+    // Only the steps that a test adds run.
+    TutorialTest() { holdLessons = false; }
+    void SetUp() override {
+        GameTest::SetUp();
+        game->Tutorial().tutorials.clear();
+    }
+
     TutorialController& Controller() { return game->Tutorial(); }
 
     TestStep& AddStep(std::string name, TestStep::Getter get = &TutorialController::FTUE_TapPawn,
