@@ -2,7 +2,7 @@
 
 ArtSettings::QuestVisuals ArtSettings::QuestVisuals::Authored() {
     // The campaign's strip sits under the counters; the arena's lower, under the event's banner.
-    return {.settings = {{.type = QuestType::Campaign, .yPosition = -150},
+    return {.settings = {{.type = QuestType::Campaign, .yPosition = -345},
                          {.type = QuestType::Event,
                           .yPosition = -420,
                           .buttonTone = Tone::Violet,
