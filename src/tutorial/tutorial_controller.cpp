@@ -4,6 +4,7 @@
 #include "game/analytics/game_analytics.h"
 #include "game/root/game_controller.h"
 #include "screens/shop/shop_pages.h"
+#include "tutorial/steps/setup_shop_steps.h"
 #include "tutorial/tutorial.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/shell/settings_menu.h"
@@ -121,7 +122,7 @@ void BuildTutorial(GameController& root) {
     // TODO(tutorial/steps): AddStep<FTUE_CompleteQuest_2>(node, controller, "FTUE_CompleteQuest_2");
     // TODO(tutorial/steps): AddStep<FTUE_BattlePass>(node, controller, "FTUE_BattlePass");
     // TODO(tutorial/steps): AddStep<FTUE_TraitsTutorial>(node, controller, "FTUE_TraitsTutorial");
-    // TODO(tutorial/steps): AddStep<FTUE_SetupTutorial>(node, controller, "FTUE_SetupTutorial");
+    AddStep<FTUE_SetupTutorial>(node, controller, "FTUE_SetupTutorial");
     // TODO(tutorial/steps): AddStep<FTUE_MultiplayerEventLeaderboard>(node, controller,
     // "FTUE_MultiplayerEventLeaderboard");
     // TODO(tutorial/steps): AddStep<FTUE_MultiplayerEventRollHeroes>(node, controller,
@@ -129,6 +130,6 @@ void BuildTutorial(GameController& root) {
     // TODO(tutorial/steps): AddStep<FTUE_MultiplayerEventChallengeRivals>(node, controller,
     // "FTUE_MultiplayerEventChallengeRivals");
     // TODO(tutorial/steps): AddStep<FTUE_MultiplayerEventQuests>(node, controller, "FTUE_MultiplayerEventQuests");
-    // TODO(tutorial/steps): AddStep<FTUE_ShopUnlock>(node, controller, "FTUE_ShopUnlock");
-    // TODO(tutorial/steps): AddStep<FTUE_ShopBuyChest>(node, controller, "FTUE_ShopBuyChest");
+    AddStep<FTUE_ShopUnlock>(node, controller, "FTUE_ShopUnlock");
+    AddStep<FTUE_ShopBuyChest>(node, controller, "FTUE_ShopBuyChest");
 }

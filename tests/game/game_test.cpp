@@ -2,12 +2,14 @@
 
 #include "app/start_game.h"
 #include "game/boot/consent.h"
+#include "tutorial/tutorial_controller.h"
 #include "ui/cards/stats_card.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/pick/character_selection_page.h"
 
 void GameTest::Launch() {
     CheckForGDPR::SaveConsent();
+    app->Local<TutorialHold>().holdSteps = holdLessons;
     StartGame();
     const auto hasStarted = [] { return GameController::Current() && Root().IsStarted(); };
     for (int frame = 0; frame < 1200 && !hasStarted(); ++frame) Step();

@@ -23,4 +23,6 @@ protected:
 
     // Gives a test the shortcuts that every component has: game->HardCurrency().
     Ref<GameBehaviour> game;
+    // As in the test driver, no lesson starts unless a test of the tutorial lets it.
+    bool holdLessons = true;
 };

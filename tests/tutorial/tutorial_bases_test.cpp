@@ -44,6 +44,8 @@ public:
 
 class TutorialBasesTest : public GameTest {
 protected:
+    TutorialBasesTest() { holdLessons = false; }
+
     template <class Base, class Made = PlainStep<Base>>
     Made& Add() {
         auto& step = Node::Create("Step").Add<Made>();

@@ -46,6 +46,8 @@ public:
 
 class TutorialTest : public GameTest {
 protected:
+    TutorialTest() { holdLessons = false; }
+
     TutorialController& Controller() { return game->Tutorial(); }
 
     TestStep& AddStep(std::string name, TestStep::Getter get = &TutorialController::FTUE_TapPawn,
