@@ -8,6 +8,7 @@
 #include "tutorial/steps/collection_steps.h"
 #include "tutorial/steps/hero_selection_steps.h"
 #include "tutorial/steps/quest_steps.h"
+#include "tutorial/steps/setup_shop_steps.h"
 #include "tutorial/tutorial.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/shell/settings_menu.h"
@@ -123,7 +124,7 @@ void BuildTutorial(GameController& root) {
     AddStep<FTUE_CompleteQuest_2>(node, controller, "FTUE_CompleteQuest_2");
     AddStep<FTUE_BattlePass>(node, controller, "FTUE_BattlePass");
     AddStep<FTUE_TraitsTutorial>(node, controller, "FTUE_TraitsTutorial");
-    // TODO(tutorial/steps): AddStep<FTUE_SetupTutorial>(node, controller, "FTUE_SetupTutorial");
+    AddStep<FTUE_SetupTutorial>(node, controller, "FTUE_SetupTutorial");
     // TODO(tutorial/steps): AddStep<FTUE_MultiplayerEventLeaderboard>(node, controller,
     // "FTUE_MultiplayerEventLeaderboard");
     // TODO(tutorial/steps): AddStep<FTUE_MultiplayerEventRollHeroes>(node, controller,
@@ -131,6 +132,6 @@ void BuildTutorial(GameController& root) {
     // TODO(tutorial/steps): AddStep<FTUE_MultiplayerEventChallengeRivals>(node, controller,
     // "FTUE_MultiplayerEventChallengeRivals");
     // TODO(tutorial/steps): AddStep<FTUE_MultiplayerEventQuests>(node, controller, "FTUE_MultiplayerEventQuests");
-    // TODO(tutorial/steps): AddStep<FTUE_ShopUnlock>(node, controller, "FTUE_ShopUnlock");
-    // TODO(tutorial/steps): AddStep<FTUE_ShopBuyChest>(node, controller, "FTUE_ShopBuyChest");
+    AddStep<FTUE_ShopUnlock>(node, controller, "FTUE_ShopUnlock");
+    AddStep<FTUE_ShopBuyChest>(node, controller, "FTUE_ShopBuyChest");
 }
