@@ -2,6 +2,7 @@
 
 #include "battle/grid/dynamic_grid.h"
 #include "battle/presentation/character.h"
+#include "battle/presentation/particle_pools.h"
 #include "battle/projectiles/projectile.h"
 #include "battle/traits/legendary/super_shield_projectile.h"
 #include "battle/traits/trait.h"
@@ -233,6 +234,24 @@ TEST_F(TraitsTest, UnitsBroughtInFromTheBenchCopyShieldAndJump) {
     EXPECT_EQ(copy.CardId(), C_Knight);
     EXPECT_EQ(copy.Health(), ally.MaxHealth() / 2);
     EXPECT_EQ(copy.Damage(), ally.Damage() / 2);
+}
+
+TEST_F(TraitsTest, TheCopyBorrowsItsLookFromThePoolAndGivesItBack) {
+    const LoopingParticlePool& looks = *game->Effects().cloneEffectPool;
+    field->AddPlayer(E_DeadPuddle, {0, 0});
+    AddDummy({7, 5});
+    for (const bool clearTheField : {false, true}) {
+        StartBattle();
+        ASSERT_TRUE(RunUntil([&] { return looks.ActiveCount() == 1; }, 2));
+        EXPECT_EQ(looks.InactiveCount(), 0);
+        if (clearTheField) {
+            Roster().ClearPlayerPawns();
+        } else {
+            game->GameMode().SetRunState(RunState::WinningSequence);
+        }
+        EXPECT_TRUE(RunUntil([&] { return looks.ActiveCount() == 0 && looks.InactiveCount() == 1; }, 3));
+        Roster().ResetPlayerPawns();
+    }
 }
 
 TEST_F(TraitsTest, AJumperFreesItsLandingWhenItGoesAndStaysWhenThereIsNone) {
