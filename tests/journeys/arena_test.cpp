@@ -1,9 +1,10 @@
+#include "driver/arena.h"
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "battle/world/world_controller.h"
 #include "driver/driver.h"
-#include "driver/lessons.h"
 #include "engine/text/text.h"
 #include "game/currencies/currency.h"
 #include "game/root/game_controller.h"
@@ -34,27 +35,7 @@ class ArenaJourney : public testing::Test {
 protected:
     ArenaJourney() {
         driver.Launch();
-        driver.WaitForGame();
-        CompleteShopLessons(*Game().tutorial);
-        driver.Restart();
-        driver.WaitForGame();
-        GameModeController& modes = Game().GameMode();
-        modes.SetRunState(RunState::Menu);
-        modes.campaignGameMode->SetUnlockedStage(2);
-        driver.Wait(0.1f);
-        for (int run = 0; run < 2; ++run) {
-            modes.HandleRunLost();
-            driver.Wait(0.1f);
-        }
-        driver.Wait(1);
-        // The runs make the first offer due, and it comes up in the menu first.
-        const UIPage_OfferScreen& offer = *Game().uiController->uiPages->offerScreen;
-        if (offer.IsVisible()) {
-            driver.Tap(offer.outsideButton->GetNode());
-            driver.Wait(1);
-        }
-        driver.Tap("Events");
-        driver.Wait(1.5f);
+        EnterArena(driver);
     }
 
     static GameController& Game() { return *GameController::Current(); }
