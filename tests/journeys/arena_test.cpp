@@ -18,6 +18,7 @@
 #include "screens/arena/event_art_settings.h"
 #include "screens/arena/events_tab.h"
 #include "screens/arena/pick_opponent_page.h"
+#include "screens/events/energy_rv_button.h"
 #include "screens/offers/offer_pack.h"
 #include "screens/prompts/generic_question_page.h"
 #include "ui/kit/controls.h"
@@ -121,6 +122,48 @@ TEST_F(ArenaJourney, AWonBattleCountsTheRatingUpToTheNewValue) {
     EXPECT_LT(halfway, after);
     driver.Wait(1);
     EXPECT_EQ(TextOf(Tab().ratingText), std::to_string(after));
+}
+
+TEST_F(ArenaJourney, ThePlayersHeadStaysInItsDiscWhileTheTabRefreshesEveryFrame) {
+    driver.Wait(0.5f);
+    ASSERT_EQ(Tab().playerHeadSocket->ChildCount(), 1);
+    const Node* head = &Tab().playerHeadSocket->Child(0);
+    // The rating's count-up refreshes the whole tab at each step.
+    Level().SetLastOpponent(Opponent());
+    Level().SettleBattle(true);
+    Arena().OnChangedRating.Invoke(true);
+    driver.Wait(0.5f);
+    ASSERT_EQ(Tab().playerHeadSocket->ChildCount(), 1);
+    EXPECT_EQ(&Tab().playerHeadSocket->Child(0), head);
+}
+
+TEST_F(ArenaJourney, AVideoForEnergyWaitsForTheInternetFillsTheBarLateAndHidesOnceNoMoreIsWanted) {
+    UI_EnergyRVButton& video = *Tab().energyRVButton;
+    EXPECT_FALSE(video.GetNode().IsActiveSelf()); // nothing is missing
+    const int perVideo = Arena().Settings().energyRv.energyPerRv;
+    ASSERT_TRUE(Arena().ConsumeEnergy(perVideo));
+    driver.Wait(0.2f);
+    ASSERT_TRUE(video.GetNode().IsActiveSelf());
+
+    // The game looks at the network every few seconds.
+    driver.SetOnline(false);
+    driver.Wait(5.5f);
+    EXPECT_TRUE(video.GetNode().IsActiveSelf());
+    EXPECT_FALSE(video.button->IsInteractable());
+    driver.SetOnline(true);
+    driver.Wait(5.5f);
+    ASSERT_TRUE(video.button->IsInteractable());
+
+    driver.Device().Videos().decision = Decision::Accept;
+    driver.Tap(video.button->GetNode());
+    const int max = Level().MaxEnergy();
+    driver.WaitUntil([&] { return Level().CurrentEnergy() == max; }, "the energy of the video");
+    const std::string before = std::to_string(max - perVideo) + "/" + std::to_string(max);
+    EXPECT_EQ(TextOf(Tab().energy->fillText), before);
+    driver.Wait(0.6f);
+    EXPECT_EQ(TextOf(Tab().energy->fillText), std::to_string(max) + "/" + std::to_string(max));
+    driver.Wait(1.5f);
+    EXPECT_FALSE(video.GetNode().IsActiveSelf());
 }
 
 TEST_F(ArenaJourney, EveryRewardBandOfTheLeaderboardHasItsColours) {

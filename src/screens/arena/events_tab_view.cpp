@@ -113,8 +113,8 @@ void BuildEnergy(UI_Events& tab, Node& parent) {
     Node& node = AddRect(parent, "Energy", Kit::Sized(hubWidth, energyHeight));
     auto& energy = node.Add<UI_EventEnergy>();
     Kit::Icon(node, "Icon", Place::Left(100), Icons::energy);
-    constexpr float refillWidth = 260;
-    constexpr float videoWidth = 210;
+    constexpr float refillWidth = 250;
+    constexpr float videoWidth = 240;
     const auto bar =
         Kit::Bar(node, "Bar", Place::Fill({120, 20, refillWidth + videoWidth + 2 * Theme::gap, 20}), Tone::Gold);
     energy.fillbar = bar.AddFillbar<IntFillbar>();

@@ -61,8 +61,10 @@ UI_LeaderboardReward& AddRewardSlot(Node& parent, int index) {
         auto& button = *info->Get<KitButton>();
         RectOf(*info).SetPlace(Place::Fill());
         if (button.face) button.face->GetNode().SetActive(false);
-        if (button.icon) RectOf(button.icon->GetNode()).SetPlace(Place::At(Anchor::topRight, {-6, -6}, {52, 52}));
+        if (button.icon) RectOf(button.icon->GetNode()).SetPlace(Place::At(Anchor::topRight, {-4, -4}, {68, 68}));
     }
+    // Too small to read at this size; the box's page tells the count.
+    if (Node* cards = entryNode.Find("Lootbox/Cards")) cards->SetActive(false);
     if (Node* amount = entryNode.Find("Lootbox/Amount"))
         if (Text* text = amount->Get<Text>()) entry.amountText = *text;
     entry.infoBackground = Kit::Shape(body, "Frame", Place::Fill(), Shapes::frame, Theme::white);

@@ -26,6 +26,10 @@ void ShowArena(Driver& driver, Album& album) {
     arena.onChangedEnergy.Invoke();
     driver.Wait(0.5f);
     album.Take("hub-rolled");
+    // Energy is missing: it comes back in time, or at once for a video.
+    arena.ConsumeEnergy(arena.Settings().energyRv.energyPerRv);
+    driver.Wait(1);
+    album.Take("hub-energy-video");
     driver.Tap("Challenge/Button");
     driver.Wait(1);
     album.Take("pick-opponent");

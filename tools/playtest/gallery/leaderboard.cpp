@@ -37,9 +37,16 @@ void ShowLeaderboard(Driver& driver, Album& album) {
     driver.Tap(pages.leaderboard->username->continueButton->GetNode());
     driver.Wait(0.6f);
     album.Take("ranking");
-    // The list has scrolled to the player by now.
     driver.Wait(3);
     album.Take("ranking-player");
+
+    // A named player opens it on the ranking, which glides down to their row.
+    driver.Tap(pages.leaderboard->closeButton->GetNode());
+    driver.Wait(1);
+    driver.Tap(GameController::Current()->uiController->mainMenu->eventsMenu->leaderboardButton->GetNode());
+    driver.WaitUntil([&] { return pages.leaderboard->IsVisible(); }, "the leaderboard");
+    driver.Wait(3);
+    album.Take("ranking-scrolled");
 }
 
 const Registered<GalleryPage> leaderboardPage({.name = "leaderboard", .show = ShowLeaderboard, .startsGame = true});
