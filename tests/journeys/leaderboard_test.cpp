@@ -8,6 +8,7 @@
 #include "game/cards/card_collection_controller.h"
 #include "game/player/player_controller.h"
 #include "game/settings/game_settings.h"
+#include "screens/arena/end_of_event_page.h"
 #include "screens/arena/events_tab.h"
 #include "screens/arena/leaderboard_page.h"
 #include "screens/arena/select_avatar_page.h"
@@ -75,6 +76,9 @@ protected:
 
 TEST_F(LeaderboardJourney, ANamedPlayerSeesEveryRivalTheBandsAndIsScrolledToTheirOwnPlace) {
     Profile().SetUsername("Ranger7");
+    // Fewer bands than slots: the slots beyond them hide.
+    auto& bands = Game().GameSettings().eventGameMode->rating.leaderboardRewards;
+    bands.resize(4);
     OpenBoard();
     EXPECT_TRUE(ShowsRanking());
     EXPECT_FALSE(ShowsNameEntry());
@@ -93,9 +97,8 @@ TEST_F(LeaderboardJourney, ANamedPlayerSeesEveryRivalTheBandsAndIsScrolledToThei
     }
 
     // One slot a band: a single place, or a range of them.
-    const auto& bands = Game().GameMode().eventGameMode->Settings().rating.leaderboardRewards;
     const auto& slots = Board().rewards->rewards;
-    ASSERT_GE(slots.size(), bands.size());
+    ASSERT_GT(slots.size(), bands.size());
     for (std::size_t i = 0; i < slots.size(); ++i) {
         ASSERT_EQ(slots[i]->GetNode().IsActiveSelf(), i < bands.size());
         if (i >= bands.size()) continue;
@@ -189,6 +192,16 @@ TEST_F(LeaderboardJourney, ANameIsRejectedThenSetWithAChosenHeadAndBothOutlastAR
     OpenBoard();
     EXPECT_TRUE(ShowsRanking());
     EXPECT_EQ(Board().leaderboard->playerEntry->usernameText->GetText(), "Ranger7");
+}
+
+TEST_F(LeaderboardJourney, TheEndOfTheEventClosesTheLeaderboardBeforeItShowsTheReward) {
+    Profile().SetUsername("Ranger7");
+    OpenBoard();
+    UIPage_EndOfEvent& end = *Game().uiController->uiPages->endOfEvent;
+    driver.AdvanceClock(static_cast<float>((Level().EndTime() - BaseGameController::CurrentTimeUtc()).TotalHours()) +
+                        1);
+    driver.WaitUntil([&] { return end.IsVisible(); }, "the end of the event");
+    EXPECT_FALSE(Board().IsRequestedOrVisible());
 }
 
 // A save from elsewhere may hold any name and any card as the player's.
