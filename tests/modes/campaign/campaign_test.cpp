@@ -16,6 +16,7 @@
 #include "ui/pages/ui_page_controller.h"
 #include "ui/pick/bench_full_page.h"
 #include "ui/pick/character_selection_page.h"
+#include "ui/reveal/new_characters_page.h"
 #include "ui/reveal/new_merge_page.h"
 #include "ui/run/results/battle_results_page.h"
 
@@ -40,6 +41,7 @@ protected:
             if (frame > 600) throw std::runtime_error("Stuck in " + EnumName(game->GameMode().RunState()));
             app->Step(0.1f);
             GoOnFromTheResults();
+            GoOnFromTheNewHeroes();
             GoOnFromANewMerge();
         }
     }
@@ -51,6 +53,12 @@ protected:
         if (!results.IsVisible()) return;
         results.OnSingleRewardButtonPressed();
         TouchTheScreen();
+    }
+
+    // The heroes that a won stage makes droppable are revealed before the run ends, until a press.
+    void GoOnFromTheNewHeroes() {
+        UIPage_NewCharacters& page = *game->UIPages().newCharacters;
+        if (page.IsVisible() && page.State() == NewCharacterPageState::RevealFinished) page.OnPress();
     }
 
     // The celebration of a hero's first two stars waits for a touch too.
