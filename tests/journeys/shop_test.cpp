@@ -9,6 +9,7 @@
 #include "game/currencies/currency.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "screens/lootbox/lootbox_info_page.h"
 #include "screens/shop/shop_items.h"
 #include "screens/shop/shop_pages.h"
 #include "screens/shop/shop_screen.h"
@@ -205,6 +206,46 @@ TEST_F(ShopJourney, TheFreeChestsCountDownAndComeBackWithoutReopening) {
     driver.Wait(6);
     EXPECT_TRUE(CanTap(BuyButtonOf(video)));
     EXPECT_TRUE(video.exclamationSticker->IsActiveSelf());
+}
+
+// The video chest's page over the shop follows the connection and its timer while it stays open.
+TEST_F(ShopJourney, TheVideoChestsPageFollowsTheConnectionAndComesBackReadyWithoutReopening) {
+    UIPage_LootboxInfo& info = *Shop().UIPages().lootboxInfo;
+    ShopLootboxRVUI& video = *Shop().lootboxes->RVLootbox;
+    const auto shows = [&](Node& part) { return part.IsActiveInHierarchy(); };
+    ScrollToChests();
+    driver.Tap(video.infoButton->GetNode());
+    driver.WaitUntil([&] { return info.IsVisible(); }, "the chest's page");
+    ASSERT_EQ(info.ShownType(), LootboxType::Shop_RV);
+    EXPECT_TRUE(OnScreen::CanTap("Video"));
+
+    driver.SetOnline(false);
+    driver.Wait(6);
+    EXPECT_TRUE(shows(*info.actionOfflineButton));
+    EXPECT_FALSE(shows(info.actionVideoButton->GetNode()));
+    driver.SetOnline(true);
+    driver.Wait(6);
+    EXPECT_FALSE(shows(*info.actionOfflineButton));
+    EXPECT_TRUE(OnScreen::CanTap("Video"));
+
+    driver.Device().Videos().decision = Decision::Accept;
+    const int boxes = Boxes();
+    driver.Tap("Video");
+    driver.WaitUntil([&] { return Boxes() == boxes + 1; }, "the video chest");
+    driver.Wait(1);
+    driver.Tap(video.infoButton->GetNode());
+    driver.WaitUntil([&] { return info.IsVisible(); }, "the chest's page again");
+    EXPECT_TRUE(shows(info.countdownTimer->GetNode()));
+    EXPECT_FALSE(shows(info.actionVideoButton->GetNode()) || shows(*info.actionOfflineButton));
+    const std::string before = info.countdownTimer->txtTimer->GetText();
+    driver.AdvanceClock(0.5f);
+    driver.Wait(1);
+    EXPECT_NE(info.countdownTimer->txtTimer->GetText(), before) << "the time left counts down";
+
+    driver.AdvanceClock(3.51f);
+    driver.Wait(1);
+    EXPECT_FALSE(shows(info.countdownTimer->GetNode()));
+    EXPECT_TRUE(OnScreen::CanTap("Video"));
 }
 
 TEST_F(ShopJourney, TheUnlockGiftIsPaidOncePerOpening) {
