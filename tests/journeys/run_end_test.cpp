@@ -329,7 +329,6 @@ TEST_F(RunEndJourney, ALaterWorldPaysExactlyOneChestEvenAfterARestart) {
 
 // Taps on a page stacked over it do not count, and it closes only once it is on top again.
 TEST_F(RunEndJourney, AWorldBeforeTheFirstChestClosesAfterItsGiftBoxes) {
-    Campaign().GameSettings().campaign->giveWorldCompleteLootboxStartIndex = 1;
     StartStage(0);
     WinUntilTheResults();
     driver.TapWhenReady("Claim");

@@ -165,19 +165,25 @@ TEST_F(CampaignTest, NoChestIsPaidForTheRoundAfterTheLast) {
     EXPECT_EQ(game->MediumCurrency().Current(), 0);
 }
 
-TEST_F(CampaignTest, TheLastStageOpensTheNextWorldAndItsBoxIsPaidOnce) {
+// From the second world on, a world's end pays its box once; the first world's end brings gift boxes instead.
+TEST_F(CampaignTest, TheLastStageOpensTheNextWorldAndALaterWorldsBoxIsPaidOnce) {
+    EXPECT_EQ(game->GameSettings().campaign->giveWorldCompleteLootboxStartIndex, 1);
+    Campaign().SetUnlockedWorld(1);
+    Campaign().SetCurrentWorldIndex(1);
     const int last = Campaign().CampaignData().StageCount() - 1;
     Campaign().SetUnlockedStage(last);
     StartStage(last);
     WinTheRun();
     Relaunch();
-    EXPECT_EQ(Campaign().UnlockedWorldIndex(), 1);
+    EXPECT_EQ(Campaign().UnlockedWorldIndex(), 2);
     EXPECT_EQ(Campaign().UnlockedStageIndex(), 0);
-    EXPECT_EQ(Campaign().CompletedWorld(), 0);
+    EXPECT_EQ(Campaign().CompletedWorld(), 1);
 
+    const int boxes = game->Lootboxes().LootboxQueueCount();
     Campaign().ClaimWorldCompleteReward();
     Campaign().ClaimWorldCompleteReward();
-    EXPECT_EQ(game->Lootboxes().LootboxQueueCount(), 1);
+    EXPECT_EQ(game->Lootboxes().LootboxQueueCount(), boxes + 1);
+    EXPECT_EQ(Campaign().CompletedWorld(), -1);
     EXPECT_THROW(Campaign().SetCurrentWorldIndex(6), std::out_of_range);
 }
 
