@@ -21,15 +21,6 @@
 
 namespace {
 
-// The shop opens only to a player past its lessons, and the menu reads them when it starts.
-void PassTheShopLessons(Driver& driver) {
-    TutorialController& tutorial = *GameController::Current()->tutorial;
-    if (tutorial.FTUE_ShopBuyChest() == TutorialState::Completed) return;
-    CompleteShopLessons(tutorial);
-    driver.Restart();
-    driver.WaitForGame();
-}
-
 class ShopJourney : public testing::Test {
 protected:
     ShopJourney() {
@@ -37,20 +28,8 @@ protected:
         EnterShop();
     }
 
-    void EnterMenu() {
-        driver.WaitForGame();
-        PassTheShopLessons(driver);
-        // A bought chest stays in the queue, so that its page does not cover the shop: it has journeys of its own.
-        Game().lootboxes->DelayOpening(true);
-        Game().GameMode().SetRunState(RunState::Menu);
-        driver.Wait(1);
-    }
-
-    void EnterShop() {
-        EnterMenu();
-        driver.Tap("Shop");
-        driver.Wait(1.5f);
-    }
+    void EnterMenu() { EnterMenuPastShopLessons(driver); }
+    void EnterShop() { EnterShopPastLessons(driver); }
 
     static GameController& Game() { return *GameController::Current(); }
     static UI_Shop& Shop() { return Game().uiController->Shop(); }
@@ -300,13 +279,7 @@ TEST(ShopWithoutStore, PacksReadOfflineUntilTheStoreAnswersAndThenTakeItsPrices)
     Driver driver;
     driver.Device().Store().failure = StoreResult::StoreUnavailable;
     driver.Launch();
-    driver.WaitForGame();
-    PassTheShopLessons(driver);
-    GameController& game = *GameController::Current();
-    game.GameMode().SetRunState(RunState::Menu);
-    driver.Wait(1);
-    driver.Tap("Shop");
-    driver.Wait(1.5f);
+    GameController& game = EnterShopPastLessons(driver);
 
     UI_Shop& shop = game.uiController->Shop();
     ASSERT_EQ(shop.hardCurrency->claimablePrefabs.size(), 6u);
@@ -334,13 +307,7 @@ TEST(ShopOrder, FollowsTheRemoteOrderOfItsSections) {
     driver.Device().RemoteConfig().served["shop_order_settings"] =
         R"({"remoteSettings": {"shopSegmentOrder": ["HardCurrency", "DailyDeals", "Lootboxes"]}})";
     driver.Launch();
-    driver.WaitForGame();
-    PassTheShopLessons(driver);
-    GameController& game = *GameController::Current();
-    game.GameMode().SetRunState(RunState::Menu);
-    driver.Wait(1);
-    driver.Tap("Shop");
-    driver.Wait(1.5f);
+    GameController& game = EnterShopPastLessons(driver);
 
     const UI_Shop& shop = game.uiController->Shop();
     EXPECT_LT(shop.hardCurrency->GetNode().SiblingIndex(), shop.lootboxes->GetNode().SiblingIndex());
