@@ -83,6 +83,23 @@ TEST_F(BattleTest, ArmourComesBeforeTheShieldAndTheShieldBeforeHealth) {
     EXPECT_EQ(Roster().GetHealthTotal(true), 0);
 }
 
+TEST_F(BattleTest, ABossKeepsItsSizeWhenItRevivesInAnotherRig) {
+    World().CreateBoss({.bossID = CardID::R_Farmer});
+    Pawn& boss = *Roster().ActiveEnemyPawns().front();
+    field->AddPlayer(knight, {0, 0}).SetIsStunned(true);
+    StartBattle();
+    const Character* ownRig = boss.GetCharacter();
+    const Vector3 size = boss.GetNode().LocalScale();
+
+    boss.ReceiveDamage(1e6f, nullptr, TraitType::None);
+    Run(0.5f);
+    ASSERT_NE(boss.GetCharacter(), ownRig);
+    EXPECT_EQ(boss.GetNode().LocalScale(), size);
+    Roster().ResetEnemyPawns();
+    EXPECT_EQ(boss.GetCharacter(), ownRig);
+    EXPECT_EQ(boss.GetNode().LocalScale(), size);
+}
+
 TEST_F(BattleTest, AnEnemyAndItsCloneKeepTheirLevelWhenThePlayersCardChanges) {
     Pawn& enemy = field->AddEnemy(knight, {7, 0}, 1, 6);
     const Pawn* clone = Roster().CreateClone(&enemy, &Square(6, 0));
