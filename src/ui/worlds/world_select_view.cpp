@@ -13,8 +13,7 @@
 namespace {
 
 constexpr float reservedTop = 150;    // the counters of the menu
-constexpr float questsHeight = 270;   // the quest strip, which shows under the counters on the stages
-constexpr float passBarHeight = 60;   // what the battle pass's bar over the stages adds above the strip
+constexpr float questsHeight = 350;   // the battle pass's bar and the quest strip under it, on the stages
 constexpr float reservedBottom = 300; // the menu's bar
 constexpr float cardSpacing = 70;
 
@@ -170,7 +169,7 @@ UI_StageSelect& BuildStageSelect(Node& node) {
     tab.titleNameFormat = "{0}-{1} {2}";
     tab.lockedStageProgressColor = Theme::Light(Tone::Red);
     tab.otherStageProgressColor = Theme::mist;
-    Node& content = BuildListPage(tab, node, reservedTop + questsHeight + passBarHeight, reservedBottom + 560, 620);
+    Node& content = BuildListPage(tab, node, reservedTop + questsHeight, reservedBottom + 560, 620);
 
     Text& line = Kit::Label(content, "Progress", Place::At(Anchor::bottom, {0, reservedBottom + 460}, {900, 70}), "",
                             Theme::label);
