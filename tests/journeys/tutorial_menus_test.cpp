@@ -373,4 +373,74 @@ TEST_F(MenuLessonsJourney, AClaimWhoseQuestHasGoneEndsAtOnceAndShowsNothing) {
     EXPECT_TRUE(CampaignQuests().IsTutorialQuestInProgress());
 }
 
+TEST_F(MenuLessonsJourney, TheBattlePassLessonSkipsTheBarWhenTheMilestonesAreOpenAndTheInfoButtonAlsoEndsIt) {
+    StartAt([](TutorialController& tutorial) {
+        for (auto set : {&TutorialController::SetFTUE_QuestCompleted, &TutorialController::SetFTUE_QuestCompleted_2,
+                         &TutorialController::SetFTUE_UpgradeTutorial, &TutorialController::SetFTUE_UnitVariantClaim,
+                         &TutorialController::SetFTUE_GoToWorlds, &TutorialController::SetFTUE_TraitsTutorial}) {
+            (tutorial.*set)(TutorialState::Completed);
+        }
+        CampaignQuests().OverrideActiveQuests({});
+    });
+    Root().battlePass->GainExperience(Root().battlePass->ExperienceNeeded());
+    ShowStages();
+    driver.WaitUntil([] { return Running() == "FTUE_BattlePass"; }, "the lesson");
+    // Within the lesson's first second, before it points at anything.
+    driver.Tap(*Ui().hud->topUI->battlePassTopBar->particleAttractor);
+    UIPage_BattlePassMilestones& milestones = *Pages().battlePassMilestones;
+    driver.WaitUntil([this] { return OnScreen::ShowsText(Authored().battlePass.button2.textContent); }, "the reward");
+    driver.Wait(1);
+    EXPECT_TRUE(milestones.IsVisible());
+    EXPECT_FALSE(OnScreen::ShowsText(Authored().battlePass.button1.textContent));
+
+    driver.Tap(milestones.Rows().at(0)->freeReward->infoButton->GetNode());
+    WaitUntilNoLesson();
+    EXPECT_EQ(Lessons().FTUE_BattlePass(), TutorialState::Completed);
+    // On a reward that can be claimed, the info button claims it.
+    EXPECT_TRUE(milestones.Rows().at(0)->freeReward->IsClaimed());
+    EXPECT_TRUE(milestones.scrollRect->vertical);
+}
+
+TEST_F(MenuLessonsJourney, OnTheStagesTheWayBackIsOnePressOfStart) {
+    StartAt([](TutorialController& tutorial) {
+        tutorial.SetFTUE_QuestCompleted(TutorialState::Completed);
+        tutorial.SetFTUE_UpgradeTutorial(TutorialState::Completed);
+        tutorial.SetFTUE_UnitVariantClaim(TutorialState::Completed);
+    });
+    ShowStages();
+    WaitForLesson("FTUE_PressWorldsButton");
+    // Only the hand shows here; the other tabs are held.
+    driver.Tap("Collection");
+    driver.Wait(1);
+    EXPECT_EQ(Ui().MenuButtons().CurrentState(), MenuState::Stages);
+    driver.Tap(Ui().StageSelect().startButton->GetNode());
+    WaitUntilNoLesson();
+    EXPECT_EQ(Lessons().FTUE_GoToWorlds(), TutorialState::Completed);
+    EXPECT_NE(Root().GameMode().RunState(), RunState::Menu);
+}
+
+TEST_F(MenuLessonsJourney, AHerosPageOpenWithoutAStarRewardHoldsTheStarLessonBack) {
+    StartAt([](TutorialController& tutorial) {
+        tutorial.SetFTUE_QuestCompleted(TutorialState::Completed);
+        tutorial.SetFTUE_UpgradeTutorial(TutorialState::Completed);
+    });
+    driver.Tap("Collection");
+    driver.Wait(1.5f);
+    driver.Tap(Ui().Collection().GetCardItem(CardID::C_Ranger)->SelectButton()->GetNode());
+    driver.Wait(1.5f);
+    ASSERT_EQ(Detail().CurrentlyViewing(), CardID::C_Ranger);
+
+    // Another hero's reward waits, but the page on show has none.
+    Ui().Cards().GetCard(CardID::C_Knight)->SetStarVariantSeen(2);
+    driver.Wait(1);
+    EXPECT_FALSE(Lessons().IsActive());
+
+    driver.Tap(Detail().closeButton->GetNode());
+    WaitForLesson("FTUE_UnitVariantClaim");
+    driver.Tap(Ui().Collection().GetCardItem(CardID::C_Knight)->SelectButton()->GetNode());
+    driver.WaitUntil([this] { return OnScreen::ShowsText(Authored().unitVariantClaim.mergeRewardText); },
+                     "the star reward");
+    EXPECT_EQ(Detail().CurrentlyViewing(), CardID::C_Knight);
+}
+
 } // namespace
