@@ -97,6 +97,21 @@ protected:
         driver.Wait(1);
     }
 
+    // Every lesson before the battle pass's done, and its first milestone full.
+    void StartAtTheBattlePass() {
+        StartAt([](TutorialController& tutorial) {
+            for (auto set :
+                 {&TutorialController::SetFTUE_QuestCompleted, &TutorialController::SetFTUE_QuestCompleted_2,
+                  &TutorialController::SetFTUE_UpgradeTutorial, &TutorialController::SetFTUE_UnitVariantClaim,
+                  &TutorialController::SetFTUE_GoToWorlds, &TutorialController::SetFTUE_TraitsTutorial}) {
+                (tutorial.*set)(TutorialState::Completed);
+            }
+            CampaignQuests().OverrideActiveQuests({});
+        });
+        Root().battlePass->GainExperience(Root().battlePass->ExperienceNeeded());
+        ShowStages();
+    }
+
     static std::string Running() { return Lessons().CurrentActiveTutrorial(); }
 
     void WaitForLesson(std::string_view name) {
@@ -374,16 +389,7 @@ TEST_F(MenuLessonsJourney, AClaimWhoseQuestHasGoneEndsAtOnceAndShowsNothing) {
 }
 
 TEST_F(MenuLessonsJourney, TheBattlePassLessonSkipsTheBarWhenTheMilestonesAreOpenAndTheInfoButtonAlsoEndsIt) {
-    StartAt([](TutorialController& tutorial) {
-        for (auto set : {&TutorialController::SetFTUE_QuestCompleted, &TutorialController::SetFTUE_QuestCompleted_2,
-                         &TutorialController::SetFTUE_UpgradeTutorial, &TutorialController::SetFTUE_UnitVariantClaim,
-                         &TutorialController::SetFTUE_GoToWorlds, &TutorialController::SetFTUE_TraitsTutorial}) {
-            (tutorial.*set)(TutorialState::Completed);
-        }
-        CampaignQuests().OverrideActiveQuests({});
-    });
-    Root().battlePass->GainExperience(Root().battlePass->ExperienceNeeded());
-    ShowStages();
+    StartAtTheBattlePass();
     driver.WaitUntil([] { return Running() == "FTUE_BattlePass"; }, "the lesson");
     // Within the lesson's first second, before it points at anything.
     driver.Tap(*Ui().hud->topUI->battlePassTopBar->particleAttractor);
@@ -441,6 +447,27 @@ TEST_F(MenuLessonsJourney, AHerosPageOpenWithoutAStarRewardHoldsTheStarLessonBac
     driver.WaitUntil([this] { return OnScreen::ShowsText(Authored().unitVariantClaim.mergeRewardText); },
                      "the star reward");
     EXPECT_EQ(Detail().CurrentlyViewing(), CardID::C_Knight);
+}
+
+TEST_F(MenuLessonsJourney, MilestonesClosedBeforeTheRewardIsPointedAtBringBackTheBar) {
+    StartAtTheBattlePass();
+    WaitForLesson("FTUE_BattlePass");
+    driver.Tap(*Ui().hud->topUI->battlePassTopBar->particleAttractor);
+    UIPage_BattlePassMilestones& milestones = *Pages().battlePassMilestones;
+    driver.WaitUntil([&] { return milestones.IsVisible(); }, "the milestones");
+    driver.Wait(0.3f);
+    // While the page still scrolls to its milestone, nothing is pointed at.
+    driver.Tap(milestones.closeButton->GetNode());
+    driver.WaitUntil([&] { return !milestones.IsRequestedOrVisible(); }, "the milestones to close");
+    driver.WaitUntil([this] { return OnScreen::ShowsText(Authored().battlePass.button1.textContent); }, "the bar");
+    EXPECT_EQ(Running(), "FTUE_BattlePass");
+    driver.Wait(1);
+    driver.Tap(*Ui().hud->topUI->battlePassTopBar->particleAttractor);
+    driver.WaitUntil([this] { return OnScreen::ShowsText(Authored().battlePass.button2.textContent); }, "the reward");
+    driver.Wait(1);
+    driver.Tap(milestones.Rows().at(0)->freeReward->claimButton->GetNode());
+    WaitUntilNoLesson();
+    EXPECT_EQ(Lessons().FTUE_BattlePass(), TutorialState::Completed);
 }
 
 } // namespace

@@ -187,50 +187,57 @@ bool FTUE_BattlePass::MilestonesSettled() const {
 Sequence FTUE_BattlePass::Guide() {
     co_await Seconds(settings.activationDelay);
     UIPage_BattlePassMilestones& page = *UIPages().battlePassMilestones;
-    if (!page.IsRequestedOrVisible()) {
-        UI_BattlePassTopBar& bar = *UI().hud->topUI->battlePassTopBar;
-        pressButtonSettings = settings.button1;
-        focusTransform = *bar.particleAttractor;
-        button = *bar.button;
-        FTUE_BasePressButton::ChangeToActive();
-        topBar.Watch(*this, *bar.button);
-        const auto opened = [this, &page] { return topBar.Pressed() || page.IsRequestedOrVisible(); };
-        co_await Until(opened);
-        topBar.Stop();
+    const auto up = [&page] { return page.IsRequestedOrVisible(); };
+    // The milestones can be closed while nothing is pointed at; the bar is then shown again.
+    while (!tutorialCompleted) {
+        if (!up()) {
+            UI_BattlePassTopBar& bar = *UI().hud->topUI->battlePassTopBar;
+            pressButtonSettings = settings.button1;
+            focusTransform = *bar.particleAttractor;
+            button = *bar.button;
+            FTUE_BasePressButton::ChangeToActive();
+            topBar.Watch(*this, *bar.button);
+            const auto opened = [this, &up] { return topBar.Pressed() || up(); };
+            co_await Until(opened);
+            topBar.Stop();
+            HideTutorialUI();
+            co_await NextFrame();
+            continue;
+        }
+
+        const auto settled = [this, &up] { return MilestonesSettled() || !up(); };
+        co_await Until(settled);
+        if (!up()) continue;
+        int index = -1;
+        BattlePass().HasUnclaimedReward(BattlePassRewardType::Free, index);
+        UI_BattlePassMilestoneReward* reward = page.GetFreeReward(index);
+        if (!reward) {
+            // Claimed meanwhile: there is nothing left to show.
+            tutorialCompleted = true;
+            continue;
+        }
+        page.scrollRect->StopMovement();
+        page.scrollRect->vertical = false;
+        scrollLocked = true;
+
+        pressButtonSettings = settings.button2;
+        button = *reward->claimButton;
+        altButton = reward->infoButton;
+        focusTransform = reward->GetNode();
+        const auto& hint = pressButtonSettings;
+        if (hint.useHand) TutorialUI().PlaceUIHand(reward->claimButton->GetNode());
+        if (hint.useFocus) TutorialUI().PlaceUIFocus(reward->GetNode(), hint.focusSize.x, hint.focusSize.y);
+        if (hint.useText) TutorialUI().ShowText(hint.textContent, hint.textPosition.x, hint.textPosition.y);
+        claimButton.Watch(*this, *reward->claimButton);
+        infoButton.Watch(*this, *reward->infoButton);
+
+        const auto pressed = [this, &up] { return claimButton.Pressed() || infoButton.Pressed() || !up(); };
+        co_await Until(pressed);
+        tutorialCompleted = claimButton.Pressed() || infoButton.Pressed();
+        UnlockScrolling();
+        StopListening();
         HideTutorialUI();
     }
-
-    const auto settled = [this] { return MilestonesSettled(); };
-    co_await Until(settled);
-    int index = -1;
-    BattlePass().HasUnclaimedReward(BattlePassRewardType::Free, index);
-    UI_BattlePassMilestoneReward* reward = page.GetFreeReward(index);
-    if (!reward) {
-        // Claimed meanwhile: there is nothing left to show.
-        tutorialCompleted = true;
-        co_return;
-    }
-    page.scrollRect->StopMovement();
-    page.scrollRect->vertical = false;
-    scrollLocked = true;
-
-    pressButtonSettings = settings.button2;
-    button = *reward->claimButton;
-    altButton = reward->infoButton;
-    focusTransform = reward->GetNode();
-    const auto& hint = pressButtonSettings;
-    if (hint.useHand) TutorialUI().PlaceUIHand(reward->claimButton->GetNode());
-    if (hint.useFocus) TutorialUI().PlaceUIFocus(reward->GetNode(), hint.focusSize.x, hint.focusSize.y);
-    if (hint.useText) TutorialUI().ShowText(hint.textContent, hint.textPosition.x, hint.textPosition.y);
-    claimButton.Watch(*this, *reward->claimButton);
-    infoButton.Watch(*this, *reward->infoButton);
-
-    const auto pressed = [this] { return claimButton.Pressed() || infoButton.Pressed(); };
-    co_await Until(pressed);
-    UnlockScrolling();
-    StopListening();
-    HideTutorialUI();
-    tutorialCompleted = true;
 }
 
 void FTUE_BattlePass::StopListening() {
