@@ -102,23 +102,30 @@ void FTUE_CompleteQuest::ChangeToActive() {
 }
 
 Sequence FTUE_CompleteQuest::PointAtClaim() {
-    // The strip fills its places as the stage screen opens.
+    // The strip fills its places as the stage screen opens, and fills them again whenever the quests change.
     UI_QuestController& strip = *UI().hud->topUI->quests;
     const QuestID id = questToComplete;
-    const auto shown = [&strip, id] { return strip.GetQuestVisual(id) != nullptr; };
-    co_await Until(shown);
+    while (!canComplte) {
+        const auto shown = [&strip, id] { return strip.GetQuestVisual(id) != nullptr; };
+        co_await Until(shown);
 
-    UI_QuestVisuals& visual = *strip.GetQuestVisual(id);
-    questVisual = visual;
-    button = *visual.claimButton;
-    claim.Watch(*this, *visual.claimButton);
-    FTUE_BasePressButton::ChangeToActive();
-    if (pressButtonSettings.useHand) TutorialUI().PlaceUIHand(visual.fillbarImage->GetNode());
+        UI_QuestVisuals& visual = *strip.GetQuestVisual(id);
+        questVisual = visual;
+        button = *visual.claimButton;
+        claim.Watch(*this, *visual.claimButton);
+        FTUE_BasePressButton::ChangeToActive();
+        if (pressButtonSettings.useHand) TutorialUI().PlaceUIHand(visual.fillbarImage->GetNode());
 
-    const auto pressed = [this] { return claim.Pressed(); };
-    co_await Until(pressed);
-    claim.Stop();
-    canComplte = true;
+        const auto done = [this, &strip, id] { return claim.Pressed() || strip.GetQuestVisual(id) != questVisual; };
+        co_await Until(done);
+        claim.Stop();
+        if (claim.Pressed()) {
+            canComplte = true;
+        } else {
+            HideTutorialUI();
+            co_await NextFrame();
+        }
+    }
 }
 
 void FTUE_CompleteQuest::ChangeToDone() {
