@@ -133,7 +133,7 @@ protected:
 
 TEST_F(FirstRunsLessons, AFreshInstallIsLedThroughItsFirstThreeBattles) {
     WaitForPointedPick("FTUE_RiggedCharacterSelection_1");
-    EXPECT_TRUE(OnScreen::ShowsText("Knight"));
+    EXPECT_TRUE(OnScreen::ShowsText("recruit"));
     TapElsewhere();
     EXPECT_EQ(Running(), "FTUE_RiggedCharacterSelection_1");
     EXPECT_TRUE(Roster().FieldEmpty());
