@@ -143,6 +143,20 @@ TEST_F(FirstRunsLessons, AFreshInstallIsLedThroughItsFirstThreeBattles) {
     EXPECT_EQ(Knights(1)[0]->CurrentOccupiedSquare()->position, Vector2Int(3, 2));
     EXPECT_TRUE(Lessons().IsCompleted(Lessons().FTUE_RiggedCharacterSelection_1()));
 
+    // The hint follows the field: none while every hero sits on the bench. The cut-out takes every other touch, so
+    // the hero is benched from here, and the player brings it back.
+    WaitForLesson("FTUE_StartBattle_1");
+    driver.WaitUntil([] { return HandShown(*Overlay().UI_tutorialHand); }, "the hand on the start button");
+    Pawn& first = *Knights(1)[0];
+    GridSquare& field = *first.CurrentOccupiedSquare();
+    Roster().MovePawnToSquare(first, Game().GameMode().World().grid->GetBenchSquare(0));
+    driver.WaitUntil([] { return Roster().FieldEmpty() && !Roster().Swapping(); }, "the hero on the bench");
+    driver.Wait(1);
+    EXPECT_FALSE(Overlay().UI_focus->IsVisible());
+    EXPECT_NE(Overlay().UI_tutorialHand->CurrentState(), TutorialHand::TutorialHandState::Visible);
+    EXPECT_EQ(Running(), "FTUE_StartBattle_1");
+    driver.Drag(Chest(first), Chest(field));
+    driver.WaitUntil([] { return !Roster().FieldEmpty(); }, "the hero on the field");
     PressStart("FTUE_StartBattle_1");
     WinBattle(0);
 
@@ -166,6 +180,13 @@ TEST_F(FirstRunsLessons, AFreshInstallIsLedThroughItsFirstThreeBattles) {
     driver.Tap(StartButton());
     driver.Wait(0.5f);
     EXPECT_EQ(State(), RunState::PreparingForBattle);
+
+    // A tap on the hero puts it back where it stood, and the hand comes back to it.
+    driver.Tap(Chest(moved));
+    driver.Wait(0.8f);
+    EXPECT_EQ(Running(), "FTUE_PlacementTutorial");
+    EXPECT_TRUE(HandShown(*Overlay().WorldSpaceUI_tutorialHand));
+    EXPECT_FLOAT_EQ(Overlay().WorldSpaceUI_tutorialHand->pressDelay, 1.9f);
 
     driver.Drag(Chest(moved), Chest(free));
     WaitForLesson("FTUE_StartBattle_2");
