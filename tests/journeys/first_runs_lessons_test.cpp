@@ -10,12 +10,15 @@
 #include "driver/on_screen.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "game/settings/game_settings.h"
+#include "tutorial/steps/board_steps.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_focus.h"
 #include "tutorial/tutorial_hand.h"
 #include "tutorial/ui_tutorial.h"
 #include "ui/cards/stats_card.h"
 #include "ui/hud/battle_prep.h"
+#include "ui/hud/ui_game_settings.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/pages/ui_page_controller.h"
@@ -222,20 +225,58 @@ TEST_F(FirstRunsLessons, QuittingDuringTheFirstPickAsksForItAgain) {
     EXPECT_FALSE(OnScreen::ShowsText("recruit"));
 }
 
-TEST_F(FirstRunsLessons, APickBeforeTheHandArrivesLeavesNothingToBlockTouches) {
-    WaitForLesson("FTUE_RiggedCharacterSelection_1");
-    driver.WaitUntil([] { return Pick().IsVisible() && Pick().CanClaimCharacter(); }, "the cards to stop");
-    ASSERT_FALSE(Overlay().UI_focus->IsVisible()) << "the hand came before the cards were free";
+TEST_F(FirstRunsLessons, QuittingDuringPlacementAsksForAMoveAgain) {
+    WaitForPointedPick("FTUE_RiggedCharacterSelection_1");
     driver.Tap("Card 2");
-    driver.WaitUntil([] { return Running() != "FTUE_RiggedCharacterSelection_1"; }, "the pick");
-    // The late wait would put the pick's cut-out and text back over the board.
-    driver.Wait(3);
-    EXPECT_FALSE(OnScreen::ShowsText("recruit"));
-    EXPECT_EQ(Running(), "FTUE_StartBattle_1");
-    const Vector3 focus = Overlay().UI_focus->GetNode().Position();
-    const Vector3 button = StartButton().Position();
-    EXPECT_NEAR(focus.x, button.x, 1);
-    EXPECT_NEAR(focus.y, button.y, 1);
+    PressStart("FTUE_StartBattle_1");
+    WinBattle(0);
+    WaitForPointedPick("FTUE_RiggedCharacterSelection_2");
+    driver.Tap("Card 1");
+    WaitForLesson("FTUE_PlacementTutorial");
+
+    // The restart loads the heroes again, the newest last.
+    driver.Restart();
+    driver.WaitForGame();
+    WaitForLesson("FTUE_PlacementTutorial");
+    driver.WaitUntil([] { return HandShown(*Overlay().WorldSpaceUI_tutorialHand); }, "the hand on a hero");
+    ASSERT_EQ(Knights(1).size(), 2u);
+    auto& placement = dynamic_cast<FTUE_PlacementTutorial&>(*Lessons().CurrentTutorial());
+    ASSERT_TRUE(placement.pawnToMove);
+    Pawn& moved = *placement.pawnToMove;
+    GridSquare& free = *Game().GameMode().World().grid->GetSquare({0, 5});
+    driver.Drag(Chest(moved), Chest(free));
+    WaitForLesson("FTUE_StartBattle_2");
+    EXPECT_EQ(moved.CurrentOccupiedSquare(), &free);
+    driver.Wait(0.5f);
+    EXPECT_FALSE(Overlay().WorldSpaceUI_focus->IsVisible());
+}
+
+// The second pick ends its lesson at once, before the hand would have come: nothing of it may cover the board after.
+TEST_F(FirstRunsLessons, APickBeforeTheHandArrivesLeavesNothingToBlockTouches) {
+    WaitForPointedPick("FTUE_RiggedCharacterSelection_1");
+    driver.Tap("Card 2");
+    PressStart("FTUE_StartBattle_1");
+    WinBattle(0);
+
+    // Cards that show their heroes at once can be picked a moment before the hand arrives.
+    Game().GameSettings().UI->slots.slotAnimation = false;
+    WaitForLesson("FTUE_RiggedCharacterSelection_2");
+    driver.WaitUntil([] { return Pick().IsVisible() && Pick().CanClaimCharacter(); }, "the cards");
+    ASSERT_FALSE(Overlay().UI_focus->IsVisible()) << "the hand came before the cards were free";
+    driver.Tap("Card 1");
+    WaitForLesson("FTUE_PlacementTutorial");
+    bool covered = false;
+    for (int frame = 0; frame < 180; ++frame) {
+        driver.Step();
+        const auto focus = Overlay().UI_focus->CurrentState();
+        covered = covered || focus == TutorialFocus::FocusState::FadeIn || focus == TutorialFocus::FocusState::Visible;
+    }
+    EXPECT_FALSE(covered) << "the pick's cut-out came back over the board";
+    EXPECT_FALSE(OnScreen::ShowsText("Another"));
+    EXPECT_TRUE(OnScreen::ShowsText("Drag"));
+    const Pawn& moved = *Roster().LastSpawnedPawn();
+    driver.Drag(Chest(moved), Chest(*Game().GameMode().World().grid->GetSquare({0, 0})));
+    WaitForLesson("FTUE_StartBattle_2");
 }
 
 // The second run: three equal heroes fuse, and then a unit is tapped for its stats.

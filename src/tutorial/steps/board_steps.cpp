@@ -150,7 +150,7 @@ bool FTUE_PlacementTutorial::CanComplete() {
 }
 
 void FTUE_PlacementTutorial::ChangeToActive() {
-    // After a restart the roster no longer knows which hero came last.
+    // The newest hero may have gone since, merged or sold: then the roster's last one moves.
     const PawnsController& roster = *World().pawns;
     Pawn* pawn = roster.LastSpawnedPawn();
     if (!pawn) {
