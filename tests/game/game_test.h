@@ -21,8 +21,9 @@ protected:
 
     static GameController& Root() { return *GameController::Current(); }
 
-    // No lesson starts unless a test lets them; the lessons' gates stay as saved.
-    bool holdLessons = true;
+    // The game's own lessons are held back. Tests of the tutorial itself set this to leave them out instead, and
+    // bring steps of their own.
+    bool ownTutorialSteps = false;
 
     // Gives a test the shortcuts that every component has: game->HardCurrency().
     Ref<GameBehaviour> game;

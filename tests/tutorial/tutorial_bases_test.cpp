@@ -44,12 +44,7 @@ public:
 
 class TutorialBasesTest : public GameTest {
 protected:
-    // Only the steps that a test adds run.
-    TutorialBasesTest() { holdLessons = false; }
-    void SetUp() override {
-        GameTest::SetUp();
-        game->Tutorial().tutorials.clear();
-    }
+    TutorialBasesTest() { ownTutorialSteps = true; }
 
     template <class Base, class Made = PlainStep<Base>>
     Made& Add() {

@@ -46,12 +46,7 @@ public:
 
 class TutorialTest : public GameTest {
 protected:
-    // Only the steps that a test adds run.
-    TutorialTest() { holdLessons = false; }
-    void SetUp() override {
-        GameTest::SetUp();
-        game->Tutorial().tutorials.clear();
-    }
+    TutorialTest() { ownTutorialSteps = true; }
 
     TutorialController& Controller() { return game->Tutorial(); }
 
