@@ -8,9 +8,11 @@
 #include "battle/world/world_controller.h"
 #include "game/game_test.h"
 #include "game/run/game_mode_controller.h"
+#include "game/settings/game_settings.h"
 #include "tutorial/steps/board_steps.h"
 #include "tutorial/steps/hero_selection_steps.h"
 #include "tutorial/tutorial_controller.h"
+#include "tutorial/tutorial_settings.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/reveal/new_merge_page.h"
 
@@ -121,6 +123,33 @@ TEST_F(RunLessonConditions, TheTapGoesToTheFirstOfTheStrongestAndItsListenerOutl
     Pawn& later = Spawn(C_Knight, 1, FreeSquare());
     game->InputSystem().onUnitTapped.Invoke(later);
     EXPECT_EQ(tap.CurrentState(), ::Tutorial::State::Done);
+}
+
+// The first runs rely on these: one hero picked three times merges, and each lands on a square of its own.
+TEST_F(RunLessonConditions, TheRiggedPicksOfferOneHeroThriceOnSquaresOfTheirOwn) {
+    const TutorialSettings& lessons = *game->GameSettings().tutorialSettings;
+    const CardID hero = lessons.firstSelection.cardToChoose;
+    std::vector<Vector2Int> squares;
+    for (const auto* pick : {&lessons.firstSelection, &lessons.secondSelection, &lessons.mergeSelection}) {
+        SCOPED_TRACE(pick->textContent);
+        EXPECT_EQ(pick->cardToChoose, hero);
+        EXPECT_TRUE(pick->forcePickedCard);
+        ASSERT_EQ(pick->options.size(), 3u);
+        EXPECT_EQ(std::ranges::count(pick->options, hero), 1) << "a pair or a triple would merge on the page";
+        EXPECT_TRUE(pick->spawnSpecificGridSquare);
+        squares.push_back(pick->position);
+    }
+    squares.push_back(lessons.duplicatesTutorial.position);
+    squares.push_back(lessons.duplicatesTutorial.fallbackPosition);
+    for (std::size_t i = 0; i < squares.size(); ++i) {
+        const GridSquare* square = game->World().grid->GetSquare(squares[i]);
+        ASSERT_NE(square, nullptr);
+        EXPECT_TRUE(square->isPlayerSquare && !square->benchSquare);
+        if (i < 3) {
+            EXPECT_EQ(std::ranges::count(squares.begin(), squares.begin() + 3, squares[i]), 1);
+        }
+    }
+    EXPECT_NE(lessons.duplicatesTutorial.position, lessons.duplicatesTutorial.fallbackPosition);
 }
 
 } // namespace
