@@ -101,7 +101,9 @@ protected:
         WaitForLesson(lesson);
         driver.WaitUntil([&] { return HandShown(*Overlay().UI_tutorialHand) && StartButton().IsActiveInHierarchy(); },
                          "the hand on the start button");
-        driver.Wait(0.3f);
+        TapElsewhere();
+        ASSERT_EQ(Running(), lesson);
+        ASSERT_EQ(State(), RunState::PreparingForBattle);
         driver.Tap(StartButton());
         driver.WaitUntil([] { return State() == RunState::Battle; }, "the battle");
     }
