@@ -194,6 +194,19 @@ TEST_F(LeaderboardJourney, ANameIsRejectedThenSetWithAChosenHeadAndBothOutlastAR
     EXPECT_EQ(Board().leaderboard->playerEntry->usernameText->GetText(), "Ranger7");
 }
 
+TEST_F(LeaderboardJourney, APlayerNearTheTopIsNotScrolled) {
+    Profile().SetUsername("Ranger7");
+    for (int win = 0; win < 3 && Level().PlayerRank() > 3; ++win) {
+        Level().SetLastOpponent(Opponent());
+        Level().SettleBattle(true);
+    }
+    ASSERT_LE(Level().PlayerRank(), 3);
+    OpenBoard();
+    driver.Wait(2.5f);
+    EXPECT_EQ(Scrolled(), 0);
+    EXPECT_EQ(Board().leaderboard->playerTracker->rankText->GetText(), std::to_string(Level().PlayerRank()));
+}
+
 TEST_F(LeaderboardJourney, TheEndOfTheEventClosesTheLeaderboardBeforeItShowsTheReward) {
     Profile().SetUsername("Ranger7");
     OpenBoard();

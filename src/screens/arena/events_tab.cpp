@@ -62,13 +62,15 @@ void LoadAvatarHead(const GameBehaviour& owner, Node& socket, CardID id, bool de
 
 void UI_LeaderboardEntry::Initialize(GameBehaviour& parent, int rank, const EventMode::SimpleContestant& data) {
     GameBehaviour::Initialize(parent);
+    // A reused row that changes between a rival and the player changes between the default and the chosen skin.
+    const bool sameSkin = isPlayer == data.isPlayer;
     isPlayer = data.isPlayer;
     rankText->SetText(std::to_string(rank));
     usernameText->SetText(data.name);
     scoreText->SetText(ShortNumber(data.score));
     UpdateLeagueReward(rank);
     UpdateColor(rank);
-    if (data.avatar != loadedAvatar) {
+    if (data.avatar != loadedAvatar || !sameSkin) {
         UpdateAvatar(data.avatar, !data.isPlayer);
         loadedAvatar = data.avatar;
     }
