@@ -119,6 +119,13 @@ TEST_F(LeaderboardJourney, ANamedPlayerSeesEveryRivalTheBandsAndIsScrolledToThei
     EXPECT_GT(rowY, view[0].y);
     EXPECT_LT(rowY, view[1].y);
 
+    // A row given another head before the first has arrived shows only the last.
+    UI_LeaderboardEntry& rival = *rows.front();
+    rival.UpdateAvatar(CardID::C_Wizard, true);
+    rival.UpdateAvatar(CardID::C_Ranger, true);
+    driver.Wait(0.3f);
+    EXPECT_EQ(rival.avatarSocket->ChildCount(), 1);
+
     driver.Tap(Board().closeButton->GetNode());
     driver.Wait(1);
     EXPECT_FALSE(Board().IsRequestedOrVisible());

@@ -41,10 +41,18 @@ std::string ShortNumber(int value) {
     return Exponent::GetExponentShort(static_cast<std::int64_t>(value), 7);
 }
 
+// Counts the heads asked of a socket, so that one which arrives after a later request is dropped.
+class HeadSocket : public Component {
+public:
+    int loads = 0;
+};
+
 } // namespace
 
 void LoadAvatarHead(const GameBehaviour& owner, Node& socket, CardID id, bool defaultSkin) {
     for (Node* child : std::vector<Node*>(socket.Children())) child->Destroy();
+    auto& requests = socket.GetOrAdd<HeadSocket>();
+    const int load = ++requests.loads;
     const CardAsset* card = owner.CardDatabase().Get(id);
     if (!card) {
         DevLog::LogError("EventAvatar", "The card {0} does not exist in database.", static_cast<int>(id));
@@ -55,7 +63,9 @@ void LoadAvatarHead(const GameBehaviour& owner, Node& socket, CardID id, bool de
         DevLog::LogError("EventAvatar", "The card {0} is not a unit", static_cast<int>(id));
         return;
     }
-    (void)unit->InstantiateAsyncCharacterHead(socket, defaultSkin);
+    unit->InstantiateAsyncCharacterHead(socket, defaultSkin).Then(&requests, [&requests, load](Node* head) {
+        if (head && load != requests.loads) head->Destroy();
+    });
 }
 
 // A contestant's row.
