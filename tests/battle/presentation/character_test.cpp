@@ -123,6 +123,11 @@ TEST_F(CharacterTest, EveryStyleStrikesOnTimeAndHasAMovementForEachSignal) {
                 rig.Attack(speed, variant == characterSpecialAttackVariant);
                 for (; elapsed < 2 && struck < 0; elapsed += frameLength) Step();
                 EXPECT_NEAR(struck, attackTime / speed, 2.5f * frameLength);
+                // What is thrown leaves the hand; every other weapon stays in it.
+                Step(3);
+                EXPECT_EQ(rig.GetNode().FindDescendant("weapon")->IsActiveSelf(), style != AttackStyle::Throw);
+                Run(1);
+                EXPECT_TRUE(rig.GetNode().FindDescendant("weapon")->IsActiveSelf());
                 rig.GetNode().Destroy();
                 Step();
             }
