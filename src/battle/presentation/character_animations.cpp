@@ -76,10 +76,11 @@ AnimationClip AttackClip(const CharacterMotion& motion, int variant, float leap)
                              .Rotate("legBack", through(windUp.lunge * 40, blow.lunge * -55))
                              .Move("Figure", through(Vector2(windUp.lunge, windUp.hop + leap), Vector2(blow.lunge, 0)))
                              .Call(hit, &ParticleAnimationEvents::ParticleEvent, variant);
-    // What a thrower throws leaves its hand with the blow, and the next is in it by the time the arm is back.
-    if (motion.style == AttackStyle::Throw) {
-        clip.Active("weapon", {{0, true}, {hit + 0.02f, false}, {Math::Lerp(hit, motion.attackLength, 0.7f), true}});
-    }
+    // What a thrower throws leaves its hand with the blow, as an arrow leaves its bow, and the next is there by the
+    // time the arm is back.
+    const ClipKeys<bool> loosed{{0, true}, {hit + 0.02f, false}, {Math::Lerp(hit, motion.attackLength, 0.7f), true}};
+    if (motion.style == AttackStyle::Throw) clip.Active("weapon", loosed);
+    if (motion.style == AttackStyle::Bow) clip.Active("shot", loosed);
     return clip;
 }
 
@@ -199,6 +200,7 @@ StateMachine BodyStates(const CharacterMotion& motion) {
     constexpr float blend = 0.3f;
     const AnimatorId special = "SpecialAttackPlaying";
     StateMachine machine;
+    machine.MayLack({"shot"});
     machine.Add("Idle", BreathingClip()).To("Walk", {When::True("Walk")}, fade).To("Sit", {When::True("Sit")}, fade);
     machine.Add("Walk", WalkingClip()).To("Idle", {When::False("Walk")}, fade);
     machine.Add("Sit", SittingClip()).To("Idle", {When::False("Sit")}, fade);

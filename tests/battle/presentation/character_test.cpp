@@ -108,8 +108,10 @@ TEST_F(CharacterTest, EveryStyleStrikesOnTimeAndHasAMovementForEachSignal) {
         for (const int variant : {0, 1, characterSpecialAttackVariant}) {
             for (const float speed : {1.0f, 2.0f}) {
                 SCOPED_TRACE(EnumName(style) + " variant " + std::to_string(variant) + " at " + std::to_string(speed));
-                Character& rig =
-                    Instantiate<Character>([&](Node& node) { BuildCharacter(node, "heroes/pip", 1, motion); });
+                const bool bow = style == AttackStyle::Bow;
+                Character& rig = Instantiate<Character>(
+                    [&](Node& node) { BuildCharacter(node, bow ? "heroes/wren" : "heroes/pip", 1, motion); });
+                Node& held = *rig.GetNode().FindDescendant(bow ? "shot" : "weapon");
                 Step();
                 float elapsed = 0;
                 float struck = -1;
@@ -123,11 +125,11 @@ TEST_F(CharacterTest, EveryStyleStrikesOnTimeAndHasAMovementForEachSignal) {
                 rig.Attack(speed, variant == characterSpecialAttackVariant);
                 for (; elapsed < 2 && struck < 0; elapsed += frameLength) Step();
                 EXPECT_NEAR(struck, attackTime / speed, 2.5f * frameLength);
-                // What is thrown leaves the hand; every other weapon stays in it.
+                // What is thrown leaves the hand, and an arrow its bow; every other weapon stays in the hand.
                 Step(3);
-                EXPECT_EQ(rig.GetNode().FindDescendant("weapon")->IsActiveSelf(), style != AttackStyle::Throw);
+                EXPECT_EQ(held.IsActiveSelf(), style != AttackStyle::Throw && !bow);
                 Run(1);
-                EXPECT_TRUE(rig.GetNode().FindDescendant("weapon")->IsActiveSelf());
+                EXPECT_TRUE(held.IsActiveSelf());
                 rig.GetNode().Destroy();
                 Step();
             }
