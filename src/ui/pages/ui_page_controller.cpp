@@ -242,6 +242,7 @@ void UIPageController::ShowRateUs(Delegate<QuestionAnswer> answer) {
                TutorialController::IsCompleted(Tutorial().FTUE_MultiplayerEventQuests()) &&
                (menu == MenuState::Stages || menu == MenuState::Events);
     };
+    if (rateUs->IsRequestedOrVisible()) return;
     if (!IsShowingPage() && !Tutorial().IsActive()) return rateUs->RequestPage(std::move(answer));
     OpenWhen(ready, [this, answer = std::move(answer)] { rateUs->RequestPage(answer); });
 }
