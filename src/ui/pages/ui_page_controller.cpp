@@ -84,13 +84,19 @@ bool UIPageController::CanOpenEndOfEventScreen() const {
            !lootboxes->IsRequestedOrVisible();
 }
 
+// Over a page that is up in the menu it stacks; during a step, a run, or behind the leaderboard or a lootbox it waits.
 void UIPageController::OpenEndOfEvent() {
     if (endOfEvent->IsRequestedOrVisible()) return;
-    if (leaderboard->IsVisible()) leaderboard->Close();
-    if (!CanOpenEndOfEventScreen()) {
+    const auto later = [this] {
         OpenWhen([this] { return CanOpenEndOfEventScreen(); }, [this] { endOfEvent->RequestPage(); });
-        return;
+    };
+    if (Tutorial().IsActive()) return later();
+    if (leaderboard->IsVisible()) leaderboard->Close();
+    if (IsVisible()) {
+        if (CanOpenEndOfEventScreen()) return endOfEvent->ShowModal();
+        return later();
     }
+    if (GameMode().RunState() != RunState::Menu) return later();
     endOfEvent->RequestPage();
 }
 
@@ -230,6 +236,7 @@ void UIPageController::ShowRateUs(Delegate<QuestionAnswer> answer) {
                TutorialController::IsCompleted(Tutorial().FTUE_MultiplayerEventQuests()) &&
                (menu == MenuState::Stages || menu == MenuState::Events);
     };
+    if (rateUs->IsRequestedOrVisible()) return;
     if (!IsShowingPage() && !Tutorial().IsActive()) return rateUs->RequestPage(std::move(answer));
     OpenWhen(ready, [this, answer = std::move(answer)] { rateUs->RequestPage(answer); });
 }
