@@ -1,6 +1,7 @@
 #include "game/game_test.h"
 
 #include "app/start_game.h"
+#include "engine/core/application.h"
 #include "game/boot/consent.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/cards/stats_card.h"
@@ -9,11 +10,15 @@
 
 void GameTest::Launch() {
     CheckForGDPR::SaveConsent();
-    app->Local<TutorialHold>().holdSteps = holdLessons;
+    App().Local<TutorialHold>().holdSteps = true;
     StartGame();
     const auto hasStarted = [] { return GameController::Current() && Root().IsStarted(); };
     for (int frame = 0; frame < 1200 && !hasStarted(); ++frame) Step();
     if (!hasStarted()) throw std::runtime_error("The game did not start");
+    if (ownTutorialSteps) {
+        Root().tutorial->tutorials.clear();
+        App().Local<TutorialHold>().holdSteps = false;
+    }
 
     game = Node::Create("Test").Add<GameBehaviour>();
     game->Initialize(Root());

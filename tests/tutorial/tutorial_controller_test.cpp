@@ -46,7 +46,7 @@ public:
 
 class TutorialTest : public GameTest {
 protected:
-    TutorialTest() { holdLessons = false; }
+    TutorialTest() { ownTutorialSteps = true; }
 
     TutorialController& Controller() { return game->Tutorial(); }
 

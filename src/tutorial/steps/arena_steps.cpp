@@ -10,6 +10,7 @@
 #include "modes/arena/event_game_mode.h"
 #include "screens/arena/events_tab.h"
 #include "screens/arena/pick_opponent_page.h"
+#include "tutorial/steps/menu_step_elements.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/ui_tutorial.h"
 #include "ui/hud/battle_prep.h"
@@ -26,11 +27,7 @@ namespace {
 
 // Every way out of the arena that its lessons hold shut.
 std::vector<Element> ArenaWaysOut(std::initializer_list<Element> more = {}) {
-    using enum Element;
-    std::vector<Element> blocked{WorldsScreen,     SetupScreen,       CollectionScreen,  ShopScreen,
-                                 StartRunButton,   WorldSelectScroll, StageSelectScroll, StagesBackButton,
-                                 Quests,           LootboxInfoButton, BattlePassButton,  BattlePassMilestones,
-                                 BattlePassTopBar, SettingsButton,    DiscordButton};
+    std::vector<Element> blocked = MenuNavigationExcept({Element::EventsScreen});
     blocked.insert(blocked.end(), more);
     return blocked;
 }
