@@ -84,7 +84,9 @@ void ArenaLesson::OnEventsButtonClicked() {
 void ArenaLesson::PointAt(const TutorialSettings::PressButtonSettings& hint, Button& target) {
     pressButtonSettings = hint;
     button = target;
-    socket = target.GetNode();
+    // A button laid out from an edge has its pivot there; its body is centred on what the player sees.
+    const auto* kitButton = dynamic_cast<const KitButton*>(&target);
+    socket = kitButton && kitButton->body ? *kitButton->body : target.GetNode();
     FTUE_BasePressButton::ChangeToActive();
 }
 
