@@ -126,8 +126,7 @@ void BuildTutorial(GameController& root) {
     AddStep<FTUE_BattlePass>(node, controller, "FTUE_BattlePass");
     AddStep<FTUE_TraitsTutorial>(node, controller, "FTUE_TraitsTutorial");
     AddStep<FTUE_SetupTutorial>(node, controller, "FTUE_SetupTutorial");
-    // TODO(tutorial/steps): AddStep<FTUE_MultiplayerEventLeaderboard>(node, controller,
-    // "FTUE_MultiplayerEventLeaderboard");
+    AddStep<FTUE_MultiplayerEventLeaderboard>(node, controller, "FTUE_MultiplayerEventLeaderboard");
     AddStep<FTUE_MultiplayerEventRollHeroes>(node, controller, "FTUE_MultiplayerEventRollHeroes");
     AddStep<FTUE_MultiplayerEventChallengeRivals>(node, controller, "FTUE_MultiplayerEventChallengeRivals");
     AddStep<FTUE_MultiplayerEventQuests>(node, controller, "FTUE_MultiplayerEventQuests");

@@ -9,10 +9,12 @@
 #include "driver/lessons.h"
 #include "driver/on_screen.h"
 #include "economy/lootboxes/lootbox_controller.h"
+#include "engine/text/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/currencies/currency.h"
+#include "game/player/player_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/arena/arena_event_level.h"
@@ -20,6 +22,8 @@
 #include "modes/campaign/campaign_game_mode.h"
 #include "screens/arena/battle_end_page.h"
 #include "screens/arena/events_tab.h"
+#include "screens/arena/input_username.h"
+#include "screens/arena/leaderboard_page.h"
 #include "screens/arena/pick_opponent_page.h"
 #include "screens/offers/offer_pack.h"
 #include "screens/shop/shop_items.h"
@@ -37,6 +41,7 @@
 #include "ui/hud/ui_hud.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/smart_controls.h"
+#include "ui/kit/theme.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/pick/character_selection_page.h"
@@ -574,6 +579,100 @@ TEST_F(ArenaLessonsJourney, TheQuestsLessonKilledBeginsAgainAndWaitsForAPress) {
     driver.Wait(0.6f);
     EXPECT_EQ(Lessons().FTUE_MultiplayerEventQuests(), TutorialState::Completed);
     EXPECT_FALSE(GuidanceShown());
+}
+
+class LeaderboardLessonJourney : public ArenaLessonsJourney {
+protected:
+    static UIPage_Leaderboard& Board() { return *Pages().leaderboard; }
+
+    void LaunchAtTheLeaderboard(const std::function<void()>& more = {}) {
+        LaunchAtTheArena({&TutorialController::SetFTUE_MultiplayerEventLeaderboard,
+                          &TutorialController::SetFTUE_MultiplayerEventRollHeroes},
+                         "Collection", more);
+    }
+
+    void OpenTheBoard() {
+        driver.Tap(Hub().leaderboardButton->GetNode());
+        driver.WaitUntil([] { return Board().IsVisible(); }, "the leaderboard");
+        driver.Wait(0.5f);
+    }
+
+    // Into the entry, after whatever it holds, and on.
+    void EnterAName(std::string_view name) {
+        UI_InputUsername& entry = *Board().username;
+        Node& field = entry.inputField->GetNode();
+        const Vector2 centre = OnScreen::Aim(field).position.value();
+        const float pixelsPerUnit = OnScreen::Bounds().Size().x / Theme::pageWidth;
+        driver.Tap(Vector2{centre.x + 0.45f * RectOf(field).Width() * pixelsPerUnit, centre.y});
+        driver.Type(std::string(entry.inputField->GetText().size(), '\b') + std::string(name));
+        driver.Wait(0.5f);
+        driver.Tap(entry.continueButton->GetNode());
+        driver.Wait(1);
+    }
+};
+
+TEST_F(LeaderboardLessonJourney, ANewNameIsAskedForFromTheTabAndTheRollLessonFollows) {
+    LaunchAtTheLeaderboard();
+    WaitForLesson("FTUE_MultiplayerEventLeaderboard");
+    auto& step = dynamic_cast<FTUE_MultiplayerEventLeaderboard&>(*Lessons().CurrentTutorial());
+    EXPECT_TRUE(OnScreen::ShowsText(step.settings.button1.textContent));
+    TapElsewhere();
+    driver.Tap("Events");
+    driver.Wait(1);
+    EXPECT_TRUE(OnScreen::ShowsText(step.settings.button2.textContent));
+    OpenTheBoard();
+    EXPECT_TRUE(OnScreen::ShowsText(step.settings.button3.textContent));
+    // The hint goes after its time and a press; the page stays until a name is in.
+    driver.Wait(step.settings.minFocusShowTime);
+    TapElsewhere();
+    driver.Wait(0.6f);
+    EXPECT_FALSE(OnScreen::ShowsText(step.settings.button3.textContent));
+    driver.Tap(Board().closeButton->GetNode());
+    driver.Wait(0.5f);
+    EXPECT_TRUE(Board().IsVisible());
+
+    EnterAName("Brambleton");
+    EXPECT_EQ(Game().player->Username(), "Brambleton");
+    EXPECT_FALSE(Board().IsRequestedOrVisible());
+    EXPECT_EQ(Lessons().FTUE_MultiplayerEventLeaderboard(), TutorialState::Completed);
+    WaitForLesson("FTUE_MultiplayerEventRollHeroes");
+}
+
+TEST_F(LeaderboardLessonJourney, APlayerWithANameIsShownTheBoardOnlyForAMoment) {
+    LaunchAtTheLeaderboard([] { Game().player->SetUsername("Brambleton"); });
+    WaitForLesson("FTUE_MultiplayerEventLeaderboard");
+    driver.Tap("Events");
+    driver.Wait(1);
+    driver.Tap(Hub().leaderboardButton->GetNode());
+    driver.Wait(1);
+    EXPECT_FALSE(Board().IsRequestedOrVisible());
+    EXPECT_EQ(Lessons().FTUE_MultiplayerEventLeaderboard(), TutorialState::Completed);
+    // The next lesson's hint is its own, and stays.
+    WaitForLesson("FTUE_MultiplayerEventRollHeroes");
+    TapElsewhere();
+    driver.Wait(2);
+    auto& roll = dynamic_cast<FTUE_MultiplayerEventRollHeroes&>(*Lessons().CurrentTutorial());
+    EXPECT_TRUE(OnScreen::ShowsText(roll.settings.button2.textContent));
+}
+
+TEST_F(LeaderboardLessonJourney, KilledAtTheNameTheLessonBeginsAgain) {
+    LaunchAtTheLeaderboard();
+    WaitForLesson("FTUE_MultiplayerEventLeaderboard");
+    driver.Tap("Events");
+    driver.Wait(1);
+    OpenTheBoard();
+    driver.Kill();
+    ToTheMenu();
+    WaitForLesson("FTUE_MultiplayerEventLeaderboard");
+    EXPECT_FALSE(Board().IsRequestedOrVisible());
+    OpenTheArenaAgain();
+    OpenTheBoard();
+    // A tap into the cut-out, on the entry, and the hint goes once its time is up.
+    driver.Tap(Board().username->inputField->GetNode());
+    driver.Wait(1.5f);
+    EnterAName("Brambleton");
+    EXPECT_EQ(Lessons().FTUE_MultiplayerEventLeaderboard(), TutorialState::Completed);
+    EXPECT_FALSE(Board().IsRequestedOrVisible());
 }
 
 } // namespace

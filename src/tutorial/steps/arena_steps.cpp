@@ -9,6 +9,8 @@
 #include "modes/arena/arena_event_level.h"
 #include "modes/arena/event_game_mode.h"
 #include "screens/arena/events_tab.h"
+#include "screens/arena/input_username.h"
+#include "screens/arena/leaderboard_page.h"
 #include "screens/arena/pick_opponent_page.h"
 #include "tutorial/steps/menu_step_elements.h"
 #include "tutorial/tutorial_controller.h"
@@ -156,19 +158,27 @@ void FTUE_MultiplayerEventLeaderboard::PointAtLeaderboardButton() {
 void FTUE_MultiplayerEventLeaderboard::OnLeaderboardClicked() {
     button->onClick.RemoveListener(this, &FTUE_MultiplayerEventLeaderboard::OnLeaderboardClicked);
     HideTutorialUI();
+    // The tab's own listener has asked for the page, which shows the name's entry to a player without a name.
+    UI_InputUsername& username = *UIPages().leaderboard->username;
     pressButtonSettings = settings.button3;
-    // TODO(screens): the socket is the leaderboard page's username widget,
-    // UIPages().leaderboard->username->tutorialSocket
+    socket = username.tutorialSocket;
     FTUE_BasePressButton::ChangeToActive();
     sequence.Stop();
     sequence = StartSequence(ShowForAtLeast(settings.minFocusShowTime));
-    // TODO(screens): listen to UIPages().leaderboard->username->onValidContinueButtonPress with OnUsernameEntered
+    username.onValidContinueButtonPress.AddLazyListener(this, &FTUE_MultiplayerEventLeaderboard::OnUsernameEntered);
     if (Player().HasSetUsername()) OnUsernameEntered();
 }
 
 void FTUE_MultiplayerEventLeaderboard::OnUsernameEntered() {
-    // TODO(screens): stop listening to the username widget, and close UIPages().leaderboard
+    UIPages().leaderboard->username->onValidContinueButtonPress.RemoveListener(
+        this, &FTUE_MultiplayerEventLeaderboard::OnUsernameEntered);
+    UIPages().leaderboard->Close();
     tutorialCompleted = true;
+}
+
+void FTUE_MultiplayerEventLeaderboard::ChangeToDone() {
+    ArenaLesson::ChangeToDone();
+    UIPages().leaderboard->username->onValidContinueButtonPress.RemoveListeners(this);
 }
 
 // Rolling the heroes.

@@ -55,6 +55,7 @@ public:
     void CheckStateOnLoad() override;
     bool CanStart() override;
     void ChangeToActive() override;
+    void ChangeToDone() override;
     void Save() override;
 
     TutorialSettings::MultiplayerEventLeaderboardSettings settings;

@@ -2,6 +2,7 @@
 // roll, challenge and quests. Each is walked by taps from the save in which it begins.
 #include "driver/lessons.h"
 #include "driver/on_screen.h"
+#include "engine/text/input_field.h"
 #include "gallery/gallery.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/root/game_controller.h"
@@ -9,6 +10,8 @@
 #include "modes/arena/event_game_mode.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "screens/arena/events_tab.h"
+#include "screens/arena/input_username.h"
+#include "screens/arena/leaderboard_page.h"
 #include "screens/arena/pick_opponent_page.h"
 #include "screens/offers/offer_pack.h"
 #include "screens/shop/shop_items.h"
@@ -152,17 +155,28 @@ void RollTheHeroes(Driver& driver) {
 }
 
 void ShowArenaLessons(Driver& driver, Album& album) {
-    EnterTheArena(driver, {&TutorialController::SetFTUE_MultiplayerEventRollHeroes,
+    EnterTheArena(driver, {&TutorialController::SetFTUE_MultiplayerEventLeaderboard,
+                           &TutorialController::SetFTUE_MultiplayerEventRollHeroes,
                            &TutorialController::SetFTUE_MultiplayerEventChallengeRivals,
                            &TutorialController::SetFTUE_MultiplayerEventQuests});
     // Begun on another tab, a lesson of the arena points at the arena's tab first.
     driver.Tap("Collection");
     driver.Wait(1);
     Hold(false);
-    WaitForLesson(driver, "FTUE_MultiplayerEventRollHeroes");
+    WaitForLesson(driver, "FTUE_MultiplayerEventLeaderboard");
     album.Take("arena-tab");
     driver.Tap("Events");
     driver.Wait(1.5f);
+    album.Take("arena-leaderboard");
+    driver.Tap(Game().uiController->Events().leaderboardButton->GetNode());
+    driver.Wait(1.5f);
+    album.Take("arena-name");
+    UI_InputUsername& entry = *Pages().leaderboard->username;
+    driver.Tap(entry.inputField->GetNode());
+    driver.Type("Brambleton");
+    driver.Wait(1);
+    driver.Tap(entry.continueButton->GetNode());
+    WaitForLesson(driver, "FTUE_MultiplayerEventRollHeroes");
     album.Take("arena-roll");
     driver.Tap(Game().uiController->Events().rollButton->rollButton->GetNode());
     RollTheHeroes(driver);
