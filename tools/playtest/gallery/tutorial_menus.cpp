@@ -1,219 +1,190 @@
-// The lessons of the menus as a new player meets them: the team tab, the shop's gift and first chest, and the arena's
-// roll, challenge and quests. Each is walked by taps from the save in which it begins.
-#include "driver/lessons.h"
+// The lessons of the menus, each phase as the player meets it: the quests' claims, the upgrade, the star reward, the
+// way back into a run, the battle pass and the traits. The lessons before them are marked done.
 #include "driver/on_screen.h"
-#include "engine/text/input_field.h"
 #include "gallery/gallery.h"
 #include "game/cards/card_collection_controller.h"
+#include "game/cards/cards_controller.h"
+#include "game/cards/unit_card.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
-#include "modes/arena/event_game_mode.h"
-#include "modes/campaign/campaign_game_mode.h"
-#include "screens/arena/events_tab.h"
-#include "screens/arena/input_username.h"
-#include "screens/arena/leaderboard_page.h"
-#include "screens/arena/pick_opponent_page.h"
-#include "screens/offers/offer_pack.h"
-#include "screens/shop/shop_items.h"
-#include "screens/shop/shop_pages.h"
-#include "screens/shop/shop_screen.h"
-#include "tutorial/steps/setup_shop_steps.h"
-#include "ui/cards/stats_card.h"
-#include "ui/hud/battle_prep.h"
-#include "ui/hud/event_setup.h"
+#include "game/settings/game_settings.h"
+#include "modes/quests/campaign_quest_controller.h"
+#include "modes/quests/quest_system.h"
+#include "screens/battle_pass/battle_pass_pages.h"
+#include "screens/battle_pass/battle_pass_widgets.h"
+#include "screens/collection/character_stats.h"
+#include "screens/collection/collection.h"
+#include "screens/collection/collection_detail.h"
+#include "screens/collection/unit_skins.h"
+#include "screens/lootbox/lootbox_opening_ui.h"
+#include "tutorial/tutorial_controller.h"
+#include "tutorial/tutorial_settings.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/smart_controls.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/pages/ui_page_controller.h"
-#include "ui/pick/character_selection_page.h"
+#include "ui/quests/quest_controller.h"
+#include "ui/quests/quest_visuals.h"
 #include "ui/shell/ui_controller.h"
+#include "ui/traits/trait_display.h"
+#include "ui/worlds/stage_select.h"
+#include "ui/worlds/world_select.h"
 
 namespace {
 
-using Setter = void (TutorialController::*)(TutorialState);
-
-GameController& Game() {
+GameController& MenuRoot() {
     return *GameController::Current();
 }
-GameModeController& Modes() {
-    return Game().GameMode();
-}
-UIPageController& Pages() {
-    return *Game().uiController->uiPages;
+
+void CompleteEarlierLessons(TutorialController& tutorial) {
+    constexpr auto done = TutorialState::Completed;
+    tutorial.SetFTUE_RiggedCharacterSelection_1(done);
+    tutorial.SetFTUE_RiggedCharacterSelection_2(done);
+    tutorial.SetFTUE_StartBattle_1(done);
+    tutorial.SetFTUE_StartBattle_2(done);
+    tutorial.SetFTUE_StartBattle_3(done);
+    tutorial.SetFTEU_PlacementTutorial(done);
+    tutorial.SetFTUE_MergeTutorial(done);
+    tutorial.SetFTUE_DuplicatesTutorial(done);
+    tutorial.SetFTUE_TapPawn(done);
+    tutorial.SetFTUE_SetupTutorial(done);
+    tutorial.SetFTUE_ShopUnlock(done);
+    tutorial.SetFTUE_ShopBuyChest(done);
+    tutorial.SetFTUE_MultiplayerEventLeaderboard(done);
+    tutorial.SetFTUE_MultiplayerEventRollHeroes(done);
+    tutorial.SetFTUE_MultiplayerEventChallengeRivals(done);
+    tutorial.SetFTUE_MultiplayerEventQuests(done);
 }
 
-void Hold(bool held) {
-    App().Local<TutorialHold>().holdSteps = held;
+void FinishQuest(QuestID id) {
+    CampaignQuestController& quests = MenuRoot().quests->Campaign();
+    const QuestState& quest = *quests.GetQuestState(id);
+    const auto type = id == QuestID::WinBattles ? QuestProgressType::BattleWon : QuestProgressType::EnemyDefeated;
+    quests.UpdateQuests({.type = type, .progressAmount = quest.goal - quest.progress});
 }
 
-// What may come up in the menu before a lesson: a question, a survey or an offer.
-void ClearTheMenu(Driver& driver) {
-    if (OnScreen::CanTap("Negative")) {
-        driver.Tap("Negative");
-        driver.Wait(1);
-    }
-    if (OnScreen::CanTap("Survey/Safe/Content/Window/Close")) {
-        driver.Tap("Survey/Safe/Content/Window/Close");
-        driver.Wait(1);
-    }
-    const UIPage_OfferScreen& offer = *Pages().offerScreen;
-    if (offer.IsVisible()) {
-        driver.Tap(offer.outsideButton->GetNode());
-        driver.Wait(1);
-    }
+// Until the lesson runs and its guidance has faded in.
+void AwaitLesson(Driver& driver, std::string_view name) {
+    driver.WaitUntil([name] { return MenuRoot().tutorial->CurrentActiveTutrorial() == name; }, name);
+    driver.Wait(1.5f);
 }
 
-// A new launch in the menu, with every lesson done but `open`; the lessons stay held.
-void LaunchAt(Driver& driver, std::vector<Setter> open, const std::function<void()>& prepare) {
-    Hold(true);
-    driver.WaitForGame();
-    CompleteAllLessons(*Game().tutorial);
-    for (const Setter set : open) (Game().tutorial.Get()->*set)(TutorialState::NotStarted);
-    prepare();
-    driver.Restart();
-    Hold(true);
-    driver.WaitForGame();
-    Modes().SetRunState(RunState::Menu);
-    driver.Wait(1);
-    ClearTheMenu(driver);
+void AwaitNoLesson(Driver& driver) {
+    driver.WaitUntil([] { return !MenuRoot().tutorial->IsActive(); }, "the end of the lesson");
+    driver.Wait(0.5f);
 }
 
-void WaitForLesson(Driver& driver, std::string_view name) {
-    driver.WaitUntil([&] { return Game().tutorial->CurrentActiveTutrorial() == name; }, std::string(name));
-    driver.Wait(1);
-}
-
-void ShowTeamLesson(Driver& driver, Album& album) {
-    LaunchAt(driver, {&TutorialController::SetFTUE_SetupTutorial},
-             [] { Modes().CardCollection().AddCard(CardID::C_Fighter, 1); });
-    Hold(false);
-    WaitForLesson(driver, "FTUE_SetupTutorial");
-    album.Take("team-tab");
-    auto& step = dynamic_cast<FTUE_SetupTutorial&>(*Game().tutorial->CurrentTutorial());
-    driver.Tap("Setup");
-    driver.Wait(1);
-    album.Take("team-explained");
-    driver.Wait(step.settings.teamWaitTime);
-    driver.Tap(Vector2(OnScreen::Bounds().Center().x, OnScreen::Bounds().Center().y));
-    driver.Wait(1);
-    album.Take("team-slot");
-    driver.Tap(step.slotToUse->GetNode());
-    driver.Wait(1);
-    album.Take("team-hero");
-    driver.Tap(step.cardToSelect->GetNode());
-    driver.Wait(1);
-}
-
-void ShowShopLessons(Driver& driver, Album& album) {
-    LaunchAt(driver, {&TutorialController::SetFTUE_ShopUnlock, &TutorialController::SetFTUE_ShopBuyChest}, [] {
-        Modes().campaignGameMode->SetUnlockedWorld(1);
-        Modes().CheatAddTotalLostRunsCompleted(5);
-    });
-    Hold(false);
-    const UIPage_ShopUnlock& gift = *Pages().shopUnlock;
-    driver.WaitUntil([&] { return gift.IsVisible(); }, "the shop's unlock page");
-    driver.Wait(1);
-    album.Take("shop-gift");
-    driver.Tap(gift.claimButton->GetNode());
-    WaitForLesson(driver, "FTUE_ShopBuyChest");
-    album.Take("shop-tab");
-    driver.Tap("Shop");
-    driver.Wait(3);
-    album.Take("shop-chest");
-}
-
-// Two runs after the third stage opened, the arena's first event begins; it runs once the arena has been opened.
-void EnterTheArena(Driver& driver, std::vector<Setter> open) {
-    LaunchAt(driver, std::move(open), [&] {
-        Modes().SetRunState(RunState::Menu);
-        Modes().campaignGameMode->SetUnlockedStage(2);
-        driver.Wait(0.1f);
-        for (int run = 0; run < 2; ++run) {
-            Modes().HandleRunLost();
-            driver.Wait(0.1f);
+void TapThroughChest(Driver& driver) {
+    LootboxOpeningUI& chest = *MenuRoot().uiController->uiPages->lootboxes;
+    driver.WaitUntil([&] { return chest.IsVisible(); }, "the chest");
+    for (int tap = 0; tap < 80 && chest.IsRequestedOrVisible(); ++tap) {
+        if (OnScreen::Aim(chest.claimButton->GetNode()).position) {
+            driver.Tap(chest.claimButton->GetNode());
+        } else {
+            driver.Tap(OnScreen::Bounds().Size() * Vector2(0.5f, 0.6f));
         }
-    });
-    driver.Wait(1);
-    ClearTheMenu(driver);
-    driver.Tap("Events");
-    driver.Wait(1.5f);
-}
-
-Button& Finalize() {
-    return *Game().uiController->hud->eventSetup->button->enabledButton;
-}
-
-void RollTheHeroes(Driver& driver) {
-    const EventGameMode& arena = *Modes().eventGameMode;
-    UIPage_CharacterSelection& page = *Pages().characterSelection;
-    for (int pick = 0; pick < arena.Settings().rolls.characterRollCount; ++pick) {
-        driver.WaitUntil([&] { return page.IsVisible() && page.CanClaimCharacter(); }, "the cards to stop");
-        driver.Tap("Card 1");
-        driver.Wait(1);
+        driver.Wait(0.8f);
     }
-    driver.WaitUntil([] { return Modes().RunState() == RunState::Event_EditSetup; }, "the arena's setup");
-}
-
-void ShowArenaLessons(Driver& driver, Album& album) {
-    EnterTheArena(driver, {&TutorialController::SetFTUE_MultiplayerEventLeaderboard,
-                           &TutorialController::SetFTUE_MultiplayerEventRollHeroes,
-                           &TutorialController::SetFTUE_MultiplayerEventChallengeRivals,
-                           &TutorialController::SetFTUE_MultiplayerEventQuests});
-    // Begun on another tab, a lesson of the arena points at the arena's tab first.
-    driver.Tap("Collection");
-    driver.Wait(1);
-    Hold(false);
-    WaitForLesson(driver, "FTUE_MultiplayerEventLeaderboard");
-    album.Take("arena-tab");
-    driver.Tap("Events");
-    driver.Wait(1.5f);
-    album.Take("arena-leaderboard");
-    driver.Tap(Game().uiController->Events().leaderboardButton->GetNode());
-    driver.Wait(1.5f);
-    album.Take("arena-name");
-    UI_InputUsername& entry = *Pages().leaderboard->username;
-    driver.Tap(entry.inputField->GetNode());
-    driver.Type("Brambleton");
-    driver.Wait(1);
-    driver.Tap(entry.continueButton->GetNode());
-    WaitForLesson(driver, "FTUE_MultiplayerEventRollHeroes");
-    album.Take("arena-roll");
-    driver.Tap(Game().uiController->Events().rollButton->rollButton->GetNode());
-    RollTheHeroes(driver);
-    driver.Wait(3);
-    album.Take("arena-setup");
-    driver.Tap(Finalize().GetNode());
-    WaitForLesson(driver, "FTUE_MultiplayerEventChallengeRivals");
-    album.Take("arena-challenge");
-    driver.Tap(Game().uiController->Events().challenge->challengeButton->GetNode());
-    driver.Wait(1.5f);
-    album.Take("arena-rival");
-    // The first battle is not this page's business; the quests' lesson follows it.
-    Game().tutorial->SetFTUE_MultiplayerEventChallengeRivals(TutorialState::Completed);
-    Pages().eventPickOpponent->Close();
-    driver.Wait(1);
-    driver.Restart();
-    Hold(false);
-    driver.WaitForGame();
-    Modes().SetRunState(RunState::Menu);
-    driver.Wait(1);
-    ClearTheMenu(driver);
-    if (Game().uiController->MenuButtons().MenuState() != MenuState::Events) {
-        driver.Tap("Events");
-        driver.Wait(1);
-    }
-    WaitForLesson(driver, "FTUE_MultiplayerEventQuests");
-    album.Take("arena-quests");
+    driver.Wait(0.5f);
 }
 
 void ShowMenuLessons(Driver& driver, Album& album) {
-    ShowTeamLesson(driver, album);
-    ShowShopLessons(driver, album);
-    ShowArenaLessons(driver, album);
+    driver.WaitForGame();
+    CompleteEarlierLessons(*MenuRoot().tutorial);
+    MenuRoot().SaveData();
+    driver.Restart();
+    driver.WaitForGame();
+    App().Local<TutorialHold>().holdSteps = false;
+    driver.WaitUntil([] { return MenuRoot().tutorial->FTUE_LaunchFirstQuest() == TutorialState::Completed; },
+                     "the tutorial's quests");
+
+    UIController& ui = *MenuRoot().uiController;
+    UIPageController& pages = *ui.uiPages;
+    const TutorialSettings& authored = *ui.GameSettings().tutorialSettings;
+    const CardID hero = authored.upgradeTutorial.unitToUpgrade;
+    ui.Cards().GetCard(hero)->SetStarVariantSeen(2);
+    FinishQuest(QuestID::WinBattles);
+    ui.GameMode().SetRunState(RunState::Menu);
+    driver.Wait(0.5f);
+    ui.MenuButtons().SetMenuState(MenuState::Stages);
+
+    AwaitLesson(driver, "FTUE_CompleteQuest");
+    album.Take("claim-quest");
+    driver.Tap(ui.hud->topUI->quests->GetQuestVisual(QuestID::WinBattles)->claimButton->GetNode());
+    AwaitNoLesson(driver);
+    TapThroughChest(driver);
+
+    AwaitLesson(driver, "FTUE_UpgradeTutorial");
+    album.Take("upgrade-collection");
+    driver.Tap("Collection");
+    driver.Wait(1.5f);
+    album.Take("upgrade-hero");
+    driver.Tap(ui.Collection().GetCardItem(hero)->SelectButton()->GetNode());
+    driver.Wait(1.5f);
+    album.Take("upgrade-button");
+    driver.Tap(pages.collectionDetail->statistics->upgrade->upgradeButtonActive->GetNode());
+    AwaitNoLesson(driver);
+    while (pages.characterStats->IsRequestedOrVisible()) {
+        driver.Tap(OnScreen::Bounds().Size() * Vector2(0.5f, 0.9f));
+        driver.Wait(0.5f);
+    }
+
+    AwaitLesson(driver, "FTUE_UnitVariantClaim");
+    album.Take("star-reward");
+    driver.Tap(pages.collectionDetail->starVariants->GetClaimableVariant()->claimButton->GetNode());
+    driver.Wait(2.5f);
+    album.Take("star-reward-close");
+    driver.Tap(pages.collectionDetail->closeButton->GetNode());
+    AwaitNoLesson(driver);
+
+    AwaitLesson(driver, "FTUE_PressWorldsButton");
+    album.Take("worlds");
+    driver.Tap("Worlds");
+    driver.Wait(1.5f);
+    if (ui.MenuButtons().CurrentState() == MenuState::Worlds) {
+        album.Take("worlds-play");
+        driver.Tap(ui.WorldSelect().startButton->GetNode());
+        driver.Wait(1.5f);
+    }
+    album.Take("worlds-start");
+    driver.Tap(ui.StageSelect().startButton->GetNode());
+    AwaitNoLesson(driver);
+
+    // The second run is over.
+    ui.GameMode().SetRunState(RunState::Menu);
+    driver.Wait(0.5f);
+    ui.MenuButtons().SetMenuState(MenuState::Stages);
+    FinishQuest(QuestID::DefeatEnemies);
+    AwaitLesson(driver, "FTUE_CompleteQuest_2");
+    album.Take("claim-quest-2");
+    driver.Tap(ui.hud->topUI->quests->GetQuestVisual(QuestID::DefeatEnemies)->claimButton->GetNode());
+    AwaitNoLesson(driver);
+
+    AwaitLesson(driver, "FTUE_BattlePass");
+    album.Take("battle-pass-bar");
+    driver.Tap(*ui.hud->topUI->battlePassTopBar->particleAttractor);
+    UIPage_BattlePassMilestones& milestones = *pages.battlePassMilestones;
+    driver.WaitUntil([&] { return OnScreen::ShowsText(authored.battlePass.button2.textContent); }, "the reward");
+    driver.Wait(1);
+    album.Take("battle-pass-reward");
+    driver.Tap(milestones.Rows().at(0)->freeReward->claimButton->GetNode());
+    AwaitNoLesson(driver);
+    TapThroughChest(driver);
+    driver.Tap(milestones.closeButton->GetNode());
+
+    const CardID traited = ui.Cards().UnitWithTraitUnlocked();
+    AwaitLesson(driver, "FTUE_TraitsTutorial");
+    album.Take("traits-collection");
+    driver.Tap("Collection");
+    driver.Wait(1.5f);
+    album.Take("traits-hero");
+    driver.Tap(ui.Collection().GetCardItem(traited)->SelectButton()->GetNode());
+    driver.WaitUntil([&] { return OnScreen::ShowsText(authored.traits.selectTrait.textContent); }, "the trait");
+    driver.Wait(1.5f);
+    album.Take("traits-trait");
 }
 
-const Registered<GalleryPage> tutorialMenusPage({.name = "tutorial-menus",
-                                                 .show = ShowMenuLessons,
-                                                 .startsGame = true});
+const Registered<GalleryPage> menuLessonsPage({.name = "tutorial-menus", .show = ShowMenuLessons, .startsGame = true});
 
 } // namespace
