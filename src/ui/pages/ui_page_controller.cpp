@@ -60,22 +60,21 @@ void UIPageController::OpenEventBattleEnd(bool victory) {
     eventBattleEnd->RequestPage(victory);
 }
 
-void UIPageController::OpenLeaderboard(bool isModal) {
-    if (leaderboard->IsRequestedOrVisible()) return;
+void UIPageController::OpenOnce(UIPage& page, bool isModal) {
+    if (page.IsRequestedOrVisible()) return;
     if (isModal) {
-        leaderboard->ShowModal();
+        page.ShowModal();
     } else {
-        leaderboard->RequestPage();
+        page.RequestPage();
     }
 }
 
+void UIPageController::OpenLeaderboard(bool isModal) {
+    OpenOnce(*leaderboard, isModal);
+}
+
 void UIPageController::OpenSelectAvatar(bool isModal) {
-    if (selectAvatar->IsRequestedOrVisible()) return;
-    if (isModal) {
-        selectAvatar->ShowModal();
-    } else {
-        selectAvatar->RequestPage();
-    }
+    OpenOnce(*selectAvatar, isModal);
 }
 
 // The end of an arena event.
@@ -187,12 +186,7 @@ void UIPageController::OpenBattlePassMilestones(std::optional<int> pingTo) {
 }
 
 void UIPageController::OpenBuyBattlePass(bool isModal) {
-    if (buyBattlePass->IsRequestedOrVisible()) return;
-    if (isModal) {
-        buyBattlePass->ShowModal();
-    } else {
-        buyBattlePass->RequestPage();
-    }
+    OpenOnce(*buyBattlePass, isModal);
 }
 
 void UIPageController::OpenPage(bool withFlair, UIPage* page) {
