@@ -153,7 +153,8 @@ UIPage_BattlePassMilestones& BuildBattlePassMilestonesPage(Node& node) {
 
 UIPage_BuyBattlePass& BuildBuyBattlePassPage(Node& node) {
     auto& page = node.Add<UIPage_BuyBattlePass>();
-    const auto parts = Kit::Page(node);
+    // Shaded, as it is often stacked over a page of its own backdrop.
+    const auto parts = Kit::Page(node, {.shaded = true});
     page.animator = parts.animator;
     page.backgroundButton = Kit::TapArea(parts.behind, "Outside");
 
