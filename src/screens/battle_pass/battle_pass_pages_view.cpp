@@ -35,7 +35,7 @@ UI_BattlePassMilestoneReward& AddReward(Node& row, std::string name, const Place
     reward.entry->GetNode().SetLocalScale(0.9f);
     reward.entry->entryImage->GetNode().Add<Animator>(UiMotion::Bob());
 
-    reward.infoButton = Kit::RoundButton(tile, "Info", Place::Around(Anchor::topRight, {-34, -34}, Vector2(72)),
+    reward.infoButton = Kit::RoundButton(tile, "Info", Place::Around(Anchor::topRight, {-44, -44}, Vector2(88)),
                                          Icons::info, Tone::Blue);
 
     Image& overlay = Kit::RoundedBox(tile, "Claimed", Place::Fill(6), 28, Theme::shade);
