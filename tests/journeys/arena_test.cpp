@@ -5,6 +5,7 @@
 
 #include "battle/world/world_controller.h"
 #include "driver/driver.h"
+#include "driver/on_screen.h"
 #include "engine/text/text.h"
 #include "game/currencies/currency.h"
 #include "game/root/game_controller.h"
@@ -18,6 +19,7 @@
 #include "screens/arena/event_art_settings.h"
 #include "screens/arena/events_tab.h"
 #include "screens/arena/pick_opponent_page.h"
+#include "screens/deals/daily_deals.h"
 #include "screens/events/energy_rv_button.h"
 #include "screens/offers/offer_pack.h"
 #include "screens/prompts/generic_question_page.h"
@@ -262,6 +264,12 @@ TEST_F(ArenaJourney, AnEndedEventShowsItsRewardPaysItOnceAndTheNextStartsFresh) 
     ASSERT_TRUE(page.reward.has_value());
     EXPECT_EQ(TextOf(page.playerEntry->rankText), std::to_string(Level().PlayerRank()));
     EXPECT_EQ(endings, 0);
+    // The box's info button among them.
+    const auto* box = page.entry->GetNode().GetInChildren<UI_OfferEntryLootbox>();
+    ASSERT_TRUE(box && OnScreen::Aim(box->infoButton->GetNode()).position);
+    std::vector<std::string> small = OnScreen::SmallControls();
+    std::erase_if(small, [](const std::string& control) { return control.find("EndOfEvent") == std::string::npos; });
+    EXPECT_THAT(small, testing::IsEmpty());
 
     driver.Tap(page.claimButton->GetNode());
     // The second before the page has closed; the paid lootbox already covers the button.
