@@ -16,6 +16,7 @@
 #include "modes/campaign/campaign_world_data.h"
 #include "screens/prompts/generic_interaction_ui.h"
 #include "ui/hud/ui_hud.h"
+#include "ui/menu/bottom_ui.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/pick/character_selection_page.h"
 #include "ui/reveal/new_characters_page.h"
@@ -214,6 +215,8 @@ TEST_F(RunEndJourney, TheCountdownEndsTheRunAndTheCrossDoesTooWhateverWasPaid) {
     EXPECT_TRUE(OnScreen::ShowsText("4"));
     driver.WaitUntil([] { return Pages().battleResults->IsVisible(); }, "the defeat", 9);
     EXPECT_FALSE(Pages().revivePrompt->ShouldRevive());
+    EXPECT_EQ(GameController::Current()->uiController->MenuButtons().MenuState(), MenuState::Stages)
+        << "the defeat shows over the stages";
 
     driver.Wait(8);
     driver.Tap(Vector2(270, 1100));
