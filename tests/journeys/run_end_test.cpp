@@ -11,10 +11,12 @@
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
+#include "modes/campaign/boss_settings.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_settings.h"
 #include "modes/campaign/campaign_world_data.h"
 #include "screens/prompts/generic_interaction_ui.h"
+#include "support/logged_errors.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/pages/ui_page_controller.h"
@@ -354,6 +356,37 @@ TEST_F(RunEndJourney, AWorldBeforeTheFirstChestClosesAfterItsGiftBoxes) {
     driver.WaitUntil([] { return !Pages().worldComplete->IsRequestedOrVisible(); }, "the page to close", 3);
     EXPECT_EQ(Campaign().CompletedWorld(), -1);
     EXPECT_EQ(Campaign().Lootboxes().LootboxQueueCount(), boxes);
+}
+
+} // namespace
+
+namespace {
+
+// A world whose boss cannot be shown still goes through its windows: the vortex waits for no figure.
+TEST_F(RunEndJourney, AWorldWhoseBossHasNoFigureStillShowsItsWindows) {
+    StartStage(0);
+    WinUntilTheResults();
+    auto& boss = const_cast<BossSettings&>(*Campaign().CampaignData().GetLatestStageBoss());
+    const CardID kept = boss.bossID;
+    struct Restore {
+        BossSettings& boss;
+        CardID id;
+        ~Restore() { boss.bossID = id; }
+    } restore{boss, kept};
+    boss.bossID = CardID::INVALID;
+    driver.AllowError("Could not load Boss");
+
+    driver.TapWhenReady("Claim");
+    GoOnFromTheNewHeroes(driver);
+    driver.WaitUntil([] { return Pages().worldComplete->IsVisible(); }, "the world's page");
+    EXPECT_EQ(Pages().worldComplete->bossCharacterSocket->Children().size(), 0u);
+    for (int press = 0; press < 2; ++press) {
+        driver.Wait(3);
+        driver.Tap(Vector2(270, 585));
+    }
+    driver.WaitUntil([] { return !Pages().worldComplete->IsRequestedOrVisible(); }, "the page to close", 3);
+    EXPECT_EQ(Campaign().CompletedWorld(), -1);
+    EXPECT_THAT(TakeLoggedErrors(), testing::Contains(testing::HasSubstr("Could not load Boss INVALID")));
 }
 
 } // namespace
