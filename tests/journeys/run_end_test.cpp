@@ -303,6 +303,33 @@ TEST_F(RunEndJourney, AGemPackRevivesWhenItCoversTheCost) {
     }
 }
 
+// Once the prompt has its outcome, a late video answer only clears the video's marker, and a second gain in the shop
+// buys nothing more.
+TEST_F(RunEndJourney, AnswersAfterTheOutcomeChangeNothing) {
+    LoseUntilThePrompt();
+    driver.Device().Videos().decision = Decision::LeftToPlayer; // the player watches it to the end
+    driver.WaitUntil([&] { return driver.Device().Videos().IsReady(""); }, "a video to load");
+    driver.Tap("Video");
+    driver.Step(2);
+    ASSERT_TRUE(Campaign().UsedRvForRevive());
+    Pages().revivePrompt->OnCloseButtonPressed();
+    driver.TapWhenReady("CONTINUE", SampleVideos::length + 2);
+    driver.WaitUntil([] { return !Campaign().UsedRvForRevive(); }, "the video's answer");
+    driver.WaitUntil([] { return Pages().battleResults->IsVisible(); }, "the defeat");
+    EXPECT_FALSE(Pages().revivePrompt->ShouldRevive());
+    driver.Wait(8);
+    driver.Tap(Vector2(270, 1100));
+
+    StartStage(0, 0);
+    LoseUntilThePrompt();
+    driver.Tap("Gems");
+    driver.WaitUntil([] { return Pages().reviveHardCurrencyShop->IsInfoStack(); }, "the shop");
+    Campaign().HardCurrency().Gain(30, "Test");
+    Campaign().HardCurrency().Gain(30, "Test");
+    driver.WaitUntil([] { return State() == RunState::ChoosingPawn; }, "the revived run");
+    EXPECT_EQ(Gems(), 60 - Campaign().GameSettings().revive.hcReviveCost);
+}
+
 TEST_F(RunEndJourney, ALaterWorldPaysExactlyOneChestEvenAfterARestart) {
     StartStage(1);
     WinUntilTheResults();
