@@ -14,6 +14,8 @@
 #include "game/settings/game_settings.h"
 #include "modes/arena/event_game_mode.h"
 #include "modes/campaign/campaign_game_mode.h"
+#include "modes/quests/event_quest_controller.h"
+#include "modes/quests/quest_system.h"
 #include "screens/arena/battle_end_page.h"
 #include "screens/arena/end_of_event_page.h"
 #include "screens/arena/event_art_settings.h"
@@ -25,10 +27,13 @@
 #include "screens/offers/offer_pack.h"
 #include "screens/prompts/generic_question_page.h"
 #include "screens/prompts/join_discord_page.h"
+#include "ui/hud/ui_hud.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/menu/main_menu.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/quests/quest_controller.h"
+#include "ui/quests/quest_visuals.h"
 #include "ui/shell/ui_controller.h"
 #include "ui/widgets/countdown_timer.h"
 
@@ -278,6 +283,12 @@ TEST_F(ArenaJourney, AnEndedEventShowsItsRewardPaysItOnceAndTheNextStartsFresh) 
     int endings = 0;
     Arena().onEventCompleted.AddListener(&Game(), [&] { ++endings; });
     const DateTime ended = Level().EndTime();
+    // A quest under way, which the next event must not carry over.
+    EventQuestController& quests = Game().quests->Event();
+    ASSERT_FALSE(quests.ActiveQuests().empty());
+    const QuestID underWay = quests.ActiveQuests().front().questID;
+    quests.UpdateQuests({.type = quests.GetAvailableQuestData(underWay)->progressToCheck.at(0)});
+    ASSERT_GT(quests.GetQuestState(underWay)->progress, 0);
 
     driver.AdvanceClock(static_cast<float>((ended - BaseGameController::CurrentTimeUtc()).TotalHours()) + 1);
     UIPage_EndOfEvent& page = *Game().uiController->uiPages->endOfEvent;
@@ -304,6 +315,15 @@ TEST_F(ArenaJourney, AnEndedEventShowsItsRewardPaysItOnceAndTheNextStartsFresh) 
     EXPECT_FALSE(Level().Reward().has_value());
     EXPECT_EQ(Level().CurrentEnergy(), Level().MaxEnergy());
     EXPECT_EQ(Level().RollsCompleted(), 0);
+
+    // The next event's quests are new, and the arena tab shows them.
+    ASSERT_FALSE(quests.ActiveQuests().empty());
+    for (const QuestState& quest : quests.ActiveQuests()) EXPECT_EQ(quest.progress, 0);
+    const UI_QuestVisuals& first = *Game().uiController->hud->topUI->quests->questVisuals.at(0);
+    driver.WaitUntil([&] { return first.CurrentState() == UI_QuestVisuals::QuestVisualState::Active; },
+                     "the new event's quests");
+    EXPECT_EQ(first.QuestId(), quests.ActiveQuests().front().questID);
+    EXPECT_TRUE(first.GetNode().IsActiveInHierarchy());
 }
 
 TEST_F(ArenaJourney, AnEventThatEndsUnderAnotherPageShowsItsEndOverIt) {
