@@ -242,7 +242,7 @@ UI_TopUI& BuildTopUI(Node& hud) {
     top.eventInfo = info;
     info.SetActive(false);
 
-    top.battlePassTopBar = AddBattlePassTopBar(node, Place::At(Anchor::top, {0, -140}, {660, 190}));
+    top.battlePassTopBar = AddBattlePassTopBar(node, Place::At(Anchor::top, {0, -20}, {660, 190}));
     return top;
 }
 

@@ -1,8 +1,8 @@
 #include "ui/quests/quest_art.h"
 
 ArtSettings::QuestVisuals ArtSettings::QuestVisuals::Authored() {
-    // The campaign's strip sits under the counters; the arena's lower, under the event's banner.
-    return {.settings = {{.type = QuestType::Campaign, .yPosition = -150},
+    // The campaign's strip sits under the battle pass's bar; the arena's lower, under the event's banner.
+    return {.settings = {{.type = QuestType::Campaign, .yPosition = -355},
                          {.type = QuestType::Event,
                           .yPosition = -420,
                           .buttonTone = Tone::Violet,

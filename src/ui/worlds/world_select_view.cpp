@@ -13,7 +13,7 @@
 namespace {
 
 constexpr float reservedTop = 150;    // the counters of the menu
-constexpr float questsHeight = 270;   // the quest strip, which shows under the counters on the stages
+constexpr float questsHeight = 350;   // the battle pass's bar and the quest strip under it, on the stages
 constexpr float reservedBottom = 300; // the menu's bar
 constexpr float cardSpacing = 70;
 
