@@ -97,7 +97,11 @@ TEST_F(GuideJourney, AHandBesideItsButtonPressesTheCutOut) {
 
 TEST_F(GuideJourney, AHandOffScreenIsAFault) {
     Begin([](PointAtButton& lesson) { lesson.handAt = Vector3(1e5f, 1e5f, 0); });
-    EXPECT_THAT([&] { guide.Act(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("off screen")));
+    // It may be on its way there, so the guide gives it a few seconds first.
+    const auto answer = [&] {
+        for (int look = 0; look < 30; ++look) guide.Act();
+    };
+    EXPECT_THAT(answer, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("off screen")));
 }
 
 TEST_F(GuideJourney, ACutOutLeftUpAfterTheLessonIsAFault) {

@@ -2,12 +2,18 @@
 
 #include <regex>
 
+#include "battle/units/pawn.h"
+#include "battle/units/pawns_controller.h"
+#include "battle/world/world_controller.h"
+#include "driver/battlefield.h"
 #include "driver/on_screen.h"
 #include "driver/player.h"
 #include "engine/records/json.h"
 #include "engine/ui/control.h"
 #include "engine/ui/ui_query.h"
 #include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "modes/campaign/campaign_game_mode.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_controller.h"
 
@@ -28,6 +34,17 @@ bool ReachesAControl(Vector2 point) {
     if (!target) return false;
     const auto* control = target->Get<Control>();
     return !control || control->IsInteractable();
+}
+
+// A unit is picked up by its body; the hand may point at its head.
+Vector2 ChestOfTheUnitAt(Vector2 point) {
+    const PawnsController& roster = *GameController::Current()->GameMode().campaignGameMode->World().pawns;
+    std::optional<Vector2> nearest;
+    for (const Ref<Pawn>& pawn : roster.AllPlayerPawns()) {
+        const Vector2 chest = Battlefield::ScreenPoint(pawn->Position() + Vector3(0, 0.6f, 0));
+        if (!nearest || glm::distance(chest, point) < glm::distance(*nearest, point)) nearest = chest;
+    }
+    return nearest.value_or(point);
 }
 
 std::string Point(Vector2 at) {
@@ -125,10 +142,13 @@ bool Guide::Act() {
         driver.Drag(shown.drag->from, shown.drag->to);
     } else if (shown.fieldHand) {
         if (lesson.find("Placement") != std::string::npos) {
-            // The hand is on the hero to move: anywhere else on the player's half will do.
-            const std::optional<Vector2> free = FreeSquareOnScreen();
-            if (!free) throw std::runtime_error(lesson + " asks for a move, and the player's half has no free square");
-            driver.Drag(*shown.fieldHand, *free);
+            // The hand is on the hero to move: any free square that the cut-out shows will do.
+            const std::optional<Vector2> free = FreeSquareOnScreen(shown.fieldFocus);
+            if (!free) {
+                throw std::runtime_error(
+                    fmt::format("{} asks for a move, and its cut-out shows no free square; {}", lesson, Describe()));
+            }
+            driver.Drag(ChestOfTheUnitAt(*shown.fieldHand), *free);
         } else {
             driver.Tap(*shown.fieldHand);
         }
@@ -156,8 +176,15 @@ void Guide::CheckForADeadEnd(const std::string& lesson, const std::string& shown
 }
 
 void Guide::Press(Vector2 hand, const std::optional<Rect>& focus) {
+    if (hand != lastHand) {
+        lastHand = hand;
+        handSince = Now();
+    }
     if (!OnScreen::Bounds().Contains(OnScreen::FlipY(hand))) {
-        throw std::runtime_error(fmt::format("the hand points off screen, at {}; {}", Point(hand), Describe()));
+        // What it points at may be on its way, as a list scrolls.
+        if (Now() - handSince < patienceWithNothing) return driver.Wait(0.25f);
+        throw std::runtime_error(fmt::format("the hand points off screen, at {}; {}on screen:\n{}", Point(hand),
+                                             Describe(), OnScreen::Dump()));
     }
     if (ReachesAControl(hand)) return driver.Tap(hand);
     if (focus && ReachesAControl(focus->Center())) return driver.Tap(focus->Center());

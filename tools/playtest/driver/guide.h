@@ -53,6 +53,8 @@ private:
     std::string lessonSeen;
     float lessonSince = 0;
     float quietSince = 0;
+    Vector2 lastHand{};
+    float handSince = 0; // since it last moved
     std::string shownBefore;
     float shownSince = 0;
 };

@@ -12,6 +12,7 @@
 #include "modes/campaign/campaign_game_mode.h"
 #include "screens/lootbox/lootbox_opening_ui.h"
 #include "ui/cards/stats_card.h"
+#include "ui/kit/controls.h"
 #include "ui/pages/ui_page.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/pick/bench_full_page.h"
@@ -48,15 +49,15 @@ WorldController& Field() {
 
 } // namespace
 
-std::optional<Vector2> FreeSquareOnScreen() {
+std::optional<Vector2> FreeSquareOnScreen(const std::optional<Rect>& within) {
     DynamicGrid& grid = *Field().grid;
     const int half = grid.Width() / 2;
     for (int column = half - 1; column >= 0; --column) {
         for (int row = 0; row < grid.Height(); ++row) {
             GridSquare* square = grid.GetGridSquare(column, row);
-            if (square && !square->OccupyingPawn()) {
-                return Battlefield::ScreenPoint(square->Position() + Vector3(0, 0.6f, 0));
-            }
+            if (!square || square->OccupyingPawn()) continue;
+            const Vector2 point = Battlefield::ScreenPoint(square->Position() + Vector3(0, 0.6f, 0));
+            if (!within || within->Contains(point)) return point;
         }
     }
     return std::nullopt;
@@ -95,7 +96,9 @@ bool Player::PlayUntil(const std::function<bool()>& done, float seconds) {
     while (Played() < end) {
         if (guide.Look()) Progressed();
         if (done()) return true;
-        if (!Act()) driver.Wait(thinkingTime);
+        // A player takes a moment to see what an action has led to, and the game to answer it.
+        Act();
+        driver.Wait(thinkingTime);
         if (Played() - lastProgress > patienceWithoutProgress) {
             throw Stall("the game made no progress for ten minutes; " + guide.Describe() + "on screen:\n" +
                         OnScreen::Dump());
@@ -207,9 +210,12 @@ bool Player::Prepare() {
 }
 
 bool Player::TakeTheResults() {
-    const bool defeat = Pages().battleResults->IsDefeat();
-    for (const std::string_view choice : {"Double", "Claim"}) {
-        if (TapIfThere(choice)) {
+    UIPage_BattleResults& page = *Pages().battleResults;
+    const bool defeat = page.IsDefeat();
+    // The page's own choices, not a quest's claim on the strip above it.
+    for (KitButton* choice : {page.doubleRewardButton.Get(), page.singleRewardButton.Get()}) {
+        if (choice && OnScreen::Aim(choice->GetNode()).position) {
+            driver.Tap(choice->GetNode());
             CountTheRun(defeat);
             return true;
         }

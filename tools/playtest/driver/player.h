@@ -59,8 +59,8 @@ private:
 };
 
 // A free square of the campaign's field on the player's half, nearest the middle first, in the driver's pixels where a
-// unit's chest would be.
-std::optional<Vector2> FreeSquareOnScreen();
+// unit's chest would be; if given, one that shows within that area.
+std::optional<Vector2> FreeSquareOnScreen(const std::optional<Rect>& within = std::nullopt);
 
 // Launches the game, gives consent when it is asked, and waits until the game has started.
 void StartAsANewPlayer(Driver& driver);
