@@ -13,6 +13,13 @@
 #include "modes/quests/campaign_quest_controller.h"
 #include "modes/quests/quest_system.h"
 #include "tutorial/ui_tutorial.h"
+#include "ui/hud/battle_prep.h"
+#include "ui/hud/ui_game_settings.h"
+#include "ui/hud/ui_hud.h"
+#include "ui/kit/smart_controls.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/pick/character_selection_page.h"
+#include "ui/shell/ui_controller.h"
 
 Node* FTUE_BasePressButton::Socket() const {
     return button ? &button->GetNode() : nullptr;
@@ -62,10 +69,10 @@ bool FTUE_BaseRiggedCharacterSelection::CanComplete() {
 }
 
 void FTUE_BaseRiggedCharacterSelection::ChangeToActive() {
-    // TODO(ui): take the hero selection page from the page controller
+    characterSelection = UIPages().characterSelection;
     RigSelection();
     World().selection->StartSelection();
-    // TODO(ui): with forcePickedCard, the page's ForceCharacterSelection(cardToChoose)
+    if (settings.forcePickedCard) characterSelection->ForceCharacterSelection(settings.cardToChoose);
     displayDelay = StartSequence(WaitAndShowVisuals());
 }
 
@@ -75,14 +82,13 @@ void FTUE_BaseRiggedCharacterSelection::RigSelection() {
 }
 
 Sequence FTUE_BaseRiggedCharacterSelection::WaitAndShowVisuals() {
-    // TODO(ui): wait until the hero selection page CanStartTutorial, then its cards' revealTime
-    co_await NextFrame();
+    co_await Until([this] { return !characterSelection || characterSelection->CanStartTutorial(); });
+    co_await Seconds(GameSettings().UI->slots.revealTime);
     ShowVisuals();
 }
 
 void FTUE_BaseRiggedCharacterSelection::ShowVisuals() {
-    // TODO(ui): the anchor is the page's TryGetCharacterButton(cardToChoose)
-    Node* anchor = nullptr;
+    Node* anchor = characterSelection ? characterSelection->TryGetCharacterButton(settings.cardToChoose) : nullptr;
     if (!anchor) DevLog::LogWarning("", "Game settings, tutorial rigged selection settings incorrectly set up!");
     const Vector3 point = anchor ? anchor->Position() : Vector3();
     if (settings.useFocus) {
@@ -127,7 +133,7 @@ void FTUE_BaseStartQuests::ChangeToActive() {
 
 void FTUE_StartBattleBase::OnInitialize() {
     FTUE_BasePressButton::OnInitialize();
-    // TODO(ui): button is the enabled start-battle button of the battle preparation
+    button = UI().hud->battlePrepUI->startBattleButton->enabledButton;
 }
 
 bool FTUE_StartBattleBase::CanComplete() {

@@ -6,6 +6,7 @@
 #include "tutorial/tutorial_settings.h"
 
 class Button;
+class UIPage_CharacterSelection;
 
 // Points at one button with the hand, the focus and a text, as its settings say.
 class FTUE_BasePressButton : public ::Tutorial {
@@ -56,7 +57,7 @@ protected:
     Sequence WaitAndShowVisuals();
     void ShowVisuals();
 
-    // TODO(ui): characterSelection, the hero selection page, taken from the page controller
+    Ref<UIPage_CharacterSelection> characterSelection;
     SequenceHandle displayDelay;
 };
 

@@ -4,6 +4,11 @@
 #include "game/analytics/game_analytics.h"
 #include "game/root/game_controller.h"
 #include "screens/shop/shop_pages.h"
+#include "tutorial/steps/board_steps.h"
+#include "tutorial/steps/collection_steps.h"
+#include "tutorial/steps/hero_selection_steps.h"
+#include "tutorial/steps/quest_steps.h"
+#include "tutorial/steps/setup_shop_steps.h"
 #include "tutorial/tutorial.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/shell/settings_menu.h"
@@ -100,28 +105,26 @@ Step& AddStep(Node& node, TutorialController& controller, std::string name) {
 void BuildTutorial(GameController& root) {
     Node& node = root.GetNode().AddChild("Tutorial");
     root.tutorial = node.Add<TutorialController>();
-    [[maybe_unused]] TutorialController& controller = *root.tutorial;
+    TutorialController& controller = *root.tutorial;
     // The steps, in the order a new player meets them: the controller starts the first whose conditions hold.
-    // TODO(tutorial/steps): AddStep<FTUE_LaunchFirstQuestTutorial>(node, controller, "FTUE_LaunchFirstQuestTutorial");
-    // TODO(tutorial/steps): AddStep<FTUE_RiggedCharacterSelection_1>(node, controller,
-    // "FTUE_RiggedCharacterSelection_1");
-    // TODO(tutorial/steps): AddStep<FTUE_StartBattle_1>(node, controller, "FTUE_StartBattle_1");
-    // TODO(tutorial/steps): AddStep<FTUE_RiggedCharacterSelection_2>(node, controller,
-    // "FTUE_RiggedCharacterSelection_2");
-    // TODO(tutorial/steps): AddStep<FTUE_PlacementTutorial>(node, controller, "FTUE_PlacementTutorial");
-    // TODO(tutorial/steps): AddStep<FTUE_StartBattle_2>(node, controller, "FTUE_StartBattle_2");
-    // TODO(tutorial/steps): AddStep<FTUE_MergeTutorial>(node, controller, "FTUE_MergeTutorial");
-    // TODO(tutorial/steps): AddStep<FTUE_StartBattle_3>(node, controller, "FTUE_StartBattle_3");
-    // TODO(tutorial/steps): AddStep<FTUE_CompleteQuest>(node, controller, "FTUE_CompleteQuest");
-    // TODO(tutorial/steps): AddStep<FTUE_UpgradeTutorial>(node, controller, "FTUE_UpgradeTutorial");
-    // TODO(tutorial/steps): AddStep<FTUE_UnitVariantClaim>(node, controller, "FTUE_UnitVariantClaim");
-    // TODO(tutorial/steps): AddStep<FTUE_PressWorldsButton>(node, controller, "FTUE_PressWorldsButton");
-    // TODO(tutorial/steps): AddStep<FTUE_DuplicatesTutorial>(node, controller, "FTUE_DuplicatesTutorial");
-    // TODO(tutorial/steps): AddStep<FTUE_TapPawn>(node, controller, "FTUE_TapPawn");
-    // TODO(tutorial/steps): AddStep<FTUE_CompleteQuest_2>(node, controller, "FTUE_CompleteQuest_2");
-    // TODO(tutorial/steps): AddStep<FTUE_BattlePass>(node, controller, "FTUE_BattlePass");
-    // TODO(tutorial/steps): AddStep<FTUE_TraitsTutorial>(node, controller, "FTUE_TraitsTutorial");
-    // TODO(tutorial/steps): AddStep<FTUE_SetupTutorial>(node, controller, "FTUE_SetupTutorial");
+    AddStep<FTUE_LaunchFirstQuestTutorial>(node, controller, "FTUE_LaunchFirstQuestTutorial");
+    AddStep<FTUE_RiggedCharacterSelection_1>(node, controller, "FTUE_RiggedCharacterSelection_1");
+    AddStep<FTUE_StartBattle_1>(node, controller, "FTUE_StartBattle_1");
+    AddStep<FTUE_RiggedCharacterSelection_2>(node, controller, "FTUE_RiggedCharacterSelection_2");
+    AddStep<FTUE_PlacementTutorial>(node, controller, "FTUE_PlacementTutorial");
+    AddStep<FTUE_StartBattle_2>(node, controller, "FTUE_StartBattle_2");
+    AddStep<FTUE_MergeTutorial>(node, controller, "FTUE_MergeTutorial");
+    AddStep<FTUE_StartBattle_3>(node, controller, "FTUE_StartBattle_3");
+    AddStep<FTUE_CompleteQuest>(node, controller, "FTUE_CompleteQuest");
+    controller.upgradeTutorial = AddStep<FTUE_UpgradeTutorial>(node, controller, "FTUE_UpgradeTutorial");
+    AddStep<FTUE_UnitVariantClaim>(node, controller, "FTUE_UnitVariantClaim");
+    AddStep<FTUE_PressWorldsButton>(node, controller, "FTUE_PressWorldsButton");
+    AddStep<FTUE_DuplicatesTutorial>(node, controller, "FTUE_DuplicatesTutorial");
+    AddStep<FTUE_TapPawn>(node, controller, "FTUE_TapPawn");
+    AddStep<FTUE_CompleteQuest_2>(node, controller, "FTUE_CompleteQuest_2");
+    AddStep<FTUE_BattlePass>(node, controller, "FTUE_BattlePass");
+    AddStep<FTUE_TraitsTutorial>(node, controller, "FTUE_TraitsTutorial");
+    AddStep<FTUE_SetupTutorial>(node, controller, "FTUE_SetupTutorial");
     // TODO(tutorial/steps): AddStep<FTUE_MultiplayerEventLeaderboard>(node, controller,
     // "FTUE_MultiplayerEventLeaderboard");
     // TODO(tutorial/steps): AddStep<FTUE_MultiplayerEventRollHeroes>(node, controller,
@@ -129,6 +132,6 @@ void BuildTutorial(GameController& root) {
     // TODO(tutorial/steps): AddStep<FTUE_MultiplayerEventChallengeRivals>(node, controller,
     // "FTUE_MultiplayerEventChallengeRivals");
     // TODO(tutorial/steps): AddStep<FTUE_MultiplayerEventQuests>(node, controller, "FTUE_MultiplayerEventQuests");
-    // TODO(tutorial/steps): AddStep<FTUE_ShopUnlock>(node, controller, "FTUE_ShopUnlock");
-    // TODO(tutorial/steps): AddStep<FTUE_ShopBuyChest>(node, controller, "FTUE_ShopBuyChest");
+    AddStep<FTUE_ShopUnlock>(node, controller, "FTUE_ShopUnlock");
+    AddStep<FTUE_ShopBuyChest>(node, controller, "FTUE_ShopBuyChest");
 }

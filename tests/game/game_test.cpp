@@ -1,17 +1,24 @@
 #include "game/game_test.h"
 
 #include "app/start_game.h"
+#include "engine/core/application.h"
 #include "game/boot/consent.h"
+#include "tutorial/tutorial_controller.h"
 #include "ui/cards/stats_card.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/pick/character_selection_page.h"
 
 void GameTest::Launch() {
     CheckForGDPR::SaveConsent();
+    App().Local<TutorialHold>().holdSteps = true;
     StartGame();
     const auto hasStarted = [] { return GameController::Current() && Root().IsStarted(); };
     for (int frame = 0; frame < 1200 && !hasStarted(); ++frame) Step();
     if (!hasStarted()) throw std::runtime_error("The game did not start");
+    if (ownTutorialSteps) {
+        Root().tutorial->tutorials.clear();
+        App().Local<TutorialHold>().holdSteps = false;
+    }
 
     game = Node::Create("Test").Add<GameBehaviour>();
     game->Initialize(Root());

@@ -21,6 +21,10 @@ protected:
 
     static GameController& Root() { return *GameController::Current(); }
 
+    // The game's own lessons are held back. Tests of the tutorial itself set this to leave them out instead, and
+    // bring steps of their own.
+    bool ownTutorialSteps = false;
+
     // Gives a test the shortcuts that every component has: game->HardCurrency().
     Ref<GameBehaviour> game;
 };

@@ -1,9 +1,10 @@
+#include "driver/arena.h"
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "battle/world/world_controller.h"
 #include "driver/driver.h"
-#include "driver/lessons.h"
 #include "engine/text/text.h"
 #include "game/currencies/currency.h"
 #include "game/root/game_controller.h"
@@ -17,6 +18,7 @@
 #include "screens/arena/event_art_settings.h"
 #include "screens/arena/events_tab.h"
 #include "screens/arena/pick_opponent_page.h"
+#include "screens/events/energy_rv_button.h"
 #include "screens/offers/offer_pack.h"
 #include "screens/prompts/generic_question_page.h"
 #include "ui/kit/controls.h"
@@ -34,27 +36,7 @@ class ArenaJourney : public testing::Test {
 protected:
     ArenaJourney() {
         driver.Launch();
-        driver.WaitForGame();
-        CompleteShopLessons(*Game().tutorial);
-        driver.Restart();
-        driver.WaitForGame();
-        GameModeController& modes = Game().GameMode();
-        modes.SetRunState(RunState::Menu);
-        modes.campaignGameMode->SetUnlockedStage(2);
-        driver.Wait(0.1f);
-        for (int run = 0; run < 2; ++run) {
-            modes.HandleRunLost();
-            driver.Wait(0.1f);
-        }
-        driver.Wait(1);
-        // The runs make the first offer due, and it comes up in the menu first.
-        const UIPage_OfferScreen& offer = *Game().uiController->uiPages->offerScreen;
-        if (offer.IsVisible()) {
-            driver.Tap(offer.outsideButton->GetNode());
-            driver.Wait(1);
-        }
-        driver.Tap("Events");
-        driver.Wait(1.5f);
+        EnterArena(driver);
     }
 
     static GameController& Game() { return *GameController::Current(); }
@@ -140,6 +122,48 @@ TEST_F(ArenaJourney, AWonBattleCountsTheRatingUpToTheNewValue) {
     EXPECT_LT(halfway, after);
     driver.Wait(1);
     EXPECT_EQ(TextOf(Tab().ratingText), std::to_string(after));
+}
+
+TEST_F(ArenaJourney, ThePlayersHeadStaysInItsDiscWhileTheTabRefreshesEveryFrame) {
+    driver.Wait(0.5f);
+    ASSERT_EQ(Tab().playerHeadSocket->ChildCount(), 1);
+    const Node* head = &Tab().playerHeadSocket->Child(0);
+    // The rating's count-up refreshes the whole tab at each step.
+    Level().SetLastOpponent(Opponent());
+    Level().SettleBattle(true);
+    Arena().OnChangedRating.Invoke(true);
+    driver.Wait(0.5f);
+    ASSERT_EQ(Tab().playerHeadSocket->ChildCount(), 1);
+    EXPECT_EQ(&Tab().playerHeadSocket->Child(0), head);
+}
+
+TEST_F(ArenaJourney, AVideoForEnergyWaitsForTheInternetFillsTheBarLateAndHidesOnceNoMoreIsWanted) {
+    UI_EnergyRVButton& video = *Tab().energyRVButton;
+    EXPECT_FALSE(video.GetNode().IsActiveSelf()); // nothing is missing
+    const int perVideo = Arena().Settings().energyRv.energyPerRv;
+    ASSERT_TRUE(Arena().ConsumeEnergy(perVideo));
+    driver.Wait(0.2f);
+    ASSERT_TRUE(video.GetNode().IsActiveSelf());
+
+    // The game looks at the network every few seconds.
+    driver.SetOnline(false);
+    driver.Wait(5.5f);
+    EXPECT_TRUE(video.GetNode().IsActiveSelf());
+    EXPECT_FALSE(video.button->IsInteractable());
+    driver.SetOnline(true);
+    driver.Wait(5.5f);
+    ASSERT_TRUE(video.button->IsInteractable());
+
+    driver.Device().Videos().decision = Decision::Accept;
+    driver.Tap(video.button->GetNode());
+    const int max = Level().MaxEnergy();
+    driver.WaitUntil([&] { return Level().CurrentEnergy() == max; }, "the energy of the video");
+    const std::string before = std::to_string(max - perVideo) + "/" + std::to_string(max);
+    EXPECT_EQ(TextOf(Tab().energy->fillText), before);
+    driver.Wait(0.6f);
+    EXPECT_EQ(TextOf(Tab().energy->fillText), std::to_string(max) + "/" + std::to_string(max));
+    driver.Wait(1.5f);
+    EXPECT_FALSE(video.GetNode().IsActiveSelf());
 }
 
 TEST_F(ArenaJourney, EveryRewardBandOfTheLeaderboardHasItsColours) {

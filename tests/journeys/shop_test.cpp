@@ -82,7 +82,7 @@ TEST_F(ShopJourney, AChestIsPaidOnceAndOneOutOfReachLeadsToTheGemPacks) {
     const int boxes = Boxes();
     ShopLootboxUI& wooden = *Shop().lootboxes->lootboxBasicItem;
     ShopLootboxUI& silver = *Shop().lootboxes->lootboxSilverItem;
-    EXPECT_EQ(wooden.priceText->PlainText(), " 100");
+    EXPECT_EQ(wooden.priceText->PlainText(), " 250");
     // The silver chest costs 300: its price is red.
     EXPECT_EQ(wooden.priceText->Style().color, Theme::white);
     EXPECT_NE(silver.priceText->Style().color, Theme::white);
@@ -93,14 +93,14 @@ TEST_F(ShopJourney, AChestIsPaidOnceAndOneOutOfReachLeadsToTheGemPacks) {
     driver.Step(3);
     driver.Tap(BuyButtonOf(wooden)); // an impatient second tap
     driver.Wait(1);
-    EXPECT_EQ(Gems(), 150);
+    EXPECT_EQ(Gems(), 0);
     EXPECT_EQ(Boxes(), boxes + 1);
 
     // A tap on a price out of reach scrolls to the gems instead of buying.
     const float atChests = Shop().ContentOffset();
     driver.Tap(BuyButtonOf(silver));
     driver.Wait(1);
-    EXPECT_EQ(Gems(), 150);
+    EXPECT_EQ(Gems(), 0);
     EXPECT_EQ(Boxes(), boxes + 1);
     EXPECT_GT(Shop().ContentOffset(), atChests + 500);
     EXPECT_EQ(Shop().SectionToGoTo(), UI_Shop::Section::None);
@@ -211,6 +211,12 @@ TEST_F(ShopJourney, TheUnlockGiftIsPaidOncePerOpening) {
     UIPage_ShopUnlock& unlock = *Shop().UIPages().shopUnlock;
     unlock.hCAmount = 50;
     const std::int64_t gems = Gems();
+    // Once its lesson is done, the page stays shut.
+    Shop().UIPages().OpenShopUnlock();
+    driver.Wait(1);
+    EXPECT_FALSE(unlock.IsRequestedOrVisible());
+
+    Shop().Tutorial().SetFTUE_ShopUnlock(TutorialState::NotStarted);
     Shop().UIPages().OpenShopUnlock();
     driver.Wait(1);
     EXPECT_TRUE(OnScreen::ShowsText("50"));

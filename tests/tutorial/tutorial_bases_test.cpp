@@ -44,6 +44,8 @@ public:
 
 class TutorialBasesTest : public GameTest {
 protected:
+    TutorialBasesTest() { ownTutorialSteps = true; }
+
     template <class Base, class Made = PlainStep<Base>>
     Made& Add() {
         auto& step = Node::Create("Step").Add<Made>();
@@ -59,16 +61,17 @@ TEST_F(TutorialBasesTest, ARiggedSelectionEndedBeforeItsCardsShowLeavesNoGuidanc
     auto& step = Add<FTUE_BaseRiggedCharacterSelection>();
     game->Tutorial().Begin(&step);
     game->Tutorial().End();
-    Run(1);
+    // Past the cards' spin and reveal, when the wait would have shown the guidance.
+    Run(8);
     EXPECT_FALSE(Overlay().UI_focus->GetNode().IsActiveSelf());
     EXPECT_FALSE(Overlay().UI_tutorialHand->GetNode().IsActiveSelf());
     EXPECT_FALSE(Overlay().UI_textTransform->GetNode().IsActiveSelf());
 
     auto& shown = Add<FTUE_BaseRiggedCharacterSelection>();
     game->Tutorial().Begin(&shown);
-    Run(1);
+    Run(8);
     EXPECT_TRUE(Overlay().UI_focus->IsVisible());
-    EXPECT_EQ(Overlay().UI_text->GetText(), "Press to Select Hero");
+    EXPECT_EQ(Overlay().UI_text->GetText(), shown.settings.textContent);
 }
 
 TEST_F(TutorialBasesTest, AStepThatLeavesItsConditionsToABaseNeverStarts) {

@@ -46,6 +46,8 @@ public:
 
 class TutorialTest : public GameTest {
 protected:
+    TutorialTest() { ownTutorialSteps = true; }
+
     TutorialController& Controller() { return game->Tutorial(); }
 
     TestStep& AddStep(std::string name, TestStep::Getter get = &TutorialController::FTUE_TapPawn,

@@ -110,7 +110,8 @@ void InputSystem::StartDragging(Vector2 screenPoint) {
     if (PointerSystem::Get().IsPointerOverUi()) return;
     const auto hits = Cast(camera->ScreenPointToRay(screenPoint), pickUpReach, playerPawnMask);
     Pawn* pawn = hits.empty() ? nullptr : hits.front().collider->GetNode().GetInChildren<Pawn>();
-    if (!pawn || (forceMovement && pawn != targetPawn.Get())) return;
+    // A forced unit that has gone forces nothing.
+    if (!pawn || (forceMovement && targetPawn && pawn != targetPawn.Get())) return;
     if (IsDeleteAction(*pawn)) return AudioSamplesExtension::Play(AudioSettings().ui.inputDeletePawn);
     if (!CanPickUp(*pawn)) return;
 

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "battle/projectiles/projectile_id.h"
+#include "engine/core/pool_handle.h"
 #include "engine/scene/node.h"
 #include "framework/time/timer.h"
 
 class Pawn;
 class ProjectileController;
 
-class Projectile : public Component {
+class Projectile : public Component, public Pooled {
 public:
     // `speed` is the time of the flight, in seconds of battle time.
     void ShotProjectile(Pawn* shotTarget, float speed, float shotDamage, Pawn& shooter, bool isVisible);

@@ -50,10 +50,6 @@ void BuildStunLook(Node& node) {
     AddAura(node, std::move(stars));
 }
 
-void BuildCloneLook(Node& node) {
-    AddAura(node, EffectParts::Rising("dome", Color::Hex(0x5cf0dc), 6, 0.7f, 0.4f));
-}
-
 void BuildThrownShield(Node& node, int stars) {
     EffectParts::SortOverUnits(node);
     Node& flier = node.AddChild("Flier");
@@ -80,7 +76,6 @@ void RegisterTraitLooks() {
     Assets::Register("traits/teleport_marker", MarkerLook("icons/traits/teleport", Color::Hex(0xa56bff), {0, 0}));
     Assets::Register("traits/bloodlust", BuildBloodlustLook);
     Assets::Register("traits/stun", BuildStunLook);
-    Assets::Register("traits/clone", BuildCloneLook);
     for (int stars = 1; stars <= Pawn::maxStarLevel; ++stars) {
         Assets::Register(fmt::format("traits/super_shield_{}", stars),
                          [stars](Node& node) { BuildThrownShield(node, stars); });

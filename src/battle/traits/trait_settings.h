@@ -155,13 +155,12 @@ struct CloneSettings : BaseTraitSettings {
     float damage = 0.5f; // taken off the copy's damage factor
     float health = 0.5f; // a share of the original's
     TemplateReference cloneIndicator;
-    TemplateReference cloneEffect;
     Color cloneSaturatedColor = Color::Magenta();
     float cloneSaturatedColorBrightness = 1.5f;
     ParticleType particle = ParticleType::CloneTrait;
     bool playParticleOnCloneRemoval = true;
 
-    DERIVED_RECORD(CloneSettings, BaseTraitSettings, damage, health, cloneIndicator, cloneEffect, cloneSaturatedColor,
+    DERIVED_RECORD(CloneSettings, BaseTraitSettings, damage, health, cloneIndicator, cloneSaturatedColor,
                    cloneSaturatedColorBrightness, particle, playParticleOnCloneRemoval);
 
     TraitType Trait() const override { return TraitType::Clone; }

@@ -12,21 +12,7 @@ constexpr float endRowHeight = 150;
 
 UI_LeaderboardEntry& AddFinalRow(Node& parent) {
     Node& holder = AddRect(parent, "PlayerRow", Kit::Sized(endWidth, endRowHeight));
-    auto& row = AddRect<UI_LeaderboardEntry>(holder, "Entry", Place::Fill());
-    Node& node = row.GetNode();
-    Kit::Plate(node, "Plate", Place::Fill(), Tone::Gold);
-    row.rankRewardGradient = Kit::Shape(node, "Glow", Place::Left(200), Shapes::glow, Theme::white);
-    row.rankRewardIcon = Kit::Icon(node, "Reward", Place::At(Anchor::left, {30, 40}, {50, 50}), Icons::crown);
-    row.rankText = Kit::Label(node, "Rank", Place::At(Anchor::left, {80, 0}, {120, 80}), "1", Theme::heading);
-    Node& head = AddRect(node, "Head", Place::At(Anchor::left, {200, 0}, {110, 110}));
-    Kit::Shape(head, "Disc", Place::Fill(), Shapes::circle, Theme::midnight);
-    row.avatarSocket = AddRect(head, "Socket", Place::Fill(8));
-    row.usernameText = Kit::Label(node, "Name", Place::Top(64, {280, 20, 20, 0}), "", Theme::label, TextAlign::Left);
-    Node& score = AddRect(node, "Score", Place::Bottom(56, {280, 0, 20, 20}));
-    Kit::Icon(score, "Trophy", Place::Left(56), Icons::trophy);
-    row.scoreText = Kit::Label(score, "Value", Place::Fill({66, 0, 0, 0}), "0", Theme::label, TextAlign::Left);
-    row.fallback = {.position = 0, .textSize = 1};
-    return row;
+    return BuildLeaderboardEntry(holder, Place::Fill(), Tone::Gold);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "modes/arena/event_game_mode.h"
 #include "screens/arena/battle_end_page.h"
 #include "screens/arena/event_art_settings.h"
+#include "screens/events/energy_rv_button.h"
 #include "screens/prompts/generic_question.h"
 #include "screens/widgets/animated_number.h"
 #include "ui/kit/controls.h"
@@ -268,7 +269,8 @@ void UI_Events::OnInitialize() {
     BattlePass().onPerkStateChanged.AddListener(this, [this] {
         if (UI().MenuButtons().MenuState() == MenuState::Events) UpdateUI();
     });
-    // TODO(screens): the energy video button, initialised here and ticked with the tab
+    energyRVButton->energyTarget = energy->particleTarget;
+    energyRVButton->Initialize(*this);
 }
 
 void UI_Events::OnMenuStateChanged(MenuState state) {
@@ -297,6 +299,7 @@ void UI_Events::Close() {
 void UI_Events::HandleUpdateUi() {
     energy->HandleUpdate();
     rollButton->HandleUpdate();
+    energyRVButton->HandleUpdate();
     if (currentBanner) currentBanner->HandleUpdate();
 }
 
@@ -395,13 +398,20 @@ void UI_Events::UpdatePlayerAvatar() {
 }
 
 void UI_Events::UpdateAvatar(CardID id) {
-    if (playerHeadSocket) LoadAvatarHead(*this, *playerHeadSocket, id, false);
+    if (!playerHeadSocket) return;
+    // The tab refreshes many times a second while its rating counts; a head loaded anew each time would never show.
+    const UnitAsset* unit = CardDatabase().GetUnit(id);
+    const int skin = unit ? unit->GetSkinIndex() : -1;
+    if (id == shownAvatar && skin == shownSkin) return;
+    shownAvatar = id;
+    shownSkin = skin;
+    LoadAvatarHead(*this, *playerHeadSocket, id, false);
 }
 
 void UI_Events::OpenLeaderboard() {
-    // TODO(screens): UIPages().OpenLeaderboard()
+    UIPages().OpenLeaderboard(false);
 }
 
 void UI_Events::OpenLeaderboardAvatars() {
-    // TODO(screens): UIPages().OpenSelectAvatar()
+    UIPages().OpenSelectAvatar(true);
 }

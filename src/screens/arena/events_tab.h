@@ -18,7 +18,9 @@ class KitButton;
 class SetTextCore;
 class Text;
 class UI_CountdownTimer;
+class UI_EnergyRVButton;
 class UI_Events;
+enum class Tone;
 
 // One contestant of the leaderboard: place, head, name and rating.
 class UI_LeaderboardEntry : public GameBehaviour {
@@ -144,6 +146,7 @@ public:
     Ref<UI_LeaderboardEntry> playerEntry;
     Ref<KitButton> playerEntryButton;
     Ref<UI_EventEnergy> energy;
+    Ref<UI_EnergyRVButton> energyRVButton;
     Ref<Node> playerHeadSocket;
     Ref<UI_EventChallenge> challenge;
     Ref<Node> bannerSocket;
@@ -170,10 +173,16 @@ private:
 
     SequenceHandle bannerChange;
     Ref<UI_EventPlayerBannerLarge> oldBanner;
+    // The head in the socket: a refresh that finds the same one does not load it again.
+    CardID shownAvatar = CardID::INVALID;
+    int shownSkin = -1;
 };
 
 // Loads a hero's head into an emptied socket, and logs why not for a card that is missing or no hero.
 void LoadAvatarHead(const GameBehaviour& owner, Node& socket, CardID id, bool defaultSkin);
+
+// A contestant's row on a plate of the tone; `right` is kept free at its end.
+UI_LeaderboardEntry& BuildLeaderboardEntry(Node& parent, const Place& place, Tone tone, float right = 0);
 
 // Fills a node that covers the screen behind the bottom bar.
 UI_Events& BuildEvents(Node& node);

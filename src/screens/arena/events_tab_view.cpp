@@ -5,19 +5,23 @@
 #include "framework/ui/fillbar.h"
 #include "screens/arena/event_art_settings.h"
 #include "screens/arena/events_tab.h"
+#include "screens/events/energy_rv_button.h"
 #include "screens/widgets/animated_number.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/kit.h"
+#include "ui/quests/quest_art.h"
+#include "ui/quests/quest_controller.h"
 #include "ui/widgets/countdown_timer.h"
 
 namespace {
 
-constexpr float questRoom = 420;     // the quest strip, below the currency counters
 constexpr float bottomBarRoom = 260; // the main menu's bar
 constexpr float hubWidth = Theme::pageWidth - 2 * Theme::margin;
 constexpr float bannerHeight = 300;
 constexpr float rowHeight = 150;
-constexpr float energyHeight = 100;
+constexpr float energyHeight = 120;
+constexpr Vector2 entryHeadAt{200, 0};
+constexpr Vector2 entryHead{110, 110};
 
 // On the holder, so that hiding the countdown hides what frames it.
 UI_CountdownTimer& AddCountdown(Node& holder, std::string name, const Place& place, const TextStyle& style) {
@@ -26,6 +30,12 @@ UI_CountdownTimer& AddCountdown(Node& holder, std::string name, const Place& pla
     countdown.txtTimer = text;
     countdown.completedText = "";
     return countdown;
+}
+
+// The HUD lays the arena's quest strip over the top of the tab.
+float QuestRoom() {
+    const auto* strip = ArtSettings::QuestVisuals::Authored().Get(QuestType::Event);
+    return (strip ? -strip->yPosition : 0) + questStripHeight / 2 + Theme::gap;
 }
 
 StateMachine BannerMotion() {
@@ -80,32 +90,33 @@ void BuildBannerOfCurrentRank(Node& node) {
 void BuildPlayerRow(UI_Events& tab, Node& parent) {
     KitButton& press = Kit::Pressable(parent, "PlayerRow", Kit::Sized(hubWidth, rowHeight));
     tab.playerEntryButton = press;
-    Node& body = *press.body;
-    auto& row = AddRect<UI_LeaderboardEntry>(body, "Entry", Place::Fill());
-    Node& node = row.GetNode();
-    Kit::Plate(node, "Plate", Place::Fill(), Tone::Night);
-    row.rankRewardGradient = Kit::Shape(node, "Glow", Place::Left(220), Shapes::glow, Theme::white);
-    row.rankRewardIcon = Kit::Icon(node, "Reward", Place::At(Anchor::left, {36, 44}, {56, 56}), Icons::crown);
-    row.rankText = Kit::Label(node, "Rank", Place::At(Anchor::left, {100, -6}, {130, 90}), "1", Theme::title);
-    Node& head = AddRect(node, "Head", Place::At(Anchor::left, {230, 0}, {120, 120}));
-    Kit::Shape(head, "Disc", Place::Fill(), Shapes::circle, Theme::midnight);
-    row.avatarSocket = AddRect(head, "Socket", Place::Fill(8));
+    UI_LeaderboardEntry& row =
+        BuildLeaderboardEntry(*press.body, Place::Fill(), Tone::Night, Theme::roundButton.x + 40);
+    // The tab shows the player's head itself, and only reloads it when it changes.
     tab.playerHeadSocket = row.avatarSocket;
-    row.usernameText = Kit::Label(node, "Name", Place::Fill({370, 20, 330, 20}), "", Theme::label, TextAlign::Left);
-    Node& score = AddRect(node, "Score", Place::Right(260, {0, 20, 160, 20}));
-    Kit::Icon(score, "Trophy", Place::Left(70), Icons::trophy);
-    row.scoreText = Kit::Label(score, "Value", Place::Fill({80, 0, 0, 0}), "0", Theme::label, TextAlign::Left);
+    row.avatarSocket = {};
     row.colors = {
         {.position = 1, .textSize = 1.2f}, {.position = 2, .textSize = 1.1f}, {.position = 3, .textSize = 1.1f}};
     row.fallback = {.position = 0, .textSize = 0.9f};
     tab.playerEntry = row;
+
+    // The head is the way to choose another.
+    KitButton& avatar = Kit::Pressable(row.GetNode(), "Avatar", Place::At(Anchor::left, entryHeadAt, entryHead));
+    Kit::Icon(*avatar.body, "Change", Place::At(Anchor::bottomRight, {8, -8}, {60, 60}), Icons::upgrade);
+    tab.avatarButton = avatar;
+    tab.leaderboardButton =
+        Kit::RoundButton(row.GetNode(), "Leaderboard", Place::At(Anchor::right, {-20, 0}, Theme::roundButton),
+                         Icons::trophy, Tone::Gold);
 }
 
 void BuildEnergy(UI_Events& tab, Node& parent) {
     Node& node = AddRect(parent, "Energy", Kit::Sized(hubWidth, energyHeight));
     auto& energy = node.Add<UI_EventEnergy>();
     Kit::Icon(node, "Icon", Place::Left(100), Icons::energy);
-    const auto bar = Kit::Bar(node, "Bar", Place::Fill({120, 14, 300, 14}), Tone::Gold);
+    constexpr float refillWidth = 250;
+    constexpr float videoWidth = 240;
+    const auto bar =
+        Kit::Bar(node, "Bar", Place::Fill({120, 20, refillWidth + videoWidth + 2 * Theme::gap, 20}), Tone::Gold);
     energy.fillbar = bar.AddFillbar<IntFillbar>();
     energy.fillbar->animate = true;
     energy.fillText = bar.text;
@@ -114,11 +125,12 @@ void BuildEnergy(UI_Events& tab, Node& parent) {
     energy.exclamationMark =
         Kit::Icon(bar.node, "Full", Place::At(Anchor::right, {-10, 0}, {64, 64}), Icons::alert).GetNode();
     energy.exclamationMark->Add<Animator>(UiMotion::Pulse());
-    Node& refill = AddRect(node, "Refill", Place::Right(280));
+    Node& refill = AddRect(node, "Refill", Place::Right(refillWidth, {0, 10, videoWidth + Theme::gap, 10}));
     Kit::Well(refill, "Well", Place::Fill());
     Kit::Icon(refill, "Clock", Place::Left(70, {14, 0, 0, 0}), Icons::clock);
     energy.countdown = AddCountdown(refill, "Countdown", Place::Fill({80, 0, 16, 0}), Theme::label);
     tab.energy = energy;
+    tab.energyRVButton = AddEnergyRVButton(node, Place::Right(videoWidth));
 }
 
 void BuildActions(UI_Events& tab, Node& parent) {
@@ -160,13 +172,37 @@ void BuildActions(UI_Events& tab, Node& parent) {
 
 } // namespace
 
+UI_LeaderboardEntry& BuildLeaderboardEntry(Node& parent, const Place& place, Tone tone, float right) {
+    auto& row = AddRect<UI_LeaderboardEntry>(parent, "Entry", place);
+    Node& node = row.GetNode();
+    Kit::Plate(node, "Plate", Place::Fill(), tone);
+    row.rankRewardGradient = Kit::Shape(node, "Glow", Place::Left(200), Shapes::glow, Theme::white);
+    row.rankRewardIcon = Kit::Icon(node, "Reward", Place::At(Anchor::left, {30, 40}, {50, 50}), Icons::crown);
+    row.rankText = Kit::Label(node, "Rank", Place::At(Anchor::left, {80, 0}, {120, 80}), "1", Theme::heading);
+    Node& head = AddRect(node, "Head", Place::At(Anchor::left, entryHeadAt, entryHead));
+    Kit::Shape(head, "Disc", Place::Fill(), Shapes::circle, Theme::midnight);
+    // A head stands on the middle of its disc.
+    row.avatarSocket = Kit::Stage(head, "Socket", Place::Fill({0, 0, 0, entryHead.y / 2}), 0.6f);
+    const float textLeft = entryHeadAt.x + entryHead.x + Theme::gap;
+    row.usernameText =
+        Kit::Label(node, "Name", Place::Top(64, {textLeft, 20, right + 20, 0}), "", Theme::label, TextAlign::Left);
+    // Names come from other players: shown as they are, never read as markup.
+    row.usernameText->SetRichText(false);
+    Node& score = AddRect(node, "Score", Place::Bottom(56, {textLeft, 0, right + 20, 20}));
+    Kit::Icon(score, "Trophy", Place::Left(56), Icons::trophy);
+    row.scoreText = Kit::Label(score, "Value", Place::Fill({66, 0, 0, 0}), "0", Theme::label, TextAlign::Left);
+    row.fallback = {.position = 0, .textSize = 1};
+    return row;
+}
+
 UI_Events& BuildEvents(Node& node) {
     auto& tab = node.Add<UI_Events>();
     const auto page = Kit::Page(node, {.backdrop = Tone::Night, .motion = UiMotion::SlideIn({0, -60})});
     tab.animator = page.animator;
     tab.bannerTemplate = BuildBannerOfCurrentRank;
 
-    Node& hub = Kit::Column(page.content, "Hub", Place::Fill({.top = questRoom, .bottom = bottomBarRoom}), Theme::gap);
+    Node& hub =
+        Kit::Column(page.content, "Hub", Place::Fill({.top = QuestRoom(), .bottom = bottomBarRoom}), Theme::gap);
 
     Node& top = AddRect(hub, "Top", Kit::Sized(hubWidth, bannerHeight));
     tab.bannerSocket = AddRect(top, "Banner", Place::Fill());
@@ -179,10 +215,6 @@ UI_Events& BuildEvents(Node& node) {
     tab.ratingAnimator = ratingBox.Add<Animator>(RatingMotion());
 
     BuildPlayerRow(tab, hub);
-    Node& row = *tab.playerEntryButton->body;
-    tab.avatarButton = Kit::RoundButton(row, "Avatar", Place::At(Anchor::left, {340, -40}, {88, 88}), Icons::upgrade);
-    tab.leaderboardButton = Kit::RoundButton(row, "Leaderboard", Place::At(Anchor::right, {-80, 0}, Theme::roundButton),
-                                             Icons::trophy, Tone::Gold);
     BuildEnergy(tab, hub);
     BuildActions(tab, hub);
     return tab;

@@ -9,6 +9,7 @@
 #include "screens/arena/events_tab.h"
 #include "screens/arena/word_dictionary.h"
 #include "ui/kit/controls.h"
+#include "ui/pages/ui_page_controller.h"
 
 void UI_InputUsername::OnInitialize() {
     inputField->onValueChanged.AddLazyListener(this, &UI_InputUsername::OnInputValueChanged);
@@ -67,5 +68,5 @@ void UI_InputUsername::OnContinueButtonClicked() {
 }
 
 void UI_InputUsername::OnAvatarButtonClicked() {
-    // TODO(screens): UIPages().OpenSelectAvatar(), stacked over the leaderboard
+    UIPages().OpenSelectAvatar(true);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/logging/dev_log.h"
 #include "game/analytics/game_analytics.h"
+#include "game/player/player_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/arena/event_game_mode.h"
 #include "screens/arena/events_tab.h"

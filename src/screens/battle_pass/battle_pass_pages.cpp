@@ -15,10 +15,12 @@
 #include "game/audio/audio_service.h"
 #include "game/settings/art_settings.h"
 #include "screens/battle_pass/battle_pass_widgets.h"
+#include "ui/hud/ui_hud.h"
 #include "ui/kit/controls.h"
 #include "ui/menu/main_menu.h"
 #include "ui/menu/sidebar.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/quests/quest_controller.h"
 #include "ui/shell/ui_controller.h"
 #include "ui/widgets/countdown_timer.h"
 
@@ -188,9 +190,14 @@ void UIPage_BattlePassMilestones::PlayClaimParticles(BattlePassRewardType type, 
     effect.Play();
 }
 
+void UIPage_BattlePassMilestones::SetQuestStripShown(bool shown) {
+    const Ref<UI_HUD>& hud = UI().hud;
+    if (hud && hud->topUI && hud->topUI->quests) hud->topUI->quests->SetQuestCanvasEnabled(shown);
+}
+
 void UIPage_BattlePassMilestones::HideMainMenu() {
     if (UI_MenuBase* menu = UI().mainMenu->ActiveMenu()) menu->Close();
-    // TODO(ui/quests): switch the quest canvas off
+    SetQuestStripShown(false);
     menuHidden = true;
 }
 
@@ -199,7 +206,7 @@ void UIPage_BattlePassMilestones::GiveMenuBack() {
     menuHidden = false;
     if (UI_MenuBase* menu = UI().mainMenu->ActiveMenu()) menu->Open();
     UI().sidebar->OnClosedBattlePassMilestones();
-    // TODO(ui/quests): switch the quest canvas on
+    SetQuestStripShown(true);
 }
 
 void UIPage_BattlePassMilestones::Close() {

@@ -73,6 +73,8 @@ private:
     void ShowPremiumState();
     void HideMainMenu();
     void GiveMenuBack();
+    // The quests' strip stays over the menu that the page hides.
+    void SetQuestStripShown(bool shown);
     Sequence Opening();
     Sequence ScrollToPing();
     Sequence ScrollTo(float end);

@@ -155,3 +155,5 @@ private:
 UI_ShopDailyDeals& BuildShopDailyDeals(Node& list);
 // A reward entry of the given size, with all three kinds of item.
 UI_OfferEntry& BuildOfferEntry(Node& parent, std::string name, const Place& place);
+// Gives an entry of a kind of its own the parts of one, on its node.
+void FillOfferEntry(UI_OfferEntry& entry);

@@ -86,6 +86,12 @@ UI_DailyDealEntry& AddDealEntry(Node& parent, int position) {
 UI_OfferEntry& BuildOfferEntry(Node& parent, std::string name, const Place& place) {
     Node& node = AddRect(parent, std::move(name), place);
     auto& entry = node.Add<UI_OfferEntry>();
+    FillOfferEntry(entry);
+    return entry;
+}
+
+void FillOfferEntry(UI_OfferEntry& entry) {
+    Node& node = entry.GetNode();
     entry.entryGlow = Kit::Shape(node, "Glow", Place::Center({300, 300}, {0, 20}), Sprite(Shapes::glow));
     entry.entryImage = Kit::Icon(node, "Image", Place::Center({170, 170}, {0, 30}));
 
@@ -108,7 +114,6 @@ UI_OfferEntry& BuildOfferEntry(Node& parent, std::string name, const Place& plac
 
     entry.entryItems = {card, currency, box};
     for (Node* item : {&cardNode, &currencyNode, &boxNode}) item->SetActive(false);
-    return entry;
 }
 
 UI_ShopDailyDeals& BuildShopDailyDeals(Node& list) {

@@ -6,8 +6,10 @@
 #include "game/run/game_mode_controller.h"
 #include "modes/arena/arena_event_level.h"
 #include "modes/arena/event_game_mode.h"
+#include "screens/arena/events_tab.h"
 #include "ui/kit/controls.h"
 #include "ui/menu/bottom_ui.h"
+#include "ui/menu/main_menu.h"
 #include "ui/shell/ui_controller.h"
 #include "ui/shell/ui_particles.h"
 
@@ -76,7 +78,8 @@ void UI_EnergyRVButton::OnClick() {
 void UI_EnergyRVButton::OnVideoAnswered(bool earned) {
     if (!earned) return;
     isShowingEffects = true;
-    // TODO(screens): the arena tab's energy bar waits energyFillbarDelay before it fills
+    // The bar fills once the energy has flown to it.
+    UI().mainMenu->eventsMenu->energyFillbarDelay = energyFillbarDelay;
     EventGameMode& mode = *GameMode().eventGameMode;
     mode.OnUsedEnergyRv();
     mode.GainEnergy(EnergyPerRv());

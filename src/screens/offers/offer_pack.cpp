@@ -12,7 +12,9 @@
 #include "framework/logging/dev_log.h"
 #include "game/cards/card_asset_database.h"
 #include "game/root/game_controller.h"
+#include "game/settings/game_settings.h"
 #include "screens/deals/daily_deals.h"
+#include "screens/widgets/text_settings.h"
 #include "screens/widgets/ui_character.h"
 #include "services/offers/offer_controller.h"
 #include "ui/kit/kit.h"
@@ -21,9 +23,6 @@
 #include "ui/widgets/countdown_timer.h"
 
 namespace {
-
-constexpr const char* valueText = "This pack is worth {0}x its price!";
-constexpr const char* lastChanceText = "Last chance! This offer is about to go away for good.";
 
 const Offer* AsOffer(const OfferHandle& pack) {
     return pack ? dynamic_cast<const Offer*>(pack->definition.get()) : nullptr;
@@ -211,7 +210,8 @@ void UIPage_OfferScreen::RequestPage(const OfferHandle& pack, bool lastChanceOff
         character->SetLocked(LockType::None);
         character->ShowAndLoad();
     }
-    speechBubble->SetText(lastChanceOffer ? lastChanceText : Format(valueText, offer->offerWorth));
+    const OfferSpeechBubbleSettings& lines = GameSettings().textSettings->offerSpeechBubble;
+    speechBubble->SetText(lastChanceOffer ? lines.lastChanceText : Format(lines.valueText, offer->offerWorth));
 }
 
 void UIPage_OfferScreen::HandleUpdate() {

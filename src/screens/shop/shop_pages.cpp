@@ -9,6 +9,7 @@
 #include "game/root/game_controller.h"
 #include "game/settings/game_settings.h"
 #include "services/store/store_product.h"
+#include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_settings.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/shell/ui_controller.h"
@@ -81,7 +82,7 @@ void UIPage_ShopUnlock::ShowAmount() {
 }
 
 void UIPage_ShopUnlock::OpenShopUnlockPage() {
-    // TODO(tutorial): only while the step FTUE_ShopUnlock is not Completed
+    if (TutorialController::IsCompleted(Tutorial().FTUE_ShopUnlock())) return;
     ShowAmount();
     RequestPage();
 }

@@ -87,8 +87,7 @@ void UI_ShopLootboxes::GenerateContent() {
                 break;
             default:
                 widget = lootboxBasicItem;
-                BasicBox = widget;
-                // TODO(tutorial): the shop-chest step strips this widget's listeners and initialises it again
+                BasicBox = widget; // the shop-chest lesson borrows its buy button
                 break;
         }
         widget->Initialize(GameController());

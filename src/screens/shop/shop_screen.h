@@ -104,6 +104,8 @@ public:
     bool HasFixedHeight() const;
     // The part of the content in view.
     float ContentOffset() const;
+    // The content offset that brings the node to the top of the view, as far as the content goes.
+    float PositionOf(Node& node) const;
 
     Ref<ScrollView> scrollRect;
     Ref<Node> viewport;
@@ -139,7 +141,6 @@ private:
     Sequence FixLayoutNextFrame();
     Sequence ScrollToSection();
     Sequence AnimateTo(float end);
-    float PositionOf(Node& node) const;
     float SectionPosition(Section section) const;
 
     Section sectionToGoTo = Section::None;

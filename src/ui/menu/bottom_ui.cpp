@@ -16,6 +16,7 @@
 #include "screens/offers/offer_widget.h"
 #include "screens/shop/shop_screen.h"
 #include "screens/widgets/info_pop_up.h"
+#include "tutorial/steps/setup_shop_steps.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_settings.h"
 #include "ui/kit/smart_controls.h"
@@ -207,10 +208,12 @@ void UI_BottomUI::SetPopUpTexts() {
 }
 
 void UI_BottomUI::UpdateLocks() {
-    // TODO(tutorial): open also while the team-setup step is the running step
-    setupButton->SetLocked(Tutorial().FTUE_SetupTutorial() != TutorialState::Completed);
-    // TODO(tutorial): unless FTUE_ShopBuyChest is the running step
-    shopButton->SetLocked(!EconomyGates::IsCompleted(*this, EconomyGates::Lesson::ShopBuyChest));
+    // Each lesson opens its own tab while it runs.
+    ::Tutorial* lesson = Tutorial().CurrentTutorial();
+    setupButton->SetLocked(Tutorial().FTUE_SetupTutorial() != TutorialState::Completed &&
+                           !dynamic_cast<FTUE_SetupTutorial*>(lesson));
+    shopButton->SetLocked(!EconomyGates::IsCompleted(*this, EconomyGates::Lesson::ShopBuyChest) &&
+                          !dynamic_cast<FTUE_ShopBuyChest*>(lesson));
     if (!shopButton->Locked()) CheckShopSticker();
     CheckSetupSticker();
 }

@@ -13,6 +13,8 @@ void UI_Sidebar::OnInitialize() {
     discordButton->Initialize(*this);
     battlePassButton->Initialize(*this);
     UI().MenuButtons().onMenuStateChanged.AddListener(this, &UI_Sidebar::ApplyVisibility);
+    // The battle pass's lesson reveals the bar as it ends.
+    Tutorial().onTutorialChanged.AddListener(this, [this] { ApplyVisibility(UI().MenuButtons().CurrentState()); });
     ApplyVisibility(UI().MenuButtons().CurrentState());
 }
 

@@ -6,7 +6,9 @@
 #include "game/run/game_mode_controller.h"
 #include "screens/arena/battle_end_page.h"
 #include "screens/arena/end_of_event_page.h"
+#include "screens/arena/leaderboard_page.h"
 #include "screens/arena/pick_opponent_page.h"
+#include "screens/arena/select_avatar_page.h"
 #include "screens/battle_pass/battle_pass_pages.h"
 #include "screens/collection/character_stats.h"
 #include "screens/collection/collection_detail.h"
@@ -58,15 +60,34 @@ void UIPageController::OpenEventBattleEnd(bool victory) {
     eventBattleEnd->RequestPage(victory);
 }
 
+void UIPageController::OpenLeaderboard(bool isModal) {
+    if (leaderboard->IsRequestedOrVisible()) return;
+    if (isModal) {
+        leaderboard->ShowModal();
+    } else {
+        leaderboard->RequestPage();
+    }
+}
+
+void UIPageController::OpenSelectAvatar(bool isModal) {
+    if (selectAvatar->IsRequestedOrVisible()) return;
+    if (isModal) {
+        selectAvatar->ShowModal();
+    } else {
+        selectAvatar->RequestPage();
+    }
+}
+
 // The end of an arena event.
 
 bool UIPageController::CanOpenEndOfEventScreen() const {
-    // TODO(screens): also wait while the leaderboard page is visible or requested
-    return GameMode().RunState() == RunState::Menu && !Tutorial().IsActive() && !lootboxes->IsRequestedOrVisible();
+    return GameMode().RunState() == RunState::Menu && !leaderboard->IsRequestedOrVisible() && !Tutorial().IsActive() &&
+           !lootboxes->IsRequestedOrVisible();
 }
 
 void UIPageController::OpenEndOfEvent() {
     if (endOfEvent->IsRequestedOrVisible()) return;
+    if (leaderboard->IsVisible()) leaderboard->Close();
     if (!CanOpenEndOfEventScreen()) {
         OpenWhen([this] { return CanOpenEndOfEventScreen(); }, [this] { endOfEvent->RequestPage(); });
         return;

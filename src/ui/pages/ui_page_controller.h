@@ -55,6 +55,8 @@ struct GameSurvey;
 class UIPage_EventBattleEnd;
 class UIPage_EndOfEvent;
 class UIPage_EventPickOpponent;
+class UIPage_Leaderboard;
+class UIPage_SelectAvatar;
 
 class UIPageController : public UIBehaviour {
 public:
@@ -116,10 +118,14 @@ public:
     // The arena's choice of a rival, and the result of its battle: opened before the rating changes.
     void OpenPickOpponent();
     void OpenEventBattleEnd(bool victory);
-    // TODO(screens): the arena's other pages and their entry points: OpenLeaderboard, OpenSelectAvatar
+    // The ranking, and the choice of the player's head. Each does nothing while its page is up or coming; stacked
+    // when `isModal`, else requested.
+    void OpenLeaderboard(bool isModal);
+    void OpenSelectAvatar(bool isModal);
 
-    // The end of an arena event: its final place and reward. Outside the menu, during a tutorial step or while the
-    // lootbox opening is up, it waits until the end-of-event screen may open.
+    // The end of an arena event: its final place and reward. It closes the leaderboard. Outside the menu, during a
+    // tutorial step or while the leaderboard or the lootbox opening is up, it waits until the end-of-event screen may
+    // open.
     void OpenEndOfEvent();
     bool CanOpenEndOfEventScreen() const;
 
@@ -176,6 +182,8 @@ public:
     Ref<UIPage_EventPickOpponent> eventPickOpponent;
     Ref<UIPage_EventBattleEnd> eventBattleEnd;
     Ref<UIPage_EndOfEvent> endOfEvent;
+    Ref<UIPage_Leaderboard> leaderboard;
+    Ref<UIPage_SelectAvatar> selectAvatar;
     std::vector<Ref<UIPage>> pages; // those to initialise
     Ref<Animator> animator;         // the background's; may be none
     Ref<Node> backgroundFlair;      // may be none

@@ -1,6 +1,8 @@
 #include "screens/arena/battle_end_page.h"
 #include "screens/arena/end_of_event_page.h"
+#include "screens/arena/leaderboard_page.h"
 #include "screens/arena/pick_opponent_page.h"
+#include "screens/arena/select_avatar_page.h"
 #include "screens/battle_pass/battle_pass_pages.h"
 #include "screens/collection/character_stats.h"
 #include "screens/collection/collection_detail.h"
@@ -95,5 +97,8 @@ UIPageController& BuildPages(Node& node) {
     controller.eventPickOpponent = AddPage(controller, "EventPickOpponent", BuildEventPickOpponentPage);
     controller.eventBattleEnd = AddPage(controller, "EventBattleEnd", BuildEventBattleEndPage);
     controller.endOfEvent = AddPage(controller, "EndOfEvent", BuildEndOfEventPage);
+    // The avatar choice stacks over the leaderboard, which clears it when it closes.
+    controller.selectAvatar = AddPage(controller, "SelectAvatar", BuildSelectAvatarPage);
+    controller.leaderboard = AddPage(controller, "Leaderboard", BuildLeaderboardPage);
     return controller;
 }

@@ -168,8 +168,7 @@ void UIPage_CharacterSelection::FinishedSlotSequence() {
             RefreshOfferStates();
         }
     } else if (finishedSlots + 1 == count) {
-        // TODO(tutorial): from here the rigged-selection steps may force their card (ForceCharacterSelection) and point
-        // the hand at TryGetCharacterButton
+        // All but the last card have stopped: the tutorial may point at one.
         tutorialLock = false;
     }
 }

@@ -40,5 +40,8 @@ private:
     MenuState menuState = MenuState::None;
 };
 
+// The strip's height; the quest art places its middle. Screens under it keep clear of it.
+inline constexpr float questStripHeight = 250;
+
 // The strip, across the top of its parent, with a card for every place that a quest can take.
 UI_QuestController& BuildQuestStrip(Node& parent, int places);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr Vector2 questCard{330, 250};
+constexpr Vector2 questCard{330, questStripHeight};
 
 // Each shown state lays the card out anew: the bar, the claim, the countdown or the lock.
 AnimationClip QuestCardParts(bool progress, bool claim, bool countdown, bool lock) {

@@ -263,11 +263,13 @@ TEST_F(CharacterTest, FiguresFromOneReferenceKeepItLoadedUntilTheLastGoes) {
     Step(2);
     EXPECT_TRUE(failed);
     EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("could not find the correct Reference for Level 4")));
+    // Screens of the game may show this head already.
+    const int headsBefore = Assets::UseCount(unit.characterSkins[0].referenceHead().id);
     unit.InstantiateAsyncCharacterHead(holder, true);
     ::InstantiateAsyncCharacterHead(unit, holder, 9);
     Step(2);
     EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("could not find the correct Skin for skin index 9")));
-    EXPECT_EQ(Assets::UseCount(unit.characterSkins[0].referenceHead().id), 1);
+    EXPECT_EQ(Assets::UseCount(unit.characterSkins[0].referenceHead().id), headsBefore + 1);
     EXPECT_TRUE(unit.GetUICharacterPreview());
 }
 

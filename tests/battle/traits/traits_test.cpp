@@ -2,6 +2,8 @@
 
 #include "battle/grid/dynamic_grid.h"
 #include "battle/presentation/character.h"
+#include "battle/presentation/particle_pools.h"
+#include "battle/projectiles/projectile.h"
 #include "battle/traits/legendary/super_shield_projectile.h"
 #include "battle/traits/trait.h"
 #include "battle/traits/traits_controller.h"
@@ -234,6 +236,24 @@ TEST_F(TraitsTest, UnitsBroughtInFromTheBenchCopyShieldAndJump) {
     EXPECT_EQ(copy.Damage(), ally.Damage() / 2);
 }
 
+TEST_F(TraitsTest, TheCopyBorrowsItsLookFromThePoolAndGivesItBack) {
+    const LoopingParticlePool& looks = *game->Effects().cloneEffectPool;
+    field->AddPlayer(E_DeadPuddle, {0, 0});
+    AddDummy({7, 5});
+    for (const bool clearTheField : {false, true}) {
+        StartBattle();
+        ASSERT_TRUE(RunUntil([&] { return looks.ActiveCount() == 1; }, 2));
+        EXPECT_EQ(looks.InactiveCount(), 0);
+        if (clearTheField) {
+            Roster().ClearPlayerPawns();
+        } else {
+            game->GameMode().SetRunState(RunState::WinningSequence);
+        }
+        EXPECT_TRUE(RunUntil([&] { return looks.ActiveCount() == 0 && looks.InactiveCount() == 1; }, 3));
+        Roster().ResetPlayerPawns();
+    }
+}
+
 TEST_F(TraitsTest, AJumperFreesItsLandingWhenItGoesAndStaysWhenThereIsNone) {
     field->AddPlayer(C_Ninja, {1, 5});
     Prepare();
@@ -338,6 +358,30 @@ TEST_F(TraitsTest, StunsShortenAndARenewedTauntBindsToItsNewSource) {
         EXPECT_EQ(victim.AI().Target(), taunter);
         ASSERT_TRUE(RunUntil([&] { return !victim.IsTaunted(); }));
     }
+}
+
+TEST_F(TraitsTest, AChainThatLosesItsShotIsNotTakenUpByTheNextShotFromThePool) {
+    Pawn& nurse = field->AddPlayer(R_JollyNurse, {3, 2});
+    Pawn& struck = AddDummy({4, 2});
+    Pawn& next = AddDummy({5, 2});
+    const Pawn& beyond = AddDummy({7, 2}); // in reach of the second only
+    StartBattle();
+    Ref<Projectile> jump;
+    ASSERT_TRUE(RunUntil([&] {
+        for (Projectile* shot : AllShown<Projectile>()) {
+            if (shot->Target() == &next) jump = *shot;
+        }
+        return static_cast<bool>(jump);
+    }));
+    nurse.isStunned = true;
+    next.KillSelf();
+    ASSERT_TRUE(RunUntil([&] { return !jump->GetNode().IsActiveSelf(); }));
+
+    bool reused = false;
+    for (int shots = 0; shots < 8 && !reused; ++shots) reused = &nurse.ShootProjectile(&struck, 0) == jump.Get();
+    ASSERT_TRUE(reused);
+    Run(2);
+    EXPECT_EQ(Lost(beyond), 0);
 }
 
 TEST_F(TraitsTest, ALateHandleCannotEndSomebodyElsesEffect) {

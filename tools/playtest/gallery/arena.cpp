@@ -1,7 +1,8 @@
 // The arena tab: the rank banner, the rating, the energy and its refill, the hero roll and the challenge; the end of
 // an event.
+#include "driver/arena.h"
+
 #include "battle/world/world_controller.h"
-#include "driver/lessons.h"
 #include "gallery/gallery.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
@@ -16,32 +17,6 @@
 
 namespace {
 
-EventGameMode& EnterArena(Driver& driver) {
-    driver.WaitForGame();
-    CompleteShopLessons(*GameController::Current()->tutorial);
-    driver.Restart();
-    driver.WaitForGame();
-    GameController& game = *GameController::Current();
-    GameModeController& modes = game.GameMode();
-    modes.SetRunState(RunState::Menu);
-    modes.campaignGameMode->SetUnlockedStage(2);
-    driver.Wait(0.1f);
-    for (int run = 0; run < 2; ++run) {
-        modes.HandleRunLost();
-        driver.Wait(0.1f);
-    }
-    driver.Wait(1);
-    // The runs make the first offer due, and it comes up in the menu first.
-    const UIPage_OfferScreen& offer = *game.uiController->uiPages->offerScreen;
-    if (offer.IsVisible()) {
-        driver.Tap(offer.outsideButton->GetNode());
-        driver.Wait(1);
-    }
-    driver.Tap("Events");
-    driver.Wait(1.5f);
-    return *modes.eventGameMode;
-}
-
 void ShowArena(Driver& driver, Album& album) {
     EventGameMode& arena = EnterArena(driver);
     album.Take("hub");
@@ -51,6 +26,10 @@ void ShowArena(Driver& driver, Album& album) {
     arena.onChangedEnergy.Invoke();
     driver.Wait(0.5f);
     album.Take("hub-rolled");
+    // Energy is missing: it comes back in time, or at once for a video.
+    arena.ConsumeEnergy(arena.Settings().energyRv.energyPerRv);
+    driver.Wait(1);
+    album.Take("hub-energy-video");
     driver.Tap("Challenge/Button");
     driver.Wait(1);
     album.Take("pick-opponent");

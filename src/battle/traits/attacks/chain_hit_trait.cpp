@@ -17,9 +17,10 @@ void ChainHitTrait::HandleAttackStarts() {
 }
 
 void ChainHitTrait::HandleBeforeAttackHits() {
-    auto chain = std::ranges::find(chainHitProjectiles, projectile, &ChainHitProjectile::activeProjectile);
+    const auto arrived = projectile ? PoolHandle<Projectile>(*projectile) : PoolHandle<Projectile>();
+    auto chain = std::ranges::find(chainHitProjectiles, arrived, &ChainHitProjectile::activeProjectile);
     if (chain == chainHitProjectiles.end()) {
-        chain = std::ranges::find(chainHitProjectiles, Ref<Projectile>(), &ChainHitProjectile::activeProjectile);
+        chain = std::ranges::find(chainHitProjectiles, PoolHandle<Projectile>(), &ChainHitProjectile::activeProjectile);
     }
     if (chain == chainHitProjectiles.end()) return;
     if (++chain->hitCount < settings.maxChain && TryJump(*chain)) return;
@@ -67,8 +68,8 @@ bool ChainHitTrait::TryJump(ChainHitProjectile& chain) const {
     if (!next) return false;
 
     chain.targetList.emplace_back(next);
-    chain.activeProjectile = owner->ShootProjectileFromSocket(
+    chain.activeProjectile = PoolHandle<Projectile>(owner->ShootProjectileFromSocket(
         *struck->GetCharacter()->projectileHitSocket, ChainProjectile(*owner->GetCharacter()), next,
-        settings.JumpDamage(owner->Damage(), chain.hitCount), true);
+        settings.JumpDamage(owner->Damage(), chain.hitCount), true));
     return true;
 }

@@ -13,8 +13,8 @@ public:
 private:
     // One attack's chain. That of a cancelled attack stays, and a later hit takes it up.
     struct ChainHitProjectile {
-        std::vector<Ref<Pawn>> targetList; // all that it has aimed at, the latest last
-        Ref<Projectile> activeProjectile;  // none until the first jump
+        std::vector<Ref<Pawn>> targetList;       // all that it has aimed at, the latest last
+        PoolHandle<Projectile> activeProjectile; // none until the first jump; a shot back in its pool is no longer it
         int hitCount = 0;
     };
 

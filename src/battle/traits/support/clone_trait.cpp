@@ -4,16 +4,30 @@
 
 #include "battle/grid/dynamic_grid.h"
 #include "battle/presentation/character.h"
+#include "battle/presentation/effect_controller.h"
+#include "battle/presentation/particle_pools.h"
 #include "battle/units/pawns_controller.h"
+#include "engine/particles/particle_system.h"
 #include "game/root/game_controller.h"
 
 namespace {
 
+// The look goes back to its pool however the copy goes, before its rig does.
+void LendCloneLook(Pawn& clone, Node& socket) {
+    const Ref<LoopingParticlePool> pool = clone.Effects().cloneEffectPool;
+    if (!pool) return;
+    const Ref<ParticleSystem> look = pool->Activate();
+    LoopingParticlePool::SetParent(*look, socket);
+    clone.onDestroyed.AddListener(pool.Get(), [pool, look] {
+        if (pool && look) pool->Deactivate(*look);
+    });
+}
+
 Sequence DressAsClone(Ref<Pawn> clone, const CloneSettings* settings) {
     while (!clone->CharacterReady()) co_await NextFrame();
     Character& rig = *clone->GetCharacter();
+    if (Node* root = rig.GetSocket(CharacterSocket::Root)) LendCloneLook(*clone, *root);
     rig.ActivateSaturatedColor(settings->cloneSaturatedColor, settings->cloneSaturatedColorBrightness);
-    if (settings->cloneEffect) Instantiate(settings->cloneEffect.Get(), rig.GetSocket(CharacterSocket::Root));
 }
 
 bool IsSeenDying(const Pawn& pawn) {

@@ -1,0 +1,254 @@
+#include "tutorial/steps/quest_steps.h"
+
+#include "economy/battle_pass/battle_pass_controller.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/logging/dev_log.h"
+#include "game/settings/game_settings.h"
+#include "modes/quests/campaign_quest_controller.h"
+#include "modes/quests/quest_system.h"
+#include "screens/battle_pass/battle_pass_pages.h"
+#include "screens/battle_pass/battle_pass_widgets.h"
+#include "tutorial/steps/menu_step_elements.h"
+#include "tutorial/tutorial_controller.h"
+#include "tutorial/ui_tutorial.h"
+#include "ui/hud/ui_hud.h"
+#include "ui/kit/controls.h"
+#include "ui/menu/bottom_ui.h"
+#include "ui/menu/main_menu.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/quests/quest_controller.h"
+#include "ui/quests/quest_visuals.h"
+#include "ui/shell/ui_controller.h"
+
+// The first quests
+
+FTUE_LaunchFirstQuestTutorial::FTUE_LaunchFirstQuestTutorial() {
+    analyticsName = "LaunchFirstQuest";
+    tutorialOrder = 1;
+}
+
+void FTUE_LaunchFirstQuestTutorial::OnInitialize() {
+    FTUE_BaseStartQuests::OnInitialize();
+    settings = GameSettings().tutorialSettings->firstQuest;
+}
+
+bool FTUE_LaunchFirstQuestTutorial::CanStart() {
+    return Controller().FTUE_LaunchFirstQuest() != TutorialState::Completed;
+}
+
+void FTUE_LaunchFirstQuestTutorial::CheckStateOnLoad() {
+    if (TutorialController::IsCompleted(Controller().FTUE_LaunchFirstQuest())) currentState = State::Done;
+}
+
+void FTUE_LaunchFirstQuestTutorial::Save() {
+    Controller().SetFTUE_LaunchFirstQuest(TutorialState::Completed);
+}
+
+// Claiming a quest
+
+FTUE_CompleteQuest::FTUE_CompleteQuest() {
+    // Only the first of the tutorial's quests may be claimed while this one is pointed at.
+    blockedElements = MenuNavigationExcept({Element::Quests});
+    blockedElements.push_back(Element::OtherThanFirstTutorialQuest);
+    analyticsName = "CompleteQuest";
+    tutorialOrder = 9;
+}
+
+void FTUE_CompleteQuest::OnInitialize() {
+    FTUE_BasePressButton::OnInitialize();
+    const TutorialSettings::CompleteQuestSettings& record = GetSettings();
+    pressButtonSettings = record;
+    questToComplete = record.questToComplete;
+}
+
+const TutorialSettings::CompleteQuestSettings& FTUE_CompleteQuest::GetSettings() const {
+    return GameSettings().tutorialSettings->completeQuest;
+}
+
+TutorialState FTUE_CompleteQuest::SavedState() const {
+    return Controller().FTUE_QuestCompleted();
+}
+
+void FTUE_CompleteQuest::SaveCompleted() {
+    Controller().SetFTUE_QuestCompleted(TutorialState::Completed);
+}
+
+void FTUE_CompleteQuest::CheckStateOnLoad() {
+    if (TutorialController::IsCompleted(SavedState())) currentState = State::Done;
+}
+
+void FTUE_CompleteQuest::Save() {
+    SaveCompleted();
+}
+
+bool FTUE_CompleteQuest::CanStart() {
+    if (UI().MenuButtons().CurrentState() != MenuState::Stages) return false;
+    const CampaignQuestController& quests = Quests().Campaign();
+    if (!quests.IsTutorialQuestInProgress() || UIPages().IsShowingPage()) return false;
+    const QuestState* quest = quests.GetQuestState(questToComplete);
+    if (!quest) {
+        canComplte = true;
+        DevLog::LogWarning("",
+                           "We tried to complete a quest that was not there or was already completed in a state "
+                           "that should not be possible, we will autocomplete the tutorial");
+        return true;
+    }
+    return quest->CanComplete();
+}
+
+void FTUE_CompleteQuest::ChangeToActive() {
+    if (canComplte) return;
+    pointing = StartSequence(PointAtClaim());
+}
+
+Sequence FTUE_CompleteQuest::PointAtClaim() {
+    // The strip fills its places as the stage screen opens.
+    UI_QuestController& strip = *UI().hud->topUI->quests;
+    const QuestID id = questToComplete;
+    const auto shown = [&strip, id] { return strip.GetQuestVisual(id) != nullptr; };
+    co_await Until(shown);
+
+    UI_QuestVisuals& visual = *strip.GetQuestVisual(id);
+    questVisual = visual;
+    button = *visual.claimButton;
+    claim.Watch(*this, *visual.claimButton);
+    FTUE_BasePressButton::ChangeToActive();
+    if (pressButtonSettings.useHand) TutorialUI().PlaceUIHand(visual.fillbarImage->GetNode());
+
+    const auto pressed = [this] { return claim.Pressed(); };
+    co_await Until(pressed);
+    claim.Stop();
+    canComplte = true;
+}
+
+void FTUE_CompleteQuest::ChangeToDone() {
+    pointing.Stop();
+    claim.Stop();
+    FTUE_BasePressButton::ChangeToDone();
+}
+
+FTUE_CompleteQuest_2::FTUE_CompleteQuest_2() {
+    blockedElements = MenuNavigationExcept({Element::Quests});
+    analyticsName = "CompleteQuest_2";
+    tutorialOrder = 15;
+}
+
+const TutorialSettings::CompleteQuestSettings& FTUE_CompleteQuest_2::GetSettings() const {
+    return GameSettings().tutorialSettings->completeQuest_2;
+}
+
+TutorialState FTUE_CompleteQuest_2::SavedState() const {
+    return Controller().FTUE_QuestCompleted_2();
+}
+
+void FTUE_CompleteQuest_2::SaveCompleted() {
+    Controller().SetFTUE_QuestCompleted_2(TutorialState::Completed);
+}
+
+// The battle pass
+
+FTUE_BattlePass::FTUE_BattlePass() {
+    blockedElements = MenuNavigationExcept({Element::BattlePassTopBar, Element::BattlePassMilestones});
+    analyticsName = "BattlePass";
+    tutorialOrder = 16;
+}
+
+void FTUE_BattlePass::OnInitialize() {
+    FTUE_BasePressButton::OnInitialize();
+    settings = GameSettings().tutorialSettings->battlePass;
+    pressButtonSettings = settings.button1;
+}
+
+void FTUE_BattlePass::CheckStateOnLoad() {
+    if (TutorialController::IsCompleted(Controller().FTUE_BattlePass())) currentState = State::Done;
+}
+
+void FTUE_BattlePass::Save() {
+    Controller().SetFTUE_BattlePass(TutorialState::Completed);
+}
+
+bool FTUE_BattlePass::CanStart() {
+    if (UI().mainMenu->IsProcessingMenuChange()) return false;
+    if (UI().MenuButtons().CurrentState() != MenuState::Stages || UIPages().IsShowingPage()) return false;
+    if (!BattlePass().IsSeasonActive() || Quests().Campaign().IsTutorialQuestInProgress()) return false;
+    int index = -1;
+    return BattlePass().HasUnclaimedReward(BattlePassRewardType::Free, index);
+}
+
+void FTUE_BattlePass::ChangeToActive() {
+    guide = StartSequence(Guide());
+}
+
+bool FTUE_BattlePass::MilestonesSettled() const {
+    const UIPage_BattlePassMilestones& page = *UIPages().battlePassMilestones;
+    return page.IsVisible() && !page.IsBusy() && !page.IsScrolling() && !page.IsAnimating() && !page.PingId();
+}
+
+Sequence FTUE_BattlePass::Guide() {
+    co_await Seconds(settings.activationDelay);
+    UIPage_BattlePassMilestones& page = *UIPages().battlePassMilestones;
+    if (!page.IsRequestedOrVisible()) {
+        UI_BattlePassTopBar& bar = *UI().hud->topUI->battlePassTopBar;
+        pressButtonSettings = settings.button1;
+        focusTransform = *bar.particleAttractor;
+        button = *bar.button;
+        FTUE_BasePressButton::ChangeToActive();
+        topBar.Watch(*this, *bar.button);
+        const auto opened = [this, &page] { return topBar.Pressed() || page.IsRequestedOrVisible(); };
+        co_await Until(opened);
+        topBar.Stop();
+        HideTutorialUI();
+    }
+
+    const auto settled = [this] { return MilestonesSettled(); };
+    co_await Until(settled);
+    int index = -1;
+    BattlePass().HasUnclaimedReward(BattlePassRewardType::Free, index);
+    UI_BattlePassMilestoneReward* reward = page.GetFreeReward(index);
+    if (!reward) {
+        // Claimed meanwhile: there is nothing left to show.
+        tutorialCompleted = true;
+        co_return;
+    }
+    page.scrollRect->StopMovement();
+    page.scrollRect->vertical = false;
+    scrollLocked = true;
+
+    pressButtonSettings = settings.button2;
+    button = *reward->claimButton;
+    altButton = reward->infoButton;
+    focusTransform = reward->GetNode();
+    const auto& hint = pressButtonSettings;
+    if (hint.useHand) TutorialUI().PlaceUIHand(reward->claimButton->GetNode());
+    if (hint.useFocus) TutorialUI().PlaceUIFocus(reward->GetNode(), hint.focusSize.x, hint.focusSize.y);
+    if (hint.useText) TutorialUI().ShowText(hint.textContent, hint.textPosition.x, hint.textPosition.y);
+    claimButton.Watch(*this, *reward->claimButton);
+    infoButton.Watch(*this, *reward->infoButton);
+
+    const auto pressed = [this] { return claimButton.Pressed() || infoButton.Pressed(); };
+    co_await Until(pressed);
+    UnlockScrolling();
+    StopListening();
+    HideTutorialUI();
+    tutorialCompleted = true;
+}
+
+void FTUE_BattlePass::StopListening() {
+    topBar.Stop();
+    claimButton.Stop();
+    infoButton.Stop();
+}
+
+void FTUE_BattlePass::UnlockScrolling() {
+    if (!scrollLocked) return;
+    scrollLocked = false;
+    if (UIPage_BattlePassMilestones* page = UIPages().battlePassMilestones.Get()) page->scrollRect->vertical = true;
+}
+
+void FTUE_BattlePass::ChangeToDone() {
+    guide.Stop();
+    StopListening();
+    UnlockScrolling();
+    // Whichever phase it ended in.
+    HideTutorialUI();
+}

@@ -1,0 +1,262 @@
+// The lessons of the menus, walked by taps from the save in which each begins: the tutorial's quests and their claims,
+// the upgrade, the star reward and the way back into a run, the battle pass and the traits.
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "driver/on_screen.h"
+#include "economy/battle_pass/battle_pass_controller.h"
+#include "game/cards/card_collection_controller.h"
+#include "game/cards/card_collection_data.h"
+#include "game/cards/cards_controller.h"
+#include "game/cards/unit_card.h"
+#include "game/currencies/currency.h"
+#include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "game/settings/game_settings.h"
+#include "modes/quests/campaign_quest_controller.h"
+#include "modes/quests/quest_system.h"
+#include "screens/battle_pass/battle_pass_pages.h"
+#include "screens/battle_pass/battle_pass_widgets.h"
+#include "screens/collection/character_stats.h"
+#include "screens/collection/collection.h"
+#include "screens/collection/collection_detail.h"
+#include "screens/collection/unit_skins.h"
+#include "screens/lootbox/lootbox_opening_ui.h"
+#include "tutorial/tutorial.h"
+#include "tutorial/tutorial_controller.h"
+#include "tutorial/tutorial_focus.h"
+#include "tutorial/tutorial_settings.h"
+#include "tutorial/ui_tutorial.h"
+#include "ui/hud/ui_hud.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/smart_controls.h"
+#include "ui/menu/bottom_ui.h"
+#include "ui/menu/main_menu.h"
+#include "ui/menu/sidebar.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/quests/quest_controller.h"
+#include "ui/quests/quest_visuals.h"
+#include "ui/shell/ui_controller.h"
+#include "ui/traits/trait_display.h"
+#include "ui/traits/trait_info_page.h"
+#include "ui/worlds/stage_select.h"
+#include "ui/worlds/world_select.h"
+
+namespace {
+
+class MenuLessonsJourney : public testing::Test {
+protected:
+    MenuLessonsJourney() : driver(DriverOptions{.tutorial = true}) {}
+
+    static GameController& Root() { return *GameController::Current(); }
+    static TutorialController& Lessons() { return *Root().tutorial; }
+    static UIController& Ui() { return *Root().uiController; }
+    static UIPageController& Pages() { return *Ui().uiPages; }
+    static CampaignQuestController& CampaignQuests() { return Root().quests->Campaign(); }
+    static const TutorialSettings& Authored() { return *Root().GameSettings().tutorialSettings; }
+
+    // The lessons of the other groups, which these tests leave out.
+    static void CompleteOtherLessons(TutorialController& tutorial) {
+        constexpr auto done = TutorialState::Completed;
+        tutorial.SetFTUE_RiggedCharacterSelection_1(done);
+        tutorial.SetFTUE_RiggedCharacterSelection_2(done);
+        tutorial.SetFTUE_StartBattle_1(done);
+        tutorial.SetFTUE_StartBattle_2(done);
+        tutorial.SetFTUE_StartBattle_3(done);
+        tutorial.SetFTEU_PlacementTutorial(done);
+        tutorial.SetFTUE_MergeTutorial(done);
+        tutorial.SetFTUE_DuplicatesTutorial(done);
+        tutorial.SetFTUE_TapPawn(done);
+        tutorial.SetFTUE_SetupTutorial(done);
+        tutorial.SetFTUE_ShopUnlock(done);
+        tutorial.SetFTUE_ShopBuyChest(done);
+        tutorial.SetFTUE_MultiplayerEventLeaderboard(done);
+        tutorial.SetFTUE_MultiplayerEventRollHeroes(done);
+        tutorial.SetFTUE_MultiplayerEventChallengeRivals(done);
+        tutorial.SetFTUE_MultiplayerEventQuests(done);
+    }
+
+    // A new game as far as its first quests, saved with the lessons that `completeEarlier` marks done, and started
+    // again in the menu.
+    void StartAt(const std::function<void(TutorialController&)>& completeEarlier) {
+        driver.Launch();
+        driver.WaitForGame();
+        driver.WaitUntil([] { return Lessons().FTUE_LaunchFirstQuest() == TutorialState::Completed; },
+                         "the tutorial's quests");
+        CompleteOtherLessons(Lessons());
+        completeEarlier(Lessons());
+        Root().SaveData();
+        driver.Restart();
+        driver.WaitForGame();
+        Root().GameMode().SetRunState(RunState::Menu);
+        driver.Wait(1);
+    }
+
+    void ShowStages() {
+        Ui().MenuButtons().SetMenuState(MenuState::Stages);
+        driver.Wait(1);
+    }
+
+    static std::string Running() { return Lessons().CurrentActiveTutrorial(); }
+
+    void WaitForLesson(std::string_view name) {
+        driver.WaitUntil([name] { return Running() == name; }, name);
+        driver.Wait(1.5f); // the guidance fades in
+    }
+
+    void WaitUntilNoLesson() {
+        driver.WaitUntil([] { return !Lessons().IsActive(); }, "the end of the lesson");
+    }
+
+    // A tap on the shade, away from the cut-out.
+    void TapElsewhere() {
+        driver.Tap(Vector2(40, 600));
+        driver.Wait(0.5f);
+    }
+
+    static UI_QuestVisuals& QuestCard(QuestID id) {
+        UI_QuestVisuals* card = Ui().hud->topUI->quests->GetQuestVisual(id);
+        if (!card) throw std::logic_error("no card shows the quest");
+        return *card;
+    }
+
+    static void ReachGoal(QuestID id) {
+        const QuestState& quest = *CampaignQuests().GetQuestState(id);
+        const auto type = id == QuestID::WinBattles ? QuestProgressType::BattleWon : QuestProgressType::EnemyDefeated;
+        CampaignQuests().UpdateQuests({.type = type, .progressAmount = quest.goal - quest.progress});
+    }
+
+    // Taps through a chest until it has gone.
+    void OpenChest() {
+        LootboxOpeningUI& chest = *Pages().lootboxes;
+        driver.WaitUntil([&] { return chest.IsVisible(); }, "the chest");
+        for (int tap = 0; tap < 80 && chest.IsRequestedOrVisible(); ++tap) {
+            if (OnScreen::Aim(chest.claimButton->GetNode()).position) {
+                driver.Tap(chest.claimButton->GetNode());
+            } else {
+                driver.Tap(Vector2(270, 700));
+            }
+            driver.Wait(0.8f);
+        }
+        ASSERT_FALSE(chest.IsRequestedOrVisible());
+        driver.Wait(0.5f);
+    }
+
+    static bool ShowsGuidance() {
+        UI_Tutorial& overlay = *Ui().tutorial;
+        return overlay.UI_textTransform->GetNode().IsActiveInHierarchy() ||
+               overlay.UI_focus->GetNode().IsActiveInHierarchy();
+    }
+
+    static UIPage_CollectionDetail& Detail() { return *Pages().collectionDetail; }
+
+    Driver driver;
+};
+
+TEST_F(MenuLessonsJourney, ANewGameStartsOnTheTutorialsQuestsAloneAndNormalOnesFollowTheLastClaim) {
+    driver.Launch();
+    driver.WaitForGame();
+    driver.WaitUntil([] { return Lessons().FTUE_LaunchFirstQuest() == TutorialState::Completed; },
+                     "the tutorial's quests");
+    std::vector<QuestID> ids;
+    for (const QuestState& quest : CampaignQuests().ActiveQuests()) {
+        EXPECT_TRUE(quest.isTutorial);
+        ids.push_back(quest.questID);
+    }
+    EXPECT_THAT(ids, testing::ElementsAre(QuestID::WinBattles, QuestID::DefeatEnemies));
+
+    // Both claimed, outside any lesson: the authored first quests come in.
+    ReachGoal(QuestID::WinBattles);
+    ReachGoal(QuestID::DefeatEnemies);
+    ASSERT_TRUE(CampaignQuests().TryCompleteQuest(QuestID::WinBattles, nullptr));
+    driver.Wait(0.5f);
+    ASSERT_EQ(CampaignQuests().ActiveQuests().size(), 1u);
+    ASSERT_TRUE(CampaignQuests().TryCompleteQuest(QuestID::DefeatEnemies, nullptr));
+    ASSERT_FALSE(CampaignQuests().ActiveQuests().empty());
+    for (const QuestState& quest : CampaignQuests().ActiveQuests()) EXPECT_FALSE(quest.isTutorial);
+}
+
+TEST_F(MenuLessonsJourney, TheFirstClaimLeadsThroughTheUpgradeAndTheStarRewardIntoTheSecondRun) {
+    StartAt([](TutorialController&) {});
+    // The first run made a two-star hero of the forced pick.
+    const CardID hero = Authored().upgradeTutorial.unitToUpgrade;
+    Ui().Cards().GetCard(hero)->SetStarVariantSeen(2);
+    ReachGoal(QuestID::WinBattles);
+    ShowStages();
+
+    WaitForLesson("FTUE_CompleteQuest");
+    EXPECT_TRUE(OnScreen::ShowsText(Authored().completeQuest.textContent));
+    EXPECT_FALSE(OnScreen::CanTap("Collection"));
+    TapElsewhere();
+    EXPECT_EQ(Running(), "FTUE_CompleteQuest");
+    // Only the first quest may be claimed meanwhile.
+    EXPECT_TRUE(CampaignQuests().IsTutorialBlocking(QuestID::DefeatEnemies));
+    EXPECT_FALSE(CampaignQuests().IsTutorialBlocking(QuestID::WinBattles));
+
+    const std::int64_t coins = Ui().MediumCurrency().Current();
+    driver.Tap(QuestCard(QuestID::WinBattles).claimButton->GetNode());
+    WaitUntilNoLesson();
+    EXPECT_EQ(Lessons().FTUE_QuestCompleted(), TutorialState::Completed);
+    OpenChest();
+    EXPECT_GT(Ui().MediumCurrency().Current(), coins);
+
+    // The chest paid for the upgrade.
+    WaitForLesson("FTUE_UpgradeTutorial");
+    EXPECT_TRUE(OnScreen::ShowsText(Authored().upgradeTutorial.goToCollectionText));
+    EXPECT_FALSE(OnScreen::CanTap("Worlds"));
+    TapElsewhere();
+    driver.Tap("Collection");
+    driver.Wait(1.5f);
+    CollectionItem& row = *Ui().Collection().GetCardItem(hero);
+    driver.Tap(row.SelectButton()->GetNode());
+    driver.Wait(1.5f);
+    ASSERT_EQ(Detail().CurrentlyViewing(), hero);
+    EXPECT_TRUE(OnScreen::ShowsText(Authored().upgradeTutorial.textContent));
+    const int level = Ui().Cards().GetUnitCard(hero, false)->Level();
+    driver.Tap(Detail().statistics->upgrade->upgradeButtonActive->GetNode());
+    WaitUntilNoLesson();
+    EXPECT_EQ(Ui().Cards().GetUnitCard(hero, false)->Level(), level + 1);
+    EXPECT_EQ(Lessons().FTUE_UpgradeTutorial(), TutorialState::Completed);
+    UIPage_CharacterStats& stats = *Pages().characterStats;
+    while (stats.IsRequestedOrVisible()) {
+        driver.Tap(Vector2(270, 1100));
+        driver.Wait(0.5f);
+    }
+
+    // The hero's page is still up, on the hero with the star reward.
+    WaitForLesson("FTUE_UnitVariantClaim");
+    EXPECT_TRUE(OnScreen::ShowsText(Authored().unitVariantClaim.mergeRewardText));
+    TapElsewhere();
+    UI_UnitStarVariantEntry& entry = *Detail().starVariants->GetClaimableVariant();
+    const std::int64_t before = Ui().HardCurrency().Current() + Ui().MediumCurrency().Current();
+    driver.Tap(entry.claimButton->GetNode());
+    driver.Wait(2.5f);
+    EXPECT_GT(Ui().HardCurrency().Current() + Ui().MediumCurrency().Current(), before);
+    EXPECT_EQ(Running(), "FTUE_UnitVariantClaim");
+    driver.Tap(Detail().closeButton->GetNode());
+    WaitUntilNoLesson();
+    EXPECT_FALSE(Detail().IsRequestedOrVisible());
+    EXPECT_EQ(Lessons().FTUE_UnitVariantClaim(), TutorialState::Completed);
+
+    // From the collection back to the stages, and on into the second run.
+    WaitForLesson("FTUE_PressWorldsButton");
+    EXPECT_TRUE(OnScreen::ShowsText(Authored().goToWorldsTutorial.textContent));
+    EXPECT_FALSE(OnScreen::CanTap("Collection"));
+    driver.Tap("Worlds");
+    driver.Wait(1.5f);
+    const MenuState menu = Ui().MenuButtons().CurrentState();
+    ASSERT_TRUE(menu == MenuState::Worlds || menu == MenuState::Stages);
+    if (menu == MenuState::Worlds) {
+        driver.Tap(Ui().WorldSelect().startButton->GetNode());
+        driver.Wait(1.5f);
+    }
+    ASSERT_EQ(Ui().MenuButtons().CurrentState(), MenuState::Stages);
+    EXPECT_EQ(Running(), "FTUE_PressWorldsButton");
+    driver.Tap(Ui().StageSelect().startButton->GetNode());
+    WaitUntilNoLesson();
+    EXPECT_EQ(Lessons().FTUE_GoToWorlds(), TutorialState::Completed);
+    EXPECT_NE(Root().GameMode().RunState(), RunState::Menu);
+    EXPECT_FALSE(ShowsGuidance());
+}
+
+} // namespace
