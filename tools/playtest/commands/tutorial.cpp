@@ -12,6 +12,8 @@ public:
     void DescribeOptions(CLI::App& commandLine) override {
         commandLine.add_flag("--interrupt", interrupt,
                              "Kill the game once within each lesson, and launch it again, as a phone may");
+        commandLine.add_option("--shot", shot, "Where to put a picture of the screen if it goes wrong")
+            ->type_name("FILE.png");
     }
 
     std::string Run(Playtest& playtest) override {
@@ -19,6 +21,7 @@ public:
         int interruptions = 0;
         DriverOptions options = playtest.options;
         options.tutorial = true;
+        options.graphics = !shot.empty();
         playtest.Attempt("tutorial", options, [&](Driver& driver) {
             StartAsANewPlayer(driver);
             Player player(driver);
@@ -37,8 +40,13 @@ public:
                 interruptions = lessons.Interruptions();
                 return lessons.AllLearnt();
             };
-            if (!player.PlayUntil(printNew, longestTutorial)) {
-                throw Stall("three hours of play did not get through the lessons; " + lessons.Describe());
+            try {
+                if (!player.PlayUntil(printNew, longestTutorial)) {
+                    throw Stall("three hours of play did not get through the lessons; " + lessons.Describe());
+                }
+            } catch (...) {
+                if (!shot.empty()) driver.Shot(shot);
+                throw;
             }
         });
         if (interrupt) fmt::print("interruptions={}\n", interruptions);
@@ -47,6 +55,7 @@ public:
 
 private:
     bool interrupt = false;
+    std::filesystem::path shot;
 };
 
 const Registered<CommandEntry> tutorialCommand(

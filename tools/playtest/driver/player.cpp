@@ -112,10 +112,11 @@ bool Player::Act() {
     if (TapIfThere("SampleVideo/Safe/Content/Close")) return true; // a video watched to its end
     if (guide.Act()) return true;
     UIPageController& pages = Pages();
+    // A box that arrives opens over whatever shows, a hero choice too.
+    if (pages.lootboxes->IsVisible()) return OpenTheBox();
     if (pages.newMerge->IsVisible()) return GoOnFromACelebration();
     if (pages.characterSelection->IsVisible()) return Pick();
     if (pages.benchFull->IsVisible()) return MakeRoom();
-    if (pages.lootboxes->IsVisible()) return OpenTheBox();
     if (pages.battleResults->IsVisible()) return TakeTheResults();
     if (pages.revivePrompt->IsVisible()) return TapIfThere("Video"); // else the countdown ends the run
     if (pages.IsShowingPage()) return AnswerThePage();
