@@ -14,6 +14,7 @@
 #include "game/settings/game_settings.h"
 #include "screens/battle_pass/battle_pass_pages.h"
 #include "screens/battle_pass/battle_pass_widgets.h"
+#include "screens/deals/daily_deals.h"
 #include "screens/lootbox/lootbox_info_page.h"
 #include "screens/shop/shop_pages.h"
 #include "ui/hud/ui_hud.h"
@@ -218,6 +219,30 @@ TEST_F(BattlePassJourney, AnUnlockWhileTheMilestonesAreOpenIsAnimatedAtOnceAndAS
     EXPECT_EQ(Milestones().MilestoneCount(), fewer);
     EXPECT_EQ(static_cast<int>(Milestones().Rows().size()), fewer);
     EXPECT_FALSE(Milestones().GetFreeReward(Milestones().MilestoneCount()));
+}
+
+// Each prize is drawn as the shop's deals draw theirs, a hero's cards too; a box keeps the tile's one info button.
+TEST_F(BattlePassJourney, EachPrizeShowsAsTheShopsDealsShowTheirsCardsIncluded) {
+    auto& milestones = Root().GameSettings().battlePass->milestones;
+    milestones.at(2).freeReward = RewardDefinition(CardID::C_Knight, 3);
+    Pass().StartNewSeason();
+    OpenMilestones();
+    const auto shown = [](const UI_BattlePassMilestoneReward& reward) {
+        std::vector<std::string> kinds;
+        for (const Ref<UI_BaseOfferEntryItem>& item : reward.entry->entryItems) {
+            if (item->GetNode().IsActiveSelf()) kinds.push_back(item->GetNode().Name());
+        }
+        return kinds;
+    };
+    ASSERT_TRUE(Pass().Milestones()[0].freeReward.reward.IsLootbox());
+    EXPECT_THAT(shown(RewardOf(0, free)), testing::ElementsAre("Lootbox"));
+    const auto* box = RewardOf(0, free).GetNode().GetInChildren<UI_OfferEntryLootbox>();
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->infoButton) << "no info button of the box's own";
+    EXPECT_TRUE(RewardOf(0, free).infoButton->GetNode().IsActiveSelf());
+    EXPECT_THAT(shown(RewardOf(1, free)), testing::ElementsAre("Currency"));
+    EXPECT_THAT(shown(RewardOf(2, free)), testing::ElementsAre("Card"));
+    EXPECT_TRUE(RewardOf(2, free).entry->GetNode().IsActiveInHierarchy());
 }
 
 class BattlePassTopBarJourney : public BattlePassJourney {

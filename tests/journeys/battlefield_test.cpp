@@ -11,6 +11,8 @@
 #include "engine/ui/canvas.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/sandbox/sandbox.h"
+#include "tutorial/tutorial.h"
+#include "tutorial/tutorial_controller.h"
 
 namespace {
 
@@ -120,6 +122,29 @@ TEST_F(Arranging, ATapOpensStatsAndRangeAndASecondClosesThem) {
     field.Tap({1, -1});
     EXPECT_TRUE(ShowsStats(rogue) && StandsOn(rogue, {1, -1}));
     EXPECT_FALSE(ShowsStats(ranger) || AnyLit());
+}
+
+// A lesson that keeps the player's taps from showing anything.
+class NoTaps : public Tutorial {
+public:
+    NoTaps() { blockedElements = {Element::TapUnit}; }
+    void CheckStateOnLoad() override {}
+    bool CanStart() override { return false; }
+    bool CanComplete() override { return false; }
+    void ChangeToActive() override {}
+    void ChangeToDone() override {}
+    void Save() override {}
+};
+
+TEST_F(Arranging, ATapThatALessonHoldsBackLetsTheUnitGo) {
+    auto& lesson = Node::Create("NoTaps").Add<NoTaps>();
+    lesson.Initialize(field.World().Tutorial());
+    field.World().Tutorial().Begin(&lesson);
+
+    field.Tap({2, 2});
+    EXPECT_TRUE(StandsOn(knight, {2, 2}));
+    EXPECT_FALSE(input.IsDragging() || ShowsStats(knight) || AnyLit());
+    field.World().Tutorial().End();
 }
 
 TEST_F(Arranging, ATallUnitOnTheBenchAnswersATapFromHeadToFoot) {

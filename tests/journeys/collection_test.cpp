@@ -6,7 +6,9 @@
 #include "driver/driver.h"
 #include "driver/on_screen.h"
 #include "engine/format/format.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/text/set_text_core.h"
 #include "game/cards/card_asset_database.h"
 #include "game/cards/card_collection_controller.h"
@@ -21,6 +23,7 @@
 #include "screens/collection/character_stats.h"
 #include "screens/collection/collection_detail.h"
 #include "screens/collection/unit_skins.h"
+#include "screens/widgets/ui_character_head.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/menu/main_menu.h"
 #include "ui/pages/ui_page_controller.h"
@@ -40,6 +43,17 @@ protected:
     static UIController& Ui() { return *GameController::Current()->uiController; }
     static UI_Collection& Tab() { return dynamic_cast<UI_Collection&>(*Ui().mainMenu->collectMenu); }
     static UIPage_CollectionDetail& Detail() { return *Ui().uiPages->collectionDetail; }
+
+    // In world units: the tallest of the head's pictures.
+    static float DrawnHeight(const UI_CharacterHead& head) {
+        float tallest = 0;
+        for (const Ref<SpriteRenderer>& image : head.images) {
+            tallest = std::max(tallest, image->LocalBounds().Height() * image->GetNode().WorldScale().y);
+        }
+        return tallest;
+    }
+
+    static Color Tint(const UI_CharacterHead& head) { return head.images.at(0)->color; }
     static UIPage_CharacterStats& Stats() { return *Ui().uiPages->characterStats; }
 
     static const UnitAsset& UnownedHero() {
@@ -192,10 +206,22 @@ TEST_F(CollectionJourney, ABoughtSkinIsPaidOnceAndWornAndAStarRewardIsClaimedOnc
     TapRow(hero.cardID);
     UI_UnitSkins& skins = *Detail().skins;
     ASSERT_TRUE(skins.GetNode().IsActiveInHierarchy());
-    EXPECT_EQ(std::ssize(skins.characterHeads), std::ssize(hero.characterSkins));
+    ASSERT_EQ(std::ssize(skins.characterHeads), std::ssize(hero.characterSkins));
+    for (const auto& [index, head] : skins.characterHeads) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(head);
+        Node& slot = skins.headSkinSlotParent->Child(index);
+        const float slotHeight = RectOf(slot).Height() * slot.WorldScale().y;
+        EXPECT_GT(DrawnHeight(*head), slotHeight / 3) << "a head fills its slot";
+        EXPECT_LT(DrawnHeight(*head), slotHeight * 1.5f);
+    }
+    EXPECT_EQ(Tint(*skins.characterHeads.at(0)), UI_CharacterHead::unlockedColor) << "the worn skin";
+    EXPECT_EQ(Tint(*skins.characterHeads.at(1)), UI_CharacterHead::notSelectedColor);
     driver.Tap("SkinRight");
     driver.Wait(0.6f);
     ASSERT_EQ(skins.CurrentSkinIndex(), 1);
+    EXPECT_EQ(Tint(*skins.characterHeads.at(0)), UI_CharacterHead::notSelectedColor);
+    EXPECT_EQ(Tint(*skins.characterHeads.at(1)), UI_CharacterHead::unlockedColor);
     EXPECT_FALSE(OnScreen::CanTap("Equip"));
     const std::int64_t price = skins.currentSkinPrice;
     ASSERT_GT(price, 0);

@@ -26,18 +26,7 @@ class DailyDealsJourney : public testing::Test {
 protected:
     DailyDealsJourney() {
         driver.Launch();
-        driver.WaitForGame();
-        TutorialController& tutorial = *GameController::Current()->tutorial;
-        if (tutorial.FTUE_ShopBuyChest() != TutorialState::Completed) {
-            CompleteShopLessons(tutorial);
-            driver.Restart();
-            driver.WaitForGame();
-        }
-        Game().lootboxes->DelayOpening(true);
-        Game().GameMode().SetRunState(RunState::Menu);
-        driver.Wait(1);
-        driver.Tap("Shop");
-        driver.Wait(1.5f);
+        EnterShopPastLessons(driver);
     }
 
     static GameController& Game() { return *GameController::Current(); }

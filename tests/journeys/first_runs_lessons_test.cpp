@@ -10,12 +10,15 @@
 #include "driver/on_screen.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "game/settings/game_settings.h"
+#include "tutorial/steps/board_steps.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_focus.h"
 #include "tutorial/tutorial_hand.h"
 #include "tutorial/ui_tutorial.h"
 #include "ui/cards/stats_card.h"
 #include "ui/hud/battle_prep.h"
+#include "ui/hud/ui_game_settings.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/pages/ui_page_controller.h"
@@ -98,7 +101,9 @@ protected:
         WaitForLesson(lesson);
         driver.WaitUntil([&] { return HandShown(*Overlay().UI_tutorialHand) && StartButton().IsActiveInHierarchy(); },
                          "the hand on the start button");
-        driver.Wait(0.3f);
+        TapElsewhere();
+        ASSERT_EQ(Running(), lesson);
+        ASSERT_EQ(State(), RunState::PreparingForBattle);
         driver.Tap(StartButton());
         driver.WaitUntil([] { return State() == RunState::Battle; }, "the battle");
     }
@@ -133,7 +138,7 @@ protected:
 
 TEST_F(FirstRunsLessons, AFreshInstallIsLedThroughItsFirstThreeBattles) {
     WaitForPointedPick("FTUE_RiggedCharacterSelection_1");
-    EXPECT_TRUE(OnScreen::ShowsText("Knight"));
+    EXPECT_TRUE(OnScreen::ShowsText("recruit"));
     TapElsewhere();
     EXPECT_EQ(Running(), "FTUE_RiggedCharacterSelection_1");
     EXPECT_TRUE(Roster().FieldEmpty());
@@ -143,6 +148,20 @@ TEST_F(FirstRunsLessons, AFreshInstallIsLedThroughItsFirstThreeBattles) {
     EXPECT_EQ(Knights(1)[0]->CurrentOccupiedSquare()->position, Vector2Int(3, 2));
     EXPECT_TRUE(Lessons().IsCompleted(Lessons().FTUE_RiggedCharacterSelection_1()));
 
+    // The hint follows the field: none while every hero sits on the bench. The cut-out takes every other touch, so
+    // the hero is benched from here, and the player brings it back.
+    WaitForLesson("FTUE_StartBattle_1");
+    driver.WaitUntil([] { return HandShown(*Overlay().UI_tutorialHand); }, "the hand on the start button");
+    Pawn& first = *Knights(1)[0];
+    GridSquare& field = *first.CurrentOccupiedSquare();
+    Roster().MovePawnToSquare(first, Game().GameMode().World().grid->GetBenchSquare(0));
+    driver.WaitUntil([] { return Roster().FieldEmpty() && !Roster().Swapping(); }, "the hero on the bench");
+    driver.Wait(1);
+    EXPECT_FALSE(Overlay().UI_focus->IsVisible());
+    EXPECT_NE(Overlay().UI_tutorialHand->CurrentState(), TutorialHand::TutorialHandState::Visible);
+    EXPECT_EQ(Running(), "FTUE_StartBattle_1");
+    driver.Drag(Chest(first), Chest(field));
+    driver.WaitUntil([] { return !Roster().FieldEmpty(); }, "the hero on the field");
     PressStart("FTUE_StartBattle_1");
     WinBattle(0);
 
@@ -166,6 +185,13 @@ TEST_F(FirstRunsLessons, AFreshInstallIsLedThroughItsFirstThreeBattles) {
     driver.Tap(StartButton());
     driver.Wait(0.5f);
     EXPECT_EQ(State(), RunState::PreparingForBattle);
+
+    // A tap on the hero puts it back where it stood, and the hand comes back to it.
+    driver.Tap(Chest(moved));
+    driver.Wait(0.8f);
+    EXPECT_EQ(Running(), "FTUE_PlacementTutorial");
+    EXPECT_TRUE(HandShown(*Overlay().WorldSpaceUI_tutorialHand));
+    EXPECT_FLOAT_EQ(Overlay().WorldSpaceUI_tutorialHand->pressDelay, 1.9f);
 
     driver.Drag(Chest(moved), Chest(free));
     WaitForLesson("FTUE_StartBattle_2");
@@ -201,20 +227,58 @@ TEST_F(FirstRunsLessons, QuittingDuringTheFirstPickAsksForItAgain) {
     EXPECT_FALSE(OnScreen::ShowsText("recruit"));
 }
 
-TEST_F(FirstRunsLessons, APickBeforeTheHandArrivesLeavesNothingToBlockTouches) {
-    WaitForLesson("FTUE_RiggedCharacterSelection_1");
-    driver.WaitUntil([] { return Pick().IsVisible() && Pick().CanClaimCharacter(); }, "the cards to stop");
-    ASSERT_FALSE(Overlay().UI_focus->IsVisible()) << "the hand came before the cards were free";
+TEST_F(FirstRunsLessons, QuittingDuringPlacementAsksForAMoveAgain) {
+    WaitForPointedPick("FTUE_RiggedCharacterSelection_1");
     driver.Tap("Card 2");
-    driver.WaitUntil([] { return Running() != "FTUE_RiggedCharacterSelection_1"; }, "the pick");
-    // The late wait would put the pick's cut-out and text back over the board.
-    driver.Wait(3);
-    EXPECT_FALSE(OnScreen::ShowsText("recruit"));
-    EXPECT_EQ(Running(), "FTUE_StartBattle_1");
-    const Vector3 focus = Overlay().UI_focus->GetNode().Position();
-    const Vector3 button = StartButton().Position();
-    EXPECT_NEAR(focus.x, button.x, 1);
-    EXPECT_NEAR(focus.y, button.y, 1);
+    PressStart("FTUE_StartBattle_1");
+    WinBattle(0);
+    WaitForPointedPick("FTUE_RiggedCharacterSelection_2");
+    driver.Tap("Card 1");
+    WaitForLesson("FTUE_PlacementTutorial");
+
+    // The restart loads the heroes again, the newest last.
+    driver.Restart();
+    driver.WaitForGame();
+    WaitForLesson("FTUE_PlacementTutorial");
+    driver.WaitUntil([] { return HandShown(*Overlay().WorldSpaceUI_tutorialHand); }, "the hand on a hero");
+    ASSERT_EQ(Knights(1).size(), 2u);
+    auto& placement = dynamic_cast<FTUE_PlacementTutorial&>(*Lessons().CurrentTutorial());
+    ASSERT_TRUE(placement.pawnToMove);
+    Pawn& moved = *placement.pawnToMove;
+    GridSquare& free = *Game().GameMode().World().grid->GetSquare({0, 5});
+    driver.Drag(Chest(moved), Chest(free));
+    WaitForLesson("FTUE_StartBattle_2");
+    EXPECT_EQ(moved.CurrentOccupiedSquare(), &free);
+    driver.Wait(0.5f);
+    EXPECT_FALSE(Overlay().WorldSpaceUI_focus->IsVisible());
+}
+
+// The second pick ends its lesson at once, before the hand would have come: nothing of it may cover the board after.
+TEST_F(FirstRunsLessons, APickBeforeTheHandArrivesLeavesNothingToBlockTouches) {
+    WaitForPointedPick("FTUE_RiggedCharacterSelection_1");
+    driver.Tap("Card 2");
+    PressStart("FTUE_StartBattle_1");
+    WinBattle(0);
+
+    // Cards that show their heroes at once can be picked a moment before the hand arrives.
+    Game().GameSettings().UI->slots.slotAnimation = false;
+    WaitForLesson("FTUE_RiggedCharacterSelection_2");
+    driver.WaitUntil([] { return Pick().IsVisible() && Pick().CanClaimCharacter(); }, "the cards");
+    ASSERT_FALSE(Overlay().UI_focus->IsVisible()) << "the hand came before the cards were free";
+    driver.Tap("Card 1");
+    WaitForLesson("FTUE_PlacementTutorial");
+    bool covered = false;
+    for (int frame = 0; frame < 180; ++frame) {
+        driver.Step();
+        const auto focus = Overlay().UI_focus->CurrentState();
+        covered = covered || focus == TutorialFocus::FocusState::FadeIn || focus == TutorialFocus::FocusState::Visible;
+    }
+    EXPECT_FALSE(covered) << "the pick's cut-out came back over the board";
+    EXPECT_FALSE(OnScreen::ShowsText("Another"));
+    EXPECT_TRUE(OnScreen::ShowsText("Drag"));
+    const Pawn& moved = *Roster().LastSpawnedPawn();
+    driver.Drag(Chest(moved), Chest(*Game().GameMode().World().grid->GetSquare({0, 0})));
+    WaitForLesson("FTUE_StartBattle_2");
 }
 
 // The second run: three equal heroes fuse, and then a unit is tapped for its stats.

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "battle/grid/grid_square.h"
+#include "battle/team/team_bonus_controller.h"
+#include "battle/team/team_setup_controller.h"
 #include "battle/units/pawn.h"
 #include "battle/world/world_controller.h"
 #include "driver/battlefield.h"
@@ -8,12 +10,14 @@
 #include "engine/animation/animator.h"
 #include "engine/text/text.h"
 #include "framework/text/set_text_core.h"
+#include "game/cards/card_collection_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_level.h"
 #include "modes/campaign/campaign_settings.h"
 #include "services/ads/ad_service.h"
+#include "ui/cards/team_bonus_widgets.h"
 #include "ui/hud/battle_prep.h"
 #include "ui/hud/event_setup.h"
 #include "ui/hud/progression_bar.h"
@@ -221,6 +225,41 @@ TEST_F(PreparationJourney, AnExtraStarWithNoUnitToTakeItGivesTheStartBack) {
     EXPECT_FALSE(Prep().IsRunningExtraStar());
     EXPECT_FALSE(Prep().startBattleButton->HideCooldown());
     EXPECT_TRUE(OnScreen::CanTap("Battle"));
+}
+
+// The player's bonus comes from the team's legendary slot, the enemy's from the first legendary on its side.
+TEST_F(PreparationJourney, EachSideShowsItsFirstLegendaryBonusAboveTheField) {
+    UI_LegendaryBonus& bonuses = *Prep().legendaryBonus;
+    SetOut({{C_Knight, Team::Player, {1, 1}}, {U_Grunt, Team::Enemy, {6, 2}}});
+    EXPECT_FALSE(bonuses.playerBonus->GetNode().IsActiveInHierarchy());
+    EXPECT_FALSE(bonuses.enemyBonus->GetNode().IsActiveInHierarchy());
+
+    TheCampaign().CardCollection().AddCard(L_Prince, 1);
+    SetOut({{C_Knight, Team::Player, {1, 1}},
+            {L_MajorCanada, Team::Enemy, {6, 1}},
+            {L_Pirate, Team::Enemy, {6, 3}},
+            {U_Grunt, Team::Enemy, {6, 2}}});
+    field->World().teamBonus->RecalculateTeamBonus();
+    driver.Wait(0.5f);
+    ASSERT_TRUE(bonuses.playerBonus->GetNode().IsActiveInHierarchy());
+    ASSERT_TRUE(bonuses.enemyBonus->GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(bonuses.playerBonus->bonusName->GetText(), "Melee heroes hit harder");
+    EXPECT_EQ(bonuses.playerBonus->teamBonusText->teamBonusAmount->GetText(), "+20% Damage");
+    const TeamBonusSource& first = field->World().teamBonus->GetTeamBonuses(Team::Enemy)->front();
+    EXPECT_EQ(bonuses.enemyBonus->bonusName->GetText(), first.bonus.description);
+    EXPECT_EQ(bonuses.playerBonus->headSocket->ChildCount(), 1);
+
+    field->World().teamBonus->SetupCurrentEnemyBonus(); // again, as each round does: the head is not doubled
+    driver.Wait(0.5f);
+    EXPECT_EQ(bonuses.enemyBonus->headSocket->ChildCount(), 1);
+
+    TeamSetupController& teams = TheCampaign().TeamSetupController();
+    teams.SwitchActiveCard(TeamCardId::RareTeam);
+    teams.ActiveTeamCard().legendaries.clear();
+    field->World().teamBonus->RecalculateTeamBonus();
+    driver.Wait(0.5f);
+    EXPECT_FALSE(bonuses.playerBonus->GetNode().IsActiveInHierarchy());
+    EXPECT_TRUE(bonuses.enemyBonus->GetNode().IsActiveInHierarchy());
 }
 
 TEST_F(PreparationJourney, ConfirmingTheArenaTeamReturnsToTheMenu) {

@@ -94,7 +94,7 @@ TEST_F(LootboxInfoJourney, TheGiftCountsDownAndBecomesClaimableWithoutReopening)
     ASSERT_FALSE(Shop().IsGiftBoxReady());
     Open(LootboxID::Gift_Box);
     EXPECT_THAT(Offers(), testing::ElementsAre("Timer", "ClaimText"));
-    EXPECT_TRUE(OnScreen::ShowsText("Next in"));
+    EXPECT_TRUE(OnScreen::ShowsText("59 m"));
 
     driver.AdvanceClock(30);
     driver.WaitUntil([] { return Shop().IsGiftBoxReady(); }, "the next gift");

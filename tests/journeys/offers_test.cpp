@@ -27,16 +27,7 @@ class OfferJourney : public testing::Test {
 protected:
     OfferJourney() {
         driver.Launch();
-        driver.WaitForGame();
-        TutorialController& tutorial = *GameController::Current()->tutorial;
-        if (tutorial.FTUE_ShopBuyChest() != TutorialState::Completed) {
-            CompleteShopLessons(tutorial);
-            driver.Restart();
-            driver.WaitForGame();
-        }
-        Game().lootboxes->DelayOpening(true);
-        Game().GameMode().SetRunState(RunState::Menu);
-        driver.Wait(1);
+        EnterMenuPastShopLessons(driver);
         driver.Device().Store().decision = Decision::Accept;
         // A run after the shop's unlock, the first offer starts and its page pops up.
         Game().GameMode().HandleRunLost();

@@ -68,8 +68,8 @@ TEST_F(PickJourney, EachRoundOffersHeroesAgain) {
         WaitForTheCards();
         driver.Tap("Card 3");
         driver.WaitUntil([this] { return game->GameMode().RunState() == RunState::PreparingForBattle; }, "preparation");
-        // TODO(ui/hud): tap the start button
-        game->World().StartBattle();
+        driver.TapWhenReady("Battle");
+        ASSERT_EQ(game->GameMode().RunState(), RunState::Battle);
         game->World().WinBattle();
         driver.WaitUntil([this] { return Page().IsVisible(); }, "the next heroes");
     }

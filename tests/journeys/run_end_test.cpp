@@ -3,6 +3,7 @@
 #include "battle/team/character_selection_controller.h"
 #include "battle/world/world_controller.h"
 #include "driver/driver.h"
+#include "driver/new_heroes.h"
 #include "driver/on_screen.h"
 #include "economy/ads/game_ad_settings.h"
 #include "economy/lootboxes/lootbox_controller.h"
@@ -17,6 +18,7 @@
 #include "ui/hud/ui_hud.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/pick/character_selection_page.h"
+#include "ui/reveal/new_characters_page.h"
 #include "ui/reveal/new_merge_page.h"
 #include "ui/run/results/battle_results_page.h"
 #include "ui/run/revive/revive_hard_currency_shop.h"
@@ -106,6 +108,7 @@ protected:
     }
 
     void WaitForTheMenu() {
+        GoOnFromTheNewHeroes(driver);
         driver.WaitUntil([] { return State() == RunState::Menu && !Pages().IsShowingPage(); }, "the quiet menu");
     }
 
@@ -133,6 +136,28 @@ TEST_F(RunEndJourney, AWonStagePaysItsChestsOnceAndUnlocksTheNext) {
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(Campaign().UnlockedStageIndex(), 1);
     EXPECT_EQ(Campaign().CurrentTreasureCollected(), 0);
+}
+
+// The first stage makes a hero droppable: it is revealed after the results, and the run ends once that page closes.
+TEST_F(RunEndJourney, AStageThatUnlocksAHeroRevealsItAfterTheResults) {
+    WinUntilTheResults();
+    driver.TapWhenReady("Claim");
+    driver.Wait(2);
+    driver.Tap(Vector2(270, 1100));
+    UIPage_NewCharacters& page = *Pages().newCharacters;
+    driver.WaitUntil([&] { return page.IsVisible(); }, "the new heroes", 4);
+    EXPECT_FALSE(Pages().battleResults->IsRequestedOrVisible());
+    EXPECT_EQ(State(), RunState::WinningSequence) << "the stage is completed only after the reveal";
+    EXPECT_THAT(page.NewCharacters(), testing::ElementsAre(CardID::R_Lancer));
+    WaitForTheMenu(); // by way of Continue
+    EXPECT_FALSE(page.IsRequestedOrVisible());
+    EXPECT_EQ(Campaign().UnlockedStageIndex(), 1);
+
+    // The hero is droppable now: asked again for the same stage, the page closes at once and is not left on top.
+    Pages().OpenNewCharactersPage();
+    driver.Wait(0.5f);
+    EXPECT_FALSE(page.IsRequestedOrVisible());
+    EXPECT_NE(Pages().infoStack.Get(), &page);
 }
 
 // The claim, tapped the moment it shows, asks to go on before the page waits for that.
@@ -277,6 +302,7 @@ TEST_F(RunEndJourney, ALaterWorldPaysExactlyOneChestEvenAfterARestart) {
     StartStage(1);
     WinUntilTheResults();
     driver.TapWhenReady("Claim");
+    GoOnFromTheNewHeroes(driver);
     driver.WaitUntil([] { return Pages().worldComplete->IsVisible(); }, "the world's page");
     EXPECT_TRUE(Pages().worldComplete->GivesWorldCompleteLootbox());
     EXPECT_FALSE(OnScreen::CanTap("Claim"));
@@ -303,10 +329,10 @@ TEST_F(RunEndJourney, ALaterWorldPaysExactlyOneChestEvenAfterARestart) {
 
 // Taps on a page stacked over it do not count, and it closes only once it is on top again.
 TEST_F(RunEndJourney, AWorldBeforeTheFirstChestClosesAfterItsGiftBoxes) {
-    Campaign().GameSettings().campaign->giveWorldCompleteLootboxStartIndex = 1;
     StartStage(0);
     WinUntilTheResults();
     driver.TapWhenReady("Claim");
+    GoOnFromTheNewHeroes(driver);
     driver.WaitUntil([] { return Pages().worldComplete->IsVisible(); }, "the world's page");
     const int boxes = Campaign().Lootboxes().LootboxQueueCount();
     Pages().interaction->ShowModal({"A gift!", "Here are {0} gems.", {}, true, "Take", "Leave"}, {}, {}, {50});

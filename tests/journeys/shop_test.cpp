@@ -9,6 +9,7 @@
 #include "game/currencies/currency.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "screens/lootbox/lootbox_info_page.h"
 #include "screens/shop/shop_items.h"
 #include "screens/shop/shop_pages.h"
 #include "screens/shop/shop_screen.h"
@@ -20,15 +21,6 @@
 
 namespace {
 
-// The shop opens only to a player past its lessons, and the menu reads them when it starts.
-void PassTheShopLessons(Driver& driver) {
-    TutorialController& tutorial = *GameController::Current()->tutorial;
-    if (tutorial.FTUE_ShopBuyChest() == TutorialState::Completed) return;
-    CompleteShopLessons(tutorial);
-    driver.Restart();
-    driver.WaitForGame();
-}
-
 class ShopJourney : public testing::Test {
 protected:
     ShopJourney() {
@@ -36,20 +28,8 @@ protected:
         EnterShop();
     }
 
-    void EnterMenu() {
-        driver.WaitForGame();
-        PassTheShopLessons(driver);
-        // A bought chest stays in the queue, so that its page does not cover the shop: it has journeys of its own.
-        Game().lootboxes->DelayOpening(true);
-        Game().GameMode().SetRunState(RunState::Menu);
-        driver.Wait(1);
-    }
-
-    void EnterShop() {
-        EnterMenu();
-        driver.Tap("Shop");
-        driver.Wait(1.5f);
-    }
+    void EnterMenu() { EnterMenuPastShopLessons(driver); }
+    void EnterShop() { EnterShopPastLessons(driver); }
 
     static GameController& Game() { return *GameController::Current(); }
     static UI_Shop& Shop() { return Game().uiController->Shop(); }
@@ -207,6 +187,46 @@ TEST_F(ShopJourney, TheFreeChestsCountDownAndComeBackWithoutReopening) {
     EXPECT_TRUE(video.exclamationSticker->IsActiveSelf());
 }
 
+// The video chest's page over the shop follows the connection and its timer while it stays open.
+TEST_F(ShopJourney, TheVideoChestsPageFollowsTheConnectionAndComesBackReadyWithoutReopening) {
+    UIPage_LootboxInfo& info = *Shop().UIPages().lootboxInfo;
+    ShopLootboxRVUI& video = *Shop().lootboxes->RVLootbox;
+    const auto shows = [&](Node& part) { return part.IsActiveInHierarchy(); };
+    ScrollToChests();
+    driver.Tap(video.infoButton->GetNode());
+    driver.WaitUntil([&] { return info.IsVisible(); }, "the chest's page");
+    ASSERT_EQ(info.ShownType(), LootboxType::Shop_RV);
+    EXPECT_TRUE(OnScreen::CanTap("Video"));
+
+    driver.SetOnline(false);
+    driver.Wait(6);
+    EXPECT_TRUE(shows(*info.actionOfflineButton));
+    EXPECT_FALSE(shows(info.actionVideoButton->GetNode()));
+    driver.SetOnline(true);
+    driver.Wait(6);
+    EXPECT_FALSE(shows(*info.actionOfflineButton));
+    EXPECT_TRUE(OnScreen::CanTap("Video"));
+
+    driver.Device().Videos().decision = Decision::Accept;
+    const int boxes = Boxes();
+    driver.Tap("Video");
+    driver.WaitUntil([&] { return Boxes() == boxes + 1; }, "the video chest");
+    driver.Wait(1);
+    driver.Tap(video.infoButton->GetNode());
+    driver.WaitUntil([&] { return info.IsVisible(); }, "the chest's page again");
+    EXPECT_TRUE(shows(info.countdownTimer->GetNode()));
+    EXPECT_FALSE(shows(info.actionVideoButton->GetNode()) || shows(*info.actionOfflineButton));
+    const std::string before = info.countdownTimer->txtTimer->GetText();
+    driver.AdvanceClock(0.5f);
+    driver.Wait(1);
+    EXPECT_NE(info.countdownTimer->txtTimer->GetText(), before) << "the time left counts down";
+
+    driver.AdvanceClock(3.51f);
+    driver.Wait(1);
+    EXPECT_FALSE(shows(info.countdownTimer->GetNode()));
+    EXPECT_TRUE(OnScreen::CanTap("Video"));
+}
+
 TEST_F(ShopJourney, TheUnlockGiftIsPaidOncePerOpening) {
     UIPage_ShopUnlock& unlock = *Shop().UIPages().shopUnlock;
     unlock.hCAmount = 50;
@@ -265,13 +285,7 @@ TEST(ShopWithoutStore, PacksReadOfflineUntilTheStoreAnswersAndThenTakeItsPrices)
     Driver driver;
     driver.Device().Store().failure = StoreResult::StoreUnavailable;
     driver.Launch();
-    driver.WaitForGame();
-    PassTheShopLessons(driver);
-    GameController& game = *GameController::Current();
-    game.GameMode().SetRunState(RunState::Menu);
-    driver.Wait(1);
-    driver.Tap("Shop");
-    driver.Wait(1.5f);
+    GameController& game = EnterShopPastLessons(driver);
 
     UI_Shop& shop = game.uiController->Shop();
     ASSERT_EQ(shop.hardCurrency->claimablePrefabs.size(), 6u);
@@ -299,13 +313,7 @@ TEST(ShopOrder, FollowsTheRemoteOrderOfItsSections) {
     driver.Device().RemoteConfig().served["shop_order_settings"] =
         R"({"remoteSettings": {"shopSegmentOrder": ["HardCurrency", "DailyDeals", "Lootboxes"]}})";
     driver.Launch();
-    driver.WaitForGame();
-    PassTheShopLessons(driver);
-    GameController& game = *GameController::Current();
-    game.GameMode().SetRunState(RunState::Menu);
-    driver.Wait(1);
-    driver.Tap("Shop");
-    driver.Wait(1.5f);
+    GameController& game = EnterShopPastLessons(driver);
 
     const UI_Shop& shop = game.uiController->Shop();
     EXPECT_LT(shop.hardCurrency->GetNode().SiblingIndex(), shop.lootboxes->GetNode().SiblingIndex());

@@ -98,6 +98,21 @@ protected:
         driver.Wait(1);
     }
 
+    // Every lesson before the battle pass's done, and its first milestone full.
+    void StartAtTheBattlePass() {
+        StartAt([](TutorialController& tutorial) {
+            for (auto set :
+                 {&TutorialController::SetFTUE_QuestCompleted, &TutorialController::SetFTUE_QuestCompleted_2,
+                  &TutorialController::SetFTUE_UpgradeTutorial, &TutorialController::SetFTUE_UnitVariantClaim,
+                  &TutorialController::SetFTUE_GoToWorlds, &TutorialController::SetFTUE_TraitsTutorial}) {
+                (tutorial.*set)(TutorialState::Completed);
+            }
+            CampaignQuests().OverrideActiveQuests({});
+        });
+        Root().battlePass->GainExperience(Root().battlePass->ExperienceNeeded());
+        ShowStages();
+    }
+
     static std::string Running() { return Lessons().CurrentActiveTutrorial(); }
 
     void WaitForLesson(std::string_view name) {
@@ -143,7 +158,9 @@ protected:
         driver.Wait(0.5f);
     }
 
-    static bool ShowsGuidance() {
+    // Once the hand and the shade have had the time to fade.
+    bool ShowsGuidance() {
+        driver.Wait(0.6f);
         UI_Tutorial& overlay = *Ui().tutorial;
         return overlay.UI_textTransform->GetNode().IsActiveInHierarchy() ||
                overlay.UI_focus->GetNode().IsActiveInHierarchy();
@@ -258,6 +275,200 @@ TEST_F(MenuLessonsJourney, TheFirstClaimLeadsThroughTheUpgradeAndTheStarRewardIn
     EXPECT_EQ(Lessons().FTUE_GoToWorlds(), TutorialState::Completed);
     EXPECT_NE(Root().GameMode().RunState(), RunState::Menu);
     EXPECT_FALSE(ShowsGuidance());
+}
+
+TEST_F(MenuLessonsJourney, TheSecondClaimStartsTheNormalQuestsAndTheBattlePassLessonRevealsTheSideBar) {
+    StartAt([](TutorialController& tutorial) {
+        tutorial.SetFTUE_QuestCompleted(TutorialState::Completed);
+        tutorial.SetFTUE_UpgradeTutorial(TutorialState::Completed);
+        tutorial.SetFTUE_UnitVariantClaim(TutorialState::Completed);
+        tutorial.SetFTUE_GoToWorlds(TutorialState::Completed);
+        // The first quest has been claimed.
+        CampaignQuests().OverrideActiveQuests({Authored().firstQuest.states.at(1)});
+    });
+    ReachGoal(QuestID::DefeatEnemies);
+    ShowStages();
+
+    WaitForLesson("FTUE_CompleteQuest_2");
+    EXPECT_TRUE(OnScreen::ShowsText(Authored().completeQuest_2.textContent));
+    EXPECT_FALSE(CampaignQuests().IsTutorialBlocking(QuestID::DefeatEnemies));
+    TapElsewhere();
+    EXPECT_EQ(Running(), "FTUE_CompleteQuest_2");
+    driver.Tap(QuestCard(QuestID::DefeatEnemies).claimButton->GetNode());
+    WaitUntilNoLesson();
+    EXPECT_EQ(Lessons().FTUE_QuestCompleted_2(), TutorialState::Completed);
+    ASSERT_FALSE(CampaignQuests().ActiveQuests().empty());
+    for (const QuestState& quest : CampaignQuests().ActiveQuests()) EXPECT_FALSE(quest.isTutorial);
+
+    // The quest's experience filled the first milestone, whose free reward waits.
+    WaitForLesson("FTUE_BattlePass");
+    EXPECT_FALSE(Ui().sidebar->IsShown());
+    EXPECT_TRUE(OnScreen::ShowsText(Authored().battlePass.button1.textContent));
+    EXPECT_FALSE(OnScreen::CanTap("Collection"));
+    TapElsewhere();
+    UI_BattlePassTopBar& bar = *Ui().hud->topUI->battlePassTopBar;
+    driver.Tap(*bar.particleAttractor);
+    UIPage_BattlePassMilestones& milestones = *Pages().battlePassMilestones;
+    driver.WaitUntil([&] { return OnScreen::ShowsText(Authored().battlePass.button2.textContent); }, "the reward");
+    driver.Wait(1);
+    EXPECT_FALSE(milestones.scrollRect->vertical);
+    UI_BattlePassMilestoneReward& reward = *milestones.Rows().at(0)->freeReward;
+    TapElsewhere();
+    EXPECT_EQ(Running(), "FTUE_BattlePass");
+    driver.Tap(reward.claimButton->GetNode());
+    WaitUntilNoLesson();
+    EXPECT_EQ(Lessons().FTUE_BattlePass(), TutorialState::Completed);
+    EXPECT_TRUE(milestones.scrollRect->vertical);
+    EXPECT_TRUE(reward.IsClaimed());
+    EXPECT_TRUE(Ui().sidebar->IsShown());
+
+    // The free chest holds a new hero with a trait.
+    OpenChest();
+    driver.Tap(milestones.closeButton->GetNode());
+    const CardID hero = Ui().Cards().UnitWithTraitUnlocked();
+    ASSERT_NE(hero, CardID::INVALID);
+    WaitForLesson("FTUE_TraitsTutorial");
+    EXPECT_TRUE(OnScreen::ShowsText(Authored().traits.selectCollection.textContent));
+    TapElsewhere();
+    driver.Tap("Collection");
+    driver.Wait(1.5f);
+    const std::string rarity(EnumName(Card::GetRarity(hero)));
+    EXPECT_TRUE(OnScreen::ShowsText("This " + rarity + " hero has a trait"));
+    driver.Tap(Ui().Collection().GetCardItem(hero)->SelectButton()->GetNode());
+    driver.Wait(1.5f);
+    ASSERT_EQ(Detail().CurrentlyViewing(), hero);
+    // A hero new to the collection is unveiled first.
+    driver.WaitUntil([this] { return OnScreen::ShowsText(Authored().traits.selectTrait.textContent); }, "the trait");
+    driver.Wait(1);
+    TapElsewhere();
+    driver.Tap(Detail().statistics->trait->button->GetNode());
+    WaitUntilNoLesson();
+    EXPECT_EQ(Lessons().FTUE_TraitsTutorial(), TutorialState::Completed);
+    EXPECT_TRUE(Pages().traitInfo->IsRequestedOrVisible());
+    EXPECT_FALSE(ShowsGuidance());
+}
+
+TEST_F(MenuLessonsJourney, ALessonKilledHalfwayBeginsAgainWithNothingLeftOver) {
+    const CardID hero = CardID::C_Knight;
+    StartAt([hero](TutorialController& tutorial) {
+        tutorial.SetFTUE_QuestCompleted(TutorialState::Completed);
+        CampaignQuests().OverrideActiveQuests({Authored().firstQuest.states.at(1)});
+        // What the first quest's chest pays.
+        Ui().CardCollection().AddCard(hero, 2);
+        Ui().MediumCurrency().Gain(100, "Test");
+    });
+    ShowStages();
+    WaitForLesson("FTUE_UpgradeTutorial");
+    driver.Tap("Collection");
+    driver.Wait(1.5f);
+    EXPECT_EQ(Running(), "FTUE_UpgradeTutorial");
+
+    driver.Kill();
+    driver.WaitForGame();
+    Root().GameMode().SetRunState(RunState::Menu);
+    ShowStages();
+    EXPECT_NE(Lessons().FTUE_UpgradeTutorial(), TutorialState::Completed);
+    WaitForLesson("FTUE_UpgradeTutorial");
+    EXPECT_TRUE(OnScreen::ShowsText(Authored().upgradeTutorial.goToCollectionText));
+    driver.Tap("Collection");
+    driver.Wait(1.5f);
+    driver.Tap(Ui().Collection().GetCardItem(hero)->SelectButton()->GetNode());
+    driver.Wait(1.5f);
+    driver.Tap(Detail().statistics->upgrade->upgradeButtonActive->GetNode());
+    WaitUntilNoLesson();
+    EXPECT_EQ(Lessons().FTUE_UpgradeTutorial(), TutorialState::Completed);
+    EXPECT_FALSE(ShowsGuidance());
+}
+
+TEST_F(MenuLessonsJourney, AClaimWhoseQuestHasGoneEndsAtOnceAndShowsNothing) {
+    StartAt([](TutorialController&) { CampaignQuests().OverrideActiveQuests({Authored().firstQuest.states.at(1)}); });
+    driver.AllowError("We tried to complete a quest that was not there");
+    ShowStages();
+    driver.WaitUntil([] { return Lessons().FTUE_QuestCompleted() == TutorialState::Completed; }, "the claim");
+    EXPECT_FALSE(ShowsGuidance());
+    EXPECT_TRUE(CampaignQuests().IsTutorialQuestInProgress());
+}
+
+TEST_F(MenuLessonsJourney, TheBattlePassLessonSkipsTheBarWhenTheMilestonesAreOpenAndTheInfoButtonAlsoEndsIt) {
+    StartAtTheBattlePass();
+    driver.WaitUntil([] { return Running() == "FTUE_BattlePass"; }, "the lesson");
+    // Within the lesson's first second, before it points at anything.
+    driver.Tap(*Ui().hud->topUI->battlePassTopBar->particleAttractor);
+    UIPage_BattlePassMilestones& milestones = *Pages().battlePassMilestones;
+    driver.WaitUntil([this] { return OnScreen::ShowsText(Authored().battlePass.button2.textContent); }, "the reward");
+    driver.Wait(1);
+    EXPECT_TRUE(milestones.IsVisible());
+    EXPECT_FALSE(OnScreen::ShowsText(Authored().battlePass.button1.textContent));
+
+    driver.Tap(milestones.Rows().at(0)->freeReward->infoButton->GetNode());
+    WaitUntilNoLesson();
+    EXPECT_EQ(Lessons().FTUE_BattlePass(), TutorialState::Completed);
+    // On a reward that can be claimed, the info button claims it.
+    EXPECT_TRUE(milestones.Rows().at(0)->freeReward->IsClaimed());
+    EXPECT_TRUE(milestones.scrollRect->vertical);
+}
+
+TEST_F(MenuLessonsJourney, OnTheStagesTheWayBackIsOnePressOfStart) {
+    StartAt([](TutorialController& tutorial) {
+        tutorial.SetFTUE_QuestCompleted(TutorialState::Completed);
+        tutorial.SetFTUE_UpgradeTutorial(TutorialState::Completed);
+        tutorial.SetFTUE_UnitVariantClaim(TutorialState::Completed);
+    });
+    ShowStages();
+    WaitForLesson("FTUE_PressWorldsButton");
+    // Only the hand shows here; the other tabs are held.
+    driver.Tap("Collection");
+    driver.Wait(1);
+    EXPECT_EQ(Ui().MenuButtons().CurrentState(), MenuState::Stages);
+    driver.Tap(Ui().StageSelect().startButton->GetNode());
+    WaitUntilNoLesson();
+    EXPECT_EQ(Lessons().FTUE_GoToWorlds(), TutorialState::Completed);
+    EXPECT_NE(Root().GameMode().RunState(), RunState::Menu);
+}
+
+TEST_F(MenuLessonsJourney, AHerosPageOpenWithoutAStarRewardHoldsTheStarLessonBack) {
+    StartAt([](TutorialController& tutorial) {
+        tutorial.SetFTUE_QuestCompleted(TutorialState::Completed);
+        tutorial.SetFTUE_UpgradeTutorial(TutorialState::Completed);
+    });
+    driver.Tap("Collection");
+    driver.Wait(1.5f);
+    driver.Tap(Ui().Collection().GetCardItem(CardID::C_Ranger)->SelectButton()->GetNode());
+    driver.Wait(1.5f);
+    ASSERT_EQ(Detail().CurrentlyViewing(), CardID::C_Ranger);
+
+    // Another hero's reward waits, but the page on show has none.
+    Ui().Cards().GetCard(CardID::C_Knight)->SetStarVariantSeen(2);
+    driver.Wait(1);
+    EXPECT_FALSE(Lessons().IsActive());
+
+    driver.Tap(Detail().closeButton->GetNode());
+    WaitForLesson("FTUE_UnitVariantClaim");
+    driver.Tap(Ui().Collection().GetCardItem(CardID::C_Knight)->SelectButton()->GetNode());
+    driver.WaitUntil([this] { return OnScreen::ShowsText(Authored().unitVariantClaim.mergeRewardText); },
+                     "the star reward");
+    EXPECT_EQ(Detail().CurrentlyViewing(), CardID::C_Knight);
+}
+
+TEST_F(MenuLessonsJourney, MilestonesClosedBeforeTheRewardIsPointedAtBringBackTheBar) {
+    StartAtTheBattlePass();
+    WaitForLesson("FTUE_BattlePass");
+    driver.Tap(*Ui().hud->topUI->battlePassTopBar->particleAttractor);
+    UIPage_BattlePassMilestones& milestones = *Pages().battlePassMilestones;
+    driver.WaitUntil([&] { return milestones.IsVisible(); }, "the milestones");
+    driver.Wait(0.3f);
+    // While the page still scrolls to its milestone, nothing is pointed at.
+    driver.Tap(milestones.closeButton->GetNode());
+    driver.WaitUntil([&] { return !milestones.IsRequestedOrVisible(); }, "the milestones to close");
+    driver.WaitUntil([this] { return OnScreen::ShowsText(Authored().battlePass.button1.textContent); }, "the bar");
+    EXPECT_EQ(Running(), "FTUE_BattlePass");
+    driver.Wait(1);
+    driver.Tap(*Ui().hud->topUI->battlePassTopBar->particleAttractor);
+    driver.WaitUntil([this] { return OnScreen::ShowsText(Authored().battlePass.button2.textContent); }, "the reward");
+    driver.Wait(1);
+    driver.Tap(milestones.Rows().at(0)->freeReward->claimButton->GetNode());
+    WaitUntilNoLesson();
+    EXPECT_EQ(Lessons().FTUE_BattlePass(), TutorialState::Completed);
 }
 
 TEST_F(MenuLessonsJourney, TheWayBackIntoARunIsPressedWhereTheHandPoints) {

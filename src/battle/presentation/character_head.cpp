@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/render/art_catalogue.h"
 #include "engine/render/sprite_renderer.h"
+#include "screens/widgets/ui_character_head.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ void BuildCharacterHead(Node& node, const std::string& art) {
             AddPart(head, file, part, portrait->position, order++);
         }
     }
-    // TODO(ui/widgets): the head widget that tints these parts when the hero is locked or not chosen
+    // Tints the parts when the hero is locked or not chosen.
+    node.Add<UI_CharacterHead>().FetchComponents();
 }
 
 void BuildCharacterPreview(Node& node, const std::string& art) {

@@ -52,6 +52,8 @@ void AddTraitEffects(EffectController& effects) {
     effects.AddStarter(TraitHealAlly, heal);
     effects.AddStarter(ResurrectTrait, LastingOf({Wave(gold, 5), Steady("glow", gold.WithAlpha(0.5f), 4),
                                                   Rising("star", gold, 16, 1.1f, 0.55f)}));
+    // The pop of a unit's trait badge when its trait wakes.
+    effects.AddStarter(Level, BurstOf({Wave(gold, 1.4f), Scatter("star", gold, 6, 3, 0.3f)}));
     effects.AddStarter(TeleportLeaveTrait, BurstOf({Scatter("puff", violet, 10, 4, 1.1f)}));
     effects.AddStarter(TeleportAppearTrait, BurstOf({Wave(violet, 4), Scatter("star", violet, 9, 7, 0.55f)}));
     effects.AddStarter(CloneTrait, BurstOf({Wave(teal, 3.5f), Scatter("puff", teal, 9, 5, 0.8f)}));

@@ -43,10 +43,10 @@ void Pawn::InitializeCharacter(Character& loaded) {
     CheckSeatedState(true);
 }
 
+// The unit's size is its own, not the rig's, so a boss stays as large as the world made it.
 void Pawn::SetCharacter(Character& rig) {
     character = rig;
     ApplyTeamLook();
-    ApplyScale(starLevel);
 }
 
 Color Pawn::GetColor() const {

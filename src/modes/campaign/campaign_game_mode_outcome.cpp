@@ -11,6 +11,7 @@
 #include "ui/hud/top_ui_settings.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/reveal/new_characters_page.h"
 #include "ui/run/results/battle_results_page.h"
 #include "ui/run/revive/revive_prompt.h"
 #include "ui/shell/screen_effects.h"
@@ -47,8 +48,9 @@ Sequence CampaignGameMode::DoWinningSequence() {
     }
 
     UIPages().OpenBattleResultsPage(false);
-    // TODO(ui): wait also while the new-characters page IsRequestedOrVisible
-    co_await While([this] { return UIPages().battleResults->IsRequestedOrVisible(); });
+    co_await While([this] {
+        return UIPages().battleResults->IsRequestedOrVisible() || UIPages().newCharacters->IsRequestedOrVisible();
+    });
     GameMode().HandleRunWon();
     Store(state.currentTreasureCollected, 0);
     if (CampaignData().IsLastStage(CurrentStageIndex())) {

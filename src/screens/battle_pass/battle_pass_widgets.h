@@ -19,6 +19,7 @@ class SmartButton;
 class Text;
 class UI_BattlePassMilestone;
 class UI_CountdownTimer;
+class UI_OfferEntry;
 class UIPage_BattlePassMilestones;
 
 class UI_BattlePassMilestoneReward : public GameBehaviour {
@@ -41,12 +42,11 @@ public:
     Ref<Node> claimedIcon;
     Ref<KitButton> claimButton;
     Ref<Node> claimButtonObject;
-    Ref<Image> rewardIcon;
+    Ref<UI_OfferEntry> entry; // the reward as the shop's deals show it
     Ref<Node> lockVisual;
     Ref<SmartButton> lockPremiumVisual;
     Ref<SmartButton> infoButton;
     Ref<Node> claimedOverlay;
-    Ref<Text> valueText;
     Ref<InfoPopUp> popUp;
     Ref<Node> claimParticleSocket;
     bool useSmallPopUp = false;

@@ -132,12 +132,12 @@ void UI_UnitSkins::LoadHeads() {
     const int count = static_cast<int>(asset->characterSkins.size());
     for (int index = 0; index < count; ++index) {
         Node& slot = Instantiate(headContainer, headSkinSlotParent.Get());
-        Node* socket = slot.Find("Head");
+        Node* socket = slot.Find("Head/Socket");
         const Load<Node> head = asset->characterSkins[index].InstantiateAsyncCharacterHead(socket ? *socket : slot);
         head.Then(this, [this, load, index, count](Node* loaded) {
             if (!loaded || load != loads) return; // a later hero, or a slot cleared meanwhile
             loaded->SetLocalScale(headScale);
-            characterHeads[index] = loaded->GetOrAdd<UI_CharacterHead>();
+            characterHeads[index] = loaded->Get<UI_CharacterHead>();
             if (std::ssize(characterHeads) == count) MarkSelected();
         });
     }

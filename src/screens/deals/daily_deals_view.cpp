@@ -83,14 +83,14 @@ UI_DailyDealEntry& AddDealEntry(Node& parent, int position) {
 
 } // namespace
 
-UI_OfferEntry& BuildOfferEntry(Node& parent, std::string name, const Place& place) {
+UI_OfferEntry& BuildOfferEntry(Node& parent, std::string name, const Place& place, bool boxInfoButton) {
     Node& node = AddRect(parent, std::move(name), place);
     auto& entry = node.Add<UI_OfferEntry>();
-    FillOfferEntry(entry);
+    FillOfferEntry(entry, boxInfoButton);
     return entry;
 }
 
-void FillOfferEntry(UI_OfferEntry& entry) {
+void FillOfferEntry(UI_OfferEntry& entry, bool boxInfoButton) {
     Node& node = entry.GetNode();
     entry.entryGlow = Kit::Shape(node, "Glow", Place::Center({300, 300}, {0, 20}), Sprite(Shapes::glow));
     entry.entryImage = Kit::Icon(node, "Image", Place::Center({170, 170}, {0, 30}));
@@ -108,9 +108,10 @@ void FillOfferEntry(UI_OfferEntry& entry) {
     auto& box = boxNode.Add<UI_OfferEntryLootbox>();
     box.cardAmount = Kit::Label(boxNode, "Cards", Place::Bottom(50, {10, 6, 10, 6}), "", Theme::caption);
     box.entryAmount = Kit::Label(boxNode, "Amount", Place::At(Anchor::topLeft, {40, -32}, {72, 52}), "", Theme::label);
-    KitButton& info =
-        Kit::RoundButton(boxNode, "Info", Place::At(Anchor::topRight, {-36, -36}, {72, 72}), Icons::info, Tone::Blue);
-    box.infoButton = info;
+    if (boxInfoButton) {
+        box.infoButton = Kit::RoundButton(boxNode, "Info", Place::At(Anchor::topRight, {-36, -36}, {72, 72}),
+                                          Icons::info, Tone::Blue);
+    }
 
     entry.entryItems = {card, currency, box};
     for (Node* item : {&cardNode, &currencyNode, &boxNode}) item->SetActive(false);

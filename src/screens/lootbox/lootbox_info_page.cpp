@@ -16,7 +16,11 @@
 #include "game/root/game_controller.h"
 #include "game/settings/art/icon_sets.h"
 #include "game/settings/art/lootbox_art.h"
+#include "screens/shop/shop_items.h"
+#include "screens/shop/shop_screen.h"
 #include "ui/kit/controls.h"
+#include "ui/shell/ui_controller.h"
+#include "ui/widgets/countdown_timer.h"
 
 namespace {
 
@@ -51,6 +55,8 @@ void UIPage_LootboxInfo::OnInitialize() {
     closeButton->onClick.AddLazyListener(this, &UIPage_LootboxInfo::OnCloseButton);
     actionButton.button->onClick.AddLazyListener(this, &UIPage_LootboxInfo::OnClickButton);
     actionVideoButton->onClick.AddLazyListener(this, &UIPage_LootboxInfo::OnClickButton);
+    countdownTimer->Initialize(*this, std::nullopt);
+    countdownTimer->onTimerCompleted.AddLazyListener(this, &UIPage_LootboxInfo::RefreshTypeSpecific);
 }
 
 void UIPage_LootboxInfo::SetInfo(LootboxID lootbox) {
@@ -163,7 +169,7 @@ void UIPage_LootboxInfo::RefreshTypeSpecific() {
     actionButton.Hide();
     SetShown(actionVideoButton->GetNode(), false);
     SetShown(actionOfflineButton, false);
-    SetShown(timer, false);
+    SetShown(countdownTimer->GetNode(), false);
     priceTagText->GetNode().Parent()->SetActive(false);
 
     if (LootboxTypeExtensions::IsRotatingWorldLootbox(lootboxType)) {
@@ -180,10 +186,7 @@ void UIPage_LootboxInfo::RefreshTypeSpecific() {
     } else if (lootboxId == LootboxID::RV_Box) {
         shownReady = shop.IsRVBoxReady();
         if (shownReady) {
-            // TODO(screens): ask the shop screen's video-box widget whether a video is available, once it exists
-            const bool adAvailable = HasInternet();
-            SetShown(actionVideoButton->GetNode(), adAvailable);
-            SetShown(actionOfflineButton, !adAvailable);
+            ShowVideoAvailability();
         } else {
             ShowTimerTo(shop.NextRvBoxTime());
         }
@@ -208,11 +211,24 @@ void UIPage_LootboxInfo::RefreshTypeSpecific() {
 }
 
 void UIPage_LootboxInfo::ShowTimerTo(DateTime end) {
-    timerEnd = end;
-    SetShown(timer, true);
-    // TODO(ui): hand the time to a UI_CountdownTimer, whose completion refreshes this part, once there is one
-    timerText->SetText(
-        TimeFormatter::Format(std::max(TimeSpan(), end - GameController::CurrentTimeUtc()), &ArtSettings().timeFormat));
+    SetShown(countdownTimer->GetNode(), true);
+    countdownTimer->OnSetEndTime(end);
+    countdownTimer->HandleUpdate();
+}
+
+// The shop's own video-box widget knows; before the shop has first opened there is none, and the connection decides.
+void UIPage_LootboxInfo::ShowVideoAvailability() {
+    const UI_ShopLootboxes* lootboxes = UI().Shop().lootboxes.Get();
+    const ShopLootboxRVUI* widget = lootboxes ? lootboxes->RVLootbox.Get() : nullptr;
+    const bool adAvailable = widget ? widget->IsAdAvailable() : HasInternet();
+    SetShown(actionVideoButton->GetNode(), adAvailable);
+    SetShown(actionOfflineButton, !adAvailable);
+}
+
+void UIPage_LootboxInfo::UpdateRVInfo() {
+    if (lootboxId != LootboxID::RV_Box) return;
+    if (Shop().IsRVBoxReady() != shownReady) return RefreshTypeSpecific();
+    if (shownReady) ShowVideoAvailability();
 }
 
 bool UIPage_LootboxInfo::IsTimerRunning() const {
@@ -222,8 +238,5 @@ bool UIPage_LootboxInfo::IsTimerRunning() const {
 
 void UIPage_LootboxInfo::HandleUpdate() {
     UIPage::HandleUpdate();
-    if (!IsTimerRunning()) return;
-    const bool ready = lootboxId == LootboxID::RV_Box ? Shop().IsRVBoxReady() : Shop().IsGiftBoxReady();
-    if (ready) return RefreshTypeSpecific();
-    ShowTimerTo(timerEnd);
+    if (IsTimerRunning()) countdownTimer->HandleUpdate();
 }

@@ -14,6 +14,7 @@
 class Image;
 class KitButton;
 class SetTextCore;
+class UI_CountdownTimer;
 struct ShopLootboxItem;
 
 enum class LootboxInteractionType { None = 0, Purchase = 1, Info = 2 };
@@ -37,6 +38,10 @@ public:
 
     LootboxInteractionType InteractionType() const { return interactionType; }
     LootboxID ShownLootbox() const { return lootboxId; }
+    LootboxType ShownType() const { return lootboxType; }
+
+    // The video box's buttons follow whether a video can be had now, and its ready state.
+    void UpdateRVInfo();
 
     Ref<SmartButton> outsideButton;
     Ref<SmartButton> closeButton;
@@ -54,8 +59,7 @@ public:
     Ref<Image> boxTop;
     Ref<Image> boxBottom;
     Ref<Node> claimText;
-    Ref<Node> timer;
-    Ref<SetTextCore> timerText;
+    Ref<UI_CountdownTimer> countdownTimer; // its completion shows the box ready
     Ref<Node> worldInfo;
     Ref<Node> guaranteedTag;
     Ref<Node> guaranteedCounts;
@@ -74,6 +78,7 @@ private:
     void ShowGuaranteedCards();
     void RefreshTypeSpecific();
     void ShowTimerTo(DateTime end);
+    void ShowVideoAvailability();
     bool IsTimerRunning() const;
 
     ButtonAction buttonAction;
@@ -81,7 +86,6 @@ private:
     const LootboxDefinition* definition = nullptr;
     LootboxInteractionType interactionType = LootboxInteractionType::None;
     LootboxID lootboxId = LootboxID::Invalid;
-    DateTime timerEnd;
     bool shownReady = false; // of the box whose timer runs
 };
 

@@ -2,6 +2,7 @@
 #include "screens/lootbox/chest_pieces.h"
 #include "screens/lootbox/lootbox_info_page.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/countdown_timer.h"
 
 namespace {
 
@@ -62,8 +63,9 @@ void AddStates(UIPage_LootboxInfo& page, Node& column) {
 
     const auto timer = Kit::Tag(column, "Timer", Kit::Sized(520, 84), "", Tone::Night);
     Kit::Icon(timer.node, "Clock", Place::Around(Anchor::left, {10, 0}, Vector2(96)), Icons::clock);
-    page.timer = timer.node;
-    page.timerText = Kit::Outlet(timer.text, "Next in {0}");
+    page.countdownTimer = timer.node.Add<UI_CountdownTimer>();
+    page.countdownTimer->txtTimer = timer.text;
+    page.countdownTimer->completedText = "Ready!";
 
     Node& price = Kit::Inset(column, "Price", Kit::Sized(360, 100));
     page.priceTagText =

@@ -16,6 +16,7 @@
 #include "game/root/game_controller.h"
 #include "game/settings/art/icon_sets.h"
 #include "game/settings/art/lootbox_art.h"
+#include "screens/lootbox/lootbox_info_page.h"
 #include "ui/kit/kit.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/widgets/countdown_timer.h"
@@ -172,13 +173,18 @@ void ShopLootboxRVUI::UpdateWidget() {
     SetMarker(freeMarkerAnimator, false);
 }
 
+bool ShopLootboxRVUI::IsAdAvailable() const {
+    return HasInternet();
+}
+
 void ShopLootboxRVUI::CheckAvailability() {
     const bool ready = Shop().IsRVBoxReady();
-    const bool online = HasInternet();
+    const bool online = IsAdAvailable();
     if (exclamationSticker) exclamationSticker->SetActive(ready && online);
     SetShown(buyButton, ready && online);
     SetShown(buyButtonOffline, ready && !online);
-    // TODO(screens): while the lootbox info page IsVisible for LootboxType::Shop_RV, its UpdateRVInfo()
+    UIPage_LootboxInfo& info = *UIPages().lootboxInfo;
+    if (info.IsVisible() && info.ShownType() == LootboxType::Shop_RV) info.UpdateRVInfo();
 }
 
 bool ShopLootboxRVUI::OnClickBuy() {

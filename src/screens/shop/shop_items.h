@@ -92,6 +92,8 @@ public:
     void UpdateWidget();
     void CheckAvailability();
     void HandleUpdate() override;
+    // A video needs the internet.
+    bool IsAdAvailable() const;
 
     Ref<SmartButton> buyButtonOffline;
     Ref<Node> exclamationSticker;

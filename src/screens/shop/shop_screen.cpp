@@ -146,6 +146,10 @@ void UI_ShopHardCurrency::GenerateContent() {
 
 void UI_ShopHardCurrency::HandleUpdate() {
     UI_ShopSection::HandleUpdate();
+    UpdatePurchaseButtons();
+}
+
+void UI_ShopHardCurrency::UpdatePurchaseButtons() const {
     const bool canPurchase = CanPurchaseIap();
     for (const Ref<ShopHC_UI>& pack : claimablePrefabs) {
         if (pack) pack->UpdatePurchaseButtonState(canPurchase);

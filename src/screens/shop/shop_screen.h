@@ -76,6 +76,8 @@ public:
     void GenerateContent() override;
     void CleanUp() override {}
     void HandleUpdate() override;
+    // Each pack can be bought only while the store can sell.
+    void UpdatePurchaseButtons() const;
 
     std::vector<Ref<ShopHC_UI>> claimablePrefabs;
     bool packsMade = false;

@@ -5,7 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/application.h"
 #include "engine/format/format.h"
-#include "engine/ui/image.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace {
 
@@ -25,15 +25,17 @@ void UI_CharacterHead::SetSelected(bool isSelected) {
 }
 
 void UI_CharacterHead::Tint(const Color& color) {
-    for (const Ref<Image>& image : images) {
+    for (const Ref<SpriteRenderer>& image : images) {
         if (!image) return Log::Warning(Format("[UI_CharacterHead] missing image in {0}", GetNode().Name()));
-        image->SetColor(color);
+        image->color = color;
     }
 }
 
 void UI_CharacterHead::FetchComponents() {
     images.clear();
-    for (Image* image : GetNode().GetAllInChildren<Image>(Search::IncludeInactive)) images.emplace_back(*image);
+    for (SpriteRenderer* image : GetNode().GetAllInChildren<SpriteRenderer>(Search::IncludeInactive)) {
+        images.emplace_back(*image);
+    }
 }
 
 void UI_CharacterHead::TrackReference(std::string reference) {

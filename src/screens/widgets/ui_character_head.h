@@ -8,7 +8,7 @@
 #include "engine/math/color.h"
 #include "engine/scene/node.h"
 
-class Image;
+class SpriteRenderer;
 
 class UI_CharacterHead : public Component {
 public:
@@ -20,14 +20,15 @@ public:
     void SetLocked(bool isLocked);
     // Faded while another is chosen.
     void SetSelected(bool isSelected);
-    // For a template: every picture below the head.
+    // Every picture below the head.
     void FetchComponents();
 
     // The head loader calls this when a head arrives from the template `reference`.
     void TrackReference(std::string reference);
     static int ReferenceCount(const std::string& reference);
 
-    std::vector<Ref<Image>> images;
+    // The head's pictures, drawn from the figure's art.
+    std::vector<Ref<SpriteRenderer>> images;
 
 protected:
     void OnDestroyed() override;

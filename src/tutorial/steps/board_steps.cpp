@@ -37,8 +37,8 @@ bool IsQuiet(const UIPageController& pages) {
     return !pages.newMerge->willShow && !pages.IsShowingPage();
 }
 
-// A fixed point above the field, in the world.
-constexpr float overlayDepth = -20;
+// The cut-out lies in the field's plane, so that its authored place and size match the squares under it.
+constexpr float overlayDepth = 0;
 // Seconds: the hand comes back sooner once the hero has been picked up.
 constexpr float releasedPressDelay = 0.85f;
 
@@ -150,7 +150,7 @@ bool FTUE_PlacementTutorial::CanComplete() {
 }
 
 void FTUE_PlacementTutorial::ChangeToActive() {
-    // After a restart the roster no longer knows which hero came last.
+    // The newest hero may have gone since, merged or sold: then the roster's last one moves.
     const PawnsController& roster = *World().pawns;
     Pawn* pawn = roster.LastSpawnedPawn();
     if (!pawn) {
@@ -232,8 +232,11 @@ void FTUE_TapPawn::ChangeToActive() {
     }
     InputSystem().ForceTap(*pawn);
     const Vector3 point = pawn->particleSpawnSpot ? pawn->particleSpawnSpot->Position() : pawn->Position();
+    // Our figures' effects start at their feet: the cut-out is raised to hold the whole figure.
+    const Vector3 head = pawn->headLocation ? pawn->headLocation->Position() : point;
+    const Vector3 figure = (point + head) / 2.0f;
     if (settings.useHand) TutorialUI().PlaceWorldspaceHand(point);
-    if (settings.useFocus) TutorialUI().PlaceWorldspaceFocus(point, settings.focusSize.x, settings.focusSize.y);
+    if (settings.useFocus) TutorialUI().PlaceWorldspaceFocus(figure, settings.focusSize.x, settings.focusSize.y);
     if (settings.useText) TutorialUI().ShowText(settings.textContent, settings.textPosition.x, settings.textPosition.y);
 }
 

@@ -433,8 +433,11 @@ Sequence FTUE_PressWorldsButton::Guide() {
         if (menu == MenuState::Worlds || menu == MenuState::Stages) {
             UI_WorldStageBase& screen =
                 menu == MenuState::Worlds ? static_cast<UI_WorldStageBase&>(UI().WorldSelect()) : UI().StageSelect();
-            const auto shown = [&screen] { return screen.IsVisible() && !screen.IsBusy(); };
+            const auto shown = [this, &screen, menu] {
+                return (screen.IsVisible() && !screen.IsBusy()) || UI().MenuButtons().CurrentState() != menu;
+            };
             co_await Until(shown);
+            if (UI().MenuButtons().CurrentState() != menu) continue;
             target = screen.startButton.Get();
             button = *target;
             if (hint.useHand) TutorialUI().PlaceUIHand(target->GetNode());

@@ -102,23 +102,30 @@ void FTUE_CompleteQuest::ChangeToActive() {
 }
 
 Sequence FTUE_CompleteQuest::PointAtClaim() {
-    // The strip fills its places as the stage screen opens.
+    // The strip fills its places as the stage screen opens, and fills them again whenever the quests change.
     UI_QuestController& strip = *UI().hud->topUI->quests;
     const QuestID id = questToComplete;
-    const auto shown = [&strip, id] { return strip.GetQuestVisual(id) != nullptr; };
-    co_await Until(shown);
+    while (!canComplte) {
+        const auto shown = [&strip, id] { return strip.GetQuestVisual(id) != nullptr; };
+        co_await Until(shown);
 
-    UI_QuestVisuals& visual = *strip.GetQuestVisual(id);
-    questVisual = visual;
-    button = *visual.claimButton;
-    claim.Watch(*this, *visual.claimButton);
-    FTUE_BasePressButton::ChangeToActive();
-    if (pressButtonSettings.useHand) TutorialUI().PlaceUIHand(visual.fillbarImage->GetNode());
+        UI_QuestVisuals& visual = *strip.GetQuestVisual(id);
+        questVisual = visual;
+        button = *visual.claimButton;
+        claim.Watch(*this, *visual.claimButton);
+        FTUE_BasePressButton::ChangeToActive();
+        if (pressButtonSettings.useHand) TutorialUI().PlaceUIHand(visual.fillbarImage->GetNode());
 
-    const auto pressed = [this] { return claim.Pressed(); };
-    co_await Until(pressed);
-    claim.Stop();
-    canComplte = true;
+        const auto done = [this, &strip, id] { return claim.Pressed() || strip.GetQuestVisual(id) != questVisual; };
+        co_await Until(done);
+        claim.Stop();
+        if (claim.Pressed()) {
+            canComplte = true;
+        } else {
+            HideTutorialUI();
+            co_await NextFrame();
+        }
+    }
 }
 
 void FTUE_CompleteQuest::ChangeToDone() {
@@ -187,50 +194,57 @@ bool FTUE_BattlePass::MilestonesSettled() const {
 Sequence FTUE_BattlePass::Guide() {
     co_await Seconds(settings.activationDelay);
     UIPage_BattlePassMilestones& page = *UIPages().battlePassMilestones;
-    if (!page.IsRequestedOrVisible()) {
-        UI_BattlePassTopBar& bar = *UI().hud->topUI->battlePassTopBar;
-        pressButtonSettings = settings.button1;
-        focusTransform = *bar.particleAttractor;
-        button = *bar.button;
-        FTUE_BasePressButton::ChangeToActive();
-        topBar.Watch(*this, *bar.button);
-        const auto opened = [this, &page] { return topBar.Pressed() || page.IsRequestedOrVisible(); };
-        co_await Until(opened);
-        topBar.Stop();
+    const auto up = [&page] { return page.IsRequestedOrVisible(); };
+    // The milestones can be closed while nothing is pointed at; the bar is then shown again.
+    while (!tutorialCompleted) {
+        if (!up()) {
+            UI_BattlePassTopBar& bar = *UI().hud->topUI->battlePassTopBar;
+            pressButtonSettings = settings.button1;
+            focusTransform = *bar.particleAttractor;
+            button = *bar.button;
+            FTUE_BasePressButton::ChangeToActive();
+            topBar.Watch(*this, *bar.button);
+            const auto opened = [this, &up] { return topBar.Pressed() || up(); };
+            co_await Until(opened);
+            topBar.Stop();
+            HideTutorialUI();
+            co_await NextFrame();
+            continue;
+        }
+
+        const auto settled = [this, &up] { return MilestonesSettled() || !up(); };
+        co_await Until(settled);
+        if (!up()) continue;
+        int index = -1;
+        BattlePass().HasUnclaimedReward(BattlePassRewardType::Free, index);
+        UI_BattlePassMilestoneReward* reward = page.GetFreeReward(index);
+        if (!reward) {
+            // Claimed meanwhile: there is nothing left to show.
+            tutorialCompleted = true;
+            continue;
+        }
+        page.scrollRect->StopMovement();
+        page.scrollRect->vertical = false;
+        scrollLocked = true;
+
+        pressButtonSettings = settings.button2;
+        button = *reward->claimButton;
+        altButton = reward->infoButton;
+        focusTransform = reward->GetNode();
+        const auto& hint = pressButtonSettings;
+        if (hint.useHand) TutorialUI().PlaceUIHand(reward->claimButton->GetNode());
+        if (hint.useFocus) TutorialUI().PlaceUIFocus(reward->GetNode(), hint.focusSize.x, hint.focusSize.y);
+        if (hint.useText) TutorialUI().ShowText(hint.textContent, hint.textPosition.x, hint.textPosition.y);
+        claimButton.Watch(*this, *reward->claimButton);
+        infoButton.Watch(*this, *reward->infoButton);
+
+        const auto pressed = [this, &up] { return claimButton.Pressed() || infoButton.Pressed() || !up(); };
+        co_await Until(pressed);
+        tutorialCompleted = claimButton.Pressed() || infoButton.Pressed();
+        UnlockScrolling();
+        StopListening();
         HideTutorialUI();
     }
-
-    const auto settled = [this] { return MilestonesSettled(); };
-    co_await Until(settled);
-    int index = -1;
-    BattlePass().HasUnclaimedReward(BattlePassRewardType::Free, index);
-    UI_BattlePassMilestoneReward* reward = page.GetFreeReward(index);
-    if (!reward) {
-        // Claimed meanwhile: there is nothing left to show.
-        tutorialCompleted = true;
-        co_return;
-    }
-    page.scrollRect->StopMovement();
-    page.scrollRect->vertical = false;
-    scrollLocked = true;
-
-    pressButtonSettings = settings.button2;
-    button = *reward->claimButton;
-    altButton = reward->infoButton;
-    focusTransform = reward->GetNode();
-    const auto& hint = pressButtonSettings;
-    if (hint.useHand) TutorialUI().PlaceUIHand(reward->claimButton->GetNode());
-    if (hint.useFocus) TutorialUI().PlaceUIFocus(reward->GetNode(), hint.focusSize.x, hint.focusSize.y);
-    if (hint.useText) TutorialUI().ShowText(hint.textContent, hint.textPosition.x, hint.textPosition.y);
-    claimButton.Watch(*this, *reward->claimButton);
-    infoButton.Watch(*this, *reward->infoButton);
-
-    const auto pressed = [this] { return claimButton.Pressed() || infoButton.Pressed(); };
-    co_await Until(pressed);
-    UnlockScrolling();
-    StopListening();
-    HideTutorialUI();
-    tutorialCompleted = true;
 }
 
 void FTUE_BattlePass::StopListening() {

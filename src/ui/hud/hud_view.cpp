@@ -2,6 +2,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/text/set_text.h"
 #include "screens/battle_pass/battle_pass_widgets.h"
+#include "ui/cards/team_bonus_widgets.h"
 #include "ui/hud/battle_prep.h"
 #include "ui/hud/event_setup.h"
 #include "ui/hud/progression_bar.h"
@@ -17,6 +18,7 @@ constexpr float slotSize = 128;
 constexpr float topBarHeight = 520;
 constexpr float bottomBarHeight = 330;
 constexpr float shortScreen = 2100; // canvas units of height, below which the field leaves little room
+constexpr float bonusHeight = 100;
 constexpr int questPlaces = 3;
 
 AnimationClip Visibility(const ClipKeys<float>& opacities, bool takesPointer) {
@@ -112,6 +114,7 @@ public:
     Ref<RectTransform> buttons;
     Ref<RectTransform> header;
     Ref<RectTransform> count;
+    Ref<RectTransform> bonus; // the legendary bonuses, in a row just above the field; the arena's panel has none
 
 private:
     void OnEnabled() override { Arrange(); }
@@ -122,11 +125,13 @@ private:
             header->SetPlace(Place::At(Anchor::top, {0, -100}, {900, 80}));
             count->GetNode().SetParent(&buttons->GetNode());
             count->SetPlace(Place::At(Anchor::left, {24, 0}, {250, 100}));
+            if (bonus) bonus->SetPlace(Place::At(Anchor::top, {0, -362}, {Theme::pageWidth, bonusHeight}));
         } else {
             buttons->SetPlace(Place::Bottom(bottomBarHeight));
             header->SetPlace(Place::At(Anchor::top, {0, -150}, {900, 110}));
             count->GetNode().SetParent(&top->GetNode());
             count->SetPlace(Place::At(Anchor::top, {0, -270}, {300, 110}));
+            if (bonus) bonus->SetPlace(Place::At(Anchor::top, {0, -400}, {Theme::pageWidth, bonusHeight}));
         }
     }
 };
@@ -189,10 +194,14 @@ UI_BattlePrep& BuildBattlePrep(Node& hud) {
     prep.extraStarRvButtonOffline = offline.GetNode();
     offer.SetActive(false);
 
-    Node& bonus = AddRect(layout.content, "LegendaryBonus", Place::Fill());
+    // The player's on the left, the enemy's on the right, as the teams stand on the field.
+    Node& bonus =
+        AddRect(layout.content, "LegendaryBonus", Place::At(Anchor::top, {0, -400}, {Theme::pageWidth, bonusHeight}));
+    node.Get<PanelArrangement>()->bonus = RectOf(bonus);
     auto& legendary = bonus.Add<UI_LegendaryBonus>();
-    legendary.playerBonus = AddRect(bonus, "PlayerBonus", Place::At(Anchor::left, {20, 0}, Theme::roundButton));
-    legendary.enemyBonus = AddRect(bonus, "EnemyBonus", Place::At(Anchor::right, {-20, 0}, Theme::roundButton));
+    constexpr Vector2 side{Theme::pageWidth / 2 - Theme::margin - Theme::smallGap, bonusHeight};
+    legendary.playerBonus = BuildTeamBonus(bonus, "PlayerBonus", Place::At(Anchor::left, {Theme::margin, 0}, side));
+    legendary.enemyBonus = BuildTeamBonus(bonus, "EnemyBonus", Place::At(Anchor::right, {-Theme::margin, 0}, side));
     prep.legendaryBonus = legendary;
     return prep;
 }

@@ -12,6 +12,7 @@
 #include "modes/arena/event_game_mode.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "screens/battle_pass/battle_pass_widgets.h"
+#include "ui/cards/team_bonus_widgets.h"
 #include "ui/hud/battle_prep.h"
 #include "ui/hud/event_setup.h"
 #include "ui/hud/progression_bar.h"
@@ -99,7 +100,8 @@ void UI_RoundUI::UpdateRound(int battlesWon) {
 }
 
 void UI_LegendaryBonus::OnInitialize() {
-    // TODO(ui/cards): playerBonus->Initialize(*this) and enemyBonus->Initialize(*this), once they are UI_TeamBonus
+    playerBonus->Initialize(*this);
+    enemyBonus->Initialize(*this);
     GameMode().onRunStateChanged.AddListener(this, &UI_LegendaryBonus::OnRunStateChanged);
     TeamBonusController& bonuses = *World().teamBonus;
     bonuses.onEnemyBonusChanged.AddListener(this, &UI_LegendaryBonus::OnEnemyLegendaryBonusChanged);
@@ -108,20 +110,21 @@ void UI_LegendaryBonus::OnInitialize() {
     OnEnemyLegendaryBonusChanged();
 }
 
-void UI_LegendaryBonus::ShowSide(Node& widget, bool hasBonus) {
-    // TODO(ui/cards): with a bonus, the widget's SetUIBonus(the side's first bonus source)
-    widget.SetActive(hasBonus);
+void UI_LegendaryBonus::ShowSide(UI_TeamBonus& widget, const std::vector<TeamBonusSource>* bonuses) {
+    const bool hasBonus = bonuses && !bonuses->empty();
+    if (hasBonus) widget.SetUIBonus(bonuses->front());
+    widget.GetNode().SetActive(hasBonus);
 }
 
 void UI_LegendaryBonus::OnPlayerLegendaryBonusChanged() {
-    ShowSide(*playerBonus, World().teamBonus->PlayerHasBonus());
+    ShowSide(*playerBonus, World().teamBonus->GetTeamBonuses(Team::Player));
 }
 
 void UI_LegendaryBonus::OnEnemyLegendaryBonusChanged() {
-    ShowSide(*enemyBonus, World().teamBonus->EnemyHasBonus());
+    ShowSide(*enemyBonus, World().teamBonus->GetTeamBonuses(Team::Enemy));
 }
 
 void UI_LegendaryBonus::OnRunStateChanged(RunState) {
-    playerBonus->SetActive(World().teamBonus->PlayerHasBonus());
-    enemyBonus->SetActive(World().teamBonus->EnemyHasBonus());
+    playerBonus->GetNode().SetActive(World().teamBonus->PlayerHasBonus());
+    enemyBonus->GetNode().SetActive(World().teamBonus->EnemyHasBonus());
 }

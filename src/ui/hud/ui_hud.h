@@ -2,6 +2,9 @@
 // speed button.
 #pragma once
 
+#include <vector>
+
+#include "battle/team/team_bonus.h"
 #include "game/run/run_state.h"
 #include "ui/pages/ui_animated.h"
 
@@ -15,6 +18,7 @@ class UI_HardCurrency;
 class UI_MediumCurrency;
 class UI_QuestController;
 class UI_ScreenTextAnimation;
+class UI_TeamBonus;
 class UI_ProgressionBar;
 
 class UI_TopUI : public GameBehaviour {
@@ -58,14 +62,13 @@ public:
     void OnPlayerLegendaryBonusChanged();
     void OnEnemyLegendaryBonusChanged();
 
-    // TODO(ui/cards): playerBonus and enemyBonus are UI_TeamBonus widgets, which show a side's first bonus source
-    // through SetUIBonus; until then these are their places.
-    Ref<Node> playerBonus;
-    Ref<Node> enemyBonus;
+    // Each shows its side's first bonus source, and only while the side has one.
+    Ref<UI_TeamBonus> playerBonus;
+    Ref<UI_TeamBonus> enemyBonus;
 
 private:
     void OnInitialize() override;
-    void ShowSide(Node& widget, bool hasBonus);
+    void ShowSide(UI_TeamBonus& widget, const std::vector<TeamBonusSource>* bonuses);
 };
 
 class UI_HUD : public UIBehaviour {

@@ -1,9 +1,9 @@
 #include "ui/pick/bench_full_page.h"
 
-#include "battle/presentation/character.h"
 #include "battle/world/world_controller.h"
 #include "framework/extensions/utility_extensions.h"
 #include "game/cards/card_asset_database.h"
+#include "game/cards/unit_asset.h"
 #include "ui/kit/smart_controls.h"
 
 void UIPage_BenchFull::OnInitialize() {
@@ -23,14 +23,11 @@ void UIPage_BenchFull::RequestPage(const BenchFullRolledUnit& hero) {
     UtilityExtensions::DestroyChildren(characterHead);
     const UnitAsset* unit = CardDatabase().GetUnit(hero.id);
     if (!unit) return;
-    // TODO(battle/presentation): load the unit's head here, once InstantiateAsyncCharacterHead exists
+    // A head that arrives after the next request belongs to another hero.
     const int load = ++loads;
-    InstantiateAsyncCharacter(*unit, hero.starLevel, characterHead->AddChild("Seat"), unit->GetSkinIndex())
-        .Then(this, [this, load](Character* figure) {
-            if (!figure) return;
-            if (load != loads) return figure->GetNode().Destroy();
-            figure->HideShadow();
-        });
+    unit->InstantiateAsyncCharacterHead(*characterHead, false).Then(this, [this, load](Node* head) {
+        if (head && load != loads) head->Destroy();
+    });
 }
 
 void UIPage_BenchFull::Close() {

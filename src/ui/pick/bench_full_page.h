@@ -29,7 +29,7 @@ private:
     void OnInitialize() override;
 
     std::optional<BenchFullRolledUnit> rolledHero;
-    int loads = 0; // a figure that arrives for an earlier hero is dropped
+    int loads = 0; // a head that arrives for an earlier hero is dropped
 };
 
 UIPage_BenchFull& BuildBenchFullPage(Node& node);

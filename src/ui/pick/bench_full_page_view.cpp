@@ -21,7 +21,8 @@ UIPage_BenchFull& BuildBenchFullPage(Node& node) {
                              Place::Around(Anchor::left, {Theme::margin + benchFullPortrait / 2, -20},
                                            {benchFullPortrait, benchFullPortrait}));
     Kit::Icon(portrait, "Disc", Place::Fill(), Shapes::circle).SetColor(Theme::Light(Tone::Blue));
-    page.characterHead = Kit::Stage(portrait, "Figure", Place::Fill({20, 10, 20, 10}), 2.2f);
+    // A head hangs from its middle, so the socket ends halfway down.
+    page.characterHead = Kit::Stage(portrait, "Head", Place::Fill({0, 0, 0, benchFullPortrait / 2}), 0.62f);
     Kit::Icon(portrait, "Ring", Place::Fill(), Shapes::ring).SetColor(Theme::ink);
     Node& stars = AddRect(portrait, "Two Stars", Place::Around(Anchor::bottom, {0, 0}, {150, 70}));
     Kit::Stars(stars, "Stars", Place::Fill(), 2, 2);

@@ -6,6 +6,7 @@
 #include "battle/presentation/effect_controller.h"
 #include "battle/presentation/enemy_glow.h"
 #include "battle/presentation/particle_pools.h"
+#include "battle/units/trait_icon.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/particles/particle_system.h"
@@ -170,6 +171,7 @@ TEST_F(GameEffectsTest, EveryEffectThatUnitsAndTheirBlowsUseHasAStarter) {
         if (!unit) continue;
         used.insert({unit->impactType, unit->attackType, unit->shieldParticles, unit->legendaryBonus.particle});
     }
+    used.insert(TraitIcon().traitActivateParticle); // the badge over a unit whose trait wakes
     used.erase(None);
     ASSERT_FALSE(used.empty());
     for (const ParticleType type : used) EXPECT_TRUE(fx.GetParticleStarter(type)) << EnumName(type);

@@ -6,10 +6,15 @@
 #include "battle/units/pawns_controller.h"
 #include "battle/world/world_controller.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/time/time.h"
 #include "engine/ui/image.h"
+#include "game/audio/pooled_audio_source.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/cards/unit_asset.h"
 #include "game/game_test.h"
+#include "game/player/player_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/boss_settings.h"
 #include "modes/sandbox/sandbox.h"
@@ -57,6 +62,35 @@ TEST_F(BattleTest, AMeleeUnitWalksUpARangedOneStopsShortAndTheDeadFreeTheirSquar
     EXPECT_FALSE(enemy.GetNode().IsActiveSelf());
 }
 
+TEST_F(BattleTest, DoubleSpeedHalvesTheBattleAndSilencesTheUnits) {
+    const auto fight = [this](bool doubleSpeed) {
+        Run(1); // till the last battle's sounds are over
+        field->Reset({});
+        game->Player().SetBattleSpeed(doubleSpeed, true);
+        field->AddPlayer(knight, {3, 2});
+        field->AddPlayer(ranger, {0, 2});
+        field->AddEnemy(grunt, {6, 2}, 2);
+        StartBattle();
+        float seconds = 0;
+        int heard = 0;
+        for (; State() == RunState::Battle && seconds < 120; seconds += Time::Delta()) {
+            Step();
+            for (const Node* node : App().Graph().Root().Children()) {
+                for (const PooledAudioSource* sound : node->GetAllInChildren<PooledAudioSource>()) {
+                    heard += sound->GetNode().IsActiveInHierarchy() && sound->source->IsPlaying();
+                }
+            }
+        }
+        EXPECT_EQ(State(), RunState::WinningSequence);
+        return std::pair(seconds, heard);
+    };
+    const auto [normalTime, normalSounds] = fight(false);
+    const auto [doubleTime, doubleSounds] = fight(true);
+    EXPECT_NEAR(doubleTime, normalTime / 2, 0.1f);
+    EXPECT_GT(normalSounds, 0);
+    EXPECT_EQ(doubleSounds, 0);
+}
+
 TEST_F(BattleTest, BothSidesDownInOneFrameIsAWin) {
     Pawn& hero = field->AddPlayer(knight, {0, 0});
     Pawn& enemy = field->AddEnemy(grunt, {7, 0});
@@ -81,6 +115,23 @@ TEST_F(BattleTest, ArmourComesBeforeTheShieldAndTheShieldBeforeHealth) {
     boss.SetShieldSize(0);
     EXPECT_EQ(boss.healthBar->fillShield->FillAmount(), 0);
     EXPECT_EQ(Roster().GetHealthTotal(true), 0);
+}
+
+TEST_F(BattleTest, ABossKeepsItsSizeWhenItRevivesInAnotherRig) {
+    World().CreateBoss({.bossID = CardID::R_Farmer});
+    Pawn& boss = *Roster().ActiveEnemyPawns().front();
+    field->AddPlayer(knight, {0, 0}).SetIsStunned(true);
+    StartBattle();
+    const Character* ownRig = boss.GetCharacter();
+    const Vector3 size = boss.GetNode().LocalScale();
+
+    boss.ReceiveDamage(1e6f, nullptr, TraitType::None);
+    Run(0.5f);
+    ASSERT_NE(boss.GetCharacter(), ownRig);
+    EXPECT_EQ(boss.GetNode().LocalScale(), size);
+    Roster().ResetEnemyPawns();
+    EXPECT_EQ(boss.GetCharacter(), ownRig);
+    EXPECT_EQ(boss.GetNode().LocalScale(), size);
 }
 
 TEST_F(BattleTest, AnEnemyAndItsCloneKeepTheirLevelWhenThePlayersCardChanges) {

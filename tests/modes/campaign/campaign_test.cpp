@@ -16,6 +16,7 @@
 #include "ui/pages/ui_page_controller.h"
 #include "ui/pick/bench_full_page.h"
 #include "ui/pick/character_selection_page.h"
+#include "ui/reveal/new_characters_page.h"
 #include "ui/reveal/new_merge_page.h"
 #include "ui/run/results/battle_results_page.h"
 
@@ -40,6 +41,7 @@ protected:
             if (frame > 600) throw std::runtime_error("Stuck in " + EnumName(game->GameMode().RunState()));
             app->Step(0.1f);
             GoOnFromTheResults();
+            GoOnFromTheNewHeroes();
             GoOnFromANewMerge();
         }
     }
@@ -51,6 +53,12 @@ protected:
         if (!results.IsVisible()) return;
         results.OnSingleRewardButtonPressed();
         TouchTheScreen();
+    }
+
+    // The heroes that a won stage makes droppable are revealed before the run ends, until a press.
+    void GoOnFromTheNewHeroes() {
+        UIPage_NewCharacters& page = *game->UIPages().newCharacters;
+        if (page.IsVisible() && page.State() == NewCharacterPageState::RevealFinished) page.OnPress();
     }
 
     // The celebration of a hero's first two stars waits for a touch too.
@@ -157,19 +165,25 @@ TEST_F(CampaignTest, NoChestIsPaidForTheRoundAfterTheLast) {
     EXPECT_EQ(game->MediumCurrency().Current(), 0);
 }
 
-TEST_F(CampaignTest, TheLastStageOpensTheNextWorldAndItsBoxIsPaidOnce) {
+// From the second world on, a world's end pays its box once; the first world's end brings gift boxes instead.
+TEST_F(CampaignTest, TheLastStageOpensTheNextWorldAndALaterWorldsBoxIsPaidOnce) {
+    EXPECT_EQ(game->GameSettings().campaign->giveWorldCompleteLootboxStartIndex, 1);
+    Campaign().SetUnlockedWorld(1);
+    Campaign().SetCurrentWorldIndex(1);
     const int last = Campaign().CampaignData().StageCount() - 1;
     Campaign().SetUnlockedStage(last);
     StartStage(last);
     WinTheRun();
     Relaunch();
-    EXPECT_EQ(Campaign().UnlockedWorldIndex(), 1);
+    EXPECT_EQ(Campaign().UnlockedWorldIndex(), 2);
     EXPECT_EQ(Campaign().UnlockedStageIndex(), 0);
-    EXPECT_EQ(Campaign().CompletedWorld(), 0);
+    EXPECT_EQ(Campaign().CompletedWorld(), 1);
 
+    const int boxes = game->Lootboxes().LootboxQueueCount();
     Campaign().ClaimWorldCompleteReward();
     Campaign().ClaimWorldCompleteReward();
-    EXPECT_EQ(game->Lootboxes().LootboxQueueCount(), 1);
+    EXPECT_EQ(game->Lootboxes().LootboxQueueCount(), boxes + 1);
+    EXPECT_EQ(Campaign().CompletedWorld(), -1);
     EXPECT_THROW(Campaign().SetCurrentWorldIndex(6), std::out_of_range);
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/presentation/character.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/cards/card_asset_database.h"
@@ -80,17 +81,17 @@ TEST_F(CharacterWidgets, ALockTintsThePreviewAndSkinsCostByRarity) {
 TEST_F(CharacterWidgets, HeadsTintUpToAMissingPictureAndCountTheirTemplate) {
     Node& first = AddRect(Root().GetNode(), "Head");
     auto& head = first.Add<UI_CharacterHead>();
-    Image& face = AddImage(first, "Face", Place::Fill(), Sprite());
-    Image& hair = AddImage(first, "Hair", Place::Fill(), Sprite());
+    SpriteRenderer& face = first.AddChild("Face").Add<SpriteRenderer>();
+    SpriteRenderer& hair = first.AddChild("Hair").Add<SpriteRenderer>();
     head.FetchComponents();
     head.SetLocked(true);
-    EXPECT_EQ(hair.GetColor(), UI_CharacterHead::lockedColor);
+    EXPECT_EQ(hair.color, UI_CharacterHead::lockedColor);
     head.SetSelected(false);
-    EXPECT_EQ(face.GetColor(), UI_CharacterHead::notSelectedColor);
+    EXPECT_EQ(face.color, UI_CharacterHead::notSelectedColor);
 
     hair.GetNode().DestroyImmediate();
     head.SetLocked(false);
-    EXPECT_EQ(face.GetColor(), UI_CharacterHead::unlockedColor);
+    EXPECT_EQ(face.color, UI_CharacterHead::unlockedColor);
     EXPECT_EQ(TakeLoggedErrors().size(), 0u); // a warning, not an error
 
     Node& second = AddRect(Root().GetNode(), "Head");

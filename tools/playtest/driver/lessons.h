@@ -2,6 +2,10 @@
 // pass.
 #pragma once
 
+#include "driver/driver.h"
+#include "economy/lootboxes/lootbox_controller.h"
+#include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
 #include "tutorial/tutorial_controller.h"
 
 inline void CompleteShopLessons(TutorialController& tutorial) {
@@ -43,4 +47,29 @@ inline void CompleteAllLessons(TutorialController& tutorial) {
     tutorial.SetFTUE_TraitsTutorial(done);
     tutorial.SetFTUE_UnitVariantClaim(done);
     tutorial.SetFTUE_UpgradeTutorial(done);
+}
+
+// In the menu of a game past the shop's lessons. The menu reads them when it starts, so a game that has not had them
+// starts again once they are marked. The chests bought from here wait in their queue, so that their pages cover
+// nothing: they have tests and pictures of their own.
+inline GameController& EnterMenuPastShopLessons(Driver& driver) {
+    driver.WaitForGame();
+    if (GameController::Current()->tutorial->FTUE_ShopBuyChest() != TutorialState::Completed) {
+        CompleteShopLessons(*GameController::Current()->tutorial);
+        driver.Restart();
+        driver.WaitForGame();
+    }
+    GameController& game = *GameController::Current();
+    game.lootboxes->DelayOpening(true);
+    game.GameMode().SetRunState(RunState::Menu);
+    driver.Wait(1);
+    return game;
+}
+
+// The same, with the shop open.
+inline GameController& EnterShopPastLessons(Driver& driver) {
+    GameController& game = EnterMenuPastShopLessons(driver);
+    driver.Tap("Shop");
+    driver.Wait(1.5f);
+    return game;
 }

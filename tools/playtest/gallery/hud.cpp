@@ -1,7 +1,9 @@
 // The overlay of a run: arranging the units, the arena's set-up, and the round slots in battle.
+#include "battle/team/team_bonus_controller.h"
 #include "battle/world/world_controller.h"
 #include "driver/battlefield.h"
 #include "gallery/gallery.h"
+#include "game/cards/card_collection_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/campaign_game_mode.h"
@@ -29,6 +31,17 @@ void ShowHud(Driver& driver, Album& album) {
                             {E_Orc, Team::Enemy, {6, 4}}}});
     driver.Wait(2);
     album.Take("preparing");
+
+    // A legendary in the team's slot, and another among the enemies: each side's bonus above the field.
+    campaign.CardCollection().AddCard(L_Prince, 1);
+    field.SetOut({.world = world,
+                  .units = {{C_Knight, Team::Player, {2, 2}, 2},
+                            {C_Ranger, Team::Player, {1, 4}},
+                            {U_Grunt, Team::Enemy, {5, 2}},
+                            {L_Pirate, Team::Enemy, {6, 4}}}});
+    field.World().teamBonus->RecalculateTeamBonus();
+    driver.Wait(2);
+    album.Take("preparing-legendaries");
 
     modes.SetCurrentGameMode(GameModeType::MultiplayerEvent); // as far as the overlay can tell
     modes.SetRunState(RunState::Event_EditSetup);

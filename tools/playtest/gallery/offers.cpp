@@ -15,14 +15,7 @@
 namespace {
 
 void ShowOffers(Driver& driver, Album& album) {
-    driver.WaitForGame();
-    CompleteShopLessons(*GameController::Current()->tutorial);
-    driver.Restart();
-    driver.WaitForGame();
-    GameController& game = *GameController::Current();
-    game.lootboxes->DelayOpening(true);
-    game.GameMode().SetRunState(RunState::Menu);
-    driver.Wait(1);
+    GameController& game = EnterMenuPastShopLessons(driver);
     game.GameMode().HandleRunLost();
     UIPage_OfferScreen& page = *game.uiController->uiPages->offerScreen;
     driver.WaitUntil([&] { return page.IsRequestedOrVisible(); }, "the offer screen");

@@ -1,6 +1,7 @@
 // The end of a run: the results of a victory and a defeat, the revive prompt and its shop, and a world's celebration.
 #include "battle/team/character_selection_controller.h"
 #include "battle/world/world_controller.h"
+#include "driver/new_heroes.h"
 #include "driver/on_screen.h"
 #include "economy/ads/game_ad_settings.h"
 #include "economy/lootboxes/lootbox_controller.h"
@@ -14,6 +15,7 @@
 #include "modes/campaign/campaign_world_data.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/pick/character_selection_page.h"
+#include "ui/reveal/new_characters_page.h"
 #include "ui/reveal/new_merge_page.h"
 #include "ui/run/results/battle_results_page.h"
 #include "ui/run/revive/revive_prompt.h"
@@ -116,6 +118,15 @@ void ShowRunEnd(Driver& driver, Album& album) {
     driver.Tap("Claim");
     driver.Wait(0.4f);
     album.Take("3-victory-claimed");
+    // The first stage makes a hero droppable, who is revealed before the run ends.
+    UIPage_NewCharacters& newHeroes = *Pages().newCharacters;
+    driver.WaitUntil([&] { return newHeroes.IsVisible(); }, "the new heroes");
+    driver.Wait(1.2f);
+    album.Take("3-victory-new-hero-revealing");
+    driver.WaitUntil([&] { return newHeroes.State() == NewCharacterPageState::RevealFinished; }, "the reveal");
+    driver.Wait(0.5f);
+    album.Take("3-victory-new-hero");
+    driver.TapWhenReady("Continue");
     driver.WaitUntil([] { return Campaign().GameMode().IsInMenu(); }, "the menu");
 
     StartStage(driver, 0, 1);
@@ -143,6 +154,7 @@ void ShowRunEnd(Driver& driver, Album& album) {
     StartStage(driver, 1);
     PlayToTheEnd(driver, true);
     driver.TapWhenReady("Claim");
+    GoOnFromTheNewHeroes(driver);
     driver.WaitUntil([] { return Pages().worldComplete->IsVisible(); }, "the world's page");
     driver.Wait(1.5f);
     album.Take("8-world-boss");

@@ -17,18 +17,7 @@
 namespace {
 
 UIController& EnterShop(Driver& driver) {
-    driver.WaitForGame();
-    CompleteShopLessons(*GameController::Current()->tutorial);
-    driver.Restart();
-    driver.WaitForGame();
-    GameController& game = *GameController::Current();
-    // The chests that the pictures buy wait in their queue: their pages have pictures of their own.
-    game.lootboxes->DelayOpening(true);
-    game.GameMode().SetRunState(RunState::Menu);
-    driver.Wait(1);
-    driver.Tap("Shop");
-    driver.Wait(1.5f);
-    return *game.uiController;
+    return *EnterShopPastLessons(driver).uiController;
 }
 
 void ShowShop(Driver& driver, Album& album) {

@@ -16,16 +16,7 @@
 namespace {
 
 UIController& EnterDeals(Driver& driver) {
-    driver.WaitForGame();
-    CompleteShopLessons(*GameController::Current()->tutorial);
-    driver.Restart();
-    driver.WaitForGame();
-    GameController& game = *GameController::Current();
-    game.lootboxes->DelayOpening(true);
-    game.GameMode().SetRunState(RunState::Menu);
-    driver.Wait(1);
-    driver.Tap("Shop");
-    driver.Wait(1.5f);
+    GameController& game = EnterShopPastLessons(driver);
     game.uiController->Shop().SetScrollToSection(UI_Shop::Section::DailyDeals, true);
     driver.Wait(1);
     return *game.uiController;

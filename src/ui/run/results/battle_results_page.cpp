@@ -294,5 +294,5 @@ void UIPage_BattleResults::Close() {
     if (!CanStartClosing()) return;
     UIPage::Close();
     interactionTimer.Stop();
-    // TODO(ui): when hasUnlockedCharacters, UIPages().OpenNewCharactersPage()
+    if (hasUnlockedCharacters) UIPages().OpenNewCharactersPage();
 }

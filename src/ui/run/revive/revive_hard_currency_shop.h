@@ -3,15 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "engine/events/delegate.h"
 #include "ui/pages/ui_page.h"
 
-class KitButton;
 class SmartButton;
-class Text;
+class UI_ShopHardCurrency;
 
 class UIPage_ReviveHardCurrencyShop : public UIPage {
 public:
@@ -23,16 +21,9 @@ public:
     // Calls the cancel action.
     void Close() override;
 
-    // A pack tile, one for each gem pack of the store.
-    struct PackTile {
-        std::string productId;
-        Ref<KitButton> buyButton;
-        Ref<Text> priceText;
-        Ref<Node> node;
-    };
-
+    // The shop's own gem packs, bought as in the shop.
+    Ref<UI_ShopHardCurrency> hardCurrencySection;
     std::vector<Ref<SmartButton>> closeButtons;
-    Ref<Node> packHolder;
     Ref<Node> particleSource; // where the gems of a claim fly from
     Ref<Node> offlineNote;    // shown while the store cannot sell
 
@@ -42,19 +33,12 @@ protected:
 private:
     void OnInitialize() override;
     void OnCurrencyGained(std::int64_t amount);
-    void GenerateContent();
-    void UpdatePrices() const;
-    void Buy(const std::string& productId);
     void HandleUpdate() override;
     Sequence CompletePurchase();
 
-    std::vector<PackTile> tiles;
     Action onBuy;
     Action onCancel;
     bool closingForPurchase = false;
 };
 
 UIPage_ReviveHardCurrencyShop& BuildReviveHardCurrencyShop(Node& node);
-// One pack under the holder, with its amount of gems and, for now, no price.
-UIPage_ReviveHardCurrencyShop::PackTile AddReviveGemPack(Node& holder, const std::string& productId, int gems,
-                                                         int rank);
