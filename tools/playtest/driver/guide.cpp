@@ -192,7 +192,7 @@ void Guide::Press(Vector2 hand, const std::optional<Rect>& focus) {
 }
 
 void Guide::TypeAName() {
-    driver.Type(fmt::format("Rider{}\n", driver.Options().seed % 1000));
+    driver.Type(NameToGive(driver) + "\n");
     driver.Wait(0.5f);
     for (const std::string_view next : {"Continue", "OK", "Ok"}) {
         if (OnScreen::CanTap(next)) return driver.Tap(next);

@@ -7,6 +7,7 @@
 #include "battle/world/world_controller.h"
 #include "driver/battlefield.h"
 #include "driver/on_screen.h"
+#include "engine/text/input_field.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/campaign_game_mode.h"
@@ -61,6 +62,10 @@ std::optional<Vector2> FreeSquareOnScreen(const std::optional<Rect>& within) {
         }
     }
     return std::nullopt;
+}
+
+std::string NameToGive(const Driver& driver) {
+    return fmt::format("Rider{}", driver.Options().seed % 1000);
 }
 
 void StartAsANewPlayer(Driver& driver) {
@@ -247,11 +252,27 @@ bool Player::OpenTheBox() {
 
 // Prompts, reveals and the like: the first button that goes on, else a touch of the screen.
 bool Player::AnswerThePage() {
+    if (FillInAName()) return true;
     for (const std::string_view name : goOnButtons) {
         if (TapIfThere(name)) return true;
     }
     driver.Wait(1);
     driver.Tap(Across(0.85f));
+    return false;
+}
+
+// An empty field that is asked for, such as a name for the leaderboard, gets one before the page may go on.
+bool Player::FillInAName() {
+    for (Node* control : OnScreen::Controls()) {
+        auto* field = control->Get<InputField>();
+        if (!field || field->IsReadOnly() || !field->GetText().empty()) continue;
+        driver.Tap(*control);
+        driver.Wait(0.3f);
+        if (!driver.Device().Input().textInput) return false;
+        driver.Type(NameToGive(driver) + "\n");
+        driver.Wait(0.5f);
+        return true;
+    }
     return false;
 }
 

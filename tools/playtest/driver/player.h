@@ -48,6 +48,7 @@ private:
     void CountTheRun(bool defeat);
     bool OpenTheBox();
     bool AnswerThePage();
+    bool FillInAName();
     bool ChooseAStage();
 
     Driver& driver;
@@ -64,3 +65,6 @@ std::optional<Vector2> FreeSquareOnScreen(const std::optional<Rect>& within = st
 
 // Launches the game, gives consent when it is asked, and waits until the game has started.
 void StartAsANewPlayer(Driver& driver);
+
+// The name that the player gives when one is asked for, the same for a seed.
+std::string NameToGive(const Driver& driver);
