@@ -2,6 +2,7 @@
 #include "economy/lootboxes/lootbox_controller.h"
 #include "economy/lootboxes/lootbox_settings.h"
 #include "economy/offers/offer_art.h"
+#include "economy/rewards/reward_helper.h"
 #include "economy/shop/shop_controller.h"
 #include "economy/shop/shop_settings.h"
 #include "economy/store/iap_manager.h"
@@ -104,6 +105,22 @@ TEST_F(ShopTest, GivesThreeGiftsEachLocalDayInAnyTimeZone) {
         }
         EXPECT_THAT(hoursTaken, ElementsAre(0, 2, 4, 24, 26, 28));
     }
+}
+
+// The services save on their own clock; a save of theirs between taking a free box and the game's next save must not
+// keep the one without the other.
+TEST_F(ShopTest, AFreeBoxTakenIsKeptWithItsBoxWhateverSavesComeBetween) {
+    game->Lootboxes().DelayOpening(true);
+    Run(12);
+    Root().SaveData();
+    ASSERT_TRUE(Shop().IsGiftBoxReady());
+    const int boxes = game->Lootboxes().LootboxQueueCount();
+    Shop().BuyGiftbox();
+    RewardHelper::HandlePayload(RewardDefinition(LootboxID::Gift_Box, 1), Root(), nullptr, false);
+    Run(10);
+    Kill();
+    EXPECT_EQ(Shop().State().numOfOpenedGiftBoxes, 1);
+    EXPECT_EQ(game->Lootboxes().LootboxQueueCount(), boxes + 1);
 }
 
 TEST_F(ShopTest, LeavesOneReminderForEachBoxThatIsWaitedFor) {
@@ -235,6 +252,32 @@ TEST_F(ShopTest, AnOfferBoughtBetweenTwoKillsPaysOnceAndMovesToTheNextTimeline) 
     game->UIPages().lootboxes->Close();
     PassHours(49);
     EXPECT_EQ(Shop().LastPurchasedOffer().value().productId, "offer_playing_1");
+}
+
+// The offer service keeps the offer, and the shop what it pays; a kill at any moment after a step finds both agreeing.
+TEST_F(ShopTest, AnOfferMadeBoughtOrDiscardedOutlastsAKillAtOnce) {
+    StartOffer();
+    Kill();
+    ASSERT_TRUE(Shop().OfferController().CurrentOffer());
+    EXPECT_EQ(Shop().OfferController().CurrentOffer()->definition->productId,
+              Shop().LastPurchasedOffer().value().productId);
+
+    Run(25); // past the services' own save, which must not keep a stale offer either
+    Buy(Shop().LastPurchasedOffer().value().productId, Decision::Accept);
+    ClaimAll();
+    Kill();
+    EXPECT_FALSE(Shop().OfferController().CurrentOffer());
+    EXPECT_FALSE(Shop().LastPurchasedOffer());
+
+    game->Lootboxes().DelayOpening(true);
+    game->UIPages().lootboxes->Close();
+    PassHours(49);
+    ASSERT_TRUE(Shop().OfferController().CurrentOffer());
+    Run(25);
+    Shop().OfferController().DiscardCurrentOffer();
+    Kill();
+    EXPECT_FALSE(Shop().OfferController().CurrentOffer());
+    EXPECT_FALSE(Shop().LastPurchasedOffer());
 }
 
 TEST_F(ShopTest, AnExpiredOfferStaysUntilItIsDiscarded) {

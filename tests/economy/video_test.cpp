@@ -29,7 +29,13 @@ TEST_F(VideoTest, OnlyAFinishedVideoEarnsItsReward) {
         EXPECT_EQ(rewards, 1);
     }
     EXPECT_THAT(platform.Videos().shownPlacements, testing::ElementsAre("FreeLootbox", "FreeLootbox"));
-    EXPECT_EQ(TakeEventCount("RV_Started"), 2);
+    const std::vector<std::string> events = platform.productLog.TakeLines();
+    const auto count = [&](const std::string& name) {
+        return std::ranges::count_if(events,
+                                     [&](const std::string& line) { return line.starts_with("event " + name); });
+    };
+    EXPECT_EQ(count("RV_Started"), 2);
+    EXPECT_EQ(count("RV_Completed"), 1);
 }
 
 TEST_F(VideoTest, AFailureShowsItsReasonAndClearsEvenWhenRetriedDuringTheFade) {

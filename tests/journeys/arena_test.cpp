@@ -21,6 +21,7 @@
 #include "screens/events/energy_rv_button.h"
 #include "screens/offers/offer_pack.h"
 #include "screens/prompts/generic_question_page.h"
+#include "screens/prompts/join_discord_page.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/menu/main_menu.h"
@@ -274,6 +275,19 @@ TEST_F(ArenaJourney, AnEndedEventShowsItsRewardPaysItOnceAndTheNextStartsFresh) 
     EXPECT_FALSE(Level().Reward().has_value());
     EXPECT_EQ(Level().CurrentEnergy(), Level().MaxEnergy());
     EXPECT_EQ(Level().RollsCompleted(), 0);
+}
+
+TEST_F(ArenaJourney, AnEventThatEndsUnderAnotherPageShowsItsEndOverIt) {
+    UIPageController& pages = *Game().uiController->uiPages;
+    pages.OpenJoinDiscord();
+    driver.WaitUntil([&] { return pages.joinDiscord->IsVisible(); }, "the invitation");
+
+    driver.AdvanceClock(static_cast<float>((Level().EndTime() - BaseGameController::CurrentTimeUtc()).TotalHours()) +
+                        1);
+    driver.WaitUntil([&] { return pages.endOfEvent->IsRequestedOrVisible(); }, "the end of the event");
+    EXPECT_TRUE(pages.endOfEvent->IsInfoStack());
+    EXPECT_TRUE(pages.joinDiscord->IsVisible());
+    EXPECT_EQ(pages.GetModalCount(), 2);
 }
 
 } // namespace

@@ -6,13 +6,17 @@
 #include "battle/units/pawn.h"
 #include "battle/world/world_controller.h"
 #include "driver/battlefield.h"
+#include "driver/lessons.h"
 #include "driver/on_screen.h"
+#include "economy/ads/game_ad_controller.h"
+#include "economy/ads/game_ad_settings.h"
 #include "engine/animation/animator.h"
 #include "engine/text/text.h"
 #include "framework/text/set_text_core.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "game/settings/game_settings.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_level.h"
 #include "modes/campaign/campaign_settings.h"
@@ -225,6 +229,32 @@ TEST_F(PreparationJourney, AnExtraStarWithNoUnitToTakeItGivesTheStartBack) {
     EXPECT_FALSE(Prep().IsRunningExtraStar());
     EXPECT_FALSE(Prep().startBattleButton->HideCooldown());
     EXPECT_TRUE(OnScreen::CanTap("Battle"));
+}
+
+// With no chance to offer it, a preparation counts towards the next offer; an offer not taken rests for the round.
+TEST_F(PreparationJourney, AnExtraStarOfferComesAfterPreparationsWithoutAndRestsWhenNotTaken) {
+    CompleteShopLessons(*GameController::Current()->tutorial);
+    GameAdSettingsData& ads = *TheCampaign().GameSettings().ads;
+    ads.minPlayTime = 0;
+    ads.extraStar.unlockAfterBattlesLost = 0;
+    ads.extraStar.settings.clear();
+    ads.extraStar.showAfterXBattles = 1;
+    GameAdController& videos = *GameController::Current()->gameAds;
+    videos.ResetExtraStarBattleCount();
+    TheCampaign().CampaignLevel().SetBattleRound(1);
+    const auto prepareAndStart = [&] {
+        SetOut({{C_Knight, Team::Player, {1, 1}}, {U_Grunt, Team::Enemy, {6, 2}}});
+        const bool offered = Prep().extraStarRvContainer->IsActiveSelf();
+        field->World().StartBattle();
+        driver.Wait(1);
+        return offered;
+    };
+
+    EXPECT_FALSE(prepareAndStart());
+    EXPECT_TRUE(videos.ExtraStarBattleCountPassed());
+    EXPECT_TRUE(prepareAndStart());
+    EXPECT_FALSE(videos.ExtraStarBattleCountPassed());
+    EXPECT_FALSE(videos.CanGiveExtraStar());
 }
 
 // The player's bonus comes from the team's legendary slot, the enemy's from the first legendary on its side.

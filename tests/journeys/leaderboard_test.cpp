@@ -119,6 +119,13 @@ TEST_F(LeaderboardJourney, ANamedPlayerSeesEveryRivalTheBandsAndIsScrolledToThei
     EXPECT_GT(rowY, view[0].y);
     EXPECT_LT(rowY, view[1].y);
 
+    // A row given another head before the first has arrived shows only the last.
+    UI_LeaderboardEntry& rival = *rows.front();
+    rival.UpdateAvatar(CardID::C_Wizard, true);
+    rival.UpdateAvatar(CardID::C_Ranger, true);
+    driver.Wait(0.3f);
+    EXPECT_EQ(rival.avatarSocket->ChildCount(), 1);
+
     driver.Tap(Board().closeButton->GetNode());
     driver.Wait(1);
     EXPECT_FALSE(Board().IsRequestedOrVisible());
@@ -192,6 +199,19 @@ TEST_F(LeaderboardJourney, ANameIsRejectedThenSetWithAChosenHeadAndBothOutlastAR
     OpenBoard();
     EXPECT_TRUE(ShowsRanking());
     EXPECT_EQ(Board().leaderboard->playerEntry->usernameText->GetText(), "Ranger7");
+}
+
+TEST_F(LeaderboardJourney, APlayerNearTheTopIsNotScrolled) {
+    Profile().SetUsername("Ranger7");
+    for (int win = 0; win < 3 && Level().PlayerRank() > 3; ++win) {
+        Level().SetLastOpponent(Opponent());
+        Level().SettleBattle(true);
+    }
+    ASSERT_LE(Level().PlayerRank(), 3);
+    OpenBoard();
+    driver.Wait(2.5f);
+    EXPECT_EQ(Scrolled(), 0);
+    EXPECT_EQ(Board().leaderboard->playerTracker->rankText->GetText(), std::to_string(Level().PlayerRank()));
 }
 
 TEST_F(LeaderboardJourney, TheEndOfTheEventClosesTheLeaderboardBeforeItShowsTheReward) {

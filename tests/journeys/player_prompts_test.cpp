@@ -20,6 +20,7 @@
 #include "screens/prompts/rate_us_page.h"
 #include "screens/prompts/survey_page.h"
 #include "support/logged_errors.h"
+#include "tutorial/tutorial_controller.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/shell/ui_controller.h"
@@ -172,6 +173,24 @@ TEST_F(PlayerPromptJourney, RateUsComesAtTheSecondCompletionAndADismissedOneMayR
     driver.Wait(1);
     EXPECT_EQ(ShownPrompt(), "");
     EXPECT_EQ(RateUs().TriesLeft(), 1);
+}
+
+// Asked again while it is up, the dialog is not queued to come back once answered.
+TEST_F(PlayerPromptJourney, RateUsAskedWhileUpComesOnce) {
+    Launch();
+    Game().tutorial->SetFTUE_MultiplayerEventQuests(TutorialState::Completed);
+    EnterMenu();
+    Game().uiController->MenuButtons().ChangeMenuState(MenuState::Stages);
+    driver.Wait(1);
+    int answers = 0;
+    Pages().ShowRateUs([&](QuestionAnswer) { ++answers; });
+    driver.Wait(1);
+    ASSERT_EQ(ShownPrompt(), "rate-us");
+    Pages().ShowRateUs([&](QuestionAnswer) { ++answers; });
+    Press("Close");
+    driver.Wait(1);
+    EXPECT_EQ(ShownPrompt(), "");
+    EXPECT_EQ(answers, 1);
 }
 
 // Each is outside input; none may crash, and none shows the announcement.

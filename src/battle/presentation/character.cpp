@@ -309,7 +309,10 @@ Character& BuildCharacter(Node& node, const std::string& art, int starLevel, con
     for (const ArtPart& part : file->sprites) {
         if (part.Attribute("stars", stars).find(stars) == std::string_view::npos) continue;
         const std::string eyes(part.Attribute("eyes"));
-        Node& piece = AttachToBone(figure, *file, part, "bone", eyes.empty() ? part.name + " art" : "eyes " + eyes);
+        // The clips find a face by its look, and the arrow that leaves a bow as "shot".
+        std::string name = eyes.empty() ? part.name + " art" : "eyes " + eyes;
+        if (part.attributes.contains("shot")) name = "shot";
+        Node& piece = AttachToBone(figure, *file, part, "bone", std::move(name));
         piece.SetActive(eyes.empty() || eyes == "open");
         auto& mesh = piece.Add<SpriteRenderer>(part.sprite);
         mesh.sortingOrder = static_cast<int>(character.meshes.size());

@@ -65,17 +65,23 @@ AnimationClip AttackClip(const CharacterMotion& motion, int variant, float leap)
                                {Math::Lerp(hit, motion.attackLength, 0.25f), struck},
                                {motion.attackLength, Value{}}};
     };
-    return AnimationClip()
-        .Rotate("armMain", through(windUp.arm, blow.arm))
-        .Move("armMain", through(Vector2(windUp.reach, 0), Vector2(blow.reach, 0)))
-        .Rotate("weapon", through(windUp.weapon, blow.weapon))
-        .Rotate("body", through(windUp.body, blow.body))
-        .Rotate("head", through(-windUp.body / 2, -blow.body / 2))
-        .Rotate("armOff", through(windUp.body * 2, blow.body * 2))
-        .Rotate("legFront", through(windUp.lunge * -40, blow.lunge * 55))
-        .Rotate("legBack", through(windUp.lunge * 40, blow.lunge * -55))
-        .Move("Figure", through(Vector2(windUp.lunge, windUp.hop + leap), Vector2(blow.lunge, 0)))
-        .Call(hit, &ParticleAnimationEvents::ParticleEvent, variant);
+    AnimationClip clip = AnimationClip()
+                             .Rotate("armMain", through(windUp.arm, blow.arm))
+                             .Move("armMain", through(Vector2(windUp.reach, 0), Vector2(blow.reach, 0)))
+                             .Rotate("weapon", through(windUp.weapon, blow.weapon))
+                             .Rotate("body", through(windUp.body, blow.body))
+                             .Rotate("head", through(-windUp.body / 2, -blow.body / 2))
+                             .Rotate("armOff", through(windUp.body * 2, blow.body * 2))
+                             .Rotate("legFront", through(windUp.lunge * -40, blow.lunge * 55))
+                             .Rotate("legBack", through(windUp.lunge * 40, blow.lunge * -55))
+                             .Move("Figure", through(Vector2(windUp.lunge, windUp.hop + leap), Vector2(blow.lunge, 0)))
+                             .Call(hit, &ParticleAnimationEvents::ParticleEvent, variant);
+    // What a thrower throws leaves its hand with the blow, as an arrow leaves its bow, and the next is there by the
+    // time the arm is back.
+    const ClipKeys<bool> loosed{{0, true}, {hit + 0.02f, false}, {Math::Lerp(hit, motion.attackLength, 0.7f), true}};
+    if (motion.style == AttackStyle::Throw) clip.Active("weapon", loosed);
+    if (motion.style == AttackStyle::Bow) clip.Active("shot", loosed);
+    return clip;
 }
 
 // There and back again.
@@ -194,6 +200,7 @@ StateMachine BodyStates(const CharacterMotion& motion) {
     constexpr float blend = 0.3f;
     const AnimatorId special = "SpecialAttackPlaying";
     StateMachine machine;
+    machine.MayLack({"shot"});
     machine.Add("Idle", BreathingClip()).To("Walk", {When::True("Walk")}, fade).To("Sit", {When::True("Sit")}, fade);
     machine.Add("Walk", WalkingClip()).To("Idle", {When::False("Walk")}, fade);
     machine.Add("Sit", SittingClip()).To("Idle", {When::False("Sit")}, fade);

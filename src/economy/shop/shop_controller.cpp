@@ -77,7 +77,7 @@ void ShopController::BuyGiftbox() {
     SetReadiness(isGiftBoxReady, false, onGiftAvailableChanged);
     state.lastOpenedShopGiftTime = GameController::CurrentTimeUtc();
     UpdateNextGiftBoxTime();
-    SaveData();
+    SaveGameAtEndOfFrame();
 }
 
 DateTime ShopController::NextRvBoxTime() const {
@@ -93,7 +93,16 @@ void ShopController::BuyRVBox() {
     GameAds().SetLastOpenedShopRVTime(GameController::CurrentTimeUtc());
     UpdateRVBoxState();
     GameAds().SetShopRVCount(GameAds().ShopRVCount() + 1);
-    SaveData();
+    SaveGameAtEndOfFrame();
+}
+
+void ShopController::SaveGameAtEndOfFrame() {
+    if (!pendingSave.IsRunning()) pendingSave = StartSequence(SaveGameAfterFrame());
+}
+
+Sequence ShopController::SaveGameAfterFrame() {
+    co_await EndOfFrame();
+    GameController().SaveData();
 }
 
 void ShopController::ScheduleNotifications() {

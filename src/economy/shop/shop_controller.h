@@ -125,6 +125,10 @@ private:
     void GenerateDailyDeals();
     bool PayFor(const ::DailyDeals::DailyDealDefinition& deal);
 
+    // Once the caller has granted what was taken, so that no save holds the one without the other.
+    void SaveGameAtEndOfFrame();
+    Sequence SaveGameAfterFrame();
+
     void SetUpOffers();
     const std::shared_ptr<OfferTimelineQV27>& CurrentTimeline();
     void SetNextOfferTime(TimeSpan extra = {});
@@ -137,4 +141,5 @@ private:
     bool isGiftBoxReady = false;
     bool isRVBoxReady = false;
     Ref<::OfferController> offerController;
+    SequenceHandle pendingSave;
 };

@@ -56,7 +56,7 @@ void ShopController::GenerateDailyDeals() {
 void ShopController::RerollDailyDeals() {
     GameAds().SetLastDailyDealsRerolled(GameController::CurrentTimeUtc());
     GenerateDailyDeals();
-    SaveData();
+    SaveGameAtEndOfFrame();
 }
 
 void ShopController::TryFillingEmptyDeals() {

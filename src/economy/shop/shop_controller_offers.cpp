@@ -80,4 +80,6 @@ void ShopController::TryConsumeOffer(std::string_view productID, Node* source) {
 void ShopController::OnOfferDiscarded(OfferHandle /*offer*/) {
     Store(state.lastPurchasedOffer, std::nullopt);
     SetNextOfferTime();
+    // The offer service has already forgotten the offer.
+    GameController().SaveData();
 }

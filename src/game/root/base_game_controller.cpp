@@ -76,7 +76,8 @@ void BaseGameController::SaveData() {
 
     // Stored ahead of the flush, so that no record ever reaches storage under an older version than its own.
     SaveGame()->SetString(SAVE_LastVersion, RunningVersion());
-    SaveGame()->Save();
+    // The services' records go with the game's, or a kill could leave, say, an offer that the shop has already paid.
+    SaveManager().SaveGame();
     if (&Preferences() != SaveGame()) Preferences().Save();
     timerAutoSave.Start();
 }

@@ -41,10 +41,18 @@ std::string ShortNumber(int value) {
     return Exponent::GetExponentShort(static_cast<std::int64_t>(value), 7);
 }
 
+// Counts the heads asked of a socket, so that one which arrives after a later request is dropped.
+class HeadSocket : public Component {
+public:
+    int loads = 0;
+};
+
 } // namespace
 
 void LoadAvatarHead(const GameBehaviour& owner, Node& socket, CardID id, bool defaultSkin) {
     for (Node* child : std::vector<Node*>(socket.Children())) child->Destroy();
+    auto& requests = socket.GetOrAdd<HeadSocket>();
+    const int load = ++requests.loads;
     const CardAsset* card = owner.CardDatabase().Get(id);
     if (!card) {
         DevLog::LogError("EventAvatar", "The card {0} does not exist in database.", static_cast<int>(id));
@@ -55,20 +63,24 @@ void LoadAvatarHead(const GameBehaviour& owner, Node& socket, CardID id, bool de
         DevLog::LogError("EventAvatar", "The card {0} is not a unit", static_cast<int>(id));
         return;
     }
-    (void)unit->InstantiateAsyncCharacterHead(socket, defaultSkin);
+    unit->InstantiateAsyncCharacterHead(socket, defaultSkin).Then(&requests, [&requests, load](Node* head) {
+        if (head && load != requests.loads) head->Destroy();
+    });
 }
 
 // A contestant's row.
 
 void UI_LeaderboardEntry::Initialize(GameBehaviour& parent, int rank, const EventMode::SimpleContestant& data) {
     GameBehaviour::Initialize(parent);
+    // A reused row that changes between a rival and the player changes between the default and the chosen skin.
+    const bool sameSkin = isPlayer == data.isPlayer;
     isPlayer = data.isPlayer;
     rankText->SetText(std::to_string(rank));
     usernameText->SetText(data.name);
     scoreText->SetText(ShortNumber(data.score));
     UpdateLeagueReward(rank);
     UpdateColor(rank);
-    if (data.avatar != loadedAvatar) {
+    if (data.avatar != loadedAvatar || !sameSkin) {
         UpdateAvatar(data.avatar, !data.isPlayer);
         loadedAvatar = data.avatar;
     }

@@ -34,7 +34,8 @@ UI_CountdownTimer& AddCountdown(Node& holder, std::string name, const Place& pla
 
 // The HUD lays the arena's quest strip over the top of the tab.
 float QuestRoom() {
-    const auto* strip = ArtSettings::QuestVisuals::Authored().Get(QuestType::Event);
+    const ArtSettings::QuestVisuals quests = ArtSettings::QuestVisuals::Authored();
+    const auto* strip = quests.Get(QuestType::Event);
     return (strip ? -strip->yPosition : 0) + questStripHeight / 2 + Theme::gap;
 }
 

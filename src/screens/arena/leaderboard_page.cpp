@@ -165,12 +165,14 @@ void UI_LeaderboardSpeechBubble::Initialize(const TextSettingsAsset& textSetting
     settings = &textSettings.leaderBoardSpeechBubble;
 }
 
-void UI_LeaderboardSpeechBubble::Say(const std::string LeaderBoardSpeechBubbleSettings::*line) {
-    if (!settings) {
+bool UI_LeaderboardSpeechBubble::HasSettings() const {
+    if (!settings)
         DevLog::LogError("Leaderboard", "Settings {0} have not been assigned", "LeaderBoardSpeechBubbleSettings");
-        return;
-    }
-    text->SetText(settings->*line);
+    return settings != nullptr;
+}
+
+void UI_LeaderboardSpeechBubble::Say(const std::string LeaderBoardSpeechBubbleSettings::*line) {
+    if (HasSettings()) text->SetText(settings->*line);
 }
 
 void UI_LeaderboardSpeechBubble::SetLeaderboardDefaultText() {
@@ -190,11 +192,7 @@ void UI_LeaderboardSpeechBubble::SetUsernameTooLongText() {
 }
 
 void UI_LeaderboardSpeechBubble::SetUsernameInappropriateText(const std::string& name) {
-    if (!settings) {
-        DevLog::LogError("Leaderboard", "Settings {0} have not been assigned", "LeaderBoardSpeechBubbleSettings");
-        return;
-    }
-    text->SetText(DevLog::FormatSafely(settings->usernameInappropriate, name));
+    if (HasSettings()) text->SetText(DevLog::FormatSafely(settings->usernameInappropriate, name));
 }
 
 // The page.

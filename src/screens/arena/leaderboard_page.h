@@ -98,7 +98,8 @@ public:
     const LeaderBoardSpeechBubbleSettings* settings = nullptr;
 
 private:
-    // Logs instead without settings.
+    // Logs the lack.
+    bool HasSettings() const;
     void Say(const std::string LeaderBoardSpeechBubbleSettings::*line);
 };
 

@@ -19,11 +19,11 @@ std::string InfoPopUp::ColorString(const Color& color, std::string_view text) {
     return ColorTag(color, text);
 }
 
-InfoPopUp& AddInfoPopUp(Node& parent, std::string name, const Place& place) {
+InfoPopUp& AddInfoPopUp(Node& parent, std::string name, const Place& place, Vector2 tail) {
     constexpr float stay = 2; // seconds
 
     auto& popUp = AddRect<InfoPopUp>(parent, std::move(name), place);
-    const auto bubble = Kit::SpeechBubble(popUp.GetNode(), "Bubble", Place::Fill().WithPivot(Anchor::bottom), "");
+    const auto bubble = Kit::SpeechBubble(popUp.GetNode(), "Bubble", Place::Fill().WithPivot(tail), "", tail);
     popUp.infoPopUpText = Kit::Outlet(bubble.text);
 
     const auto showing = AnimationClip().Scale(

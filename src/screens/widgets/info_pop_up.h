@@ -26,5 +26,5 @@ public:
     Ref<Animator> infoPopUp;
 };
 
-// Its tail points down, and it grows from there.
-InfoPopUp& AddInfoPopUp(Node& parent, std::string name, const Place& place);
+// Its tail points down from a point of its lower edge, {0.5f, 0} by default, and it grows from there.
+InfoPopUp& AddInfoPopUp(Node& parent, std::string name, const Place& place, Vector2 tail = {0.5f, 0});

@@ -61,8 +61,10 @@ UI_GDPRScreen& BuildGDPRScreen(Node& node) {
     dialog.window.Add<Animator>(UiMotion::PopIn());
 
     Kit::Paragraph(dialog.content, "Body", Kit::Sized(consentWidth, 0), texts.body);
-    Text& links =
-        Kit::Label(dialog.content, "Links", Kit::Sized(consentWidth, 70), LinkLine(texts.links), Theme::inkLabel);
+    // A tall line, so that each link is a whole finger high.
+    TextStyle linkStyle = Theme::inkLabel;
+    linkStyle.lineHeight = 2;
+    Text& links = Kit::Label(dialog.content, "Links", Kit::Sized(consentWidth, 96), LinkLine(texts.links), linkStyle);
     screen.hyperlink = links.GetNode().Add<TextLinks>();
     screen.toggle = AddAgreement(dialog.content, texts.agreement);
 

@@ -228,7 +228,7 @@ UI_EventSetup& BuildEventSetup(Node& hud) {
 UI_TopUI& BuildTopUI(Node& hud) {
     Node& node = AddRect(Kit::SafeContent(hud), "TopUI", Place::Top(topBarHeight));
     auto& top = node.Add<UI_TopUI>();
-    constexpr Vector2 counterSize{300, 84};
+    constexpr Vector2 counterSize{300, 88}; // a tap target of 44 pixels on the narrowest phones
     top.mediumCurrency = AddMediumCurrency(node, Place::At(Anchor::topLeft, {Theme::margin, -20}, counterSize));
     top.hardCurrency = AddHardCurrency(node, Place::At(Anchor::topRight, {-Theme::margin, -20}, counterSize));
     top.quests = BuildQuestStrip(node, questPlaces);

@@ -88,8 +88,11 @@ Button& AddBarButton(Node& row, Node& bar, const std::string& name, const std::s
     sticker.SetActive(false);
     button.newSticker = sticker;
 
-    // Above the bar, kept on the screen at its ends; the tail points at the middle of the bubble.
-    InfoPopUp& info = AddInfoPopUp(bar, name + "Info", Place::Around(Anchor::top, {popUpOffset, 96}, {infoWidth, 140}));
+    // Above the bar, kept on the screen at its ends; the tail points at the button.
+    const float buttonCentre = (static_cast<float>(row.Children().size()) - 3) * buttonWidth;
+    const Vector2 tail{0.5f + (buttonCentre - popUpOffset) / infoWidth, 0};
+    InfoPopUp& info =
+        AddInfoPopUp(bar, name + "Info", Place::Around(Anchor::top, {popUpOffset, 96}, {infoWidth, 140}), tail);
     button.info = info;
     button.infoPopUp = info.GetNode();
     button.textColor = Theme::Deep(Tone::Red);

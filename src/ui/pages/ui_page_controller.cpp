@@ -60,22 +60,21 @@ void UIPageController::OpenEventBattleEnd(bool victory) {
     eventBattleEnd->RequestPage(victory);
 }
 
-void UIPageController::OpenLeaderboard(bool isModal) {
-    if (leaderboard->IsRequestedOrVisible()) return;
+void UIPageController::OpenOnce(UIPage& page, bool isModal) {
+    if (page.IsRequestedOrVisible()) return;
     if (isModal) {
-        leaderboard->ShowModal();
+        page.ShowModal();
     } else {
-        leaderboard->RequestPage();
+        page.RequestPage();
     }
 }
 
+void UIPageController::OpenLeaderboard(bool isModal) {
+    OpenOnce(*leaderboard, isModal);
+}
+
 void UIPageController::OpenSelectAvatar(bool isModal) {
-    if (selectAvatar->IsRequestedOrVisible()) return;
-    if (isModal) {
-        selectAvatar->ShowModal();
-    } else {
-        selectAvatar->RequestPage();
-    }
+    OpenOnce(*selectAvatar, isModal);
 }
 
 // The end of an arena event.
@@ -85,13 +84,19 @@ bool UIPageController::CanOpenEndOfEventScreen() const {
            !lootboxes->IsRequestedOrVisible();
 }
 
+// Over a page that is up in the menu it stacks; during a step, a run, or behind the leaderboard or a lootbox it waits.
 void UIPageController::OpenEndOfEvent() {
     if (endOfEvent->IsRequestedOrVisible()) return;
-    if (leaderboard->IsVisible()) leaderboard->Close();
-    if (!CanOpenEndOfEventScreen()) {
+    const auto later = [this] {
         OpenWhen([this] { return CanOpenEndOfEventScreen(); }, [this] { endOfEvent->RequestPage(); });
-        return;
+    };
+    if (Tutorial().IsActive()) return later();
+    if (leaderboard->IsVisible()) leaderboard->Close();
+    if (IsVisible()) {
+        if (CanOpenEndOfEventScreen()) return endOfEvent->ShowModal();
+        return later();
     }
+    if (GameMode().RunState() != RunState::Menu) return later();
     endOfEvent->RequestPage();
 }
 
@@ -187,12 +192,7 @@ void UIPageController::OpenBattlePassMilestones(std::optional<int> pingTo) {
 }
 
 void UIPageController::OpenBuyBattlePass(bool isModal) {
-    if (buyBattlePass->IsRequestedOrVisible()) return;
-    if (isModal) {
-        buyBattlePass->ShowModal();
-    } else {
-        buyBattlePass->RequestPage();
-    }
+    OpenOnce(*buyBattlePass, isModal);
 }
 
 void UIPageController::OpenPage(bool withFlair, UIPage* page) {
@@ -236,6 +236,7 @@ void UIPageController::ShowRateUs(Delegate<QuestionAnswer> answer) {
                TutorialController::IsCompleted(Tutorial().FTUE_MultiplayerEventQuests()) &&
                (menu == MenuState::Stages || menu == MenuState::Events);
     };
+    if (rateUs->IsRequestedOrVisible()) return;
     if (!IsShowingPage() && !Tutorial().IsActive()) return rateUs->RequestPage(std::move(answer));
     OpenWhen(ready, [this, answer = std::move(answer)] { rateUs->RequestPage(answer); });
 }

@@ -192,6 +192,8 @@ public:
 
 private:
     void OnInitialize() override;
+    // Nothing while the page is up or coming; stacked when `isModal`, else requested.
+    static void OpenOnce(UIPage& page, bool isModal);
     bool CanOpenLootboxInfo() const;
     void ShowLootboxInfo(bool isModal);
     void SetBackgroundShown(bool shown);

@@ -99,6 +99,70 @@ TEST_F(CharacterTest, TheAnimatorClearsItsPlayingFlagsWhenTheClipsEnd) {
     EXPECT_FALSE(rig.IsSpecialAttackAnimationPlaying());
 }
 
+// Every weapon's attacks strike when the unit's numbers say, at any pace, and every trigger and flag of the rig leads
+// to a movement of its own.
+TEST_F(CharacterTest, EveryStyleStrikesOnTimeAndHasAMovementForEachSignal) {
+    constexpr float attackTime = 0.45f;
+    for (const AttackStyle style : EnumValues<AttackStyle>()) {
+        const CharacterMotion motion{style, attackTime, 0.9f};
+        for (const int variant : {0, 1, characterSpecialAttackVariant}) {
+            for (const float speed : {1.0f, 2.0f}) {
+                SCOPED_TRACE(EnumName(style) + " variant " + std::to_string(variant) + " at " + std::to_string(speed));
+                const bool bow = style == AttackStyle::Bow;
+                Character& rig = Instantiate<Character>(
+                    [&](Node& node) { BuildCharacter(node, bow ? "heroes/wren" : "heroes/pip", 1, motion); });
+                Node& held = *rig.GetNode().FindDescendant(bow ? "shot" : "weapon");
+                Step();
+                float elapsed = 0;
+                float struck = -1;
+                rig.particleAnimationEvents->events[static_cast<std::size_t>(variant)].AddListener(
+                    &rig, [&](const ParticleAnimationParameter&) {
+                        if (struck < 0) struck = elapsed;
+                    });
+                rig.specialAttackID = characterSpecialAttackVariant;
+                rig.numOfAttackAnimations = 1;
+                rig.defaultAttackID = variant;
+                rig.Attack(speed, variant == characterSpecialAttackVariant);
+                for (; elapsed < 2 && struck < 0; elapsed += frameLength) Step();
+                EXPECT_NEAR(struck, attackTime / speed, 2.5f * frameLength);
+                // What is thrown leaves the hand, and an arrow its bow; every other weapon stays in the hand.
+                Step(3);
+                EXPECT_EQ(held.IsActiveSelf(), style != AttackStyle::Throw && !bow);
+                Run(1);
+                EXPECT_TRUE(held.IsActiveSelf());
+                rig.GetNode().Destroy();
+                Step();
+            }
+        }
+    }
+
+    struct Signal {
+        std::function<void(Character&)> send;
+        std::string state;
+    };
+    const std::vector<Signal> signals{
+        {[](Character& rig) { rig.StartWalking(); }, "Walk"},
+        {[](Character& rig) { rig.Sit(true); }, "Sit"},
+        {[](Character& rig) { rig.Stun(true); }, "Stun"},
+        {[](Character& rig) { rig.Counter(); }, "Counter"},
+        {[](Character& rig) { rig.GetHit(); }, "Flinch"},
+        {[](Character& rig) { rig.Die(); }, "Die"},
+        {[](Character& rig) { rig.StartMergeSourceAnimation(false); }, "Merge Source"},
+        {[](Character& rig) { rig.StartMergeSourceAnimation(true); }, "Merge Source 3"},
+        {[](Character& rig) { rig.StartMergeTargetAnimation(false); }, "Merge Target"},
+    };
+    for (const Signal& signal : signals) {
+        SCOPED_TRACE(signal.state);
+        Character& rig = Build();
+        Step();
+        signal.send(rig);
+        Step(2);
+        EXPECT_TRUE(rig.animator->IsInState(AnimatorId(signal.state)));
+        rig.GetNode().Destroy();
+        Step();
+    }
+}
+
 TEST_F(CharacterTest, HasEverySocketAndNothingForOneItLacks) {
     Character& rig = Build();
     for (const CharacterSocket type : EnumValues<CharacterSocket>()) EXPECT_TRUE(rig.GetSocket(type)) << EnumName(type);

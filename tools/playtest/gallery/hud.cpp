@@ -2,10 +2,13 @@
 #include "battle/team/team_bonus_controller.h"
 #include "battle/world/world_controller.h"
 #include "driver/battlefield.h"
+#include "driver/lessons.h"
+#include "economy/ads/game_ad_settings.h"
 #include "gallery/gallery.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "game/settings/game_settings.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_level.h"
 
@@ -42,6 +45,27 @@ void ShowHud(Driver& driver, Album& album) {
     field.World().teamBonus->RecalculateTeamBonus();
     driver.Wait(2);
     album.Take("preparing-legendaries");
+
+    // Past the first lessons and a first round, a video may give a unit one more star.
+    CompleteShopLessons(*GameController::Current()->tutorial);
+    GameAdSettingsData& ads = *campaign.GameSettings().ads;
+    ads.minPlayTime = 0;
+    ads.extraStar.unlockAfterBattlesLost = 0;
+    ads.extraStar.showAfterXBattles = 0;
+    campaign.CampaignLevel().SetBattleRound(1);
+    modes.SetRunState(RunState::Battle);
+    field.SetOut({.world = world,
+                  .units = {{C_Knight, Team::Player, {2, 2}, 2},
+                            {C_Ranger, Team::Player, {1, 4}},
+                            {C_Rogue, Team::Player, {0, -1}},
+                            {U_Grunt, Team::Enemy, {5, 2}}}});
+    driver.Wait(2);
+    album.Take("preparing-extra-star");
+    driver.SetOnline(false);
+    driver.Wait(5.5f); // the next check of the network
+    album.Take("preparing-extra-star-offline");
+    driver.SetOnline(true);
+    driver.Wait(5.5f);
 
     modes.SetCurrentGameMode(GameModeType::MultiplayerEvent); // as far as the overlay can tell
     modes.SetRunState(RunState::Event_EditSetup);

@@ -1,6 +1,7 @@
 // The hero pick in each of its states, and the pages around it: bench full, new heroes, a new merge and a trait.
 #include "battle/team/character_selection_controller.h"
 #include "battle/world/world_controller.h"
+#include "driver/lessons.h"
 #include "economy/ads/game_ad_controller.h"
 #include "economy/ads/game_ad_settings.h"
 #include "gallery/gallery.h"
@@ -53,7 +54,8 @@ void ShowPick(Driver& driver, Album& album) {
     gallery.WaitForStop();
     album.Take("2-stopped");
 
-    // Offers need a little play and a lost battle first.
+    // Offers need the first lessons, a little play and a lost battle first; gems also the shop's lessons.
+    CompleteShopLessons(game.Tutorial());
     GameAdSettingsData& ads = *game.GameSettings().ads;
     ads.minPlayTime = 0;
     ads.characterReroll.unlockAfterBattlesLost = 0;

@@ -105,7 +105,8 @@ void ShowSheets(Driver& driver, Album& album) {
         TakePicture(driver, album, caption,
                     [&](Node& sheet) { BuildSheet(sheet, FindSprites(folder, namePrefix), columns); });
     };
-    take("worlds", "preview", 3);
+    take("worlds", "preview", 4);
+    take("worlds", "blurred", 3);
     take("chests", "", 10);
     take("chests", "icon", 3);
     take("icons", "", 8);
