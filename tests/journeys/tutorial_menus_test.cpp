@@ -5,6 +5,7 @@
 #include "driver/driver.h"
 #include "driver/on_screen.h"
 #include "economy/battle_pass/battle_pass_controller.h"
+#include "economy/lootboxes/lootbox_controller.h"
 #include "engine/ui/ui_query.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/cards/card_collection_data.h"
@@ -14,6 +15,7 @@
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
+#include "modes/campaign/campaign_game_mode.h"
 #include "modes/quests/campaign_quest_controller.h"
 #include "modes/quests/quest_system.h"
 #include "screens/battle_pass/battle_pass_pages.h"
@@ -333,6 +335,11 @@ TEST_F(MenuLessonsJourney, TheSecondClaimStartsTheNormalQuestsAndTheBattlePassLe
     driver.Tap("Collection");
     driver.Wait(1.5f);
     const std::string rarity(EnumName(Card::GetRarity(hero)));
+    EXPECT_TRUE(OnScreen::ShowsText("This " + rarity + " hero has a trait"));
+    // A chest that arrives now covers the hero pointed at: the guidance steps aside until it has been opened.
+    Root().GameMode().campaignGameMode->Lootboxes().AddLootboxID(LootboxID::Gift_Box, false);
+    OpenChest();
+    driver.Wait(1);
     EXPECT_TRUE(OnScreen::ShowsText("This " + rarity + " hero has a trait"));
     driver.Tap(Ui().Collection().GetCardItem(hero)->SelectButton()->GetNode());
     driver.Wait(1.5f);

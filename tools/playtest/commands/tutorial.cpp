@@ -19,6 +19,7 @@ public:
     std::string Run(Playtest& playtest) override {
         std::size_t learnt = 0;
         int interruptions = 0;
+        std::vector<std::string> uninterrupted;
         DriverOptions options = playtest.options;
         options.tutorial = true;
         options.graphics = !shot.empty();
@@ -38,6 +39,7 @@ public:
                 }
                 learnt = now.size();
                 interruptions = lessons.Interruptions();
+                uninterrupted = lessons.Uninterrupted();
                 return lessons.AllLearnt();
             };
             try {
@@ -49,7 +51,9 @@ public:
                 throw;
             }
         });
-        if (interrupt) fmt::print("interruptions={}\n", interruptions);
+        if (interrupt) {
+            fmt::print("interruptions={} too short to interrupt: {}\n", interruptions, fmt::join(uninterrupted, " "));
+        }
         return fmt::format("steps={} {}", learnt, playtest.Tally());
     }
 

@@ -77,6 +77,16 @@ bool Guide::AllLearnt() const {
                                           [](const Ref<::Tutorial>& step) { return !step || step->IsCompleted(); });
 }
 
+std::vector<std::string> Guide::Uninterrupted() const {
+    std::vector<std::string> names;
+    if (const TutorialController* lessons = Lessons()) {
+        for (const Ref<::Tutorial>& step : lessons->tutorials) {
+            if (step && !interrupted.contains(step->GetNode().Name())) names.push_back(step->GetNode().Name());
+        }
+    }
+    return names;
+}
+
 std::string Guide::Describe() const {
     const TutorialController* lessons = Lessons();
     if (!lessons) return "no game runs; ";

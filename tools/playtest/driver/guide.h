@@ -30,6 +30,8 @@ public:
     // Every lesson that the game has is done.
     bool AllLearnt() const;
     int Interruptions() const { return static_cast<int>(interrupted.size()); }
+    // The lessons that the game has and that ended before they could be interrupted.
+    std::vector<std::string> Uninterrupted() const;
 
     // The running lesson, what the overlay shows and the saved states that are not completed, for a report.
     std::string Describe() const;

@@ -27,6 +27,7 @@ namespace {
 
 constexpr float patienceWithoutProgress = 10 * 60; // seconds of play
 constexpr float thinkingTime = 0.25f;              // seconds between looks at the screen
+constexpr float lookingTime = 0.75f;               // seconds to take in the menu, once no page covers it
 
 // Buttons that move a page on, most wanted first. The bot buys nothing, so it never taps a price.
 constexpr std::string_view goOnButtons[] = {"Double", "Claim", "Continue", "Collect",  "Open",
@@ -114,6 +115,7 @@ bool Player::PlayUntil(const std::function<bool()>& done, float seconds) {
 
 // One step of play, when there is one to take.
 bool Player::Act() {
+    if (State() != RunState::Menu || Pages().IsShowingPage()) inMenuSince = Played();
     if (TapIfThere("SampleVideo/Safe/Content/Close")) return true; // a video watched to its end
     if (guide.Act()) return true;
     UIPageController& pages = Pages();
@@ -244,7 +246,15 @@ void Player::CountTheRun(bool defeat) {
 bool Player::OpenTheBox() {
     LootboxOpeningUI& box = *Pages().lootboxes;
     // A free video adds cards to the box, once.
-    if (box.IsOverviewActive() && !box.IsRevealing()) return TapIfThere("Video") || TapIfThere("Claim");
+    if (box.IsOverviewActive() && !box.IsRevealing()) {
+        for (KitButton* button : {box.rewardedVideoButton.Get(), box.claimButton.Get()}) {
+            if (button && OnScreen::Aim(button->GetNode()).position) {
+                driver.Tap(button->GetNode());
+                return true;
+            }
+        }
+        return false;
+    }
     driver.Tap(Across(0.6f));
     driver.Wait(0.8f);
     return true;
@@ -253,8 +263,14 @@ bool Player::OpenTheBox() {
 // Prompts, reveals and the like: the first button that goes on, else a touch of the screen.
 bool Player::AnswerThePage() {
     if (FillInAName()) return true;
+    // A page's own buttons: a quest's claim on the strip beside it is for the menu.
+    const std::vector<Node*> controls = OnScreen::Controls();
     for (const std::string_view name : goOnButtons) {
-        if (TapIfThere(name)) return true;
+        for (Node* control : controls) {
+            if (control->Name() != name || control->Path().find("/Pages/") == std::string::npos) continue;
+            driver.Tap(*control);
+            return true;
+        }
     }
     driver.Wait(1);
     driver.Tap(Across(0.85f));
@@ -283,6 +299,8 @@ bool Player::ChooseAStage() {
         countedRun = false;
         tabsToVisit = {"Shop", "Events", "Worlds"};
     }
+    // A look at the screen first: it may have something to show, a lesson, say.
+    if (Played() - inMenuSince < lookingTime) return false;
     if (TapIfThere("Claim")) return true;
     while (!tabsToVisit.empty()) {
         const std::string_view tab = tabsToVisit.front();

@@ -56,6 +56,7 @@ private:
     Tally tally;
     float lastProgress = 0;
     bool countedRun = false;
+    float inMenuSince = 0;
     std::vector<std::string_view> tabsToVisit;
 };
 
