@@ -4,6 +4,7 @@
 #include "game/analytics/game_analytics.h"
 #include "game/root/game_controller.h"
 #include "screens/shop/shop_pages.h"
+#include "tutorial/steps/arena_steps.h"
 #include "tutorial/steps/board_steps.h"
 #include "tutorial/steps/collection_steps.h"
 #include "tutorial/steps/hero_selection_steps.h"
@@ -125,13 +126,10 @@ void BuildTutorial(GameController& root) {
     AddStep<FTUE_BattlePass>(node, controller, "FTUE_BattlePass");
     AddStep<FTUE_TraitsTutorial>(node, controller, "FTUE_TraitsTutorial");
     AddStep<FTUE_SetupTutorial>(node, controller, "FTUE_SetupTutorial");
-    // TODO(tutorial/steps): AddStep<FTUE_MultiplayerEventLeaderboard>(node, controller,
-    // "FTUE_MultiplayerEventLeaderboard");
-    // TODO(tutorial/steps): AddStep<FTUE_MultiplayerEventRollHeroes>(node, controller,
-    // "FTUE_MultiplayerEventRollHeroes");
-    // TODO(tutorial/steps): AddStep<FTUE_MultiplayerEventChallengeRivals>(node, controller,
-    // "FTUE_MultiplayerEventChallengeRivals");
-    // TODO(tutorial/steps): AddStep<FTUE_MultiplayerEventQuests>(node, controller, "FTUE_MultiplayerEventQuests");
+    AddStep<FTUE_MultiplayerEventLeaderboard>(node, controller, "FTUE_MultiplayerEventLeaderboard");
+    AddStep<FTUE_MultiplayerEventRollHeroes>(node, controller, "FTUE_MultiplayerEventRollHeroes");
+    AddStep<FTUE_MultiplayerEventChallengeRivals>(node, controller, "FTUE_MultiplayerEventChallengeRivals");
+    AddStep<FTUE_MultiplayerEventQuests>(node, controller, "FTUE_MultiplayerEventQuests");
     AddStep<FTUE_ShopUnlock>(node, controller, "FTUE_ShopUnlock");
     AddStep<FTUE_ShopBuyChest>(node, controller, "FTUE_ShopBuyChest");
 }

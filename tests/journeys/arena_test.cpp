@@ -5,6 +5,7 @@
 
 #include "battle/world/world_controller.h"
 #include "driver/driver.h"
+#include "driver/on_screen.h"
 #include "engine/text/text.h"
 #include "game/currencies/currency.h"
 #include "game/root/game_controller.h"
@@ -18,6 +19,8 @@
 #include "screens/arena/event_art_settings.h"
 #include "screens/arena/events_tab.h"
 #include "screens/arena/pick_opponent_page.h"
+#include "screens/battle_pass/battle_pass_pages.h"
+#include "screens/deals/daily_deals.h"
 #include "screens/events/energy_rv_button.h"
 #include "screens/offers/offer_pack.h"
 #include "screens/prompts/generic_question_page.h"
@@ -106,6 +109,26 @@ TEST_F(ArenaJourney, WithoutEnergyTheChallengeCostsGemsAndAsksWithTheChallengesL
     UIPage_GenericQuestion& question = *Game().uiController->uiPages->askQuestion;
     driver.WaitUntil([&] { return question.IsVisible(); }, "the question");
     EXPECT_THAT(question.questionText->PlainText(), HasSubstr("3 of 5 left today"));
+    driver.Tap(question.negativeButton.button->GetNode());
+    driver.Wait(1);
+
+    // Past midnight, yesterday's challenges no longer count.
+    const DateTime now = BaseGameController::CurrentTimeUtc();
+    const DateTime tomorrow = now.Date().AddHours(24.5);
+    ASSERT_LT(tomorrow, Level().EndTime());
+    driver.AdvanceClock(static_cast<float>((tomorrow - now).TotalHours()));
+    Game().GameMode().eventGameMode->Level().SetCurrentEnergy(0);
+    Arena().onChangedEnergy.Invoke();
+    driver.Wait(1);
+    // The new day's season comes first.
+    UIPage_BattlePassMilestones& season = *Game().uiController->uiPages->battlePassMilestones;
+    if (season.IsVisible()) {
+        driver.Tap(season.closeButton->GetNode());
+        driver.Wait(1);
+    }
+    driver.Tap(challenge.challengeButton->GetNode());
+    driver.WaitUntil([&] { return question.IsVisible(); }, "the question on the next day");
+    EXPECT_THAT(question.questionText->PlainText(), HasSubstr("5 of 5 left today"));
 }
 
 TEST_F(ArenaJourney, AWonBattleCountsTheRatingUpToTheNewValue) {
@@ -263,6 +286,12 @@ TEST_F(ArenaJourney, AnEndedEventShowsItsRewardPaysItOnceAndTheNextStartsFresh) 
     ASSERT_TRUE(page.reward.has_value());
     EXPECT_EQ(TextOf(page.playerEntry->rankText), std::to_string(Level().PlayerRank()));
     EXPECT_EQ(endings, 0);
+    // The box's info button among them.
+    const auto* box = page.entry->GetNode().GetInChildren<UI_OfferEntryLootbox>();
+    ASSERT_TRUE(box && OnScreen::Aim(box->infoButton->GetNode()).position);
+    std::vector<std::string> small = OnScreen::SmallControls();
+    std::erase_if(small, [](const std::string& control) { return control.find("EndOfEvent") == std::string::npos; });
+    EXPECT_THAT(small, testing::IsEmpty());
 
     driver.Tap(page.claimButton->GetNode());
     // The second before the page has closed; the paid lootbox already covers the button.

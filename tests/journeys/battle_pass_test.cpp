@@ -6,6 +6,7 @@
 #include "economy/battle_pass/battle_pass_settings.h"
 #include "economy/lootboxes/lootbox_controller.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas.h"
 #include "framework/ui/fillbar.h"
 #include "game/currencies/currency.h"
 #include "game/currencies/currency_controller.h"
@@ -306,6 +307,25 @@ TEST_F(BattlePassTopBarJourney, AMilestoneThatUnlocksInTheMenuOpensTheMilestones
     driver.AdvanceClock(24);
     driver.Wait(2);
     EXPECT_TRUE(Milestones().IsRequestedOrVisible());
+}
+
+// The bar draws over the milestones; it must not draw over a page that shows while they wait their turn.
+TEST_F(BattlePassTopBarJourney, TheBarComesForwardOnlyOnceTheMilestonesShow) {
+    Pages().OpenLootboxInfo(LootboxID::Small_Box, false);
+    driver.Wait(1);
+    Pages().OpenBattlePassMilestones();
+    driver.Wait(1);
+    ASSERT_TRUE(Pages().lootboxInfo->IsVisible());
+    EXPECT_FALSE(Milestones().IsVisible());
+    EXPECT_FALSE(Bar().canvas->overrideSorting);
+
+    driver.Tap("Window/Close");
+    driver.Wait(1.5f);
+    ASSERT_TRUE(Milestones().IsVisible());
+    EXPECT_TRUE(Bar().canvas->overrideSorting);
+    driver.Tap(Milestones().closeButton->GetNode());
+    driver.Wait(1);
+    EXPECT_FALSE(Bar().canvas->overrideSorting);
 }
 
 } // namespace

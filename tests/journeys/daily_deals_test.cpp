@@ -122,4 +122,18 @@ TEST_F(DailyDealsJourney, ADealOutOfReachLeadsToTheCoinsAndBecomesBuyableOnceThe
     EXPECT_EQ(deal.State(), DealState::Sold);
 }
 
+TEST_F(DailyDealsJourney, EveryControlOfTheDealsTakesAFingertip) {
+    Shop().SetScrollToSection(UI_Shop::Section::DailyDeals, false);
+    driver.Wait(1.5f);
+    // A box among the deals brings its info button.
+    const bool boxInfo = std::ranges::any_of(Deals().deals, [](const Ref<UI_DailyDealEntry>& deal) {
+        const auto* box = deal->entry->GetNode().GetInChildren<UI_OfferEntryLootbox>();
+        return box && box->infoButton && CanTap(box->infoButton->GetNode());
+    });
+    ASSERT_TRUE(boxInfo);
+    std::vector<std::string> small = OnScreen::SmallControls();
+    std::erase_if(small, [](const std::string& control) { return control.find("/ShopScreen/") == std::string::npos; });
+    EXPECT_THAT(small, testing::IsEmpty());
+}
+
 } // namespace

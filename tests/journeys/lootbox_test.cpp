@@ -196,14 +196,19 @@ TEST_F(LootboxJourney, CardsComeOutCommonFirstInTheirRolledOrderWithEqualDropsTo
                                      testing::Pair(CardID::R_Witch, ""), testing::Pair(CardID::E_Orc, "")));
 }
 
-TEST_F(LootboxJourney, TheOverviewMakesRoomForEveryDropAndShowsAPremiumHeroNotYetOwned) {
+TEST_F(LootboxJourney, TheOverviewMakesRoomForEveryDropAndShowsPremiumHeroesNotYetOwned) {
     Boxes().DelayOpening(true);
     RewardHelper::HandlePayload({LootboxID::W1_Quest, 1}, Root(), nullptr, false);
+    // As many kinds as the overview holds, then two more from the video, and more premium kinds than their row holds.
     LootBoxResult result;
-    for (int coins = 1; coins <= 14; ++coins) result.resultRegular.push_back({CardID::C_MC_Small, coins});
-    result.resultRegular.push_back({CardID::C_MC_Small, 3}); // one of the fourteen, twice
+    for (int coins = 1; coins <= 12; ++coins) result.resultRegular.push_back({CardID::C_MC_Small, coins});
+    result.resultRegular.push_back({CardID::C_MC_Small, 3}); // one of the twelve, twice
+    result.resultRV = {{CardID::C_MC_Small, 13}, {CardID::C_MC_Small, 14}};
     result.resultPremium = {{CardID::L_Pirate, 0}};
+    for (int coins = 100; coins < 106; ++coins) result.resultPremium.push_back({CardID::C_MC_Small, coins});
     Boxes().SetOpeningResult(result);
+    ASSERT_EQ(Page().OverviewWidgets().size(), 12u);
+    ASSERT_EQ(Page().PremiumWidgets().size(), 6u);
     ASSERT_FALSE(Collection().HasCard(CardID::L_Pirate));
     const std::int64_t coins = Root().currencies->MediumCurrency().Current();
     Boxes().DelayOpening(false);
@@ -211,17 +216,26 @@ TEST_F(LootboxJourney, TheOverviewMakesRoomForEveryDropAndShowsAPremiumHeroNotYe
 
     TapScreen();
     TapUntilOverview();
-    EXPECT_EQ(OverviewCards(Page().OverviewWidgets()).size(), 14u);
-    EXPECT_THAT(OverviewCards(Page().PremiumWidgets()), testing::ElementsAre(CardID::L_Pirate));
+    EXPECT_EQ(OverviewCards(Page().OverviewWidgets()).size(), 12u);
+    EXPECT_EQ(OverviewCards(Page().PremiumWidgets()).size(), 7u);
+    EXPECT_THAT(OverviewCards(Page().PremiumWidgets()), testing::Contains(CardID::L_Pirate));
     EXPECT_TRUE(OnScreen::ShowsText("x2"));
-
     driver.SetOnline(false);
     driver.Wait(6); // till the next check of the connection
     EXPECT_TRUE(OnScreen::ShowsText("Offline"));
     EXPECT_FALSE(OnScreen::CanTap("Video"));
+    driver.SetOnline(true);
+    driver.Wait(6);
+
+    driver.Device().Videos().decision = Decision::Accept;
+    driver.Tap("Video");
+    driver.WaitUntil([] { return Page().IsRevealing(); }, "the extra cards");
+    TapUntilOverview();
+    EXPECT_EQ(OverviewCards(Page().OverviewWidgets()).size(), 14u);
+    EXPECT_FALSE(OnScreen::CanTap("Video"));
     driver.Tap("Claim");
     driver.Wait(1);
-    EXPECT_EQ(Root().currencies->MediumCurrency().Current(), coins + 14 * 15 / 2 + 3);
+    EXPECT_EQ(Root().currencies->MediumCurrency().Current(), coins + 12 * 13 / 2 + 3 + 13 + 14);
     EXPECT_FALSE(Collection().HasCard(CardID::L_Pirate));
 }
 

@@ -5,6 +5,7 @@
 #include "driver/on_screen.h"
 #include "economy/lootboxes/lootbox_controller.h"
 #include "economy/shop/shop_controller.h"
+#include "engine/particles/particle_system.h"
 #include "engine/text/text.h"
 #include "game/currencies/currency.h"
 #include "game/root/game_controller.h"
@@ -90,7 +91,12 @@ TEST_F(OfferJourney, AnOfferBoughtInTheShopIsPaidOnceAfterOpeningItTwice) {
     Game().uiController->Shop().SetScrollToSection(UI_Shop::Section::StarterPack, true);
     driver.Wait(1.5f);
     const std::int64_t before = Holdings();
-    BuyAndSettle(StarterPack());
+    const Node& effect = StarterPack().packParticles->GetNode();
+    EXPECT_FALSE(effect.IsActiveSelf());
+    driver.Tap(StarterPack().buyButton->GetNode());
+    driver.WaitUntil([&] { return effect.IsActiveSelf(); }, "the pack's effect");
+    driver.Wait(3);
+    EXPECT_FALSE(effect.IsActiveSelf());
     EXPECT_FALSE(Waiting());
     EXPECT_FALSE(Offers().CurrentOffer());
     const std::int64_t after = Holdings();

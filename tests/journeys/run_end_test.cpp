@@ -11,11 +11,14 @@
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
+#include "modes/campaign/boss_settings.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_settings.h"
 #include "modes/campaign/campaign_world_data.h"
 #include "screens/prompts/generic_interaction_ui.h"
+#include "support/logged_errors.h"
 #include "ui/hud/ui_hud.h"
+#include "ui/menu/bottom_ui.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/pick/character_selection_page.h"
 #include "ui/reveal/new_characters_page.h"
@@ -214,6 +217,8 @@ TEST_F(RunEndJourney, TheCountdownEndsTheRunAndTheCrossDoesTooWhateverWasPaid) {
     EXPECT_TRUE(OnScreen::ShowsText("4"));
     driver.WaitUntil([] { return Pages().battleResults->IsVisible(); }, "the defeat", 9);
     EXPECT_FALSE(Pages().revivePrompt->ShouldRevive());
+    EXPECT_EQ(GameController::Current()->uiController->MenuButtons().MenuState(), MenuState::Stages)
+        << "the defeat shows over the stages";
 
     driver.Wait(8);
     driver.Tap(Vector2(270, 1100));
@@ -298,6 +303,33 @@ TEST_F(RunEndJourney, AGemPackRevivesWhenItCoversTheCost) {
     }
 }
 
+// Once the prompt has its outcome, a late video answer only clears the video's marker, and a second gain in the shop
+// buys nothing more.
+TEST_F(RunEndJourney, AnswersAfterTheOutcomeChangeNothing) {
+    LoseUntilThePrompt();
+    driver.Device().Videos().decision = Decision::LeftToPlayer; // the player watches it to the end
+    driver.WaitUntil([&] { return driver.Device().Videos().IsReady(""); }, "a video to load");
+    driver.Tap("Video");
+    driver.Step(2);
+    ASSERT_TRUE(Campaign().UsedRvForRevive());
+    Pages().revivePrompt->OnCloseButtonPressed();
+    driver.TapWhenReady("CONTINUE", SampleVideos::length + 2);
+    driver.WaitUntil([] { return !Campaign().UsedRvForRevive(); }, "the video's answer");
+    driver.WaitUntil([] { return Pages().battleResults->IsVisible(); }, "the defeat");
+    EXPECT_FALSE(Pages().revivePrompt->ShouldRevive());
+    driver.Wait(8);
+    driver.Tap(Vector2(270, 1100));
+
+    StartStage(0, 0);
+    LoseUntilThePrompt();
+    driver.Tap("Gems");
+    driver.WaitUntil([] { return Pages().reviveHardCurrencyShop->IsInfoStack(); }, "the shop");
+    Campaign().HardCurrency().Gain(30, "Test");
+    Campaign().HardCurrency().Gain(30, "Test");
+    driver.WaitUntil([] { return State() == RunState::ChoosingPawn; }, "the revived run");
+    EXPECT_EQ(Gems(), 60 - Campaign().GameSettings().revive.hcReviveCost);
+}
+
 TEST_F(RunEndJourney, ALaterWorldPaysExactlyOneChestEvenAfterARestart) {
     StartStage(1);
     WinUntilTheResults();
@@ -351,6 +383,37 @@ TEST_F(RunEndJourney, AWorldBeforeTheFirstChestClosesAfterItsGiftBoxes) {
     driver.WaitUntil([] { return !Pages().worldComplete->IsRequestedOrVisible(); }, "the page to close", 3);
     EXPECT_EQ(Campaign().CompletedWorld(), -1);
     EXPECT_EQ(Campaign().Lootboxes().LootboxQueueCount(), boxes);
+}
+
+} // namespace
+
+namespace {
+
+// A world whose boss cannot be shown still goes through its windows: the vortex waits for no figure.
+TEST_F(RunEndJourney, AWorldWhoseBossHasNoFigureStillShowsItsWindows) {
+    StartStage(0);
+    WinUntilTheResults();
+    auto& boss = const_cast<BossSettings&>(*Campaign().CampaignData().GetLatestStageBoss());
+    const CardID kept = boss.bossID;
+    struct Restore {
+        BossSettings& boss;
+        CardID id;
+        ~Restore() { boss.bossID = id; }
+    } restore{boss, kept};
+    boss.bossID = CardID::INVALID;
+    driver.AllowError("Could not load Boss");
+
+    driver.TapWhenReady("Claim");
+    GoOnFromTheNewHeroes(driver);
+    driver.WaitUntil([] { return Pages().worldComplete->IsVisible(); }, "the world's page");
+    EXPECT_EQ(Pages().worldComplete->bossCharacterSocket->Children().size(), 0u);
+    for (int press = 0; press < 2; ++press) {
+        driver.Wait(3);
+        driver.Tap(Vector2(270, 585));
+    }
+    driver.WaitUntil([] { return !Pages().worldComplete->IsRequestedOrVisible(); }, "the page to close", 3);
+    EXPECT_EQ(Campaign().CompletedWorld(), -1);
+    EXPECT_THAT(TakeLoggedErrors(), testing::Contains(testing::HasSubstr("Could not load Boss INVALID")));
 }
 
 } // namespace

@@ -88,6 +88,11 @@ void UIPage_BattlePassMilestones::RequestPage(std::optional<int> pingTo) {
     SetScrolling(false);
     RefreshList();
     opening = StartSequence(Opening());
+}
+
+// Only now: a page that shows while this one waits its turn must not have the bar drawn over it.
+void UIPage_BattlePassMilestones::OpenPage() {
+    UIPage::OpenPage();
     onChangeState.Invoke(true);
 }
 

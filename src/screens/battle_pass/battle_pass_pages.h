@@ -62,8 +62,11 @@ public:
     float pingOpenDelay = 1;
     float animationTreshold = 50;
 
-    // True when the page is requested, false once it has closed.
+    // True when the page shows, false once it has closed.
     Event<bool> onChangeState;
+
+protected:
+    void OpenPage() override;
 
 private:
     void OnInitialize() override;

@@ -35,7 +35,7 @@ UI_BattlePassMilestoneReward& AddReward(Node& row, std::string name, const Place
     reward.entry->GetNode().SetLocalScale(0.9f);
     reward.entry->entryImage->GetNode().Add<Animator>(UiMotion::Bob());
 
-    reward.infoButton = Kit::RoundButton(tile, "Info", Place::Around(Anchor::topRight, {-34, -34}, Vector2(72)),
+    reward.infoButton = Kit::RoundButton(tile, "Info", Place::Around(Anchor::topRight, {-44, -44}, Vector2(88)),
                                          Icons::info, Tone::Blue);
 
     Image& overlay = Kit::RoundedBox(tile, "Claimed", Place::Fill(6), 28, Theme::shade);
@@ -153,7 +153,8 @@ UIPage_BattlePassMilestones& BuildBattlePassMilestonesPage(Node& node) {
 
 UIPage_BuyBattlePass& BuildBuyBattlePassPage(Node& node) {
     auto& page = node.Add<UIPage_BuyBattlePass>();
-    const auto parts = Kit::Page(node);
+    // Shaded, as it is often stacked over a page of its own backdrop.
+    const auto parts = Kit::Page(node, {.shaded = true});
     page.animator = parts.animator;
     page.backgroundButton = Kit::TapArea(parts.behind, "Outside");
 

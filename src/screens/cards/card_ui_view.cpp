@@ -101,6 +101,10 @@ CardUI& AddCardUI(Node& parent, std::string name, const Place& place) {
     const auto copies =
         Kit::Badge(*button.body, "Copies",
                    Place::Around(Anchor::topRight, {-4 * scale, -4 * scale}, Vector2(96 * scale)), "", Tone::Gold);
+    // Two digits and more shrink to stay inside the round of the disc.
+    const float disc = 96 * scale;
+    RectOf(copies.text).SetOffsets({0.16f * disc, 0.03f * disc}, {-0.16f * disc, 0});
+    copies.text.SetFlow({.minScale = 0.5f});
     card.duplicatesText = Kit::Outlet(copies.text, "x{0}");
     copies.node.SetActive(false);
     card.newCardSocket->SetActive(false);

@@ -62,11 +62,12 @@ void UI_BaseOfferEntryItem::Handle(const Reward& reward) {
     if (mine) UpdateVisuals(reward);
 }
 
+// A reward from a remote record may name no card: it is reported, and the entry stays as it was.
 void UI_OfferEntryCard::UpdateVisuals(const Reward& reward) {
+    const CardID id = reward.CardID();
+    if (id == CardID::INVALID) return DevLog::LogError("", "Reward could not be cast to CardReward.");
     Show(controller->entryGlow, false);
     Show(controller->entryImage, false);
-    const CardID id = reward.CardID();
-    if (id == CardID::INVALID) throw std::bad_cast();
     card->SetData(Cards().GetCard(id), nullptr, reward.amount, 0);
 }
 

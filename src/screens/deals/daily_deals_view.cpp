@@ -109,7 +109,7 @@ void FillOfferEntry(UI_OfferEntry& entry, bool boxInfoButton) {
     box.cardAmount = Kit::Label(boxNode, "Cards", Place::Bottom(50, {10, 6, 10, 6}), "", Theme::caption);
     box.entryAmount = Kit::Label(boxNode, "Amount", Place::At(Anchor::topLeft, {40, -32}, {72, 52}), "", Theme::label);
     if (boxInfoButton) {
-        box.infoButton = Kit::RoundButton(boxNode, "Info", Place::At(Anchor::topRight, {-36, -36}, {72, 72}),
+        box.infoButton = Kit::RoundButton(boxNode, "Info", Place::At(Anchor::topRight, {-16, -16}, {88, 88}),
                                           Icons::info, Tone::Blue);
     }
 

@@ -89,7 +89,8 @@ UIPage_LootboxInfo& BuildLootboxInfoPage(Node& node) {
     constexpr Margins padding{Theme::margin, Theme::margin, Theme::margin, 1.5f * Theme::margin};
 
     auto& page = node.Add<UIPage_LootboxInfo>();
-    const auto parts = Kit::Page(node);
+    // Shaded, as it is often stacked over a page of its own backdrop.
+    const auto parts = Kit::Page(node, {.shaded = true});
     page.animator = parts.animator;
     page.outsideButton = Kit::TapArea(parts.behind, "Outside");
 

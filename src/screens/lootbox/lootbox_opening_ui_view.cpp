@@ -118,10 +118,11 @@ void AddOverview(LootboxOpeningUI& page, Node& parent) {
 
     Node& cards = AddRect(overview, "OverviewCards", Place::Fill({0, 340, 0, 420}));
     page.defaultCardSize = Theme::card;
-    page.defaultCardSpacing = Theme::gap;
-    page.overviewGrid =
-        AddRect<GridLayout>(cards, "Grid", Place::Fill(), Theme::card, Vector2(Theme::gap), 4, Anchor::center)
-            .GetNode();
+    // The copies and level badges stand out of the cards' corners: neighbours keep clear of each other's.
+    page.defaultCardSpacing = 64;
+    page.overviewGrid = AddRect<GridLayout>(cards, "Grid", Place::Fill(), Theme::card, Vector2(page.defaultCardSpacing),
+                                            4, Anchor::center)
+                            .GetNode();
     page.premiumGrid = AddRect<GridLayout>(cards, "Premium", Place::Bottom(Theme::card.y), Theme::card,
                                            Vector2(Theme::gap), 6, Anchor::center)
                            .GetNode();
@@ -172,7 +173,7 @@ LootboxOpeningUI& BuildLootboxOpeningUI(Node& node) {
     AddBoxCounter(page, parts.content);
     AddShakes(page, shaker);
 
-    page.cardOverviewScales = {{3, 3, 1.1f, 1}, {6, 3, 1, 0.85f}, {8, 4, 0.8f, 0.74f}, {12, 4, 0.75f, 0.64f}};
-    page.cardOverviewScaleFallback = {16, 5, 0.62f, 0.52f};
+    page.cardOverviewScales = {{3, 3, 1.05f, 1}, {6, 3, 1, 0.85f}, {8, 4, 0.75f, 0.74f}, {12, 4, 0.75f, 0.64f}};
+    page.cardOverviewScaleFallback = {16, 5, 0.6f, 0.52f};
     return page;
 }

@@ -7,6 +7,7 @@
 #include "economy/store/iap_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/format/format.h"
+#include "engine/particles/particle_system.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "framework/logging/dev_log.h"
@@ -131,6 +132,7 @@ void UI_OfferPack::BuyOffer() {
     OfferController& offers = Shop().OfferController();
     const OfferHandle current = offers.CurrentOffer();
     if (!current || delayOpening) return;
+    particlePos = buyButton->GetNode().Position();
     Shop().offerRewardHandler->SetSource(particleSource ? particleSource.Get() : &buyButton->GetNode());
     UI().waitingScreen->Show("Contacting store...", 1, "Purchase failed", {});
     offers.PurchaseOffer(current, "shop");
@@ -139,6 +141,11 @@ void UI_OfferPack::BuyOffer() {
 void UI_OfferPack::OnOfferPurchased(OfferHandle, const StoreProduct* product) {
     delayOpening = true;
     const float delay = ArtSettings().offers->openingDelay;
+    if (packParticles) {
+        packParticles->GetNode().SetPosition(particlePos);
+        packParticles->GetNode().SetActive(true);
+        packParticles->Play();
+    }
     Shop().StartSequence(Deliver(GameController::CurrentTimeUtc(), delay));
     IAP().Consume(product, particleSource ? particleSource.Get() : &buyButton->GetNode());
     UI().waitingScreen->Hide();
@@ -148,6 +155,7 @@ void UI_OfferPack::OnOfferPurchased(OfferHandle, const StoreProduct* product) {
 Sequence UI_OfferPack::Deliver(DateTime purchased, float delay) {
     const DateTime ready = purchased + TimeSpan::FromSeconds(delay);
     while (GameController::CurrentTimeUtc() < ready) co_await NextFrame();
+    if (packParticles) packParticles->GetNode().SetActive(false);
     UI().Shop().Refresh();
     Lootboxes().DelayOpening(false);
     delayOpening = false;

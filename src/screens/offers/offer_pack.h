@@ -10,6 +10,7 @@
 #include "ui/pages/ui_page.h"
 
 class Image;
+class ParticleSystem;
 class SmartButton;
 class Text;
 class UI_Character;
@@ -58,6 +59,8 @@ public:
     std::vector<Ref<Image>> backgroundElements;
     std::vector<Ref<Text>> textElements;
     Ref<Node> particleSource;
+    // Goes off where the buy button was, while the bought offer is delivered.
+    Ref<ParticleSystem> packParticles;
 
 private:
     void Setup(GameBehaviour& parent);
@@ -70,6 +73,7 @@ private:
     bool lastChance = false;
     bool delayOpening = false;
     bool isOffline = true;
+    Vector3 particlePos{};
     OfferHandle assignedPack;
     std::vector<Ref<UI_OfferEntry>> offerRewardEntries;
 };

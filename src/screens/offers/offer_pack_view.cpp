@@ -2,6 +2,7 @@
 #include "screens/deals/daily_deals.h"
 #include "screens/offers/offer_pack.h"
 #include "screens/widgets/ui_character.h"
+#include "ui/kit/flourishes.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/countdown_timer.h"
 
@@ -59,6 +60,8 @@ void BuildPackParts(UI_OfferPack& pack, Node& node) {
     pack.buyButton = buy;
     pack.priceTag = buy.label;
     pack.particleSource = buy.GetNode();
+    pack.packParticles = Kit::Particles(node, Flourishes::Confetti());
+    pack.packParticles->GetNode().SetActive(false);
 
     KitButton& close = Kit::RoundButton(node, "Close", Place::At(Anchor::topRight, {-10, 10}, Theme::roundButton),
                                         Icons::close, Tone::Red);

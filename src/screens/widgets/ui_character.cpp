@@ -2,11 +2,16 @@
 
 #include "battle/presentation/character.h"
 #include "engine/animation/animator.h"
+#include "engine/assets/load.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "framework/extensions/utility_extensions.h"
+#include "framework/text/set_text_core.h"
 #include "game/cards/card_asset_database.h"
+#include "game/cards/unit_asset.h"
 #include "game/settings/art_settings.h"
 #include "ui/kit/theme.h"
 
@@ -20,6 +25,20 @@ Color LockTint(const ArtSettings& art, LockType locked) {
             return Color::White();
     }
 }
+
+namespace {
+
+void PutOnLayer(Node& figure, int layer) {
+    std::vector<Node*> open{&figure};
+    while (!open.empty()) {
+        Node* node = open.back();
+        open.pop_back();
+        node->SetLayer(layer);
+        open.insert(open.end(), node->Children().begin(), node->Children().end());
+    }
+}
+
+} // namespace
 
 void UI_CharacterBase::HandleOnEnable() {
     if (!characterAsset || characterLoading) return;
@@ -74,14 +93,55 @@ void UI_Character::HandleSorting() {
     group.sortingOrder = uiSortingOrder;
     if (uiSortingLayer != 0) group.sortingLayer = uiSortingLayer;
     const int layer = GetNode().Layer();
-    if (character->GetNode().Layer() == layer) return;
-    std::vector<Node*> open{&character->GetNode()};
-    while (!open.empty()) {
-        Node* node = open.back();
-        open.pop_back();
-        node->SetLayer(layer);
-        open.insert(open.end(), node->Children().begin(), node->Children().end());
+    if (character->GetNode().Layer() != layer) PutOnLayer(character->GetNode(), layer);
+}
+
+// Drawn into a texture
+
+void UI_CharacterRenderTexture::OnInitialize() {
+    renderTexture = Texture::RenderTarget(renderTextureSize);
+    renderCamera->targetTexture = renderTexture;
+    renderCamera->cullingMask = Layers::Mask(renderTextureLayer);
+    renderCamera->orthographicSize = GetOrthoSize(ScreenInfo::AspectRatio());
+    renderTarget->SetTexture(renderTexture);
+}
+
+float UI_CharacterRenderTexture::GetOrthoSize(ScreenInfo::AspectRatioType aspect) const {
+    using enum ScreenInfo::AspectRatioType;
+    switch (aspect) {
+        case Port_2x3:
+        case Port_3x4:
+        case Port_4x5:
+            return orthographicSize4By5;
+        case Port_9x16:
+            return orthographicSize9By16;
+        default:
+            return orthographicSize9By19;
     }
+}
+
+void UI_CharacterRenderTexture::HandleOnEnable() {
+    if (!didRenderCharacter) UI_CharacterBase::HandleOnEnable();
+}
+
+void UI_CharacterRenderTexture::HandleSorting() {
+    PutOnLayer(character->GetNode(), renderTextureLayer);
+}
+
+void UI_CharacterRenderTexture::HandleOnCharacterLoaded() {
+    if (disableCameraAfterFirstRender) StartSequence(KeepFirstPicture());
+}
+
+Sequence UI_CharacterRenderTexture::KeepFirstPicture() {
+    co_await NextFrame();
+    renderCamera->GetNode().SetActive(false);
+    didRenderCharacter = true;
+    if (character) character->GetNode().SetActive(false);
+}
+
+void UI_CharacterRenderTexture::SetLocked(LockType locked) {
+    isLocked = locked;
+    if (renderTarget) renderTarget->SetColor(TintOf(locked));
 }
 
 // The flat preview
@@ -99,6 +159,23 @@ void UI_CharacterPreview::FetchAllElements() {
         const bool blocked =
             std::ranges::any_of(blockedElements, [image](const Ref<Image>& kept) { return kept.Get() == image; });
         if (!blocked) elements.emplace_back(*image);
+    }
+}
+
+// The merge stock
+
+void UI_CharacterStock::SetStock(int numberOfCharacters, const UnitAsset& asset, bool canMerge, int starLevel) {
+    numberMultiplier->SetText(numberOfCharacters);
+    UtilityExtensions::DestroyChildren(*stockHeadSocket, true);
+    const int load = ++loads;
+    asset.InstantiateAsyncCharacterHead(*stockHeadSocket, false).Then(this, [this, load](Node* head) {
+        if (head && load != loads) head->Destroy();
+    });
+    const auto& colours = ArtSettings().stocks;
+    for (int star = 1; star <= std::ssize(stars); ++star) {
+        Image& image = *stars[star - 1];
+        image.GetNode().SetActive(starLevel >= star);
+        image.SetColor(canMerge ? colours.mergableColor : colours.baseColor);
     }
 }
 

@@ -2,15 +2,21 @@
 // enabled and drops it when disabled, so a change of hero, stars or skin shows after it has been hidden and shown.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/math/vector.h"
 #include "engine/records/named_enum.h"
+#include "engine/render/layers.h"
+#include "framework/ui/screen_info.h"
 #include "game/cards/card_id.h"
 #include "game/root/game_behaviour.h"
 
+class Camera;
 class Character;
 class Image;
+class SetTextCore;
+class Texture;
 class Text;
 struct ArtSettings;
 struct Color;
@@ -70,6 +76,39 @@ protected:
     void HandleSorting() override;
 };
 
+// A hero drawn by a camera of its own into a texture that an image shows, so that it can stand in a scrolled list.
+class UI_CharacterRenderTexture : public UI_CharacterBase {
+public:
+    // Tints the image that shows the picture.
+    void SetLocked(LockType locked) override;
+    // How much of the figure the camera sees on a screen of that shape.
+    float GetOrthoSize(ScreenInfo::AspectRatioType aspect) const;
+
+    bool DidRender() const { return didRenderCharacter; }
+
+    float orthographicSize4By5 = 115;
+    float orthographicSize9By16 = 100;
+    float orthographicSize9By19 = 82;
+    int renderTextureLayer = Layers::portrait;
+    Ref<Camera> renderCamera;
+    Ref<Image> renderTarget;
+    Vector2Int renderTextureSize{256, 512};
+    // Draws once and keeps that picture for the widget's life.
+    bool disableCameraAfterFirstRender = false;
+
+protected:
+    void OnInitialize() override;
+    void HandleOnEnable() override;
+    void HandleSorting() override;
+    void HandleOnCharacterLoaded() override;
+
+private:
+    Sequence KeepFirstPicture();
+
+    std::shared_ptr<Texture> renderTexture;
+    bool didRenderCharacter = false;
+};
+
 // A hero's flat picture, darkened while the player does not own the hero.
 class UI_CharacterPreview : public GameBehaviour {
 public:
@@ -79,6 +118,19 @@ public:
 
     std::vector<Ref<Image>> elements;
     std::vector<Ref<Image>> blockedElements;
+};
+
+// How many of a hero wait to be merged: its head, the count and its stars, coloured when they can merge.
+class UI_CharacterStock : public GameBehaviour {
+public:
+    void SetStock(int numberOfCharacters, const UnitAsset& asset, bool canMerge, int starLevel);
+
+    std::vector<Ref<Image>> stars;
+    Ref<Node> stockHeadSocket;
+    Ref<SetTextCore> numberMultiplier;
+
+private:
+    int loads = 0; // a head that arrives for an earlier hero is dropped
 };
 
 // The slot of one hero on the page that shows the heroes a stage has unlocked.

@@ -22,6 +22,7 @@
 #include "screens/shop/shop_items.h"
 #include "screens/shop/shop_pages.h"
 #include "screens/shop/shop_screen.h"
+#include "tutorial/steps/menu_step_elements.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_focus.h"
 #include "tutorial/ui_tutorial.h"
@@ -40,17 +41,6 @@ bool InSomeMenu(const UI_BottomUI& bar) {
     return bar.MenuState() != MenuState::None;
 }
 
-// Every way out of the menu that a lesson of the tabs holds shut, but for the one it leads to.
-std::vector<Element> MenuWaysOutBut(Element target) {
-    using enum Element;
-    std::vector<Element> blocked{WorldsScreen,         EventsScreen,     SetupScreen,       CollectionScreen,
-                                 ShopScreen,           StartRunButton,   WorldSelectScroll, StageSelectScroll,
-                                 StagesBackButton,     Quests,           LootboxInfoButton, BattlePassButton,
-                                 BattlePassMilestones, BattlePassTopBar, SettingsButton,    DiscordButton};
-    std::erase(blocked, target);
-    return blocked;
-}
-
 } // namespace
 
 // The team tab.
@@ -58,7 +48,7 @@ std::vector<Element> MenuWaysOutBut(Element target) {
 FTUE_SetupTutorial::FTUE_SetupTutorial() {
     analyticsName = "SetupTutorial";
     tutorialOrder = 18;
-    blockedElements = MenuWaysOutBut(Element::SetupScreen);
+    blockedElements = MenuNavigationExcept({Element::SetupScreen});
 }
 
 void FTUE_SetupTutorial::OnInitialize() {
@@ -193,7 +183,7 @@ void FTUE_SetupTutorial::ClearGuidance() {
 FTUE_ShopUnlock::FTUE_ShopUnlock() {
     analyticsName = "ShopUnlock";
     tutorialOrder = 23;
-    blockedElements = MenuWaysOutBut(Element::None);
+    blockedElements = MenuNavigationExcept({});
 }
 
 void FTUE_ShopUnlock::OnInitialize() {
@@ -245,7 +235,7 @@ void FTUE_ShopUnlock::ChangeToDone() {
 FTUE_ShopBuyChest::FTUE_ShopBuyChest() {
     analyticsName = "ShopBuyChest";
     tutorialOrder = 24;
-    blockedElements = MenuWaysOutBut(Element::ShopScreen);
+    blockedElements = MenuNavigationExcept({Element::ShopScreen});
 }
 
 void FTUE_ShopBuyChest::OnInitialize() {

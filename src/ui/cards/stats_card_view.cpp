@@ -1,5 +1,7 @@
 #include "ui/cards/stats_card_view.h"
 
+#include <algorithm>
+
 #include "engine/ui/mask.h"
 #include "ui/cards/stats_card.h"
 #include "ui/kit/kit.h"
@@ -30,10 +32,16 @@ AnimatorController StatsCardMotion() {
     return AnimatorController::Layered({machine});
 }
 
+// On the smaller cards the badge is drawn below a finger's width; its tap area keeps at least that.
+constexpr float minimumTap = 96;
+
 void AddTraitBadge(UI_StatsCard& card, Node& picture, float scale) {
     const float size = 104 * scale;
-    KitButton& press =
-        Kit::Pressable(picture, "Trait", Place::At(Anchor::bottomLeft, {8 * scale, 8 * scale}, {size, size}));
+    const float reach = std::max(0.0f, (minimumTap - size) / 2);
+    const float corner = 8 * scale - reach;
+    KitButton& press = Kit::Pressable(
+        picture, "Trait", Place::At(Anchor::bottomLeft, {corner, corner}, {size + 2 * reach, size + 2 * reach}));
+    RectOf(*press.body).SetPlace(Place::Fill(reach));
     auto& display = press.GetNode().Add<TraitDisplay>();
     auto& scheme = press.GetNode().Add<TraitColorScheme>();
     display.colorScheme = scheme;

@@ -48,4 +48,22 @@ TEST_F(OfferPackTest, OverThreeRewardsShowTheFirstThreeAndSayWhy) {
     EXPECT_THROW(Pack().entry1->UpdateVisuals(nullptr), std::invalid_argument);
 }
 
+// Offers come from remote records.
+TEST_F(OfferPackTest, ARewardNamingNoCardOrNoBoxIsReportedAndTheRestOfThePackIsDrawn) {
+    const OfferHandle pack = MakeOffer(1, true);
+    RewardDefinition card(CardID::C_Knight, 2);
+    card.additionalData = "NoSuchHero";
+    RewardDefinition box(LootboxID::Small_Box, 1);
+    box.additionalData = "NoSuchBox";
+    auto& offer = dynamic_cast<Offer&>(*pack->definition);
+    offer.OfferContent.insert(offer.OfferContent.begin(), {card, box});
+
+    EXPECT_NO_THROW(Pack().GenerateContent(false, pack, true));
+    EXPECT_TRUE(Pack().entry3->GetNode().IsActiveSelf());
+    EXPECT_TRUE(Pack().offerEnded->IsActiveSelf());
+    EXPECT_THAT(TakeLoggedErrors(),
+                testing::IsSupersetOf({testing::HasSubstr("Reward could not be cast to CardReward."),
+                                       testing::HasSubstr("Could parse Lootbox definition from: NoSuchBox")}));
+}
+
 } // namespace

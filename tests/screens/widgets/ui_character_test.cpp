@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "battle/presentation/character.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/text/set_text_core.h"
 #include "game/cards/card_asset_database.h"
 #include "game/game_test.h"
 #include "game/settings/art_settings.h"
@@ -51,6 +53,66 @@ TEST_F(CharacterWidgets, AFigureLoadsOncePerShowingAndOnlyWithAHero) {
     Run(0.3f);
     EXPECT_EQ(Figures(widget), 0);
     EXPECT_FALSE(widget.GetCharacter() || widget.IsLoading());
+}
+
+TEST_F(CharacterWidgets, APictureTakenOnceIsKeptAndTheCameraSeesOnlyItsLayer) {
+    Node& node = AddRect(Root().GetNode(), "Portrait");
+    node.SetActive(false);
+    auto& widget = node.Add<UI_CharacterRenderTexture>();
+    auto& camera = Root().GetNode().AddChild("PortraitCamera").Add<Camera>();
+    widget.renderCamera = camera;
+    widget.renderTarget = AddImage(Root().GetNode(), "Picture", Place::Fill(), Sprite());
+    widget.disableCameraAfterFirstRender = true;
+    widget.characterAsset = game->CardDatabase().GetUnit(CardID::C_Knight);
+    widget.Initialize(Root());
+    EXPECT_EQ(camera.cullingMask, Layers::Mask(Layers::portrait));
+    EXPECT_TRUE(camera.targetTexture);
+    EXPECT_TRUE(widget.renderTarget->GetSprite());
+
+    widget.ShowAndLoad();
+    Run(0.3f);
+    EXPECT_TRUE(widget.DidRender());
+    EXPECT_FALSE(camera.GetNode().IsActiveSelf());
+    ASSERT_TRUE(widget.GetCharacter());
+    EXPECT_EQ(widget.GetCharacter()->GetNode().Layer(), Layers::portrait);
+    EXPECT_FALSE(widget.GetCharacter()->GetNode().IsActiveSelf());
+
+    widget.HideAndUnload();
+    widget.ShowAndLoad();
+    Run(0.3f);
+    EXPECT_FALSE(widget.GetCharacter() || widget.IsLoading()) << "the kept picture is not taken again";
+
+    widget.SetLocked(LockType::DropLocked);
+    EXPECT_EQ(widget.renderTarget->GetColor(), game->ArtSettings().lockedUnit);
+
+    using enum ScreenInfo::AspectRatioType;
+    const std::pair<ScreenInfo::AspectRatioType, float> sizes[] = {
+        {Port_2x3, 115}, {Port_4x5, 115}, {Port_9x16, 100}, {Port_9x19_5, 82}, {None, 82}};
+    for (const auto& [aspect, size] : sizes) EXPECT_EQ(widget.GetOrthoSize(aspect), size) << static_cast<int>(aspect);
+}
+
+TEST_F(CharacterWidgets, AStockShowsOneHeadItsCountAndItsStarsInTheMergeColour) {
+    Node& node = AddRect(Root().GetNode(), "Stock");
+    auto& stock = node.Add<UI_CharacterStock>();
+    for (int star = 0; star < 3; ++star) stock.stars.emplace_back(AddImage(node, "Star", Place::Fill(), Sprite()));
+    stock.stockHeadSocket = AddRect(node, "Head");
+    auto& count = AddRect(node, "Count").Add<SetTextEvent>();
+    std::string written;
+    count.onTextChange.AddListener([&](const std::string& text) { written = text; });
+    stock.numberMultiplier = count;
+    stock.Initialize(Root());
+
+    const UnitAsset& knight = *game->CardDatabase().GetUnit(CardID::C_Knight);
+    stock.SetStock(1, knight, false, 3);
+    stock.SetStock(2, knight, true, 2); // before the first head has come
+    Run(0.3f);
+    EXPECT_EQ(written, "2");
+    EXPECT_EQ(stock.stockHeadSocket->ChildCount(), 1);
+    const Color merge = game->ArtSettings().stocks.mergableColor;
+    for (int star = 0; star < 3; ++star) {
+        EXPECT_EQ(stock.stars[star]->GetNode().IsActiveSelf(), star < 2) << star;
+        EXPECT_EQ(stock.stars[star]->GetColor(), merge);
+    }
 }
 
 TEST_F(CharacterWidgets, ALockTintsThePreviewAndSkinsCostByRarity) {

@@ -162,6 +162,19 @@ std::vector<Node*> OnScreen::Controls() {
     return controls;
 }
 
+std::vector<std::string> OnScreen::SmallControls(float fingertip) {
+    std::vector<std::string> small;
+    const float least = fingertip - 0.5f; // what rounds to a fingertip in whole pixels
+    for (const UiQuery::VisibleControl& control : UiQuery::VisibleControls()) {
+        if (!control.interactable || !control.tapPoint) continue;
+        if (control.rect.Width() < least || control.rect.Height() < least) {
+            small.push_back(
+                fmt::format("{} {:.0f}x{:.0f}", control.node->Path(), control.rect.Width(), control.rect.Height()));
+        }
+    }
+    return small;
+}
+
 bool OnScreen::ShowsText(std::string_view text) {
     return std::ranges::any_of(
         VisibleTexts(), [&](const VisibleText& visible) { return visible.text.find(text) != std::string::npos; });

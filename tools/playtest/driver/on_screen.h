@@ -52,6 +52,9 @@ bool CanTap(std::string_view name);
 // Every control that a tap would reach and that would take it.
 std::vector<Node*> Controls();
 
+// Those of them narrower or lower than a fingertip, each as its path and size.
+std::vector<std::string> SmallControls(float fingertip = 44);
+
 // Nothing when no game runs.
 Guidance Guide();
 

@@ -1,5 +1,6 @@
 // The lootbox opening: the closed chest, a card of each rarity coming out, the overview with and without the video
 // offer, and offline.
+#include "driver/lessons.h"
 #include "driver/on_screen.h"
 #include "economy/lootboxes/lootbox_controller.h"
 #include "economy/shop/shop_controller.h"
@@ -46,6 +47,8 @@ void TapUntilOverview(Driver& driver, Album& album, bool pictures) {
 void ShowLootbox(Driver& driver, Album& album) {
     driver.WaitForGame();
     GameController& game = *GameController::Current();
+    // The video's extra cards are offered only past the shop's unlock.
+    CompleteShopLessons(*game.tutorial);
     game.cards->collection->AddCard(CardID::C_Knight, 3);
     game.lootboxes->AddLootboxID(LootboxID::W2_Complete, false);
     game.lootboxes->AddLootboxID(LootboxID::Small_Box, false);

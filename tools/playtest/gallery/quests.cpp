@@ -3,37 +3,34 @@
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/campaign_game_mode.h"
+#include "modes/quests/campaign_quest_controller.h"
 #include "modes/quests/quest_system.h"
+#include "ui/hud/ui_hud.h"
+#include "ui/kit/controls.h"
+#include "ui/menu/bottom_ui.h"
 #include "ui/quests/quest_controller.h"
+#include "ui/quests/quest_visuals.h"
 #include "ui/shell/ui_controller.h"
 
 namespace {
 
+// The strip of the battle's top area, over the stage screen where the player meets it.
 void ShowQuests(Driver& driver, Album& album) {
     driver.WaitForGame();
     GameController& root = *GameController::Current();
     CampaignGameMode& campaign = *root.GameMode().campaignGameMode;
     campaign.CleanAllFields();
     campaign.ReturnToMainMenu(BattleEndType::Invalid);
-
-    UI_QuestController& strip = BuildQuestStrip(root.uiController->GetNode(), 3);
-    strip.Initialize(*root.uiController);
-    campaign.Quests().ShowQuests(QuestType::Campaign);
-    strip.OnMenuStateChanged(MenuState::Stages);
-    const auto play = [&](float seconds) {
-        for (int frame = 0; frame < seconds * 60; ++frame) {
-            strip.HandleUpdate();
-            driver.Step();
-        }
-    };
-    play(1.5f);
+    driver.Wait(1);
+    root.uiController->MenuButtons().SetMenuState(MenuState::Stages);
+    driver.Wait(1.5f);
     album.Take("under-way");
 
     campaign.Quests().CheatCompleteQuests();
-    play(1);
+    driver.Wait(1);
     album.Take("done");
-    driver.Tap("Quest1/Body/Claim");
-    play(1.5f);
+    driver.Tap(root.uiController->hud->topUI->quests->questVisuals.at(0)->claimButton->GetNode());
+    driver.Wait(1.5f);
     album.Take("claimed");
 }
 

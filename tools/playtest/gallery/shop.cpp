@@ -62,6 +62,8 @@ void ShowShop(Driver& driver, Album& album) {
 
 void ShowUnlock(Driver& driver, Album& album) {
     UIController& ui = EnterShop(driver);
+    // The page belongs to the unlock's lesson, which the way in has marked done.
+    GameController::Current()->tutorial->SetFTUE_ShopUnlock(TutorialState::NotStarted);
     ui.uiPages->shopUnlock->hCAmount = 50;
     ui.uiPages->OpenShopUnlock();
     driver.Wait(1);

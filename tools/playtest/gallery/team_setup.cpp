@@ -1,4 +1,5 @@
-// The team tab: the team in use, the pick list of a slot, a locked slot, a team card for sale, and one just bought.
+// The team tab: the team in use, the pick list of a slot, a legendary slot, a team card for sale,
+// one just bought, and a locked slot of that one.
 #include "ui/setup/team_setup.h"
 
 #include "battle/team/team_setup_controller.h"
@@ -46,7 +47,7 @@ void ShowTeamSetup(Driver& driver, Album& album) {
 
     driver.Tap(common.Options(Card::Rarity::Legendary)[0]->button->GetNode());
     driver.Wait(1);
-    album.Take("4-locked-slot");
+    album.Take("4-legendary-slot");
 
     game.HardCurrency().Clear();
     game.HardCurrency().Gain(100, "Gallery");
@@ -62,6 +63,12 @@ void ShowTeamSetup(Driver& driver, Album& album) {
     driver.Tap("Purchase");
     driver.Wait(1.5f);
     album.Take("7-bought");
+
+    // The new team has more epic places than epic heroes owned: the spare ones are locked.
+    UI_TeamCard& epic = *tab.TeamCards()[2];
+    driver.Tap(epic.Options(Card::Rarity::Epic).back()->button->GetNode());
+    driver.Wait(1);
+    album.Take("8-locked-slot");
 }
 
 const Registered<GalleryPage> teamSetupPage({.name = "team-setup", .show = ShowTeamSetup, .startsGame = true});

@@ -1,0 +1,76 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "driver/arena.h"
+#include "driver/driver.h"
+#include "driver/on_screen.h"
+#include "engine/ui/place.h"
+#include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "modes/arena/event_game_mode.h"
+#include "modes/quests/event_quest_controller.h"
+#include "modes/quests/quest_system.h"
+#include "screens/arena/events_tab.h"
+#include "ui/hud/ui_hud.h"
+#include "ui/kit/controls.h"
+#include "ui/menu/bottom_ui.h"
+#include "ui/menu/main_menu.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/pick/bench_full_page.h"
+#include "ui/pick/character_selection_page.h"
+#include "ui/quests/quest_controller.h"
+#include "ui/quests/quest_visuals.h"
+#include "ui/shell/ui_controller.h"
+
+namespace {
+
+// The arena's heroes are rolled and placed, the team is confirmed, and the tab it returns to pays a finished quest.
+TEST(ArenaSetupJourney, ConfirmingTheTeamReturnsToTheEventsWhereADoneQuestIsClaimed) {
+    Driver driver;
+    driver.Launch();
+    EventGameMode& arena = EnterArena(driver);
+    GameController& game = *GameController::Current();
+    GameModeController& modes = game.GameMode();
+    UIPageController& pages = *game.uiController->uiPages;
+
+    driver.TapWhenReady("ROLL HEROES");
+    for (int picks = 0; modes.RunState() != RunState::Event_EditSetup; ++picks) {
+        ASSERT_LT(picks, 20) << "the rolls do not end";
+        const auto next = [&] {
+            return modes.RunState() == RunState::Event_EditSetup || pages.benchFull->IsVisible() ||
+                   (pages.characterSelection->IsVisible() && pages.characterSelection->CanClaimCharacter());
+        };
+        driver.WaitUntil(next, "a pick or the set-up", 10);
+        if (pages.benchFull->IsVisible()) {
+            driver.Tap("Discard");
+        } else if (modes.RunState() != RunState::Event_EditSetup) {
+            driver.Tap("Card 1");
+        }
+        driver.Wait(0.5f);
+    }
+    driver.Wait(1);
+    driver.TapWhenReady("Confirm");
+    driver.WaitUntil([&] { return modes.RunState() == RunState::Menu; }, "the menu");
+    driver.Wait(1.5f);
+    EXPECT_EQ(game.uiController->MenuButtons().MenuState(), MenuState::Events);
+    EXPECT_TRUE(game.uiController->mainMenu->eventsMenu->IsVisible());
+
+    EventQuestController& quests = game.quests->Event();
+    ASSERT_FALSE(quests.ActiveQuests().empty());
+    const QuestID done = quests.ActiveQuests().front().questID;
+    quests.CheatCompleteQuests();
+    quests.onActiveQuestsChanged.Invoke();
+    driver.Wait(1);
+    UI_QuestVisuals* card = game.uiController->hud->topUI->quests->GetQuestVisual(done);
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->CurrentState(), UI_QuestVisuals::QuestVisualState::Complete);
+    driver.Tap(card->claimButton->GetNode());
+    driver.Wait(1.5f);
+    EXPECT_TRUE(std::ranges::none_of(quests.ActiveQuests(), [&](const QuestState& quest) {
+        return quest.questID == done && quest.progress >= quest.goal;
+    })) << "the quest was paid and replaced";
+    EXPECT_TRUE(arena.IsActive());
+}
+
+} // namespace
