@@ -4,6 +4,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
+Vector3 GuidancePoint(const Node& node) {
+    const auto* rect = node.Get<RectTransform>();
+    if (!rect) return node.Position();
+    const std::array<Vector3, 4> corners = rect->WorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
 void TutorialFocus::OnUpdate() {
     if (currentState == FocusState::FadeOut) {
         fadeCurrent -= Time::Delta() / fadeOutDuration;
@@ -41,7 +48,7 @@ void TutorialFocus::CoverArea() {
 }
 
 void TutorialFocus::MoveToTarget() {
-    if (target) GetNode().SetPosition(target->Position());
+    if (target) GetNode().SetPosition(GuidancePoint(*target));
 }
 
 void TutorialFocus::ApplyOpacity() {

@@ -13,6 +13,9 @@
 class Image;
 class RectTransform;
 
+// Where guidance on a node goes: the middle of its rectangle whatever its pivot, or its position when it has none.
+Vector3 GuidancePoint(const Node& node);
+
 class TutorialFocus : public Component {
 public:
     NAMED_MEMBER_ENUM(FocusState, Hidden = 0, FadeIn = 1, Visible = 2, FadeOut = 3);

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/time/time.h"
+#include "tutorial/tutorial_focus.h"
 
 void TutorialHand::OnInitialize() {
     currentState = TutorialHandState::Hidden;
@@ -10,7 +11,7 @@ void TutorialHand::OnInitialize() {
 }
 
 void TutorialHand::OnLateUpdate() {
-    if (target) MoveTo(target->Position());
+    if (target) MoveTo(GuidancePoint(*target));
 }
 
 void TutorialHand::MoveTo(Vector3 point) {
@@ -57,7 +58,7 @@ void TutorialHand::Clear() {
 
 void TutorialHand::SetPosition(Node& followed) {
     target = followed;
-    MoveTo(followed.Position());
+    MoveTo(GuidancePoint(followed));
 }
 
 void TutorialHand::SetPosition(const Vector3& point) {

@@ -5,6 +5,8 @@
 #include "driver/driver.h"
 #include "driver/on_screen.h"
 #include "economy/battle_pass/battle_pass_controller.h"
+#include "economy/lootboxes/lootbox_controller.h"
+#include "engine/ui/ui_query.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/cards/card_collection_data.h"
 #include "game/cards/cards_controller.h"
@@ -13,6 +15,7 @@
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
+#include "modes/campaign/campaign_game_mode.h"
 #include "modes/quests/campaign_quest_controller.h"
 #include "modes/quests/quest_system.h"
 #include "screens/battle_pass/battle_pass_pages.h"
@@ -333,6 +336,11 @@ TEST_F(MenuLessonsJourney, TheSecondClaimStartsTheNormalQuestsAndTheBattlePassLe
     driver.Wait(1.5f);
     const std::string rarity(EnumName(Card::GetRarity(hero)));
     EXPECT_TRUE(OnScreen::ShowsText("This " + rarity + " hero has a trait"));
+    // A chest that arrives now covers the hero pointed at: the guidance steps aside until it has been opened.
+    Root().GameMode().campaignGameMode->Lootboxes().AddLootboxID(LootboxID::Gift_Box, false);
+    OpenChest();
+    driver.Wait(1);
+    EXPECT_TRUE(OnScreen::ShowsText("This " + rarity + " hero has a trait"));
     driver.Tap(Ui().Collection().GetCardItem(hero)->SelectButton()->GetNode());
     driver.Wait(1.5f);
     ASSERT_EQ(Detail().CurrentlyViewing(), hero);
@@ -468,6 +476,30 @@ TEST_F(MenuLessonsJourney, MilestonesClosedBeforeTheRewardIsPointedAtBringBackTh
     driver.Tap(milestones.Rows().at(0)->freeReward->claimButton->GetNode());
     WaitUntilNoLesson();
     EXPECT_EQ(Lessons().FTUE_BattlePass(), TutorialState::Completed);
+}
+
+TEST_F(MenuLessonsJourney, TheWayBackIntoARunIsPressedWhereTheHandPoints) {
+    StartAt([](TutorialController& tutorial) {
+        tutorial.SetFTUE_QuestCompleted(TutorialState::Completed);
+        tutorial.SetFTUE_UpgradeTutorial(TutorialState::Completed);
+        tutorial.SetFTUE_UnitVariantClaim(TutorialState::Completed);
+    });
+    Ui().MenuButtons().SetMenuState(MenuState::Worlds);
+    WaitForLesson("FTUE_PressWorldsButton");
+    for (const MenuState screen : {MenuState::Worlds, MenuState::Stages}) {
+        ASSERT_EQ(Ui().MenuButtons().CurrentState(), screen);
+        const Node& start =
+            (screen == MenuState::Worlds ? static_cast<UI_WorldStageBase&>(Ui().WorldSelect()) : Ui().StageSelect())
+                .startButton->GetNode();
+        const std::optional<Vector2> hand = OnScreen::Guide().hand;
+        ASSERT_TRUE(hand);
+        const Node* reached = UiQuery::TapTargetAt(OnScreen::FlipY(*hand));
+        ASSERT_TRUE(reached && reached->IsInside(start)) << (screen == MenuState::Worlds ? "worlds" : "stages");
+        driver.Tap(*hand);
+        driver.Wait(1.5f);
+    }
+    WaitUntilNoLesson();
+    EXPECT_EQ(Lessons().FTUE_GoToWorlds(), TutorialState::Completed);
 }
 
 } // namespace

@@ -133,4 +133,18 @@ TEST_F(TutorialOverlayTest, GuidanceOnSomethingThatIsDestroyedStaysWhereItWas) {
     EXPECT_FALSE(Overlay().WorldSpaceUI_tutorialHandMoving->startingPoint);
 }
 
+TEST_F(TutorialOverlayTest, GuidanceOnAButtonGoesToItsMiddleWhateverItsPivot) {
+    // As a button that stands on the bottom of its screen.
+    Node& button = AddRect(Overlay().GetNode(), "Button", Place::At(Anchor::bottom, {0, 300}, {400, 120}));
+    const Rect shown = RectOf(button).BoundsIn(Overlay().GetNode());
+    ASSERT_NE(Vector2(button.LocalPosition()), shown.Center());
+    Overlay().PlaceUIHand(button);
+    Overlay().PlaceUIFocus(button, 420, 140);
+    Step();
+    const Vector3 middle = GuidancePoint(button);
+    EXPECT_EQ(Vector2(Overlay().GetNode().InverseTransformPoint(middle)), shown.Center());
+    EXPECT_EQ(Hand().circle->Position(), middle);
+    EXPECT_EQ(Focus().GetNode().Position(), middle);
+}
+
 } // namespace

@@ -329,7 +329,11 @@ void FTUE_TraitsTutorial::SelectTrait() {
 
 Sequence FTUE_TraitsTutorial::Guide() {
     const CardID unit = Cards().UnitWithTraitUnlocked();
+    // A page that opens over the collection, such as a chest that arrives, would cover the hero pointed at and
+    // take the press: the guidance waits for it to close.
+    const auto pageOver = [this] { return UIPages().IsShowingPage() && !DetailUp(); };
     while (!canComplete) {
+        co_await While(pageOver);
         if (!InCollection()) {
             const auto pageShown = [this] { return UIPages().IsShowingPage(); };
             co_await While(pageShown);
@@ -354,7 +358,7 @@ Sequence FTUE_TraitsTutorial::Guide() {
             ShowVisuals(visuals, select.GetNode());
             TutorialUI().ShowText(WithRarity(visuals.textContent, Card::GetRarity(unit)), visuals.textPosition.x,
                                   visuals.textPosition.y);
-            const auto left = [this] { return !InCollection() || DetailUp(); };
+            const auto left = [this, &pageOver] { return !InCollection() || DetailUp() || pageOver(); };
             Sequence press = AwaitPress(select, left);
             co_await press;
             continue;
