@@ -141,13 +141,13 @@ bool FTUE_StartBattleBase::CanComplete() {
 }
 
 void FTUE_StartBattleBase::ChangeToActive() {
-    if (HasUnitOnField()) FTUE_BasePressButton::ChangeToActive();
+    if (HasUnitOnField()) ShowHint();
     World().pawns->onSetupChanged.AddLazyListener(this, &FTUE_StartBattleBase::OnSetupChanged);
 }
 
 void FTUE_StartBattleBase::OnSetupChanged() {
     if (HasUnitOnField()) {
-        FTUE_BasePressButton::ChangeToActive();
+        ShowHint();
     } else {
         FTUE_BasePressButton::ChangeToDone();
     }
@@ -156,6 +156,17 @@ void FTUE_StartBattleBase::OnSetupChanged() {
 void FTUE_StartBattleBase::ChangeToDone() {
     FTUE_BasePressButton::ChangeToDone();
     World().pawns->onSetupChanged.RemoveListener(this, &FTUE_StartBattleBase::OnSetupChanged);
+}
+
+// The battle preparation puts its button under the header when the field leaves no room below the bench, so the text
+// follows the button rather than a place on the screen.
+void FTUE_StartBattleBase::ShowHint() {
+    FTUE_BasePressButton::ChangeToActive();
+    const auto& hint = pressButtonSettings;
+    Node* socket = Socket();
+    if (!hint.useText || !socket) return;
+    constexpr float margin = 40;
+    TutorialUI().ShowTextBeside(hint.textContent, hint.textPosition.x, *socket, hint.focusSize.y / 2 + margin);
 }
 
 bool FTUE_StartBattleBase::HasUnitOnField() const {

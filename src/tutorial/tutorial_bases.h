@@ -88,6 +88,8 @@ protected:
     void OnInitialize() override;
 
 private:
+    // The press-button hint, with the text beside the button wherever the layout put it.
+    void ShowHint();
     void OnSetupChanged();
     bool HasUnitOnField() const;
 };
