@@ -43,6 +43,15 @@ void FTUE_BasePressButton::ChangeToActive() {
     if (hint.useText) TutorialUI().ShowText(hint.textContent, hint.textPosition.x, hint.textPosition.y);
 }
 
+void FTUE_BasePressButton::ShowHintBesideSocket() {
+    FTUE_BasePressButton::ChangeToActive();
+    const auto& hint = pressButtonSettings;
+    Node* socket = Socket();
+    if (!hint.useText || !socket) return;
+    constexpr float margin = 56; // clear of the focus ring, tail included
+    TutorialUI().ShowTextBeside(hint.textContent, hint.textPosition.x, *socket, hint.focusSize.y / 2 + margin);
+}
+
 void FTUE_BasePressButton::ChangeToDone() {
     if (pressButtonSettings.useHand) TutorialUI().HideUIHand();
     if (pressButtonSettings.useFocus) TutorialUI().HideUIFocus();
@@ -140,14 +149,15 @@ bool FTUE_StartBattleBase::CanComplete() {
     return GameMode().RunState() == RunState::Battle;
 }
 
+// The battle preparation puts its button under the header when the field leaves no room below the bench.
 void FTUE_StartBattleBase::ChangeToActive() {
-    if (HasUnitOnField()) FTUE_BasePressButton::ChangeToActive();
+    if (HasUnitOnField()) ShowHintBesideSocket();
     World().pawns->onSetupChanged.AddLazyListener(this, &FTUE_StartBattleBase::OnSetupChanged);
 }
 
 void FTUE_StartBattleBase::OnSetupChanged() {
     if (HasUnitOnField()) {
-        FTUE_BasePressButton::ChangeToActive();
+        ShowHintBesideSocket();
     } else {
         FTUE_BasePressButton::ChangeToDone();
     }

@@ -30,6 +30,11 @@ public:
 
     TutorialSettings::PressButtonSettings pressButtonSettings;
     Ref<Button> button;
+
+protected:
+    // The hint, with the text beside the socket, for buttons that the layout moves with the screen's shape; only the
+    // x of the text's position is kept.
+    void ShowHintBesideSocket();
 };
 
 // Rigs the next hero roll, opens it, and points at the card to pick once the cards are shown.

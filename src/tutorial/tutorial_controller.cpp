@@ -41,6 +41,14 @@ void TutorialController::HandleUpdate() {
     }
 }
 
+// The rest of the game may be saved a frame past the end of a step (a pick that has left the roll, a merge that has
+// been made) which the step would only notice at the next update. Saved so, the step would begin again after a
+// restart and wait for what has already happened.
+void TutorialController::SaveData() {
+    if (current) current->CheckCompletionRequirements();
+    PersistedGameBehaviour::SaveData();
+}
+
 bool TutorialController::IsHoldingBackSteps() const {
     return App().Local<TutorialHold>().holdSteps || UIPages().iapClaimPopup->IsRequestedOrVisible() ||
            UI().settingsMenu->IsOpened();

@@ -168,6 +168,8 @@ protected:
     void OnInitialize() override;
     // A new game writes nothing until its first step ends.
     void InitializeData() override { state = {}; }
+    // Ends the running step first when its end has come since the last update.
+    void SaveData() override;
 
 private:
     // The claim of a bought product and the open settings menu hold back every new step.

@@ -3,6 +3,7 @@
 #include "battle/world/gameplay_controller.h"
 #include "battle/world/world_controller.h"
 #include "engine/text/text.h"
+#include "engine/ui/place.h"
 #include "engine/ui/rect_transform.h"
 #include "tutorial/tutorial_focus.h"
 #include "tutorial/tutorial_hand.h"
@@ -28,9 +29,29 @@ void UI_Tutorial::OnInitialize() {
 }
 
 void UI_Tutorial::ShowText(std::string text, float x, float y) {
+    PointTail(Anchor::bottom);
+    UI_textTransform->SetPivot(Anchor::center);
     UI_textTransform->SetAnchoredPosition({x, y});
     UI_text->SetText(std::move(text));
     UI_textTransform->GetNode().SetActive(true);
+}
+
+void UI_Tutorial::ShowTextBeside(std::string text, float x, Node& target, float clearance) {
+    ShowText(std::move(text), x, 0);
+    const Node& content = *UI_textTransform->GetNode().Parent();
+    // The bubble's pivot stands at its anchored position; with it at 0 the difference is the target's offset.
+    const float offset = content.InverseTransformPoint(target.Position()).y -
+                         content.InverseTransformPoint(UI_textTransform->GetNode().Position()).y;
+    const bool below = offset > 0;
+    PointTail(below ? Anchor::top : Anchor::bottom);
+    UI_textTransform->SetPivot(below ? Anchor::top : Anchor::bottom);
+    UI_textTransform->SetAnchoredPosition({x, below ? offset - clearance : offset + clearance});
+}
+
+void UI_Tutorial::PointTail(Vector2 edge) {
+    if (!UI_textTail) return;
+    UI_textTail->SetAnchors(edge, edge);
+    UI_textTail->GetNode().SetLocalEulerAngles({0, 0, edge.y == 1 ? 180.0f : 0.0f});
 }
 
 void UI_Tutorial::HideText() {

@@ -16,6 +16,9 @@ class UI_Tutorial : public GameBehaviour {
 public:
     // At an anchored position from the middle of the screen's content.
     void ShowText(std::string text, float x, float y);
+    // Beside a node of the interface, `clearance` canvas units from its middle: below it when it lies in the upper
+    // half of the content, else above it, with the tail pointing at it. The bubble keeps the given x.
+    void ShowTextBeside(std::string text, float x, Node& target, float clearance);
     void HideText();
 
     // Points are in the world; a node is followed.
@@ -41,6 +44,7 @@ public:
     Ref<TutorialHandPress> UI_tutorialHand;
     Ref<Text> UI_text;
     Ref<RectTransform> UI_textTransform;
+    Ref<RectTransform> UI_textTail;
 
     // Over the battlefield, taken from its level interface.
     Ref<TutorialFocusRoundedRect> WorldSpaceUI_focus;
@@ -49,6 +53,8 @@ public:
 
 private:
     void OnInitialize() override;
+    // Turns the bubble's tail to its top or bottom edge.
+    void PointTail(Vector2 edge);
 };
 
 class LevelUIController;

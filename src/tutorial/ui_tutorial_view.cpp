@@ -142,6 +142,7 @@ UI_Tutorial& BuildTutorialOverlay(Node& node) {
     bubble.node.SetActive(false);
     overlay.UI_text = bubble.text;
     overlay.UI_textTransform = RectOf(bubble.node);
+    overlay.UI_textTail = RectOf(*bubble.node.FindDescendant("Tail"));
 
     overlay.UI_tutorialHand = AddHand<TutorialHandPress>(node, "Hand", Sprite("icons/hands/point"));
     return overlay;

@@ -253,6 +253,31 @@ TEST_F(FirstRunsLessons, QuittingDuringPlacementAsksForAMoveAgain) {
     EXPECT_FALSE(Overlay().WorldSpaceUI_focus->IsVisible());
 }
 
+// A quit in the frame in which the merge's pick has left the roll, before the lesson has noticed: the save must not
+// hold a merged hero and a merge lesson still to come, which could never begin again.
+TEST_F(FirstRunsLessons, QuittingJustAfterTheMergePickStillLeadsToTheThirdBattle) {
+    WaitForPointedPick("FTUE_RiggedCharacterSelection_1");
+    driver.Tap("Card 2");
+    PressStart("FTUE_StartBattle_1");
+    WinBattle(0);
+    WaitForPointedPick("FTUE_RiggedCharacterSelection_2");
+    driver.Tap("Card 1");
+    WaitForLesson("FTUE_PlacementTutorial");
+    const Pawn& moved = *Roster().LastSpawnedPawn();
+    driver.Drag(Chest(moved), Chest(*Game().GameMode().World().grid->GetSquare({0, 0})));
+    PressStart("FTUE_StartBattle_2");
+    WinBattle(1);
+
+    WaitForPointedPick("FTUE_MergeTutorial");
+    driver.Tap("Card 3");
+    driver.WaitUntil([] { return State() != RunState::ChoosingPawn; }, "the pick");
+    ASSERT_EQ(Running(), "FTUE_MergeTutorial") << "the lesson noticed the pick in the same frame";
+    driver.Restart();
+    driver.WaitForGame();
+    EXPECT_TRUE(Lessons().IsCompleted(Lessons().FTUE_MergeTutorial()));
+    PressStart("FTUE_StartBattle_3");
+}
+
 // The second pick ends its lesson at once, before the hand would have come: nothing of it may cover the board after.
 TEST_F(FirstRunsLessons, APickBeforeTheHandArrivesLeavesNothingToBlockTouches) {
     WaitForPointedPick("FTUE_RiggedCharacterSelection_1");

@@ -123,4 +123,34 @@ TEST_F(TutorialBasesTest, TheStartButtonIsPointedAtOnlyWhileAUnitStandsOnTheFiel
     EXPECT_EQ(hand.CurrentState(), TutorialHand::TutorialHandState::BecomingHidden);
 }
 
+// The battle preparation puts its button under the bench or under the header, depending on the screen.
+TEST_F(TutorialBasesTest, TheStartButtonsTextSitsBesideTheButtonAndPointsAtItWhereverItIs) {
+    Sandbox& field = Sandbox::Install(Root());
+    field.AddPlayer(CardID::C_Knight, {0, 0});
+    auto& step = Add<FTUE_StartBattleBase>();
+    step.pressButtonSettings.useText = true;
+    step.pressButtonSettings.textPosition = {0, -420};
+    UI_Tutorial& overlay = Overlay();
+    for (const Vector2 edge : {Anchor::top, Anchor::bottom}) {
+        SCOPED_TRACE(edge.y);
+        step.button =
+            AddRect<Button>(game->UI().GetNode(), "Start", Place::At(edge, {0, edge.y == 1 ? -250 : 250}, {500, 150}));
+        game->Tutorial().Begin(&step);
+        Step();
+        const float buttonY = step.button->GetNode().Position().y;
+        const std::array<Vector3, 4> bubble = overlay.UI_textTransform->WorldCorners();
+        const float tailY = overlay.UI_textTail->GetNode().Position().y;
+        if (edge.y == 1) {
+            EXPECT_LT(bubble[1].y, buttonY);
+            EXPECT_NEAR(tailY, bubble[1].y, 0.05f); // on the bubble's top edge, towards the button
+        } else {
+            EXPECT_GT(bubble[0].y, buttonY);
+            EXPECT_NEAR(tailY, bubble[0].y, 0.05f);
+        }
+        game->Tutorial().End();
+        step.button->GetNode().Destroy();
+        Step();
+    }
+}
+
 } // namespace

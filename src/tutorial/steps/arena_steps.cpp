@@ -83,12 +83,13 @@ void ArenaLesson::OnEventsButtonClicked() {
     AfterEventsButton();
 }
 
-void ArenaLesson::PointAt(const TutorialSettings::PressButtonSettings& hint, Button& target) {
+void ArenaLesson::PointAt(const TutorialSettings::PressButtonSettings& hint, Button& target, bool textBeside) {
     pressButtonSettings = hint;
     button = target;
     // A button laid out from an edge has its pivot there; its body is centred on what the player sees.
     const auto* kitButton = dynamic_cast<const KitButton*>(&target);
     socket = kitButton && kitButton->body ? *kitButton->body : target.GetNode();
+    if (textBeside) return ShowHintBesideSocket();
     FTUE_BasePressButton::ChangeToActive();
 }
 
@@ -151,7 +152,7 @@ void FTUE_MultiplayerEventLeaderboard::ChangeToActive() {
 }
 
 void FTUE_MultiplayerEventLeaderboard::PointAtLeaderboardButton() {
-    PointAt(settings.button2, *UI().Events().leaderboardButton);
+    PointAt(settings.button2, *UI().Events().leaderboardButton, true);
     button->onClick.AddLazyListener(this, &FTUE_MultiplayerEventLeaderboard::OnLeaderboardClicked);
 }
 
@@ -240,7 +241,7 @@ void FTUE_MultiplayerEventRollHeroes::ChangeToActive() {
 }
 
 void FTUE_MultiplayerEventRollHeroes::PointAtRollButton() {
-    PointAt(settings.button2, *UI().Events().rollButton->rollButton);
+    PointAt(settings.button2, *UI().Events().rollButton->rollButton, true);
     button->onClick.AddLazyListener(this, &FTUE_MultiplayerEventRollHeroes::OnRollClicked);
 }
 
@@ -317,7 +318,7 @@ void FTUE_MultiplayerEventChallengeRivals::ChangeToActive() {
 }
 
 void FTUE_MultiplayerEventChallengeRivals::PointAtChallenge() {
-    PointAt(settings.button2, *UI().Events().challenge->challengeButton);
+    PointAt(settings.button2, *UI().Events().challenge->challengeButton, true);
     pointingAtChallenge = true;
     HandleUpdate();
 }

@@ -33,8 +33,9 @@ protected:
     // Shows `hint` on the arena tab's button and goes to the next phase once the tab is open.
     void PointAtEventsButton(const TutorialSettings::PressButtonSettings& hint, bool hideAllAfter);
     virtual void AfterEventsButton() = 0;
-    // Shows the hint of `hint` on `target`, which becomes the step's button.
-    void PointAt(const TutorialSettings::PressButtonSettings& hint, Button& target);
+    // Shows the hint of `hint` on `target`, which becomes the step's button. The hub's buttons move with the screen's
+    // shape, so their text follows them.
+    void PointAt(const TutorialSettings::PressButtonSettings& hint, Button& target, bool textBeside = false);
     void StopListening();
 
     // At least `seconds` of showing, and then until a press, unless the screen was pressed meanwhile.
