@@ -396,6 +396,15 @@ TEST_F(MenuLessonsJourney, AClaimWhoseQuestHasGoneEndsAtOnceAndShowsNothing) {
     EXPECT_TRUE(CampaignQuests().IsTutorialQuestInProgress());
 }
 
+TEST_F(MenuLessonsJourney, BothQuestsClaimedOutsideTheirLessonsHoldNoLessonBack) {
+    StartAt([](TutorialController&) { CampaignQuests().OverrideActiveQuests({}); });
+    driver.AllowError("We tried to complete a quest that was not there");
+    ShowStages();
+    driver.WaitUntil([] { return Lessons().FTUE_QuestCompleted() == TutorialState::Completed; }, "the first claim");
+    driver.WaitUntil([] { return Lessons().FTUE_QuestCompleted_2() == TutorialState::Completed; }, "the second claim");
+    EXPECT_FALSE(ShowsGuidance() && Running().starts_with("FTUE_CompleteQuest"));
+}
+
 TEST_F(MenuLessonsJourney, TheBattlePassLessonSkipsTheBarWhenTheMilestonesAreOpenAndTheInfoButtonAlsoEndsIt) {
     StartAtTheBattlePass();
     driver.WaitUntil([] { return Running() == "FTUE_BattlePass"; }, "the lesson");

@@ -84,8 +84,11 @@ void FTUE_CompleteQuest::Save() {
 bool FTUE_CompleteQuest::CanStart() {
     if (UI().MenuButtons().CurrentState() != MenuState::Stages) return false;
     const CampaignQuestController& quests = Quests().Campaign();
-    if (!quests.IsTutorialQuestInProgress() || UIPages().IsShowingPage()) return false;
+    if (UIPages().IsShowingPage()) return false;
+    // A normal quest of the same kind is not the lesson's. A tutorial quest claimed while no lesson ran would
+    // otherwise hold back every lesson after this one for good, the team tab's among them.
     const QuestState* quest = quests.GetQuestState(questToComplete);
+    if (quest && !quest->isTutorial) quest = nullptr;
     if (!quest) {
         canComplte = true;
         DevLog::LogWarning("",
@@ -93,7 +96,7 @@ bool FTUE_CompleteQuest::CanStart() {
                            "that should not be possible, we will autocomplete the tutorial");
         return true;
     }
-    return quest->CanComplete();
+    return quests.IsTutorialQuestInProgress() && quest->CanComplete();
 }
 
 void FTUE_CompleteQuest::ChangeToActive() {
