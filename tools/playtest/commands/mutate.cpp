@@ -345,6 +345,7 @@ public:
         commandLine.add_option("--count", count, "How many damaged inputs")
             ->check(CLI::PositiveNumber)
             ->capture_default_str();
+        commandLine.add_option("--first", first, "The number of the first case, to repeat one")->capture_default_str();
         commandLine.add_option("--kind", onlyKind,
                                "Only this kind: save, preferences, notifications, snapshot, remote or username");
     }
@@ -356,12 +357,12 @@ public:
         if (!MakeCorpus(playtest)) return fmt::format("inputs=0 {}", playtest.Tally());
 
         const LogListener listener([this](const LogEntry& entry) {
-            if (entry.IsSevere() && entry.message.find(developerWarning) == std::string::npos) Tally(entry.message);
+            if (entry.IsSevere() && entry.message.find(developerWarning) == std::string::npos) Tally(entry);
         });
-        for (int i = 0; i < count; ++i) {
+        for (int i = first; i < first + count; ++i) {
             const auto kind =
                 onlyKind.empty() ? static_cast<InputKind>(i % kindCount) : *ParseEnum<InputKind>(onlyKind, true);
-            RunCase(playtest, kind, playtest.options.seed * 1000003 + i);
+            RunCase(playtest, kind, i);
         }
         PrintReported();
         std::string figures = fmt::format("inputs={}", count);
@@ -523,7 +524,8 @@ private:
         Files::Replace(folder / "SaveSlots" / snapshotFile, bytes);
     }
 
-    void RunCase(Playtest& playtest, InputKind kind, std::uint64_t seed) {
+    void RunCase(Playtest& playtest, InputKind kind, int index) {
+        const std::uint64_t seed = playtest.options.seed * 1000003 + index;
         Mutator mutator(seed);
         TemporaryFolder folder;
         fs::copy(corpus.folder.Path(), folder.Path(),
@@ -567,7 +569,8 @@ private:
                 StartGame();
             };
         }
-        const std::string label = fmt::format("{} input of seed {}", Lower(EnumName(kind)), seed);
+        const std::string label = fmt::format("{} input, case {}", Lower(EnumName(kind)), index);
+        currentLabel = label;
         const bool played = playtest.Attempt(label, options, [&](Driver& driver) {
             driver.AllowError(""); // what the game reports is tallied; only crashes, hangs and stalls fail
             if (remote) driver.Device().RemoteConfig().served[remote->first] = remote->second;
@@ -613,26 +616,29 @@ private:
         fmt::print("Its data folder is kept in {}\n", kept.string());
     }
 
-    void Tally(const std::string& message) {
-        std::string gist = message.substr(0, 120);
+    void Tally(const LogEntry& entry) {
+        std::string gist = fmt::format("{}: {}", LogTypeName(entry.type), entry.message.substr(0, 120));
         for (char& letter : gist) {
             if (std::isdigit(static_cast<unsigned char>(letter))) letter = '#';
         }
-        ++reported[gist];
+        if (++reported[gist] == 1) firstSeen[gist] = currentLabel;
     }
 
     void PrintReported() const {
         std::vector<std::pair<std::string, int>> ranking(reported.begin(), reported.end());
         std::ranges::stable_sort(ranking, std::greater(), &std::pair<std::string, int>::second);
         fmt::print("What the game reported about the damaged inputs:\n");
-        for (const auto& [gist, times] : ranking) fmt::print("{:7} {}\n", times, gist);
+        for (const auto& [gist, times] : ranking) fmt::print("{:7} {} (first: {})\n", times, gist, firstSeen.at(gist));
     }
 
     int count = 60;
+    int first = 0;
     std::string onlyKind;
     Corpus corpus;
     std::map<InputKind, int> ranByKind;
     std::map<std::string, int> reported;
+    std::map<std::string, std::string> firstSeen;
+    std::string currentLabel;
     int lostProgress = 0;
 };
 
