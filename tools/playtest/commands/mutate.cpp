@@ -22,6 +22,8 @@
 #include "platform/files.h"
 #include "platform/scripted/temporary_folder.h"
 #include "playtest.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/shell/ui_controller.h"
 
 namespace fs = std::filesystem;
 
@@ -596,9 +598,13 @@ private:
                 driver.WaitForGame();
             }
         }
-        if (kind == InputKind::Username && OnScreen::CanTap("Events")) {
-            driver.Tap("Events");
+        if (kind == InputKind::Username) {
+            // The leaderboard shows the name in the player's row, and the name entry when there is none. It waits
+            // for the menu, so it shows only when the saved game is not in a run.
+            if (OnScreen::CanTap("Card 1")) driver.Tap("Card 1"); // a run was under way
             driver.Wait(1);
+            GameController::Current()->uiController->uiPages->OpenLeaderboard(false);
+            driver.Wait(2);
         }
         if (kind != InputKind::Remote) StartABattle(driver);
         driver.Wait(2);
