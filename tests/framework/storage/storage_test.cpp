@@ -173,10 +173,10 @@ public:
 };
 
 TEST_F(StorageTest, AnUnreadableHandlerEntryCostsOnlyItsOwnState) {
-    SaveGameManager& save = App().Local<Core>().save;
     Relaunch().SetObject("broken", SaveDataWrapper{"not a number", 1});
     Storage().SetObject("sound", SaveDataWrapper{"7", 1});
     Storage().Save();
+    SaveGameManager& save = App().Local<Core>().save;
 
     NumberHandler broken;
     NumberHandler sound;
