@@ -1,7 +1,8 @@
 // Launches the game on damaged copies of what a played game leaves behind: its save, its preference file, its queued
 // reminders, a developer snapshot, the remote records and the player's name. Each case plays a few seconds, starts a
 // battle when it can, goes to the background and starts again. A crash, a hang, a game that never reaches its menu or
-// a remote record that changes the player's progress is a failure; whatever the game logs is tallied.
+// never saves a readable game again, and a remote record that changes the player's progress, are failures ("lost"
+// counts the last two); whatever the game logs is tallied.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -561,6 +562,7 @@ private:
                 break;
         }
         ++ranByKind[kind];
+        const std::string before = Files::Read(folder.Path() / preferencesFile).value_or("");
 
         DriverOptions options = playtest.options;
         options.dataFolder = folder.Path();
@@ -578,13 +580,25 @@ private:
             if (remote) driver.Device().RemoteConfig().served[remote->first] = remote->second;
             Play(driver, kind);
         });
-        if (played && remote && Progress(folder.Path()) != corpus.progress) {
+        const std::optional<std::string> failure = played ? Judge(folder.Path(), before, remote) : std::nullopt;
+        if (failure) {
             ++lostProgress;
-            fmt::print("FAILED {}: the remote record {} changed the player's progress\n", label, remote->first);
-            Keep(folder.Path(), label);
-        } else if (!played) {
-            Keep(folder.Path(), label);
+            fmt::print("FAILED {}: {}\n", label, *failure);
         }
+        if (failure || !played) Keep(folder.Path(), label);
+    }
+
+    // Whatever it was given, the game must have saved a readable game since, and a remote record must have left the
+    // player's progress as it was.
+    std::optional<std::string> Judge(const fs::path& folder, const std::string& before,
+                                     const std::optional<std::pair<std::string, std::string>>& remote) const {
+        if (Files::Read(folder / preferencesFile).value_or("") == before) return "the game never saved";
+        const std::map<std::string, std::string> progress = Progress(folder);
+        if (progress.empty()) return "the game left no readable save";
+        if (remote && progress != corpus.progress) {
+            return fmt::format("the remote record {} changed the player's progress", remote->first);
+        }
+        return std::nullopt;
     }
 
     static void Play(Driver& driver, InputKind kind) {
