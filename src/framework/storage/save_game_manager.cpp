@@ -71,9 +71,12 @@ void SaveGameManager::HandOut(const std::string& key) {
     ISaveGameHandler* handler = FindHandler(key);
     if (!handler) return;
     const auto stored = secure.IsInitialized() ? secure.GetObject<std::optional<SaveDataWrapper>>(key) : std::nullopt;
-    if (stored) {
+    if (!stored) return handler->OnNewGameData();
+    // One unreadable entry costs only its own state: the other handlers still load, and saving goes on.
+    try {
         handler->LoadGameData(stored->version, stored->data.value_or(""));
-    } else {
+    } catch (const std::exception& error) {
+        DevLog::LogError("SaveManager", "The saved {0} could not be read, and starts anew: {1}", key, error.what());
         handler->OnNewGameData();
     }
 }

@@ -161,6 +161,38 @@ TEST_F(StorageTest, StandardToolsCanReadASave) {
     EXPECT_EQ(read("table.gz").substr(10, 24), read("digest").substr(0, 24)) << "the header's comment";
 }
 
+// Keeps a text, and refuses one that is not a number.
+class NumberHandler : public ISaveGameHandler {
+public:
+    int SaveVersion() const override { return 1; }
+    void OnNewGameData() override { number = 0; }
+    std::optional<std::string> GetSaveGameData() override { return std::to_string(number); }
+    void LoadGameData(int, const std::string& loadedData) override { number = std::stoi(loadedData); }
+
+    int number = -1;
+};
+
+TEST_F(StorageTest, AnUnreadableHandlerEntryCostsOnlyItsOwnState) {
+    Relaunch().SetObject("broken", SaveDataWrapper{"not a number", 1});
+    Storage().SetObject("sound", SaveDataWrapper{"7", 1});
+    Storage().Save();
+    SaveGameManager& save = App().Local<Core>().save;
+
+    NumberHandler broken;
+    NumberHandler sound;
+    save.RegisterSaveGameHandler("broken", broken);
+    save.RegisterSaveGameHandler("sound", sound);
+    save.CreateOrLoadSaveData(false); // the second hand-out, after the one at registration
+    EXPECT_THAT(TakeLoggedErrors(),
+                AllOf(SizeIs(2), Each(HasSubstr("The saved broken could not be read, and starts anew: stoi"))));
+    EXPECT_EQ(broken.number, 0);
+    EXPECT_EQ(sound.number, 7);
+
+    sound.number = 8;
+    EXPECT_TRUE(save.SaveGame());
+    EXPECT_EQ(Relaunch().GetObject<SaveDataWrapper>("sound").data, "8");
+}
+
 TEST(SerializationUtility, WhatCannotBeDecodedSilentlyGivesTheDefault) {
     const Cipher right{std::string(16, 'k'), std::string(16, 'i')};
     const Cipher wrong{std::string(24, 'k'), right.iv};
