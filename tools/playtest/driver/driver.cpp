@@ -52,7 +52,10 @@ void Driver::Launch() {
     platform->Relaunch();
     app.emplace(*platform);
     Random::Seed(options.seed + (static_cast<uint64_t>(launches++) << 32));
-    if (graphicsContext) app->Local<Graphics>().Attach(MakeGlesBackend(), Graphics::ScreenDrawing::OnCapture);
+    if (graphicsContext) {
+        app->Local<Graphics>().Attach(MakeGlesBackend(), options.drawsEveryFrame ? Graphics::ScreenDrawing::EveryFrame
+                                                                                 : Graphics::ScreenDrawing::OnCapture);
+    }
     if (!options.asksConsent) CheckForGDPR::SaveConsent();
     app->Local<TutorialHold>().holdSteps = !options.tutorial;
     if (options.start) options.start();

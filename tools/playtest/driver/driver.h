@@ -30,6 +30,7 @@ struct DriverOptions {
     PixelSize size{540, 1170};
     std::filesystem::path dataFolder;        // when empty, a fresh install that leaves nothing behind
     bool graphics = false;                   // needed for `Shot`; real GL, but no display
+    bool drawsEveryFrame = false;            // with graphics, as the shipped game does; else only for `Shot`
     bool printLog = false;                   // every entry, to the standard error stream
     bool asksConsent = false;                // otherwise the player has already given it
     bool tutorial = false;                   // otherwise no lesson starts, and the lessons' gates stay as saved

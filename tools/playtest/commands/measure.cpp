@@ -1,0 +1,176 @@
+#include <chrono>
+#include <fstream>
+#include <numeric>
+
+#include <CLI/CLI.hpp>
+
+#include "driver/battlefield.h"
+#include "driver/on_screen.h"
+#include "engine/render/graphics.h"
+#include "framework/core/core.h"
+#include "framework/scene_flow/splash_screen_fade.h"
+#include "game/root/game_controller.h"
+#include "platform/desktop/preferences_file.h"
+#include "platform/scripted/temporary_folder.h"
+#include "playtest.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
+double Percentile99(std::vector<double> values) {
+    const auto place = values.begin() + static_cast<std::ptrdiff_t>(values.size() * 99 / 100);
+    std::ranges::nth_element(values, place);
+    return *place;
+}
+
+// A figure of /proc/self/status, such as VmRSS or VmHWM, the peak.
+double Megabytes(std::string_view figure) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(figure) && line[figure.size()] == ':') {
+            return std::stod(line.substr(figure.size() + 1)) * 1024 / 1e6; // in kibibytes
+        }
+    }
+    return 0;
+}
+
+// The game has started, the splash has gone, and something on screen takes a tap.
+bool MenuIsUsable() {
+    return GameController::Current() && !SplashScreenFade::HasInstance() && !OnScreen::Controls().empty();
+}
+
+// What a player waits for and what the game holds, in the release build on the machine's own GL with no display:
+// launches, a menu frame, a save, and memory over a long series of battles. A launch is timed as the shipped game's
+// loop would pace it, each frame taking at least a sixtieth of a second.
+class MeasureCommand : public Command {
+public:
+    void DescribeOptions(CLI::App& commandLine) override {
+        commandLine.add_option("--battles", battles, "How many battles for the memory figures")
+            ->check(CLI::Range(20, 100000))
+            ->capture_default_str();
+    }
+
+    std::string Run(Playtest& playtest) override {
+        std::optional<TemporaryFolder> fresh;
+        DriverOptions options = playtest.options;
+        if (options.dataFolder.empty()) options.dataFolder = fresh.emplace().Path();
+        options.graphics = true;
+        options.drawsEveryFrame = true;
+
+        playtest.Attempt("first launch", options, [&](Driver& driver) { Launch(driver, firstLaunch); });
+        playtest.Attempt("returning launch", options, [&](Driver& driver) {
+            Launch(driver, returningLaunch);
+            savedMilliseconds = TimeSaves();
+        });
+        // The same save in memory, where a save is all encoding.
+        DriverOptions inMemory = playtest.options;
+        inMemory.dataFolder.clear();
+        playtest.Attempt("menu", inMemory, [&](Driver& driver) {
+            PreferenceStore& preferences = driver.Device().Preferences();
+            preferences.SetAll(PreferencesFile(options.dataFolder).Flushed());
+            preferences.Flush();
+            TimeMenuFrames(driver);
+            encodedMilliseconds = TimeSaves();
+            encodedKilobytes = static_cast<double>(Core::Current().save.ExportSaveData().size()) / 1e3;
+        });
+
+        DriverOptions battling = playtest.options;
+        battling.dataFolder.clear();
+        battling.graphics = true;
+        playtest.Attempt("battles", battling, [&](Driver& driver) { Fight(driver); });
+
+        return fmt::format(
+            "first_frame_ms={:.0f} first_menu_ms={:.0f} returning_first_frame_ms={:.0f} "
+            "returning_menu_ms={:.0f} menu_frame_ms={:.3f} menu_frame_p99_ms={:.3f} encode_ms={:.2f} "
+            "save_kb={:.0f} save_and_write_ms={:.2f} rss_mb_battle_20={:.0f} rss_mb_battle_{}={:.0f} "
+            "peak_rss_mb={:.0f} {}",
+            firstLaunch.firstFrame, firstLaunch.menu, returningLaunch.firstFrame, returningLaunch.menu, menuFrame,
+            menuFrameP99, encodedMilliseconds, encodedKilobytes, savedMilliseconds, residentAt20, fought, residentAtEnd,
+            Megabytes("VmHWM"), playtest.Tally());
+    }
+
+private:
+    struct LaunchTimes {
+        double firstFrame = 0; // milliseconds
+        double menu = 0;
+    };
+
+    static void Launch(Driver& driver, LaunchTimes& times) {
+        const Clock::time_point start = Clock::now();
+        driver.Launch();
+        times.firstFrame = MillisecondsSince(start);
+        double paced = std::max<double>(times.firstFrame, Driver::frameLength * 1000);
+        for (int left = 60 * 60; !MenuIsUsable(); --left) {
+            if (left == 0) throw Stall("waited a minute for the menu; on screen:\n" + OnScreen::Dump());
+            const Clock::time_point frame = Clock::now();
+            driver.Step();
+            paced += std::max<double>(MillisecondsSince(frame), Driver::frameLength * 1000);
+        }
+        times.menu = paced;
+    }
+
+    // The median.
+    static double TimeSaves() {
+        std::vector<double> times;
+        for (int i = 0; i < 21; ++i) {
+            const Clock::time_point start = Clock::now();
+            GameController::Current()->SaveData();
+            times.push_back(MillisecondsSince(start));
+        }
+        return Median(times);
+    }
+
+    void TimeMenuFrames(Driver& driver) {
+        driver.Launch();
+        driver.WaitUntil(MenuIsUsable, "the menu");
+        driver.Wait(2);
+        std::vector<double> times;
+        for (int i = 0; i < 1200; ++i) {
+            const Clock::time_point start = Clock::now();
+            driver.Step();
+            times.push_back(MillisecondsSince(start));
+        }
+        menuFrame = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+        menuFrameP99 = Percentile99(times);
+    }
+
+    void Fight(Driver& driver) {
+        driver.Launch();
+        Battlefield field(driver);
+        while (fought < battles) {
+            field.Fight(BattlePlan::Draw(driver.Options().seed + fought));
+            App().Local<Graphics>().Capture(); // so that every texture in use is on the device
+            if (++fought == 20) residentAt20 = Megabytes("VmRSS");
+        }
+        residentAtEnd = Megabytes("VmRSS");
+    }
+
+    int battles = 200;
+    int fought = 0;
+    LaunchTimes firstLaunch;
+    LaunchTimes returningLaunch;
+    double menuFrame = 0; // milliseconds
+    double menuFrameP99 = 0;
+    double savedMilliseconds = 0; // encoded and written to the data folder
+    double encodedMilliseconds = 0;
+    double encodedKilobytes = 0;
+    double residentAt20 = 0;
+    double residentAtEnd = 0;
+};
+
+const Registered<CommandEntry> measureCommand(
+    {"measure", "Times launches, a menu frame and a save, and tracks memory over many battles",
+     MakeCommand<MeasureCommand>});
+
+} // namespace
