@@ -5,6 +5,7 @@
 #include "driver/driver.h"
 #include "driver/on_screen.h"
 #include "economy/battle_pass/battle_pass_controller.h"
+#include "engine/ui/ui_query.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/cards/card_collection_data.h"
 #include "game/cards/cards_controller.h"
@@ -468,6 +469,30 @@ TEST_F(MenuLessonsJourney, MilestonesClosedBeforeTheRewardIsPointedAtBringBackTh
     driver.Tap(milestones.Rows().at(0)->freeReward->claimButton->GetNode());
     WaitUntilNoLesson();
     EXPECT_EQ(Lessons().FTUE_BattlePass(), TutorialState::Completed);
+}
+
+TEST_F(MenuLessonsJourney, TheWayBackIntoARunIsPressedWhereTheHandPoints) {
+    StartAt([](TutorialController& tutorial) {
+        tutorial.SetFTUE_QuestCompleted(TutorialState::Completed);
+        tutorial.SetFTUE_UpgradeTutorial(TutorialState::Completed);
+        tutorial.SetFTUE_UnitVariantClaim(TutorialState::Completed);
+    });
+    Ui().MenuButtons().SetMenuState(MenuState::Worlds);
+    WaitForLesson("FTUE_PressWorldsButton");
+    for (const MenuState screen : {MenuState::Worlds, MenuState::Stages}) {
+        ASSERT_EQ(Ui().MenuButtons().CurrentState(), screen);
+        const Node& start =
+            (screen == MenuState::Worlds ? static_cast<UI_WorldStageBase&>(Ui().WorldSelect()) : Ui().StageSelect())
+                .startButton->GetNode();
+        const std::optional<Vector2> hand = OnScreen::Guide().hand;
+        ASSERT_TRUE(hand);
+        const Node* reached = UiQuery::TapTargetAt(OnScreen::FlipY(*hand));
+        ASSERT_TRUE(reached && reached->IsInside(start)) << (screen == MenuState::Worlds ? "worlds" : "stages");
+        driver.Tap(*hand);
+        driver.Wait(1.5f);
+    }
+    WaitUntilNoLesson();
+    EXPECT_EQ(Lessons().FTUE_GoToWorlds(), TutorialState::Completed);
 }
 
 } // namespace

@@ -158,9 +158,10 @@ UI_WorldSelect& BuildWorldSelect(Node& node) {
     progress.prefab = BuildProgressMark;
     tab.progressBar = progress;
 
-    tab.startButton =
-        Kit::TextButton(content, "Play", Place::At(Anchor::bottom, {0, reservedBottom + 60}, Theme::largeButton),
-                        {"PLAY", Tone::Green, Icons::play});
+    // Its pivot is its middle, where the tutorial's hand points.
+    Place play = Place::At(Anchor::bottom, {0, reservedBottom + 60 + Theme::largeButton.y / 2}, Theme::largeButton);
+    play.pivot = Anchor::center;
+    tab.startButton = Kit::TextButton(content, "Play", play, {"PLAY", Tone::Green, Icons::play});
     return tab;
 }
 

@@ -1,278 +1,20 @@
 #include <CLI/CLI.hpp>
 
-#include "battle/grid/dynamic_grid.h"
-#include "battle/grid/grid_square.h"
-#include "battle/units/pawn.h"
-#include "battle/units/pawns_controller.h"
-#include "battle/world/world_controller.h"
-#include "driver/battlefield.h"
-#include "driver/on_screen.h"
+#include "driver/player.h"
 #include "game/currencies/currency.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "playtest.h"
-#include "screens/lootbox/lootbox_opening_ui.h"
-#include "ui/cards/stats_card.h"
-#include "ui/pages/ui_page.h"
-#include "ui/pages/ui_page_controller.h"
-#include "ui/pick/bench_full_page.h"
-#include "ui/pick/character_selection_page.h"
-#include "ui/reveal/new_merge_page.h"
-#include "ui/run/results/battle_results_page.h"
-#include "ui/run/revive/revive_prompt.h"
-#include "ui/shell/ui_controller.h"
 
 namespace {
 
 constexpr float minutesADay = 30;
 constexpr float hoursBetweenDays = 24 - minutesADay / 60;
-constexpr float patienceWithoutProgress = 10 * 60; // seconds of play
-constexpr float thinkingTime = 0.25f;              // seconds between looks at the screen
-
-// Buttons that move a page on, most wanted first. The bot buys nothing, so it never taps a price.
-constexpr std::string_view goOnButtons[] = {"Double", "Claim", "Continue", "Collect",  "Open",
-                                            "OK",     "Ok",    "Close",    "Negative", "No"};
 
 CampaignGameMode& Campaign() {
     return *GameController::Current()->GameMode().campaignGameMode;
 }
-
-UIPageController& Pages() {
-    return *GameController::Current()->uiController->uiPages;
-}
-
-RunState State() {
-    return Campaign().GameMode().RunState();
-}
-
-WorldController& Field() {
-    return Campaign().World();
-}
-
-// A player who buys nothing, and goes on as far as the game lets them.
-class Player {
-public:
-    explicit Player(Driver& driver) : driver(driver) {}
-
-    struct Tally {
-        int runs = 0;
-        int wins = 0;
-    };
-
-    // Plays until that many seconds of the game's time have passed.
-    void PlayFor(float seconds) {
-        const float end = Played() + seconds;
-        lastProgress = Played();
-        while (Played() < end) {
-            if (!Act()) driver.Wait(thinkingTime);
-            if (Played() - lastProgress > patienceWithoutProgress) {
-                throw Stall("the game made no progress for ten minutes; on screen:\n" + OnScreen::Dump());
-            }
-        }
-    }
-
-    const Tally& Figures() const { return tally; }
-
-private:
-    float Played() const { return static_cast<float>(driver.Frames()) * Driver::frameLength; }
-    // A hero picked or placed, a battle begun or a run ended: taps that change nothing are no progress.
-    void Progressed() { lastProgress = Played(); }
-
-    // The middle of the screen's width, at this fraction of its height from the top.
-    Vector2 Across(float down) const {
-        const PixelSize size = driver.Options().size;
-        return {static_cast<float>(size.width) / 2, static_cast<float>(size.height) * down};
-    }
-
-    // One step of play, when there is one to take.
-    bool Act() {
-        if (TapIfThere("SampleVideo/Safe/Content/Close")) return true; // a video watched to its end
-        UIPageController& pages = Pages();
-        if (pages.newMerge->IsVisible()) return GoOnFromACelebration();
-        if (pages.characterSelection->IsVisible()) return Pick();
-        if (pages.benchFull->IsVisible()) return MakeRoom();
-        if (pages.lootboxes->IsVisible()) return OpenTheBox();
-        if (pages.battleResults->IsVisible()) return TakeTheResults();
-        if (pages.revivePrompt->IsVisible()) return TapIfThere("Video"); // else the countdown ends the run
-        if (pages.IsShowingPage()) return AnswerThePage();
-        switch (State()) {
-            case RunState::PreparingForBattle:
-                return Prepare();
-            case RunState::Menu:
-                return ChooseAStage();
-            default:
-                return false;
-        }
-    }
-
-    bool TapIfThere(std::string_view name) {
-        if (!OnScreen::CanTap(name)) return false;
-        driver.Tap(name);
-        return true;
-    }
-
-    // A merge's first stars are celebrated until the screen is touched.
-    bool GoOnFromACelebration() {
-        driver.Wait(1.5f);
-        driver.Tap(Across(0.5f));
-        driver.WaitUntil([] { return !Pages().newMerge->IsRequestedOrVisible(); }, "the celebration to close");
-        Progressed();
-        return true;
-    }
-
-    std::vector<Pawn*> OwnUnits() const {
-        std::vector<Pawn*> all;
-        for (const auto* list : {&Field().pawns->ActivePlayerPawns(), &Field().pawns->BenchedPlayerPawns()}) {
-            for (const auto& pawn : *list) all.push_back(&*pawn);
-        }
-        return all;
-    }
-
-    // A hero that merges with those owned, the more alike the better, else the first offered.
-    bool Pick() {
-        UIPage_CharacterSelection& page = *Pages().characterSelection;
-        if (!page.CanClaimCharacter()) return false;
-        const std::vector<Pawn*> owned = OwnUnits();
-        std::size_t best = 0;
-        long bestCount = -1;
-        for (std::size_t card = 0; card < page.buttons.size(); ++card) {
-            const CardID id = page.buttons[card]->GetCardID();
-            const long alike = std::ranges::count_if(
-                owned, [&](const Pawn* pawn) { return pawn->CardId() == id && pawn->StarLevel() == 1; });
-            if (alike > bestCount) {
-                best = card;
-                bestCount = alike;
-            }
-        }
-        // A free video rolls the whole hand again when nothing in it merges.
-        if (bestCount == 0 && !owned.empty() && TapIfThere("Reroll All")) return true;
-        const std::string name = fmt::format("Card {}", best + 1);
-        if (!OnScreen::CanTap(name)) return false;
-        driver.Tap(name);
-        driver.Wait(1.5f);
-        Progressed();
-        return true;
-    }
-
-    // With field and bench full, the weakest benched hero makes way.
-    bool MakeRoom() {
-        const auto& benched = Field().pawns->BenchedPlayerPawns();
-        if (benched.empty()) return false;
-        const auto weakest = std::ranges::min_element(benched, {}, [](const auto& pawn) { return pawn->StarLevel(); });
-        driver.Tap(Battlefield::ScreenPoint((*weakest)->Position()));
-        driver.Wait(1.5f);
-        return true;
-    }
-
-    // Benched heroes go to free squares of the player's half, nearest the middle first; then the battle starts.
-    bool Prepare() {
-        PawnsController& pawns = *Field().pawns;
-        if (!pawns.BenchedPlayerPawns().empty() && !pawns.IsAtUnitLimit()) {
-            if (const std::optional<Vector2> free = FreeSquare()) {
-                const Ref<Pawn> unit = pawns.BenchedPlayerPawns().front();
-                driver.Drag(Battlefield::ScreenPoint(unit->Position() + Vector3(0, 0.6f, 0)), *free);
-                driver.WaitUntil([&] { return !pawns.Swapping(); }, "the unit to land");
-                driver.Wait(0.3f);
-                if (std::ranges::count(pawns.ActivePlayerPawns(), unit) > 0) {
-                    Progressed();
-                    return true;
-                }
-            }
-        }
-        if (TapIfThere("ExtraStarVideo")) return true;
-        if (!TapIfThere("Battle")) return false;
-        Progressed();
-        return true;
-    }
-
-    std::optional<Vector2> FreeSquare() const {
-        DynamicGrid& grid = *Field().grid;
-        const int half = grid.Width() / 2;
-        for (int column = half - 1; column >= 0; --column) {
-            for (int row = 0; row < grid.Height(); ++row) {
-                GridSquare* square = grid.GetGridSquare(column, row);
-                if (square && !square->OccupyingPawn()) {
-                    return Battlefield::ScreenPoint(square->Position() + Vector3(0, 0.6f, 0));
-                }
-            }
-        }
-        return std::nullopt;
-    }
-
-    bool TakeTheResults() {
-        const bool defeat = Pages().battleResults->IsDefeat();
-        for (const std::string_view choice : {"Double", "Claim"}) {
-            if (TapIfThere(choice)) {
-                CountTheRun(defeat);
-                return true;
-            }
-        }
-        // With nothing to claim, a tap hurries the page, and a later one closes it.
-        driver.Wait(1);
-        driver.Tap(Across(0.94f));
-        if (!Pages().battleResults->IsRequestedOrVisible()) CountTheRun(defeat);
-        return true;
-    }
-
-    void CountTheRun(bool defeat) {
-        if (countedRun) return;
-        countedRun = true;
-        ++tally.runs;
-        if (!defeat) ++tally.wins;
-        Progressed();
-    }
-
-    bool OpenTheBox() {
-        LootboxOpeningUI& box = *Pages().lootboxes;
-        // A free video adds cards to the box, once.
-        if (box.IsOverviewActive() && !box.IsRevealing()) return TapIfThere("Video") || TapIfThere("Claim");
-        driver.Tap(Across(0.6f));
-        driver.Wait(0.8f);
-        return true;
-    }
-
-    // Prompts, reveals and the like: the first button that goes on, else a touch of the screen.
-    bool AnswerThePage() {
-        for (const std::string_view name : goOnButtons) {
-            if (TapIfThere(name)) return true;
-        }
-        driver.Wait(1);
-        driver.Tap(Across(0.85f));
-        return false;
-    }
-
-    // Back in the menu, the free gifts and finished quests of the tabs are claimed, and then the furthest unlocked
-    // stage of the furthest unlocked world is started.
-    bool ChooseAStage() {
-        if (countedRun) {
-            countedRun = false;
-            tabsToVisit = {"Shop", "Events", "Worlds"};
-        }
-        if (TapIfThere("Claim")) return true;
-        while (!tabsToVisit.empty()) {
-            const std::string_view tab = tabsToVisit.front();
-            tabsToVisit.erase(tabsToVisit.begin());
-            if (TapIfThere(tab)) {
-                driver.Wait(1);
-                return true;
-            }
-        }
-        for (const std::string_view name : {"Play", "Start"}) {
-            if (TapIfThere(name)) return true;
-        }
-        // The tabs are still opening or closing.
-        driver.Wait(0.5f);
-        if (!TapIfThere("Worlds")) driver.Wait(0.5f);
-        return true;
-    }
-
-    Driver& driver;
-    Tally tally;
-    float lastProgress = 0;
-    bool countedRun = false;
-    std::vector<std::string_view> tabsToVisit;
-};
 
 class PlayCommand : public Command {
 public:
@@ -284,16 +26,11 @@ public:
 
     std::string Run(Playtest& playtest) override {
         int played = 0;
-        playtest.Attempt("play", playtest.options, [&](Driver& driver) {
-            driver.Launch();
-            if (driver.Options().asksConsent) {
-                driver.WaitUntil([] { return OnScreen::CanTap("Agree"); }, "the consent screen");
-                driver.Wait(2); // as long as a player takes to read it
-                driver.Tap("Agree");
-                driver.Wait(1);
-                driver.TapWhenReady("Accept");
-            }
-            driver.WaitForGame();
+        // As a new player meets the game, lessons and all.
+        DriverOptions options = playtest.options;
+        options.tutorial = true;
+        playtest.Attempt("play", options, [&](Driver& driver) {
+            StartAsANewPlayer(driver);
             Player player(driver);
             for (int day = 1; day <= days; ++day) {
                 player.PlayFor(minutesADay * 60);

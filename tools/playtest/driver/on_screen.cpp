@@ -1,11 +1,19 @@
 #include "driver/on_screen.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/pointer_system.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_query.h"
+#include "game/root/game_controller.h"
+#include "tutorial/tutorial_focus.h"
+#include "tutorial/tutorial_hand.h"
+#include "tutorial/ui_tutorial.h"
+#include "ui/shell/ui_controller.h"
 
 namespace {
 
@@ -67,9 +75,44 @@ std::string WhyUnreachable(const Node& target, Vector2 point) {
     return foremost && !target.IsInside(*foremost) ? "it is covered by " + foremost->Path() : "it takes no taps";
 }
 
-std::string Describe(const Rect& rect) {
+std::string DescribeOnScreen(const Rect& rect) {
     const Vector2 corner = OnScreen::FlipY({rect.min.x, rect.max.y});
     return fmt::format("{:4.0f} {:4.0f} {:4.0f}x{:<4.0f}", corner.x, corner.y, rect.Width(), rect.Height());
+}
+
+// Where a node of a canvas is on the screen, in pixels from the top left corner.
+std::optional<Vector2> PointOf(const Node& node) {
+    const auto* canvas = node.GetInParents<Canvas>();
+    const Camera* camera = canvas ? canvas->GetCamera() : nullptr;
+    if (!camera) return std::nullopt;
+    return OnScreen::FlipY(Vector2(camera->WorldToScreenPoint(node.Position())));
+}
+
+Rect Flipped(const Rect& rect) {
+    const float height = OnScreen::Bounds().Height();
+    return {{rect.min.x, height - rect.max.y}, {rect.max.x, height - rect.min.y}};
+}
+
+// A hand points once it has begun to show, until it begins to hide.
+bool Points(const TutorialHand* hand) {
+    using State = TutorialHand::TutorialHandState;
+    return hand && hand->GetNode().IsActiveInHierarchy() &&
+           (hand->CurrentState() == State::BecomingVisible || hand->CurrentState() == State::Visible);
+}
+
+std::optional<Vector2> Finger(const TutorialHand* hand) {
+    if (!Points(hand) || !hand->circle) return std::nullopt;
+    return PointOf(*hand->circle);
+}
+
+// Until it has faded out.
+std::optional<Rect> CutOut(const TutorialFocusRoundedRect* focus) {
+    if (!focus || !focus->GetNode().IsActiveInHierarchy() || !focus->IsVisible()) return std::nullopt;
+    return Flipped(UiQuery::ScreenRect(focus->GetNode()));
+}
+
+std::string Describe(const Rect& rect) {
+    return fmt::format("{:4.0f} {:4.0f} {:4.0f}x{:<4.0f}", rect.min.x, rect.min.y, rect.Width(), rect.Height());
 }
 
 } // namespace
@@ -127,11 +170,44 @@ bool OnScreen::ShowsText(std::string_view text) {
 std::string OnScreen::Dump() {
     std::string dump;
     for (const UiQuery::VisibleControl& control : UiQuery::VisibleControls()) {
-        dump += fmt::format("control {} {}{}{}\n", Describe(control.rect), control.node->Path(),
+        dump += fmt::format("control {} {}{}{}\n", DescribeOnScreen(control.rect), control.node->Path(),
                             control.interactable ? "" : " (disabled)", control.tapPoint ? "" : " (covered)");
     }
     for (const VisibleText& visible : VisibleTexts()) {
-        dump += fmt::format("text    {} {} {:?}\n", Describe(visible.rect), visible.node->Path(), visible.text);
+        dump += fmt::format("text    {} {} {:?}\n", DescribeOnScreen(visible.rect), visible.node->Path(), visible.text);
     }
     return dump;
+}
+
+Guidance OnScreen::Guide() {
+    Guidance guidance;
+    const Ref<GameController> game = GameController::Current();
+    const UI_Tutorial* overlay = game && game->uiController ? game->uiController->tutorial.Get() : nullptr;
+    if (!overlay) return guidance;
+    guidance.hand = Finger(overlay->UI_tutorialHand.Get());
+    guidance.fieldHand = Finger(overlay->WorldSpaceUI_tutorialHand.Get());
+    const TutorialHandMoving* moving = overlay->WorldSpaceUI_tutorialHandMoving.Get();
+    if (Points(moving) && moving->startingPoint && moving->destinationPoint) {
+        const std::optional<Vector2> from = PointOf(*moving->startingPoint);
+        const std::optional<Vector2> to = PointOf(*moving->destinationPoint);
+        if (from && to) guidance.drag = Guidance::Drag{*from, *to};
+    }
+    guidance.focus = CutOut(overlay->UI_focus.Get());
+    guidance.fieldFocus = CutOut(overlay->WorldSpaceUI_focus.Get());
+    if (overlay->UI_textTransform && overlay->UI_textTransform->GetNode().IsActiveInHierarchy() && overlay->UI_text) {
+        guidance.text = overlay->UI_text->PlainText();
+    }
+    return guidance;
+}
+
+std::string Guidance::Describe() const {
+    std::string lines;
+    const auto point = [](Vector2 at) { return fmt::format("{:4.0f} {:4.0f}", at.x, at.y); };
+    if (hand) lines += "hand        " + point(*hand) + "\n";
+    if (fieldHand) lines += "field hand  " + point(*fieldHand) + "\n";
+    if (drag) lines += "drag        " + point(drag->from) + " to " + point(drag->to) + "\n";
+    if (focus) lines += "focus       " + ::Describe(*focus) + "\n";
+    if (fieldFocus) lines += "field focus " + ::Describe(*fieldFocus) + "\n";
+    if (!text.empty()) lines += fmt::format("text        {:?}\n", text);
+    return lines;
 }

@@ -1,0 +1,65 @@
+#include <CLI/CLI.hpp>
+
+#include "driver/player.h"
+#include "playtest.h"
+
+namespace {
+
+constexpr float longestTutorial = 3 * 60 * 60; // seconds of play in which a new player meets every lesson
+
+class TutorialCommand : public Command {
+public:
+    void DescribeOptions(CLI::App& commandLine) override {
+        commandLine.add_flag("--interrupt", interrupt,
+                             "Kill the game once within each lesson, and launch it again, as a phone may");
+        commandLine.add_option("--shot", shot, "Where to put a picture of the screen if it goes wrong")
+            ->type_name("FILE.png");
+    }
+
+    std::string Run(Playtest& playtest) override {
+        std::size_t learnt = 0;
+        int interruptions = 0;
+        DriverOptions options = playtest.options;
+        options.tutorial = true;
+        options.graphics = !shot.empty();
+        playtest.Attempt("tutorial", options, [&](Driver& driver) {
+            StartAsANewPlayer(driver);
+            Player player(driver);
+            Guide& lessons = player.Lessons();
+            lessons.InterruptEachLesson(interrupt);
+            std::vector<std::string> printed;
+            const auto printNew = [&] {
+                const std::vector<std::string> now = lessons.Learnt();
+                for (const std::string& lesson : now) {
+                    if (std::ranges::count(printed, lesson) > 0) continue;
+                    printed.push_back(lesson);
+                    fmt::print("step={} {} minute={:.1f}\n", printed.size(), lesson,
+                               static_cast<float>(driver.Frames()) * Driver::frameLength / 60);
+                }
+                learnt = now.size();
+                interruptions = lessons.Interruptions();
+                return lessons.AllLearnt();
+            };
+            try {
+                if (!player.PlayUntil(printNew, longestTutorial)) {
+                    throw Stall("three hours of play did not get through the lessons; " + lessons.Describe());
+                }
+            } catch (...) {
+                if (!shot.empty()) driver.Shot(shot);
+                throw;
+            }
+        });
+        if (interrupt) fmt::print("interruptions={}\n", interruptions);
+        return fmt::format("steps={} {}", learnt, playtest.Tally());
+    }
+
+private:
+    bool interrupt = false;
+    std::filesystem::path shot;
+};
+
+const Registered<CommandEntry> tutorialCommand(
+    {"tutorial", "Follows the first-time lessons from a fresh install by taps and drags, and plays on between them",
+     MakeCommand<TutorialCommand>});
+
+} // namespace

@@ -1,0 +1,70 @@
+// A player who buys nothing: picks heroes that merge, sets them out, starts battles, takes what is won, claims what is
+// free and starts the furthest stage. It acts by taps and drags alone, and follows the first-time lessons whenever
+// one shows the way.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "driver/driver.h"
+#include "driver/guide.h"
+
+class Pawn;
+
+class Player {
+public:
+    explicit Player(Driver& driver);
+
+    struct Tally {
+        int runs = 0;
+        int wins = 0;
+    };
+
+    // Plays until that many seconds of the game's time have passed. Ten minutes of play without progress is a stall.
+    void PlayFor(float seconds);
+    // Or until `done` holds, which is asked between actions. Answers whether it held.
+    bool PlayUntil(const std::function<bool()>& done, float seconds);
+
+    const Tally& Figures() const { return tally; }
+    Guide& Lessons() { return guide; }
+
+private:
+    float Played() const;
+    // A hero picked or placed, a battle begun, a run ended or a lesson learnt: taps that change nothing are no
+    // progress.
+    void Progressed() { lastProgress = Played(); }
+    Vector2 Across(float down) const;
+
+    bool Act();
+    bool TapIfThere(std::string_view name);
+    bool GoOnFromACelebration();
+    std::vector<Pawn*> OwnUnits() const;
+    bool Pick();
+    bool MakeRoom();
+    bool Prepare();
+    bool TakeTheResults();
+    void CountTheRun(bool defeat);
+    bool OpenTheBox();
+    bool AnswerThePage();
+    bool FillInAName();
+    bool ChooseAStage();
+
+    Driver& driver;
+    Guide guide;
+    Tally tally;
+    float lastProgress = 0;
+    bool countedRun = false;
+    std::vector<std::string_view> tabsToVisit;
+};
+
+// A free square of the campaign's field on the player's half, nearest the middle first, in the driver's pixels where a
+// unit's chest would be; if given, one that shows within that area.
+std::optional<Vector2> FreeSquareOnScreen(const std::optional<Rect>& within = std::nullopt);
+
+// Launches the game, gives consent when it is asked, and waits until the game has started.
+void StartAsANewPlayer(Driver& driver);
+
+// The name that the player gives when one is asked for, the same for a seed.
+std::string NameToGive(const Driver& driver);
