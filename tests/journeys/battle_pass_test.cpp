@@ -22,9 +22,13 @@
 #include "ui/kit/controls.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/menu/bottom_ui.h"
+#include "ui/menu/main_menu.h"
 #include "ui/menu/sidebar.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/quests/quest_controller.h"
 #include "ui/shell/ui_controller.h"
+#include "ui/worlds/stage_select.h"
+#include "ui/worlds/world_select.h"
 
 namespace {
 
@@ -326,6 +330,51 @@ TEST_F(BattlePassTopBarJourney, TheBarComesForwardOnlyOnceTheMilestonesShow) {
     driver.Tap(Milestones().closeButton->GetNode());
     driver.Wait(1);
     EXPECT_FALSE(Bar().canvas->overrideSorting);
+}
+
+// The bar opens the milestones at the one being worked on: a second later they hide the tab beneath them, and closing
+// them must bring a tab back, however the close and the hide fall together.
+TEST_F(BattlePassTopBarJourney, ClosingTheMilestonesAlwaysGivesTheMenuItsTabBack) {
+    UI_MainMenu& menu = *Root().uiController->mainMenu;
+    const auto hidingTheTab = [&] {
+        driver.WaitUntil([&] { return menu.IsProcessingMenuChange(); }, "the milestones to hide the tab");
+    };
+    const struct {
+        std::string_view when;
+        std::function<void()> beforeClosing;
+        MenuState tab;
+    } cases[] = {
+        {"while the tab is still on its way out", hidingTheTab, MenuState::Stages},
+        {"just before they hide it", [&] { driver.Wait(Milestones().pingOpenDelay - 0.1f); }, MenuState::Stages},
+        {"after the menu moved to another tab under them",
+         [&] {
+             hidingTheTab();
+             driver.Wait(1);
+             Root().uiController->MenuButtons().ChangeMenuState(MenuState::Worlds);
+             driver.Wait(1);
+         },
+         MenuState::Worlds},
+    };
+    for (const auto& [when, beforeClosing, tab] : cases) {
+        SCOPED_TRACE(when);
+        for (const MenuState state : {MenuState::Worlds, MenuState::Stages}) {
+            Root().uiController->MenuButtons().ChangeMenuState(state);
+            driver.Wait(1);
+        }
+        ASSERT_TRUE(menu.stagesMenu->IsVisible());
+
+        driver.Tap(Bar().button->GetNode());
+        beforeClosing();
+        driver.Tap(Milestones().closeButton->GetNode());
+        driver.Wait(2);
+
+        EXPECT_FALSE(Milestones().IsRequestedOrVisible());
+        EXPECT_EQ(Root().uiController->MenuButtons().CurrentState(), tab);
+        EXPECT_EQ(menu.ActiveMenu(),
+                  tab == MenuState::Stages ? static_cast<UI_MenuBase*>(menu.stagesMenu.Get()) : menu.worldsMenu.Get());
+        EXPECT_TRUE(menu.ActiveMenu()->IsVisible());
+        EXPECT_TRUE(Root().uiController->hud->topUI->quests->canvas->IsEnabled());
+    }
 }
 
 } // namespace

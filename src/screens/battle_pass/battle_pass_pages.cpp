@@ -117,7 +117,8 @@ Sequence UIPage_BattlePassMilestones::Opening() {
         animationRoutine = StartSequence(UnlockAnimation());
     } else if (pingId) {
         co_await Seconds(pingOpenDelay);
-        HideMainMenu();
+        // Closed during the wait, the page has already given the menu back.
+        if (isRequested) HideMainMenu();
         isScrolling = StartSequence(ScrollToPing());
     } else {
         SetScrolling(true);
@@ -209,7 +210,7 @@ void UIPage_BattlePassMilestones::HideMainMenu() {
 void UIPage_BattlePassMilestones::GiveMenuBack() {
     if (!menuHidden) return;
     menuHidden = false;
-    if (UI_MenuBase* menu = UI().mainMenu->ActiveMenu()) menu->Open();
+    UI().mainMenu->ReopenActiveMenu();
     UI().sidebar->OnClosedBattlePassMilestones();
     SetQuestStripShown(true);
 }

@@ -43,6 +43,14 @@ bool UI_MainMenu::IsAnyMenuVisible() const {
     return false;
 }
 
+void UI_MainMenu::ReopenActiveMenu() {
+    UI_MenuBase* menu = ActiveMenu();
+    if (!menu) return;
+    // A tab that is closing would go on closing, and leave the menu with no screen at all.
+    if (menu->IsClosing()) menu->SetClosed();
+    menu->Open();
+}
+
 void UI_MainMenu::OnMenuStateChanged(MenuState state) {
     if (state == MenuState::None) return;
     if (state == MenuState::Worlds) activeMenu = worldsMenu;

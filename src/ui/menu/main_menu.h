@@ -23,6 +23,8 @@ public:
     // Whether a tab screen is opening or closing.
     bool IsProcessingMenuChange() const;
     bool IsAnyMenuVisible() const;
+    // Shows the active tab screen again, also one that is still on its way out.
+    void ReopenActiveMenu();
 
     Ref<UI_BottomUI> bottomUi;
     Ref<UI_WorldSelect> worldsMenu;

@@ -23,6 +23,8 @@ public:
     bool IsRequestedOrVisible() const { return isVisible || isRequested; }
     // Waiting to show after `Open`, or closing.
     bool IsBusy() const { return routine.IsRunning(); }
+    // Still on show, but no longer requested: `Open` would not stop it.
+    bool IsClosing() const { return isVisible && !isRequested; }
 
     virtual void TriggerShow();
     virtual void TriggerHide();
