@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
+#include "driver/lessons.h"
 #include "driver/on_screen.h"
 #include "economy/battle_pass/battle_pass_controller.h"
 #include "economy/lootboxes/lootbox_controller.h"
@@ -58,27 +59,6 @@ protected:
     static CampaignQuestController& CampaignQuests() { return Root().quests->Campaign(); }
     static const TutorialSettings& Authored() { return *Root().GameSettings().tutorialSettings; }
 
-    // The lessons of the other groups, which these tests leave out.
-    static void CompleteOtherLessons(TutorialController& tutorial) {
-        constexpr auto done = TutorialState::Completed;
-        tutorial.SetFTUE_RiggedCharacterSelection_1(done);
-        tutorial.SetFTUE_RiggedCharacterSelection_2(done);
-        tutorial.SetFTUE_StartBattle_1(done);
-        tutorial.SetFTUE_StartBattle_2(done);
-        tutorial.SetFTUE_StartBattle_3(done);
-        tutorial.SetFTEU_PlacementTutorial(done);
-        tutorial.SetFTUE_MergeTutorial(done);
-        tutorial.SetFTUE_DuplicatesTutorial(done);
-        tutorial.SetFTUE_TapPawn(done);
-        tutorial.SetFTUE_SetupTutorial(done);
-        tutorial.SetFTUE_ShopUnlock(done);
-        tutorial.SetFTUE_ShopBuyChest(done);
-        tutorial.SetFTUE_MultiplayerEventLeaderboard(done);
-        tutorial.SetFTUE_MultiplayerEventRollHeroes(done);
-        tutorial.SetFTUE_MultiplayerEventChallengeRivals(done);
-        tutorial.SetFTUE_MultiplayerEventQuests(done);
-    }
-
     // A new game as far as its first quests, saved with the lessons that `completeEarlier` marks done, and started
     // again in the menu.
     void StartAt(const std::function<void(TutorialController&)>& completeEarlier) {
@@ -86,7 +66,7 @@ protected:
         driver.WaitForGame();
         driver.WaitUntil([] { return Lessons().FTUE_LaunchFirstQuest() == TutorialState::Completed; },
                          "the tutorial's quests");
-        CompleteOtherLessons(Lessons());
+        CompleteLessonsBesideTheMenus(Lessons());
         completeEarlier(Lessons());
         Root().SaveData();
         driver.Restart();

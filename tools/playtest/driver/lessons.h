@@ -20,6 +20,28 @@ inline void CompleteSetupLesson(TutorialController& tutorial) {
     tutorial.SetFTUE_SetupTutorial(TutorialState::Completed);
 }
 
+// Every lesson but those of the menus between runs (quests, upgrade, star reward, the way back, battle pass, traits),
+// for tests and pictures that walk through those.
+inline void CompleteLessonsBesideTheMenus(TutorialController& tutorial) {
+    constexpr auto done = TutorialState::Completed;
+    tutorial.SetFTUE_RiggedCharacterSelection_1(done);
+    tutorial.SetFTUE_RiggedCharacterSelection_2(done);
+    tutorial.SetFTUE_StartBattle_1(done);
+    tutorial.SetFTUE_StartBattle_2(done);
+    tutorial.SetFTUE_StartBattle_3(done);
+    tutorial.SetFTEU_PlacementTutorial(done);
+    tutorial.SetFTUE_MergeTutorial(done);
+    tutorial.SetFTUE_DuplicatesTutorial(done);
+    tutorial.SetFTUE_TapPawn(done);
+    tutorial.SetFTUE_SetupTutorial(done);
+    tutorial.SetFTUE_ShopUnlock(done);
+    tutorial.SetFTUE_ShopBuyChest(done);
+    tutorial.SetFTUE_MultiplayerEventLeaderboard(done);
+    tutorial.SetFTUE_MultiplayerEventRollHeroes(done);
+    tutorial.SetFTUE_MultiplayerEventChallengeRivals(done);
+    tutorial.SetFTUE_MultiplayerEventQuests(done);
+}
+
 // Every lesson is done; a test then opens again the ones it walks through, before the game is launched anew.
 inline void CompleteAllLessons(TutorialController& tutorial) {
     constexpr TutorialState done = TutorialState::Completed;

@@ -1,5 +1,6 @@
 // The lessons of the menus, each phase as the player meets it: the quests' claims, the upgrade, the star reward, the
 // way back into a run, the battle pass and the traits. The lessons before them are marked done.
+#include "driver/lessons.h"
 #include "driver/on_screen.h"
 #include "gallery/gallery.h"
 #include "game/cards/card_collection_controller.h"
@@ -37,26 +38,6 @@ GameController& MenuRoot() {
     return *GameController::Current();
 }
 
-void CompleteEarlierLessons(TutorialController& tutorial) {
-    constexpr auto done = TutorialState::Completed;
-    tutorial.SetFTUE_RiggedCharacterSelection_1(done);
-    tutorial.SetFTUE_RiggedCharacterSelection_2(done);
-    tutorial.SetFTUE_StartBattle_1(done);
-    tutorial.SetFTUE_StartBattle_2(done);
-    tutorial.SetFTUE_StartBattle_3(done);
-    tutorial.SetFTEU_PlacementTutorial(done);
-    tutorial.SetFTUE_MergeTutorial(done);
-    tutorial.SetFTUE_DuplicatesTutorial(done);
-    tutorial.SetFTUE_TapPawn(done);
-    tutorial.SetFTUE_SetupTutorial(done);
-    tutorial.SetFTUE_ShopUnlock(done);
-    tutorial.SetFTUE_ShopBuyChest(done);
-    tutorial.SetFTUE_MultiplayerEventLeaderboard(done);
-    tutorial.SetFTUE_MultiplayerEventRollHeroes(done);
-    tutorial.SetFTUE_MultiplayerEventChallengeRivals(done);
-    tutorial.SetFTUE_MultiplayerEventQuests(done);
-}
-
 void FinishQuest(QuestID id) {
     CampaignQuestController& quests = MenuRoot().quests->Campaign();
     const QuestState& quest = *quests.GetQuestState(id);
@@ -91,7 +72,7 @@ void TapThroughChest(Driver& driver) {
 
 void ShowMenuLessons(Driver& driver, Album& album) {
     driver.WaitForGame();
-    CompleteEarlierLessons(*MenuRoot().tutorial);
+    CompleteLessonsBesideTheMenus(*MenuRoot().tutorial);
     MenuRoot().SaveData();
     driver.Restart();
     driver.WaitForGame();
