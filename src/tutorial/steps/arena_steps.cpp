@@ -51,7 +51,9 @@ EventGameMode& ArenaLesson::Arena() const {
 
 bool ArenaLesson::IsEventOpen(bool active) const {
     if (!GameSettings().eventGameMode->remotableSettings.enabled || !Arena().IsModeUnlocked()) return false;
-    return !active || Arena().IsActive();
+    // An ended event offers no roll and no challenge, and its closing screen waits for the running lesson: a lesson
+    // begun then could never be finished.
+    return !active || (Arena().IsActive() && !Arena().IsCompleted());
 }
 
 bool ArenaLesson::InEventsMenu() const {
