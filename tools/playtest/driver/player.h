@@ -50,6 +50,7 @@ private:
     bool AnswerThePage();
     bool FillInAName();
     bool ChooseAStage();
+    bool ComeBackToAnOpenStage();
 
     Driver& driver;
     Guide guide;
