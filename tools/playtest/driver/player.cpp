@@ -70,6 +70,17 @@ std::optional<Vector2> FreeSquareOnScreen(const std::optional<Rect>& within) {
     return std::nullopt;
 }
 
+std::string DescribePages() {
+    const UIPageController& pages = Pages();
+    std::string text = fmt::format("pages: top {}", pages.infoStack ? pages.infoStack->GetNode().Name() : "none");
+    for (const Ref<UIPage>& page : pages.pages) {
+        if (!page || !page->IsRequestedOrVisible()) continue;
+        text += fmt::format(", {} {}{}", page->GetNode().Name(), page->IsVisible() ? "shown" : "asked for",
+                            page->IsWaitingFor() ? " under another" : "");
+    }
+    return text + "\n";
+}
+
 std::string NameToGive(const Driver& driver) {
     return fmt::format("Rider{}", driver.Options().seed % 1000);
 }
@@ -111,8 +122,8 @@ bool Player::PlayUntil(const std::function<bool()>& done, float seconds) {
         Act();
         driver.Wait(thinkingTime);
         if (Played() - lastProgress > patienceWithoutProgress) {
-            throw Stall("the game made no progress for ten minutes; " + guide.Describe() + "on screen:\n" +
-                        OnScreen::Dump());
+            throw Stall("the game made no progress for ten minutes; " + guide.Describe() + DescribePages() +
+                        "on screen:\n" + OnScreen::Dump());
         }
     }
     return done();
@@ -122,6 +133,7 @@ bool Player::PlayUntil(const std::function<bool()>& done, float seconds) {
 bool Player::Act() {
     if (State() != RunState::Menu || Pages().IsShowingPage()) inMenuSince = Played();
     if (TapIfThere("SampleVideo/Safe/Content/Close")) return true; // a video watched to its end
+    if (CancelAPurchase()) return true;
     if (guide.Act()) return true;
     UIPageController& pages = Pages();
     // Only the page on top answers: one stacked over another, such as a trait's explanation over the hero pick, is
@@ -137,6 +149,7 @@ bool Player::Act() {
     if (pages.IsShowingPage()) return AnswerThePage();
     switch (State()) {
         case RunState::PreparingForBattle:
+        case RunState::Event_EditSetup:
             return Prepare();
         case RunState::Menu:
             return ChooseAStage();
@@ -149,6 +162,16 @@ bool Player::TapIfThere(std::string_view name) {
     if (!OnScreen::CanTap(name)) return false;
     driver.Tap(name);
     return true;
+}
+
+// The store's sheet stops the game until it is answered, and the bot buys nothing.
+bool Player::CancelAPurchase() {
+    for (Node* control : OnScreen::Controls()) {
+        if (control->Name() != "Cancel" || control->Path().find("/PurchaseSheet/") == std::string::npos) continue;
+        driver.Tap(*control);
+        return true;
+    }
+    return false;
 }
 
 // A merge's first stars are celebrated until the screen is touched.
@@ -220,7 +243,8 @@ bool Player::Prepare() {
         }
     }
     if (TapIfThere("ExtraStarVideo")) return true;
-    if (!TapIfThere("Battle")) return false;
+    // The arena's team is confirmed rather than sent into battle.
+    if (!TapIfThere("Battle") && !TapIfThere("Finalize/Confirm")) return false;
     Progressed();
     return true;
 }
