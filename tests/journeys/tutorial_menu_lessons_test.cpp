@@ -532,6 +532,18 @@ TEST_F(ArenaLessonsJourney, TheChallengeLessonPointsAtTheWeakestRivalAndEndsBack
     EXPECT_EQ(Lessons().FTUE_MultiplayerEventChallengeRivals(), TutorialState::Completed);
 }
 
+// As in every event after the one in which the roll was learnt.
+TEST_F(ArenaLessonsJourney, TheChallengeLessonWaitsUntilTheEventsHeroesAreRolled) {
+    LaunchAtTheArena({&TutorialController::SetFTUE_MultiplayerEventChallengeRivals,
+                      &TutorialController::SetFTUE_MultiplayerEventQuests},
+                     "Events");
+    driver.Wait(2);
+    EXPECT_EQ(Running(), TutorialController::noTutorialActive);
+    RollTheHeroes();
+    WaitForLesson("FTUE_MultiplayerEventChallengeRivals");
+    EXPECT_TRUE(OnScreen::Aim(Hub().challenge->challengeButton->GetNode()).position);
+}
+
 TEST_F(ArenaLessonsJourney, AChallengeLessonBegunAfterTheFirstBattleEndsAndLeavesNoGuidanceBehind) {
     LaunchAtTheArena({&TutorialController::SetFTUE_MultiplayerEventChallengeRivals}, "Collection", [this] {
         RollTheHeroes();

@@ -309,6 +309,9 @@ bool FTUE_MultiplayerEventChallengeRivals::CanStart() {
     if (!IsEventOpen(true) || !InSomeMenu()) return false;
     if (TutorialController::IsNotCompleted(Controller().FTUE_MultiplayerEventRollHeroes())) return false;
     if (UIPages().IsShowingPage()) return false;
+    // Each event has its heroes rolled afresh. Until they are, the challenge cannot be pressed, and the lesson's cover
+    // would keep the player from the roll.
+    if (Arena().Level().RollsCompleted() < Arena().Settings().rolls.characterRollCount) return false;
     tutorialCompleted = Arena().State().battlesStarted > 0;
     return true;
 }
