@@ -460,7 +460,7 @@ private:
         return progress;
     }
 
-    // The damaged run is read on: the hero pick of a fresh install offers cards drawn from it.
+    // A run that was under way goes on from its hero pick, which the saved run fills.
     static void PickAHero(Driver& driver) {
         if (OnScreen::CanTap("Card 1")) driver.Tap("Card 1");
     }
