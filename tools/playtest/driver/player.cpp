@@ -356,9 +356,13 @@ bool Player::ChooseAStage() {
 // so the list is swiped back a card; from the first stage, the way is back to the worlds.
 bool Player::ComeBackToAnOpenStage() {
     const UI_MainMenu& menu = *GameController::Current()->uiController->mainMenu;
+    const auto showsALock = [](const UI_WorldStageBase& tab) {
+        const auto* card = dynamic_cast<const UI_WorldStageVisual*>(tab.uiSnappingScrollRect->CurrentTarget());
+        return tab.IsVisible() && !tab.IsAnimating() && card && card->CurState() == WorldStageState::Locked;
+    };
     const auto swipeBack = [&](const UI_WorldStageBase& tab) {
         const UI_SnappingScrollRect& list = *tab.uiSnappingScrollRect;
-        if (!tab.IsVisible() || tab.IsAnimating() || list.CurrentTargetIndex() <= 0) return false;
+        if (!showsALock(tab) || list.CurrentTargetIndex() <= 0) return false;
         const Rect shown = UiQuery::ScreenRect(list.GetNode());
         const Vector2 middle = OnScreen::FlipY(shown.Center());
         const float reach = std::min(shown.Width(), OnScreen::Bounds().Width()) * 0.3f;
@@ -370,7 +374,7 @@ bool Player::ComeBackToAnOpenStage() {
     if (!stages.IsVisible()) return swipeBack(*menu.worldsMenu);
     if (swipeBack(stages)) return true;
     Node& back = stages.backButton->GetNode();
-    if (!OnScreen::Aim(back).position) return false;
+    if (!showsALock(stages) || !OnScreen::Aim(back).position) return false;
     driver.Tap(back);
     return true;
 }
