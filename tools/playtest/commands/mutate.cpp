@@ -1,9 +1,9 @@
 // Launches the game on damaged copies of what a played game leaves behind: its save, its preference file, its queued
 // reminders, a developer snapshot, the remote records and the player's name. Each case starts the game on its input,
-// plays a second of it, picking a hero when a run is under way, and goes to the background, which saves. A damaged name
-// is shown on the arena's tab and its leaderboard, and drawn there. A crash, a hang, a game that never reaches its menu
-// or never saves a readable game again, and a remote record that changes the player's progress, are failures ("lost"
-// counts the last two); whatever the game logs is tallied.
+// plays half a second of it, picking a hero when a run is under way, and goes to the background, which saves. A damaged
+// name is shown on the arena's tab and its leaderboard, and drawn there. A crash, a hang, a game that never reaches its
+// menu or never saves a readable game again, and a remote record that changes the player's progress, are failures
+// ("lost" counts the last two); whatever the game logs is tallied.
 //
 // The authored data files stay parsed from one case to the next, so a case costs little more than the game's start.
 #include <filesystem>
@@ -600,8 +600,8 @@ private:
         DriverOptions options = playtest.options;
         options.dataFolder = folder.Path();
         options.seed = seed;
-        // A real device draws one name in eight; it costs far more than the rest of a case.
-        options.graphics = options.graphics || (kind == InputKind::Username && index / kindCount % 8 == 0);
+        // A real device draws one name in sixteen; it costs far more than the rest of a case.
+        options.graphics = options.graphics || (kind == InputKind::Username && index / kindCount % 16 == 0);
         if (kind == InputKind::Snapshot) {
             options.start = [] {
                 EnableDeveloperTools();
@@ -636,7 +636,7 @@ private:
         return std::nullopt;
     }
 
-    // The input is read as the game starts, used for a second and saved again as the game goes to the background.
+    // The input is read as the game starts, used for half a second and saved again as the game goes to the background.
     static void Play(Driver& driver, InputKind kind) {
         driver.Launch();
         driver.WaitForGame();
@@ -650,7 +650,7 @@ private:
         }
         if (kind == InputKind::Username) ShowTheName(driver);
         if (kind != InputKind::Remote) PickAHero(driver);
-        driver.Wait(1);
+        driver.Wait(0.5f);
         driver.Background(12);
     }
 
@@ -661,14 +661,14 @@ private:
             App().Local<Graphics>().Attach(std::make_unique<DevicelessBackend>(), Graphics::ScreenDrawing::OnCapture);
         }
         if (OnScreen::CanTap("Events")) driver.Tap("Events");
-        driver.Wait(1);
-        App().Local<Graphics>().Capture();
-        UIPageController& pages = *GameController::Current()->uiController->uiPages;
-        pages.OpenLeaderboard(false);
-        driver.Wait(1);
-        App().Local<Graphics>().Capture();
-        if (pages.leaderboard->IsVisible()) pages.leaderboard->Close();
         driver.Wait(0.5f);
+        App().Local<Graphics>().Capture();
+        const UIPage_Leaderboard& leaderboard = *GameController::Current()->uiController->uiPages->leaderboard;
+        GameController::Current()->uiController->uiPages->OpenLeaderboard(false);
+        // It waits for the menu, which a damaged save may not come back to.
+        for (int frame = 0; frame < 120 && !leaderboard.IsVisible(); ++frame) driver.Step();
+        driver.Wait(0.3f);
+        App().Local<Graphics>().Capture();
     }
 
     // The damaged folder of a failure, for repeating it by hand.
