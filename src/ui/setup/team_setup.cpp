@@ -10,6 +10,7 @@
 #include "engine/text/text.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/extensions/utility_extensions.h"
 #include "game/cards/card_asset_database.h"
 #include "game/cards/card_collection_controller.h"
@@ -253,11 +254,16 @@ void UI_TeamSetup::InitializeCards(Card::Rarity rarity, bool locked, CardID card
     }
     UtilityExtensions::DestroyChildren(cardHolder);
     cardsToSelect.clear();
+    // A hint with nothing beside it or below it stands in the middle of the bar.
+    const auto hint = [&](const std::string& text, bool alone) {
+        cardText->SetText(text);
+        RectOf(cardText->GetNode()).SetPlace(alone ? hintAlone : hintBesideCards);
+    };
 
     if (rarity == Card::Rarity::None) {
         HideCards();
         cardViewport->SetActive(!equipped);
-        cardText->SetText(textTap);
+        hint(textTap, false);
         return;
     }
     selectedCardId = cardId;
@@ -265,7 +271,7 @@ void UI_TeamSetup::InitializeCards(Card::Rarity rarity, bool locked, CardID card
 
     const std::string rarityName = ArtSettings().cardUI->rarityColors.RarityColorString(rarity);
     if (locked) {
-        cardText->SetText(Format(textFindABToFillThisSlot, CardRelatives::GetDeterminer(rarity), rarityName));
+        hint(Format(textFindABToFillThisSlot, CardRelatives::GetDeterminer(rarity), rarityName), !equipped);
         return;
     }
 
@@ -276,10 +282,10 @@ void UI_TeamSetup::InitializeCards(Card::Rarity rarity, bool locked, CardID card
         if (const UnitCard* unit = Cards().GetUnitCard(id, false)) candidates.push_back(unit);
     }
     if (candidates.empty()) {
-        cardText->SetText(Format(textNotAvailable, rarityName));
+        hint(Format(textNotAvailable, rarityName), !equipped);
         return;
     }
-    cardText->SetText("");
+    hint("", false);
     // Ties keep the order of the database.
     std::ranges::stable_sort(
         candidates, {}, [](const UnitCard* unit) { return static_cast<const UnitAsset*>(unit->asset)->worldToBeat; });

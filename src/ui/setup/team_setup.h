@@ -9,6 +9,7 @@
 
 #include "battle/team/team_setup_state.h"
 #include "engine/animation/animator_id.h"
+#include "engine/ui/place.h"
 #include "ui/menu/menu_base.h"
 
 class Animator;
@@ -54,6 +55,10 @@ public:
     Ref<Node> cardsBar;
     Ref<Animator> cardsBarAnimator; // rises at "Open"
     Ref<Text> cardText;
+    // Where the hint stands: beside the hero in the slot and above the list, or alone in the middle of the bar when
+    // neither shows.
+    Place hintBesideCards;
+    Place hintAlone;
     Ref<UI_SnappingScrollRect> uiSnappingScrollRect;
     Ref<SmartButton> backgroundButton;
     std::string textTap = "Tap a spot to place a hero";

@@ -149,8 +149,9 @@ void BuildPickList(UI_TeamSetup& tab, Node& parent) {
     equipped.SetActive(false);
 
     const float besideEquipped = pickCard.x + 3 * Theme::gap;
-    tab.cardText =
-        Kit::Label(bar, "Hint", Place::Top(70, {besideEquipped, Theme::smallGap, Theme::gap, 0}), "", Theme::label);
+    tab.hintBesideCards = Place::Top(70, {besideEquipped, Theme::smallGap, Theme::gap, 0});
+    tab.hintAlone = Place::Fill({Theme::gap, Theme::gap, Theme::gap, Theme::gap});
+    tab.cardText = Kit::Label(bar, "Hint", tab.hintBesideCards, "", Theme::label);
     Node& viewport = AddRect(bar, "Viewport", Place::Fill({besideEquipped, 70, Theme::gap, Theme::gap}));
     const Kit::ListParts list = Kit::ScrollList(viewport, "List", Place::Fill(), AxisX, Theme::gap);
     tab.cardViewport = viewport;
