@@ -5,12 +5,17 @@
 #include "driver/arena.h"
 #include "driver/driver.h"
 #include "driver/on_screen.h"
+#include "driver/player.h"
 #include "engine/ui/place.h"
+#include "game/currencies/currency.h"
+#include "game/currencies/currency_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "modes/arena/arena_event_level.h"
 #include "modes/arena/event_game_mode.h"
 #include "modes/quests/event_quest_controller.h"
 #include "modes/quests/quest_system.h"
+#include "screens/arena/battle_end_page.h"
 #include "screens/arena/events_tab.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/kit/controls.h"
@@ -71,6 +76,25 @@ TEST(ArenaSetupJourney, ConfirmingTheTeamReturnsToTheEventsWhereADoneQuestIsClai
         return quest.questID == done && quest.progress >= quest.goal;
     })) << "the quest was paid and replaced";
     EXPECT_TRUE(arena.IsActive());
+}
+
+// The bot rolls, confirms, picks a rival and sees the battle to its end, all by taps, and pays in energy alone.
+TEST(ArenaSetupJourney, ThePlayerFightsAChallengeByTapsWithoutSpendingGems) {
+    Driver driver;
+    driver.Launch();
+    EventGameMode& arena = EnterArena(driver);
+    GameController& game = *GameController::Current();
+    const std::int64_t gemsSpent = game.currencies->HardCurrency().Spent();
+    const int energy = arena.Level().CurrentEnergy();
+
+    Player player(driver);
+    ASSERT_TRUE(player.PlayUntil([&] { return player.SideFigures().arenaBattles == 1; }, 5 * 60))
+        << DescribePages() << OnScreen::Dump();
+    EXPECT_EQ(arena.Level().BattlesWon() + arena.Level().BattlesLost(), 1);
+    EXPECT_EQ(player.SideFigures().arenaWins, arena.Level().BattlesWon());
+    EXPECT_EQ(arena.Level().CurrentEnergy(), energy - arena.Settings().energy.challengePrice);
+    EXPECT_EQ(game.currencies->HardCurrency().Spent(), gemsSpent);
+    EXPECT_FALSE(game.uiController->uiPages->eventBattleEnd->IsRequestedOrVisible());
 }
 
 } // namespace

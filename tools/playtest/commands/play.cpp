@@ -35,7 +35,7 @@ public:
             for (int day = 1; day <= days; ++day) {
                 player.PlayFor(minutesADay * 60);
                 played = day;
-                PrintDay(day, player.Figures());
+                PrintDay(day, player.Figures(), player.SideFigures());
                 if (day < days) LeaveUntilTomorrow(driver);
             }
             highest = Highest();
@@ -57,10 +57,11 @@ private:
         return {Campaign().UnlockedWorldIndex() + 1, Campaign().UnlockedStageIndex() + 1};
     }
 
-    void PrintDay(int day, const Player::Tally& tally) {
+    void PrintDay(int day, const Player::Tally& tally, const SideModes::Tally& sides) {
         highest = Highest();
-        fmt::print("day={} world={} stage={} runs={} wins={} coins={} gems={}\n", day, highest.first, highest.second,
-                   tally.runs, tally.wins, Campaign().MediumCurrency().Current(), Campaign().HardCurrency().Current());
+        fmt::print("day={} world={} stage={} runs={} wins={} arena={} arenaWins={} passRewards={} coins={} gems={}\n",
+                   day, highest.first, highest.second, tally.runs, tally.wins, sides.arenaBattles, sides.arenaWins,
+                   sides.passRewards, Campaign().MediumCurrency().Current(), Campaign().HardCurrency().Current());
     }
 
     int days = 1;

@@ -97,7 +97,7 @@ void StartAsANewPlayer(Driver& driver) {
     driver.WaitForGame();
 }
 
-Player::Player(Driver& driver) : driver(driver), guide(driver) {}
+Player::Player(Driver& driver) : driver(driver), guide(driver), sides(driver) {}
 
 float Player::Played() const {
     return static_cast<float>(driver.Frames()) * Driver::frameLength;
@@ -135,6 +135,7 @@ bool Player::Act() {
     if (TapIfThere("SampleVideo/Safe/Content/Close")) return true; // a video watched to its end
     if (CancelAPurchase()) return true;
     if (guide.Act()) return true;
+    if (sides.AnswerThePage()) return true;
     UIPageController& pages = Pages();
     // Only the page on top answers: one stacked over another, such as a trait's explanation over the hero pick, is
     // dealt with first.
@@ -334,6 +335,7 @@ bool Player::ChooseAStage() {
     // A look at the screen first: it may have something to show, a lesson, say.
     if (Played() - inMenuSince < lookingTime) return false;
     if (TapIfThere("Claim")) return true;
+    if (sides.PlayInTheMenu()) return true;
     while (!tabsToVisit.empty()) {
         const std::string_view tab = tabsToVisit.front();
         tabsToVisit.erase(tabsToVisit.begin());

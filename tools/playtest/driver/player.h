@@ -10,6 +10,7 @@
 
 #include "driver/driver.h"
 #include "driver/guide.h"
+#include "driver/side_modes.h"
 
 class Pawn;
 
@@ -28,6 +29,7 @@ public:
     bool PlayUntil(const std::function<bool()>& done, float seconds);
 
     const Tally& Figures() const { return tally; }
+    const SideModes::Tally& SideFigures() const { return sides.Figures(); }
     Guide& Lessons() { return guide; }
 
 private:
@@ -55,6 +57,7 @@ private:
 
     Driver& driver;
     Guide guide;
+    SideModes sides;
     Tally tally;
     float lastProgress = 0;
     bool countedRun = false;
