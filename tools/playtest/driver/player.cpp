@@ -389,7 +389,10 @@ bool Player::GoUpgrade() {
         return true;
     }
     for (const Ref<CollectionFilterButton>& filter : tab.filterButtons) {
-        if (filter->sortingOption != SortOptions::Equiped || filter->activeHighlight->IsActiveSelf()) continue;
+        if (filter->sortingOption != SortOptions::Equiped || filter->activeHighlight->IsActiveSelf() ||
+            !OnScreen::Aim(filter->button->GetNode()).position) {
+            continue;
+        }
         driver.Tap(filter->button->GetNode());
         driver.Wait(0.5f);
         return true;
@@ -450,11 +453,16 @@ bool Player::UpgradeTheShownHero() {
     UIPage_CollectionDetail& page = *Pages().collectionDetail;
     if (page.IsBusy()) return false; // its unlock plays
     const CardID shown = page.CurrentlyViewing();
-    if (shown != CardID::INVALID && shown == HeroToUpgrade() && TapIfThere("UpgradeButton")) {
-        ++tally.upgrades;
-        scrollsToFind = 0;
-        Progressed();
+    if (shown != CardID::INVALID && shown == HeroToUpgrade() && OnScreen::CanTap("UpgradeButton")) {
+        const UnitCard& card = *GameController::Current()->cards->cardsController->GetUnitCard(shown);
+        const int level = card.Level();
+        driver.Tap("UpgradeButton");
         driver.Wait(0.5f);
+        if (card.Level() > level) {
+            ++tally.upgrades;
+            scrollsToFind = 0;
+            Progressed();
+        }
         return true;
     }
     return TapIfThere("Close");
