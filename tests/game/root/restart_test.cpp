@@ -1,0 +1,183 @@
+#include <typeindex>
+#include <unordered_set>
+
+#include "battle/team/team_setup_controller.h"
+#include "economy/ads/game_ad_controller.h"
+#include "economy/battle_pass/battle_pass_controller.h"
+#include "economy/lootboxes/lootbox_controller.h"
+#include "economy/shop/shop_controller.h"
+#include "game/analytics/old_analytics_data.h"
+#include "game/cards/card_collection_controller.h"
+#include "game/currencies/currency.h"
+#include "game/currencies/currency_controller.h"
+#include "game/game_test.h"
+#include "game/notifications/game_notification_controller.h"
+#include "game/player/player_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "game/settings/game_settings.h"
+#include "modes/arena/event_game_mode.h"
+#include "modes/campaign/campaign_game_mode.h"
+#include "modes/campaign/campaign_settings.h"
+#include "modes/quests/campaign_quest_controller.h"
+#include "modes/quests/event_quest_controller.h"
+#include "modes/quests/quest_system.h"
+#include "screens/prompts/announcement.h"
+#include "screens/prompts/questionnaire.h"
+#include "screens/prompts/rate_us.h"
+#include "tutorial/tutorial_controller.h"
+
+namespace {
+
+class RestartTest : public GameTest {
+protected:
+    GameModeController& Modes() { return game->GameMode(); }
+    CampaignGameMode& Campaign() { return *Modes().campaignGameMode; }
+    EventGameMode& Arena() { return *Modes().eventGameMode; }
+    int EndlessWorld() { return game->GameSettings().campaign->WorldCount() - 1; }
+
+    // The arena opens once a few runs have ended past its stage.
+    void UnlockTheArena() {
+        Modes().SetRunState(RunState::Menu);
+        Campaign().SetUnlockedStage(2);
+        Step();
+        for (int run = 0; run < 2; ++run, Step()) Modes().HandleRunLost();
+        ASSERT_TRUE(Arena().IsModeUnlocked());
+    }
+};
+
+// One entry for each kind of persisted component: a change away from what a new game holds, and the check that it is
+// back after a restart.
+struct Persisted {
+    std::type_index type;
+    std::function<void()> change;
+    std::function<void()> check;
+};
+
+} // namespace
+
+TEST_F(RestartTest, EveryPersistedComponentKeepsItsStateAcrossAKill) {
+    UnlockTheArena();
+    const DateTime giftTaken = GameController::CurrentTimeUtc() - TimeSpan::FromHours(1);
+
+    // A level component holds one world at a time. Its change and its check each load the world they are about; the
+    // arena comes last, so the game starts again with the arena as its mode.
+    const std::vector<Persisted> components = {
+        {typeid(GameModeController), [&] { Modes().CheatAddBattlesWon(9); },
+         [&] {
+             EXPECT_EQ(Modes().TotalBattlesWon(), 9);
+             EXPECT_EQ(Modes().TotalRunsLost(), 2);
+             EXPECT_EQ(Modes().CurrentGameMode(), GameModeType::MultiplayerEvent);
+         }},
+        {typeid(CampaignGameMode), [&] { Campaign().SetUnlockedWorld(1); },
+         [&] {
+             EXPECT_EQ(Campaign().UnlockedWorldIndex(), 1);
+             EXPECT_EQ(Campaign().UnlockedStageIndex(), 2);
+         }},
+        {typeid(EndlessCampaignLevel),
+         [&] {
+             Campaign().SetCurrentWorldIndex(EndlessWorld());
+             Campaign().endlessCampaignLevel->SetBattlesPlayed(3);
+         },
+         [&] {
+             Modes().SwitchGameModes(GameModeType::Campaign);
+             Campaign().SetCurrentWorldIndex(EndlessWorld());
+             ASSERT_EQ(Campaign().endlessCampaignLevel->LoadedId(), LevelStateId::Campaign_Endless);
+             EXPECT_EQ(Campaign().endlessCampaignLevel->BattlesPlayed(), 3);
+         }},
+        {typeid(NormalCampaignLevel),
+         [&] {
+             Campaign().SetCurrentWorldIndex(0);
+             Campaign().normalCampaignLevel->SetBattlesPlayed(4);
+         },
+         [&] {
+             Campaign().SetCurrentWorldIndex(0);
+             ASSERT_EQ(Campaign().normalCampaignLevel->LoadedId(), LevelStateId::Campaign_Medieval);
+             EXPECT_EQ(Campaign().normalCampaignLevel->BattlesPlayed(), 4);
+         }},
+        {typeid(EventGameMode), [] {}, [&] { EXPECT_TRUE(Arena().IsModeUnlocked()); }},
+        {typeid(ArenaEventLevel),
+         [&] {
+             Modes().SwitchGameModes(GameModeType::MultiplayerEvent);
+             Arena().Level().SetBattlesPlayed(6);
+         },
+         [&] {
+             Modes().SwitchGameModes(GameModeType::MultiplayerEvent);
+             ASSERT_EQ(Arena().Level().LoadedId(), LevelStateId::Event_Slot0);
+             EXPECT_EQ(Arena().Level().BattlesPlayed(), 6);
+         }},
+        {typeid(EventQuestController), [&] { game->Quests().Event().SetCompleteQuestCount(4); },
+         [&] { EXPECT_EQ(game->Quests().Event().CompleteQuestCount(), 4); }},
+        {typeid(CampaignQuestController), [&] { game->Quests().Campaign().SetCompleteQuestCount(3); },
+         [&] { EXPECT_EQ(game->Quests().Campaign().CompleteQuestCount(), 3); }},
+        {typeid(PlayerController), [&] { game->Player().SetUsername("Keeper"); },
+         [&] { EXPECT_EQ(game->Player().Username(), "Keeper"); }},
+        {typeid(CurrencyController),
+         [&] {
+             game->MediumCurrency().Gain(120, "test");
+             game->HardCurrency().Gain(25, "test");
+         },
+         [&] {
+             EXPECT_EQ(game->MediumCurrency().Current(), 120);
+             EXPECT_EQ(game->HardCurrency().Current(), 25);
+         }},
+        {typeid(CardCollectionController), [&] { game->CardCollection().AddCard(CardID::R_Witch, 2); },
+         [&] {
+             const CardCollectionData* witch = game->CardCollection().GetData(CardID::R_Witch);
+             ASSERT_TRUE(witch);
+             EXPECT_EQ(witch->total, 2u);
+         }},
+        {typeid(TeamSetupController), [&] { game->TeamSetupController().SwitchActiveCard(TeamCardId::RareTeam); },
+         [&] {
+             EXPECT_EQ(game->TeamSetupController().TeamCardUsed(), TeamCardId::RareTeam);
+             EXPECT_TRUE(game->TeamSetupController().IsCardUnlocked(TeamCardId::RareTeam));
+         }},
+        {typeid(LootboxController), [&] { game->Lootboxes().AddLootboxID(LootboxID::W2_Quest, false); },
+         [&] {
+             ASSERT_EQ(game->Lootboxes().LootboxQueueCount(), 1);
+             EXPECT_EQ(game->Lootboxes().State().Lootboxes.front().lootboxName, "W2_Quest");
+         }},
+        {typeid(BattlePassController), [&] { game->BattlePass().GainExperience(5); },
+         [&] { EXPECT_EQ(game->BattlePass().TotalExperience(), 5); }},
+        {typeid(GameAdController), [&] { game->GameAds().RerollCharacterCompleted(); },
+         [&] { EXPECT_FALSE(game->GameAds().IsFirstReroll()); }},
+        {typeid(ShopController),
+         [&] {
+             ShopSaveState shop = game->Shop().State();
+             shop.lastOpenedShopGiftTime = giftTaken;
+             shop.numOfOpenedGiftBoxes = 1;
+             game->Shop().SetState(shop);
+         },
+         [&] {
+             EXPECT_EQ(game->Shop().State().lastOpenedShopGiftTime, giftTaken);
+             EXPECT_EQ(game->Shop().State().numOfOpenedGiftBoxes, 1);
+         }},
+        {typeid(GameNotificationController), [&] { game->Notifications().SetPermissionPromptCount(2); },
+         [&] { EXPECT_EQ(game->Notifications().PermissionPromptCount(), 2); }},
+        {typeid(TutorialController), [&] { game->Tutorial().SetFTUE_BattlePass(TutorialState::Completed); },
+         [&] { EXPECT_EQ(game->Tutorial().FTUE_BattlePass(), TutorialState::Completed); }},
+        {typeid(AnnouncementController), [&] { Root().announcement->SetState({.announcementVersion = 7}); },
+         [&] { EXPECT_EQ(Root().announcement->State().announcementVersion, 7u); }},
+        {typeid(RateUsController), [&] { game->RateUs().SetShownByCampaign(1); },
+         [&] { EXPECT_EQ(game->RateUs().ShownByCampaign(), 1); }},
+        {typeid(QuestionnaireController), [&] { Root().questionnaire->SetState({.questionnaireVersion = 3}); },
+         [&] { EXPECT_EQ(Root().questionnaire->State().questionnaireVersion, 3u); }},
+        {typeid(OldAnalyticsData), [&] { Root().oldAnalyticsData->SetState({.launchCount = 5}); },
+         [&] { EXPECT_EQ(Root().oldAnalyticsData->State().launchCount, 5); }},
+    };
+
+    // A component that joins the save list needs its entry here.
+    std::unordered_set<std::type_index> saved;
+    for (const Ref<PersistedGameBehaviourBase>& component : Root().callSaveData) saved.emplace(typeid(*component));
+    std::unordered_set<std::type_index> covered;
+    for (const Persisted& component : components) covered.emplace(component.type);
+    EXPECT_EQ(Root().callSaveData.size(), 22u);
+    EXPECT_EQ(saved, covered);
+
+    for (const Persisted& component : components) component.change();
+    Root().SaveData();
+    Kill();
+    for (const Persisted& component : components) {
+        SCOPED_TRACE(component.type.name());
+        component.check();
+    }
+}
