@@ -50,8 +50,9 @@ void TutorialController::SaveData() {
 }
 
 bool TutorialController::IsHoldingBackSteps() const {
+    // A step begun in the moment before a waiting page shows would have that page over its guidance.
     return App().Local<TutorialHold>().holdSteps || UIPages().iapClaimPopup->IsRequestedOrVisible() ||
-           UI().settingsMenu->IsOpened();
+           UI().settingsMenu->IsOpened() || UIPages().IsPageAboutToShow();
 }
 
 void TutorialController::Begin(::Tutorial* step) {

@@ -172,7 +172,7 @@ protected:
     void SaveData() override;
 
 private:
-    // The claim of a bought product and the open settings menu hold back every new step.
+    // The claim of a bought product, the open settings menu and a page about to show hold back every new step.
     bool IsHoldingBackSteps() const;
     void SendEvent(bool completed, const ::Tutorial& step);
 

@@ -5,6 +5,7 @@
 
 #include "battle/team/team_setup_controller.h"
 #include "battle/world/world_controller.h"
+#include "driver/arena.h"
 #include "driver/driver.h"
 #include "driver/lessons.h"
 #include "driver/on_screen.h"
@@ -21,6 +22,7 @@
 #include "modes/arena/event_game_mode.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "screens/arena/battle_end_page.h"
+#include "screens/arena/end_of_event_page.h"
 #include "screens/arena/events_tab.h"
 #include "screens/arena/input_username.h"
 #include "screens/arena/leaderboard_page.h"
@@ -342,16 +344,7 @@ protected:
     // Where the arena's lessons begin: two runs after the third stage opened, which starts the first event. The event
     // runs once the arena has been opened; from `tab` the lesson begins.
     void LaunchAtTheArena(std::vector<Setter> open, std::string_view tab, const std::function<void()>& more = {}) {
-        const auto twoRuns = [this] {
-            GameModeController& modes = Game().GameMode();
-            modes.SetRunState(RunState::Menu);
-            modes.campaignGameMode->SetUnlockedStage(2);
-            driver.Wait(0.1f);
-            for (int run = 0; run < 2; ++run) {
-                modes.HandleRunLost();
-                driver.Wait(0.1f);
-            }
-        };
+        const auto twoRuns = [this] { PlayTwoRunsPastTheThirdStage(driver); };
         LaunchAt(std::move(open), twoRuns, true);
         driver.Tap("Events");
         driver.Wait(1);
@@ -477,6 +470,32 @@ TEST_F(ArenaLessonsJourney, TheRollLessonKilledAtTheRollBeginsAgainInTheTab) {
     EXPECT_FALSE(GuidanceShown());
 }
 
+// An ended event can be neither rolled for nor challenged in, and its closing screen, which shows once the arena is
+// opened, waits for a running lesson.
+TEST_F(ArenaLessonsJourney, NoArenaLessonBeginsOnAnEndedEventWhoseClosingScreenThenShows) {
+    LaunchAtTheArena({&TutorialController::SetFTUE_MultiplayerEventChallengeRivals,
+                      &TutorialController::SetFTUE_MultiplayerEventQuests},
+                     "Worlds", [this] {
+                         driver.Tap("Worlds");
+                         driver.Wait(1);
+                         const TimeSpan left = Arena().Level().EndTime() - BaseGameController::CurrentTimeUtc();
+                         driver.AdvanceClock(static_cast<float>(left.TotalHours() + 1));
+                     });
+    driver.Wait(1);
+    // The days gone by may bring the battle pass's news first.
+    for (int page = 0; page < 3 && Pages().IsShowingPage() && OnScreen::CanTap("Close"); ++page) {
+        driver.Tap("Close");
+        driver.Wait(1);
+    }
+    EXPECT_EQ(Running(), TutorialController::noTutorialActive);
+    driver.Tap("Events");
+    const UIPage_EndOfEvent& end = *Pages().endOfEvent;
+    driver.WaitUntil([&] { return end.IsVisible(); }, "the end of the event");
+    driver.Wait(1);
+    driver.Tap(end.claimButton->GetNode());
+    driver.WaitUntil([&] { return !end.IsRequestedOrVisible(); }, "the end of the event to close");
+}
+
 TEST_F(ArenaLessonsJourney, TheChallengeLessonPointsAtTheWeakestRivalAndEndsBackInTheMenu) {
     LaunchAtTheArena({&TutorialController::SetFTUE_MultiplayerEventChallengeRivals,
                       &TutorialController::SetFTUE_MultiplayerEventQuests},
@@ -503,6 +522,18 @@ TEST_F(ArenaLessonsJourney, TheChallengeLessonPointsAtTheWeakestRivalAndEndsBack
     EXPECT_EQ(Running(), "FTUE_MultiplayerEventChallengeRivals");
     FightTheBattle();
     EXPECT_EQ(Lessons().FTUE_MultiplayerEventChallengeRivals(), TutorialState::Completed);
+}
+
+// As in every event after the one in which the roll was learnt.
+TEST_F(ArenaLessonsJourney, TheChallengeLessonWaitsUntilTheEventsHeroesAreRolled) {
+    LaunchAtTheArena({&TutorialController::SetFTUE_MultiplayerEventChallengeRivals,
+                      &TutorialController::SetFTUE_MultiplayerEventQuests},
+                     "Events");
+    driver.Wait(2);
+    EXPECT_EQ(Running(), TutorialController::noTutorialActive);
+    RollTheHeroes();
+    WaitForLesson("FTUE_MultiplayerEventChallengeRivals");
+    EXPECT_TRUE(OnScreen::Aim(Hub().challenge->challengeButton->GetNode()).position);
 }
 
 TEST_F(ArenaLessonsJourney, AChallengeLessonBegunAfterTheFirstBattleEndsAndLeavesNoGuidanceBehind) {

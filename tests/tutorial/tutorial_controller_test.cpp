@@ -8,8 +8,11 @@
 #include "game/settings/game_settings.h"
 #include "modes/quests/campaign_quest_controller.h"
 #include "modes/quests/quest_system.h"
+#include "screens/battle_pass/battle_pass_pages.h"
+#include "screens/prompts/join_discord_page.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_settings.h"
+#include "ui/pages/ui_page_controller.h"
 #include "ui/shell/settings_menu.h"
 #include "ui/shell/ui_controller.h"
 
@@ -147,6 +150,26 @@ TEST_F(TutorialTest, NoStepStartsWhileTheSettingsAreOpen) {
     settings.AnimatorCloseIsOpen();
     Step();
     EXPECT_EQ(Controller().CurrentTutorial(), &step);
+}
+
+// The page asked for behind another shows at its next look, a moment after that one has closed. A step that waits for
+// no page to show must not begin in that moment, or the page would cover its guidance.
+TEST_F(TutorialTest, NoStepStartsBetweenOnePageClosingAndTheNextShowing) {
+    game->GameMode().SetRunState(RunState::Menu);
+    Step();
+    TestStep& step = AddStep("WhenNoPageShows");
+    UIPageController& pages = game->UIPages();
+    pages.OpenJoinDiscord();
+    Step();
+    ASSERT_TRUE(pages.joinDiscord->IsVisible());
+    pages.OpenBuyBattlePass(false);
+    pages.joinDiscord->Close();
+    for (int frame = 0; frame < 60 && !pages.buyBattlePass->IsVisible(); ++frame) {
+        step.canStart = !pages.IsShowingPage();
+        Step();
+        ASSERT_FALSE(Controller().IsActive()) << "at frame " << frame;
+    }
+    EXPECT_TRUE(pages.buyBattlePass->IsVisible());
 }
 
 TEST_F(TutorialTest, TheGatesAnswerOnlyForTheRunningStep) {

@@ -51,7 +51,9 @@ EventGameMode& ArenaLesson::Arena() const {
 
 bool ArenaLesson::IsEventOpen(bool active) const {
     if (!GameSettings().eventGameMode->remotableSettings.enabled || !Arena().IsModeUnlocked()) return false;
-    return !active || Arena().IsActive();
+    // An ended event offers no roll and no challenge, and its closing screen waits for the running lesson: a lesson
+    // begun then could never be finished.
+    return !active || (Arena().IsActive() && !Arena().IsCompleted());
 }
 
 bool ArenaLesson::InEventsMenu() const {
@@ -307,6 +309,9 @@ bool FTUE_MultiplayerEventChallengeRivals::CanStart() {
     if (!IsEventOpen(true) || !InSomeMenu()) return false;
     if (TutorialController::IsNotCompleted(Controller().FTUE_MultiplayerEventRollHeroes())) return false;
     if (UIPages().IsShowingPage()) return false;
+    // Each event has its heroes rolled afresh. Until they are, the challenge cannot be pressed, and the lesson's cover
+    // would keep the player from the roll.
+    if (Arena().Level().RollsCompleted() < Arena().Settings().rolls.characterRollCount) return false;
     tutorialCompleted = Arena().State().battlesStarted > 0;
     return true;
 }

@@ -22,6 +22,9 @@ void UIPage::Initialize(GameBehaviour& parent) {
 }
 
 void UIPage::RequestPage() {
+    // A stacked page is never visible, so the show sequence cannot tell that it is closing: asked for again, it would
+    // be cut from the page beneath and then closed by the hide under way, which leaves that page on screen with no top.
+    if (!isRequested && IsBusy()) return;
     if (isModalOver) {
         Log::Info(Format("Info Page: {0}, was already open, this might lead to problems.", GetNode().Name()));
         isModalOver->waitingFor = {};

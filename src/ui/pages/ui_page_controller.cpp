@@ -1,5 +1,7 @@
 #include "ui/pages/ui_page_controller.h"
 
+#include <algorithm>
+
 #include "battle/merging/merge_controller.h"
 #include "battle/world/world_controller.h"
 #include "engine/animation/animator.h"
@@ -42,6 +44,11 @@ void UIPageController::OnInitialize() {
 
 void UIPageController::HandleUpdate() {
     if (infoStack) infoStack->HandleUpdate();
+}
+
+bool UIPageController::IsPageAboutToShow() const {
+    return !IsShowingPage() &&
+           std::ranges::any_of(pages, [](const Ref<UIPage>& page) { return page && page->IsRequestedOrVisible(); });
 }
 
 void UIPageController::AskQuestion(const GenericQuestion& question) {

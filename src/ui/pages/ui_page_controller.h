@@ -68,6 +68,8 @@ public:
     // Prompts wait for this to be false.
     bool IsShowingPage() const { return infoStack || _isVisible; }
     int GetModalCount() const { return infoStack ? infoStack->GetModalCount() : 0; }
+    // With none up, a page that has been asked for shows at its next look, within a tenth of a second.
+    bool IsPageAboutToShow() const;
 
     // Dropped, without a reply, while another question is up or coming.
     void AskQuestion(const GenericQuestion& question);

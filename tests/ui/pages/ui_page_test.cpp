@@ -109,6 +109,27 @@ TEST_F(PageStack, StackingAClosingPageKeepsItUp) {
     ExpectStack({a});
 }
 
+// A stacked page is never visible, so only the hide under way tells that it is closing. Asked for again then, it
+// either closes as it was going to, or comes back on the stack that it was on; the page beneath stays on that stack.
+TEST_F(PageStack, AStackedPageAskedForWhileClosingStaysOnItsStack) {
+    a->RequestPage();
+    b->ShowModal();
+    b->Close();
+    Run(0.1f);
+    b->RequestPage();
+    Run(1);
+    ExpectStack({a});
+
+    a->RequestPage();
+    b->ShowModal();
+    b->Close();
+    Run(0.1f);
+    b->RequestPage();
+    b->ShowModal();
+    Run(1);
+    ExpectStack({b, a});
+}
+
 TEST_F(PageStack, AClosedPageIsNeverLeftOnTop) {
     a->RequestPage();
     b->ShowModal();

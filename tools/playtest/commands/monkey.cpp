@@ -170,8 +170,8 @@ private:
             return false;
         };
         if (!player.PlayUntil(runBegun, patienceToStartARun)) {
-            throw Stall("no way back to the menu and into a run; " + player.Lessons().Describe() + "on screen:\n" +
-                        OnScreen::Dump());
+            throw Stall("no way back to the menu and into a run; " + player.Lessons().Describe() + DescribePages() +
+                        "on screen:\n" + OnScreen::Dump());
         }
     }
 

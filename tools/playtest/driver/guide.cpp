@@ -181,8 +181,8 @@ void Guide::CheckForADeadEnd(const std::string& lesson, const std::string& shown
         return;
     }
     if (Now() - shownSince < patienceWithTheSame) return;
-    throw Stall(fmt::format("{} has shown the same for a minute while it was answered; {}on screen:\n{}", lesson,
-                            Describe(), OnScreen::Dump()));
+    throw Stall(fmt::format("{} has shown the same for a minute while it was answered; {}{}on screen:\n{}", lesson,
+                            Describe(), DescribePages(), OnScreen::Dump()));
 }
 
 void Guide::Press(Vector2 hand, const std::optional<Rect>& focus) {

@@ -35,6 +35,9 @@
 #include "ui/run/results/battle_results_page.h"
 #include "ui/run/revive/revive_prompt.h"
 #include "ui/shell/ui_controller.h"
+#include "ui/widgets/snapping_scroll_rect.h"
+#include "ui/worlds/stage_select.h"
+#include "ui/worlds/world_select.h"
 
 namespace {
 
@@ -43,8 +46,8 @@ constexpr float thinkingTime = 0.25f;              // seconds between looks at t
 constexpr float lookingTime = 0.75f;               // seconds to take in the menu, once no page covers it
 
 // Buttons that move a page on, most wanted first. The bot buys nothing, so it never taps a price.
-constexpr std::string_view goOnButtons[] = {"Double", "Claim", "Continue", "Collect",  "Open",
-                                            "OK",     "Ok",    "Close",    "Negative", "No"};
+constexpr std::string_view goOnButtons[] = {"Double", "Claim", "Continue", "Collect",  "Open", "OK",
+                                            "Ok",     "Close", "Confirm",  "Negative", "No"};
 
 CampaignGameMode& Campaign() {
     return *GameController::Current()->GameMode().campaignGameMode;
@@ -89,6 +92,17 @@ std::optional<Vector2> FreeSquareOnScreen(const std::optional<Rect>& within) {
     return std::nullopt;
 }
 
+std::string DescribePages() {
+    const UIPageController& pages = Pages();
+    std::string text = fmt::format("pages: top {}", pages.infoStack ? pages.infoStack->GetNode().Name() : "none");
+    for (const Ref<UIPage>& page : pages.pages) {
+        if (!page || !page->IsRequestedOrVisible()) continue;
+        text += fmt::format(", {} {}{}", page->GetNode().Name(), page->IsVisible() ? "shown" : "asked for",
+                            page->IsWaitingFor() ? " under another" : "");
+    }
+    return text + "\n";
+}
+
 std::string NameToGive(const Driver& driver) {
     return fmt::format("Rider{}", driver.Options().seed % 1000);
 }
@@ -131,8 +145,8 @@ bool Player::PlayUntil(const std::function<bool()>& done, float seconds) {
         Act();
         driver.Wait(thinkingTime);
         if (Played() - lastProgress > patienceWithoutProgress) {
-            throw Stall("the game made no progress for ten minutes; " + guide.Describe() + "on screen:\n" +
-                        OnScreen::Dump());
+            throw Stall("the game made no progress for ten minutes; " + guide.Describe() + DescribePages() +
+                        "on screen:\n" + OnScreen::Dump());
         }
     }
     return done();
@@ -142,24 +156,29 @@ bool Player::PlayUntil(const std::function<bool()>& done, float seconds) {
 bool Player::Act() {
     if (State() != RunState::Menu || Pages().IsShowingPage()) inMenuSince = Played();
     if (TapIfThere("SampleVideo/Safe/Content/Close")) return true; // a video watched to its end
+    if (CancelAPurchase()) return true;
     if (guide.Act()) return true;
     UIPageController& pages = Pages();
+    // Only the page on top answers: one stacked over another, such as a trait's explanation over the hero pick, is
+    // dealt with first.
+    const auto onTop = [](const UIPage& page) { return page.IsVisible() && !page.IsWaitingFor(); };
     // A box that arrives opens over whatever shows, a hero choice too.
-    if (pages.lootboxes->IsVisible()) return OpenTheBox();
-    if (pages.newMerge->IsVisible()) return GoOnFromACelebration();
-    if (pages.characterSelection->IsVisible()) return Pick();
-    if (pages.benchFull->IsVisible()) return MakeRoom();
-    if (pages.battleResults->IsVisible()) return TakeTheResults();
-    if (pages.characterStats->IsVisible()) {
+    if (onTop(*pages.lootboxes)) return OpenTheBox();
+    if (onTop(*pages.newMerge)) return GoOnFromACelebration();
+    if (onTop(*pages.characterSelection)) return Pick();
+    if (onTop(*pages.benchFull)) return MakeRoom();
+    if (onTop(*pages.battleResults)) return TakeTheResults();
+    if (onTop(*pages.characterStats)) {
         driver.Tap(Across(0.94f)); // a count-up hurries, and goes
         driver.Wait(0.5f);
         return true;
     }
-    if (pages.collectionDetail->IsVisible()) return UpgradeTheShownHero();
-    if (pages.revivePrompt->IsVisible()) return TapIfThere("Video"); // else the countdown ends the run
+    if (onTop(*pages.collectionDetail)) return UpgradeTheShownHero();
+    if (onTop(*pages.revivePrompt)) return TapIfThere("Video"); // else the countdown ends the run
     if (pages.IsShowingPage()) return AnswerThePage();
     switch (State()) {
         case RunState::PreparingForBattle:
+        case RunState::Event_EditSetup:
             return Prepare();
         case RunState::Menu:
             return ChooseAStage();
@@ -172,6 +191,16 @@ bool Player::TapIfThere(std::string_view name) {
     if (!OnScreen::CanTap(name)) return false;
     driver.Tap(name);
     return true;
+}
+
+// The store's sheet stops the game until it is answered, and the bot buys nothing.
+bool Player::CancelAPurchase() {
+    for (Node* control : OnScreen::Controls()) {
+        if (control->Name() != "Cancel" || control->Path().find("/PurchaseSheet/") == std::string::npos) continue;
+        driver.Tap(*control);
+        return true;
+    }
+    return false;
 }
 
 // A merge's first stars are celebrated until the screen is touched.
@@ -243,7 +272,8 @@ bool Player::Prepare() {
         }
     }
     if (TapIfThere("ExtraStarVideo")) return true;
-    if (!TapIfThere("Battle")) return false;
+    // The arena's team is confirmed rather than sent into battle.
+    if (!TapIfThere("Battle") && !TapIfThere("Finalize/Confirm")) return false;
     Progressed();
     return true;
 }
@@ -346,6 +376,7 @@ bool Player::ChooseAStage() {
     for (const std::string_view name : {"Play", "Start"}) {
         if (TapIfThere(name)) return true;
     }
+    if (ComeBackToAnOpenStage()) return true;
     // The tabs are still opening or closing.
     driver.Wait(0.5f);
     if (!TapIfThere("Worlds")) driver.Wait(0.5f);
@@ -466,4 +497,31 @@ bool Player::UpgradeTheShownHero() {
         return true;
     }
     return TapIfThere("Close");
+}
+
+// A locked card in the middle of the list offers nothing to start. Locked worlds and stages come after the open ones,
+// so the list is swiped back a card; from the first stage, the way is back to the worlds.
+bool Player::ComeBackToAnOpenStage() {
+    const UI_MainMenu& menu = *GameController::Current()->uiController->mainMenu;
+    const auto showsALock = [](const UI_WorldStageBase& tab) {
+        const auto* card = dynamic_cast<const UI_WorldStageVisual*>(tab.uiSnappingScrollRect->CurrentTarget());
+        return tab.IsVisible() && !tab.IsAnimating() && card && card->CurState() == WorldStageState::Locked;
+    };
+    const auto swipeBack = [&](const UI_WorldStageBase& tab) {
+        const UI_SnappingScrollRect& list = *tab.uiSnappingScrollRect;
+        if (!showsALock(tab) || list.CurrentTargetIndex() <= 0) return false;
+        const Rect shown = UiQuery::ScreenRect(list.GetNode());
+        const Vector2 middle = OnScreen::FlipY(shown.Center());
+        const float reach = std::min(shown.Width(), OnScreen::Bounds().Width()) * 0.3f;
+        driver.Drag(middle - Vector2(reach, 0), middle + Vector2(reach, 0), 0.4f);
+        driver.Wait(1);
+        return true;
+    };
+    const UI_StageSelect& stages = *menu.stagesMenu;
+    if (!stages.IsVisible()) return swipeBack(*menu.worldsMenu);
+    if (swipeBack(stages)) return true;
+    Node& back = stages.backButton->GetNode();
+    if (!showsALock(stages) || !OnScreen::Aim(back).position) return false;
+    driver.Tap(back);
+    return true;
 }

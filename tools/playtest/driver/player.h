@@ -42,6 +42,7 @@ private:
 
     bool Act();
     bool TapIfThere(std::string_view name);
+    bool CancelAPurchase();
     bool GoOnFromACelebration();
     std::vector<Pawn*> OwnUnits() const;
     bool Pick();
@@ -62,6 +63,7 @@ private:
     bool Shop();
     // A drag of the list towards the node, when it is out of reach: answers whether one was needed.
     bool BringIntoView(Node& list, Node& target);
+    bool ComeBackToAnOpenStage();
 
     Driver& driver;
     Guide guide;
@@ -80,6 +82,9 @@ std::optional<Vector2> FreeSquareOnScreen(const std::optional<Rect>& within = st
 
 // Launches the game, gives consent when it is asked, and waits until the game has started.
 void StartAsANewPlayer(Driver& driver);
+
+// The pages that are up or asked for, and the top one, for a report.
+std::string DescribePages();
 
 // The name that the player gives when one is asked for, the same for a seed.
 std::string NameToGive(const Driver& driver);
