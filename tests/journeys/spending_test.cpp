@@ -93,4 +93,16 @@ TEST_F(SpendingJourney, TheDailyDealsSoldForCoinsAreBought) {
     EXPECT_TRUE(player.PlayUntil([&] { return forCoins() == 0; }, 120));
 }
 
+TEST_F(SpendingJourney, GemsEnoughForTheKingChestBuyIt) {
+    auto& gems = Game().currencies->HardCurrency();
+    ASSERT_TRUE(gems.Gain(1000, "Test"));
+    const std::int64_t before = gems.Current();
+    Game().lootboxes->DelayOpening(true);
+    driver.Tap("Shop");
+    driver.Wait(1.5f);
+
+    Player player(driver);
+    EXPECT_TRUE(player.PlayUntil([&] { return gems.Current() < before; }, 120));
+}
+
 } // namespace
