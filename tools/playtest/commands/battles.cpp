@@ -55,11 +55,20 @@ private:
         }
     }
 
+    // Heroes are fair beside others of their rarity: each rarity's heroes, best first, then how far apart they are.
     void PrintWinRates() const {
-        std::vector<std::pair<CardID, Tally>> ranking(tallies.begin(), tallies.end());
-        std::ranges::stable_sort(ranking, std::greater(), [](const auto& entry) { return entry.second.Rate(); });
-        for (const auto& [id, tally] : ranking) {
-            fmt::print("{:<16} won {:3.0f}% of {}\n", EnumName(id), tally.Rate(), tally.fielded);
+        for (const Card::Rarity rarity : Card::rarities) {
+            std::vector<std::pair<CardID, Tally>> ranking;
+            for (const auto& entry : tallies) {
+                if (Card::GetRarity(entry.first) == rarity) ranking.push_back(entry);
+            }
+            if (ranking.empty()) continue;
+            std::ranges::stable_sort(ranking, std::greater(), [](const auto& entry) { return entry.second.Rate(); });
+            fmt::print("{}: from {:.0f}% to {:.0f}%\n", EnumName(rarity), ranking.back().second.Rate(),
+                       ranking.front().second.Rate());
+            for (const auto& [id, tally] : ranking) {
+                fmt::print("  {:<16} won {:3.0f}% of {}\n", EnumName(id), tally.Rate(), tally.fielded);
+            }
         }
     }
 

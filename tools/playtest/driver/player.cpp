@@ -2,19 +2,30 @@
 
 #include "battle/grid/dynamic_grid.h"
 #include "battle/grid/grid_square.h"
+#include "battle/team/team_setup_controller.h"
 #include "battle/units/pawn.h"
 #include "battle/units/pawns_controller.h"
 #include "battle/world/world_controller.h"
 #include "driver/battlefield.h"
 #include "driver/on_screen.h"
+#include "economy/shop/shop_controller.h"
 #include "engine/text/input_field.h"
 #include "engine/ui/ui_query.h"
+#include "game/cards/cards_controller.h"
+#include "game/currencies/currency_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/campaign_game_mode.h"
+#include "screens/collection/character_stats.h"
+#include "screens/collection/collection.h"
+#include "screens/collection/collection_detail.h"
+#include "screens/deals/daily_deals.h"
 #include "screens/lootbox/lootbox_opening_ui.h"
+#include "screens/shop/shop_items.h"
+#include "screens/shop/shop_screen.h"
 #include "ui/cards/stats_card.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/smart_controls.h"
 #include "ui/menu/main_menu.h"
 #include "ui/pages/ui_page.h"
 #include "ui/pages/ui_page_controller.h"
@@ -53,6 +64,17 @@ RunState State() {
 WorldController& Field() {
     return Campaign().World();
 }
+
+UI_Collection& Collection() {
+    return *GameController::Current()->uiController->mainMenu->collectMenu;
+}
+
+UI_Shop& ShopTab() {
+    return *GameController::Current()->uiController->mainMenu->shopMenu;
+}
+
+// Drags of a list after which the search for what is on it is given up, until the next run.
+constexpr int mostScrollsToFind = 12;
 
 } // namespace
 
@@ -118,6 +140,7 @@ bool Player::PlayUntil(const std::function<bool()>& done, float seconds) {
     while (Played() < end) {
         if (guide.Look()) Progressed();
         if (done()) return true;
+        TimeTheBattle();
         // A player takes a moment to see what an action has led to, and the game to answer it.
         Act();
         driver.Wait(thinkingTime);
@@ -146,6 +169,12 @@ bool Player::Act() {
     if (onTop(*pages.characterSelection)) return Pick();
     if (onTop(*pages.benchFull)) return MakeRoom();
     if (onTop(*pages.battleResults)) return TakeTheResults();
+    if (onTop(*pages.characterStats)) {
+        driver.Tap(Across(0.94f)); // a count-up hurries, and goes
+        driver.Wait(0.5f);
+        return true;
+    }
+    if (onTop(*pages.collectionDetail)) return UpgradeTheShownHero();
     if (onTop(*pages.revivePrompt)) return TapIfThere("Video"); // else the countdown ends the run
     if (pages.IsShowingPage()) return AnswerThePage();
     switch (State()) {
@@ -330,11 +359,13 @@ bool Player::FillInAName() {
 bool Player::ChooseAStage() {
     if (countedRun) {
         countedRun = false;
+        scrollsToFind = 0;
         tabsToVisit = {"Shop", "Events", "Worlds"};
     }
     // A look at the screen first: it may have something to show, a lesson, say.
     if (Played() - inMenuSince < lookingTime) return false;
     if (TapIfThere("Claim")) return true;
+    if (Shop() || GoUpgrade()) return true;
     if (sides.PlayInTheMenu()) return true;
     while (!tabsToVisit.empty()) {
         const std::string_view tab = tabsToVisit.front();
@@ -352,6 +383,122 @@ bool Player::ChooseAStage() {
     driver.Wait(0.5f);
     if (!TapIfThere("Worlds")) driver.Wait(0.5f);
     return true;
+}
+
+void Player::TimeTheBattle() {
+    const bool fighting = GameController::Current()->GameMode().RunState() == RunState::Battle;
+    if (fighting && !battleSince) battleSince = Played();
+    if (!fighting && battleSince) {
+        tally.battles.push_back(Played() - *battleSince);
+        battleSince.reset();
+    }
+}
+
+// A hero of the team that the coins and copies at hand level up, the lowest first, the rarest of those; else none.
+CardID Player::HeroToUpgrade() const {
+    GameController& game = *GameController::Current();
+    CardsController& cards = *game.cards->cardsController;
+    CardID best = CardID::INVALID;
+    std::pair<int, int> bestRank{};
+    for (UnitCard* card : cards.GetUnitCardCollection()) {
+        if (!card || !card->CanUpgrade(game) || !game.teamSetupController->IsCardInDeck(card->ID)) continue;
+        const std::pair<int, int> rank{-card->Level(), static_cast<int>(Card::GetRarity(card->ID))};
+        if (best == CardID::INVALID || rank > bestRank) {
+            best = card->ID;
+            bestRank = rank;
+        }
+    }
+    return best;
+}
+
+// From the menu: the collection, the team's heroes alone, and the row of the hero to upgrade, scrolled to if needed.
+bool Player::GoUpgrade() {
+    const CardID hero = HeroToUpgrade();
+    if (hero == CardID::INVALID || scrollsToFind >= mostScrollsToFind) return false;
+    UI_Collection& tab = Collection();
+    if (!tab.IsVisible()) {
+        if (!TapIfThere("Collection")) return false;
+        driver.Wait(1);
+        return true;
+    }
+    for (const Ref<CollectionFilterButton>& filter : tab.filterButtons) {
+        if (filter->sortingOption != SortOptions::Equiped || filter->activeHighlight->IsActiveSelf() ||
+            !OnScreen::Aim(filter->button->GetNode()).position) {
+            continue;
+        }
+        driver.Tap(filter->button->GetNode());
+        driver.Wait(0.5f);
+        return true;
+    }
+    CollectionItem* item = tab.GetCardItem(hero);
+    if (!item) return false;
+    if (BringIntoView(*tab.scrollView, item->SelectButton()->GetNode())) return true;
+    driver.Tap(item->SelectButton()->GetNode());
+    driver.Wait(0.6f);
+    return true;
+}
+
+bool Player::BringIntoView(Node& list, Node& target) {
+    if (OnScreen::Aim(target).position) return false;
+    // The list follows the finger: down, to show what is above.
+    ++scrollsToFind;
+    const Rect shown = UiQuery::ScreenRect(list);
+    const float shift =
+        std::clamp(UiQuery::ScreenRect(target).Center().y - shown.Center().y, -shown.Height() / 3, shown.Height() / 3);
+    const Vector2 middle = OnScreen::FlipY(shown.Center());
+    driver.Drag(middle, middle + Vector2(0, shift), 0.5f);
+    driver.Wait(0.8f);
+    return true;
+}
+
+// In the shop, after each run: the daily deals sold for coins, as cards are worth more than coins kept; and with gems
+// enough for the dearest chest, that chest, for the most cards.
+bool Player::Shop() {
+    UI_Shop& shop = ShopTab();
+    if (!shop.IsVisible() || Pages().IsShowingPage() || scrollsToFind >= mostScrollsToFind) return false;
+    const auto& offered = GameController::Current()->shop->DailyDeals();
+    for (const Ref<UI_DailyDealEntry>& deal : shop.dailyDeals->deals) {
+        const auto index = static_cast<std::size_t>(deal->index);
+        if (deal->State() != UI_DailyDealEntry::DealState::ForSale || index >= offered.size() || !offered[index] ||
+            offered[index]->definition.currency != CurrencyUsed::MediumCurrency) {
+            continue;
+        }
+        if (BringIntoView(*shop.viewport, deal->buyButton->GetNode())) return true;
+        driver.Tap(deal->buyButton->GetNode());
+        driver.Wait(1);
+        Progressed();
+        return true;
+    }
+    ShopLootboxUI* chest = shop.lootboxes->lootboxKingItem.Get();
+    if (chest && chest->Item() &&
+        GameController::Current()->currencies->HardCurrency().CanAfford(chest->Item()->price)) {
+        if (BringIntoView(*shop.viewport, chest->buyButton->GetNode())) return true;
+        driver.Tap(chest->buyButton->GetNode());
+        driver.Wait(1);
+        Progressed();
+        return true;
+    }
+    return false;
+}
+
+// The hero's page: upgraded while the coins and copies last, if it is the one chosen, then closed.
+bool Player::UpgradeTheShownHero() {
+    UIPage_CollectionDetail& page = *Pages().collectionDetail;
+    if (page.IsBusy()) return false; // its unlock plays
+    const CardID shown = page.CurrentlyViewing();
+    if (shown != CardID::INVALID && shown == HeroToUpgrade() && OnScreen::CanTap("UpgradeButton")) {
+        const UnitCard& card = *GameController::Current()->cards->cardsController->GetUnitCard(shown);
+        const int level = card.Level();
+        driver.Tap("UpgradeButton");
+        driver.Wait(0.5f);
+        if (card.Level() > level) {
+            ++tally.upgrades;
+            scrollsToFind = 0;
+            Progressed();
+        }
+        return true;
+    }
+    return TapIfThere("Close");
 }
 
 // A locked card in the middle of the list offers nothing to start. Locked worlds and stages come after the open ones,

@@ -1,6 +1,6 @@
 // A player who buys nothing: picks heroes that merge, sets them out, starts battles, takes what is won, claims what is
-// free and starts the furthest stage. It acts by taps and drags alone, and follows the first-time lessons whenever
-// one shows the way.
+// free, spends the coins it earns on upgrading the heroes of its team and starts the furthest stage. It acts by taps
+// and drags alone, and follows the first-time lessons whenever one shows the way.
 #pragma once
 
 #include <functional>
@@ -11,6 +11,7 @@
 #include "driver/driver.h"
 #include "driver/guide.h"
 #include "driver/side_modes.h"
+#include "game/cards/card_id.h"
 
 class Pawn;
 
@@ -21,6 +22,8 @@ public:
     struct Tally {
         int runs = 0;
         int wins = 0;
+        int upgrades = 0;
+        std::vector<float> battles; // how long each battle lasted, in seconds of play
     };
 
     // Plays until that many seconds of the game's time have passed. Ten minutes of play without progress is a stall.
@@ -53,6 +56,15 @@ private:
     bool AnswerThePage();
     bool FillInAName();
     bool ChooseAStage();
+    void TimeTheBattle();
+    // The coins earned go on the heroes of the team, through the collection.
+    CardID HeroToUpgrade() const;
+    bool GoUpgrade();
+    bool UpgradeTheShownHero();
+    // Coins buy the shop's daily deals, and gems its chests.
+    bool Shop();
+    // A drag of the list towards the node, when it is out of reach: answers whether one was needed.
+    bool BringIntoView(Node& list, Node& target);
     bool ComeBackToAnOpenStage();
 
     Driver& driver;
@@ -62,6 +74,8 @@ private:
     float lastProgress = 0;
     bool countedRun = false;
     float inMenuSince = 0;
+    std::optional<float> battleSince;
+    int scrollsToFind = 0; // drags of a list while looking for something on it, since the last run
     std::vector<std::string_view> tabsToVisit;
 };
 

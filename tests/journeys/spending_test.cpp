@@ -1,0 +1,108 @@
+// The player who buys nothing spends what it earns as a player does, through the screens: coins on the heroes of its
+// team in the collection, and on the shop's daily deals.
+#include <gmock/gmock.h>
+
+#include "battle/team/team_setup_controller.h"
+#include "driver/driver.h"
+#include "driver/lessons.h"
+#include "driver/player.h"
+#include "economy/lootboxes/lootbox_controller.h"
+#include "economy/shop/shop_controller.h"
+#include "game/cards/card_collection_controller.h"
+#include "game/cards/card_settings.h"
+#include "game/cards/cards_controller.h"
+#include "game/currencies/currency.h"
+#include "game/currencies/currency_controller.h"
+#include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "game/settings/game_settings.h"
+
+namespace {
+
+using enum CardID;
+
+class SpendingJourney : public testing::Test {
+protected:
+    SpendingJourney() {
+        driver.Launch();
+        driver.WaitForGame();
+        CompleteAllLessons(*Game().tutorial);
+        driver.Restart();
+        driver.WaitForGame();
+        Game().GameMode().SetRunState(RunState::Menu);
+        driver.Wait(1);
+    }
+
+    static GameController& Game() { return *GameController::Current(); }
+    static CardsController& Cards() { return *Game().cards->cardsController; }
+    static auto& Coins() { return Game().currencies->MediumCurrency(); }
+
+    static std::int64_t Price(CardID id, int level) {
+        return Game().GameSettings().cardSystem->GetUpgradeCost(Card::GetRarity(id), level).cost.ToInt();
+    }
+    // Copies enough to go up that many levels from the first.
+    static void GiveCopies(CardID id, int levels) {
+        int copies = 0;
+        for (int level = 1; level <= levels; ++level) {
+            copies += Game().GameSettings().cardSystem->GetUpgradeCost(Card::GetRarity(id), level).cardsNeeded;
+        }
+        Game().cards->collection->AddCard(id, copies);
+        Game().cards->collection->SetUnlockSeen(id);
+    }
+
+    Driver driver;
+};
+
+TEST_F(SpendingJourney, CoinsGoOnTheTeamsHeroesAndNotOnThoseLeftOut) {
+    // Every common slot is taken, so a new common stays out of the team.
+    const CardID fielded = Game().teamSetupController->ActiveTeamCard().commons.at(0).CardID;
+    ASSERT_TRUE(Game().teamSetupController->IsCardInDeck(fielded));
+    Game().cards->collection->AddCard(C_Ninja, 1);
+    ASSERT_FALSE(Game().teamSetupController->IsCardInDeck(C_Ninja));
+    UnitCard& ours = *Cards().GetUnitCard(fielded);
+    UnitCard& outside = *Cards().GetUnitCard(C_Ninja);
+    ASSERT_EQ(ours.Level(), 1);
+    GiveCopies(fielded, 2);
+    GiveCopies(C_Ninja, 1);
+    // Enough for all three upgrades: were the hero outside the team a choice, its lower level would go first.
+    const std::int64_t spent = Price(fielded, 1) + Price(fielded, 2);
+    ASSERT_TRUE(Coins().Gain(spent + Price(C_Ninja, 1) - Coins().Current(), "Test"));
+    const std::int64_t coins = Coins().Current();
+
+    Player player(driver);
+    ASSERT_TRUE(player.PlayUntil([&] { return ours.Level() == 3; }, 120));
+    EXPECT_EQ(outside.Level(), 1);
+    EXPECT_EQ(Coins().Current(), coins - spent);
+    EXPECT_EQ(player.Figures().upgrades, 2);
+}
+
+TEST_F(SpendingJourney, TheDailyDealsSoldForCoinsAreBought) {
+    const auto& deals = Game().shop->DailyDeals();
+    const auto forCoins = [&] {
+        return std::ranges::count_if(deals, [](const auto& deal) {
+            return deal && !deal->purchased && deal->definition.currency == CurrencyUsed::MediumCurrency;
+        });
+    };
+    ASSERT_GT(forCoins(), 0);
+    ASSERT_TRUE(Coins().Gain(100000, "Test"));
+    Game().lootboxes->DelayOpening(true); // the chests bought wait, and cover nothing
+    driver.Tap("Shop");
+    driver.Wait(1.5f);
+
+    Player player(driver);
+    EXPECT_TRUE(player.PlayUntil([&] { return forCoins() == 0; }, 120));
+}
+
+TEST_F(SpendingJourney, GemsEnoughForTheKingChestBuyIt) {
+    auto& gems = Game().currencies->HardCurrency();
+    ASSERT_TRUE(gems.Gain(1000, "Test"));
+    const std::int64_t before = gems.Current();
+    Game().lootboxes->DelayOpening(true);
+    driver.Tap("Shop");
+    driver.Wait(1.5f);
+
+    Player player(driver);
+    EXPECT_TRUE(player.PlayUntil([&] { return gems.Current() < before; }, 120));
+}
+
+} // namespace
