@@ -58,6 +58,7 @@ GlesBackend::GlesBackend() {
 }
 
 void GlesBackend::Draw(const RenderPass& pass, const Batcher& batches) {
+    textures.LoadPages(batches);
     BeginPass(pass);
     SendGeometry(batches);
     std::size_t first = 0;
@@ -118,6 +119,11 @@ void GlesBackend::SetState(const Batch& batch, const std::vector<BatchMask>& mas
         const BatchMask& mask = masks[state.region.mask];
         textures.Bind({mask.texture}, GlProgram::maskUnit);
         program.SetMask(mask);
+    }
+    if (state.opaque) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
     }
     const Vector2Int corner = state.region.clip.min;
     const Vector2Int size = state.region.clip.Size();
