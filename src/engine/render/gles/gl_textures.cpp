@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <future>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -14,26 +13,14 @@ constexpr std::size_t memoryBudget = 72 << 20;
 constexpr int idleFramesAllowed = 1800;
 constexpr int idleFramesOverBudget = 2;
 
-// The picture and its smaller mipmaps, each half the size of the one before. They are made here rather than by the
-// device, which in software compiles a shader for the work and holds up the frame that first draws the texture.
-std::vector<Bitmap> Mipmaps(Bitmap picture, int levels) {
-    std::vector<Bitmap> chain;
-    chain.reserve(levels);
-    chain.push_back(std::move(picture));
-    while (std::ssize(chain) < levels) chain.push_back(chain.back().Halved());
-    return chain;
-}
-
 void UploadLevel(const Bitmap& pixels, int level) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.size.x, pixels.size.y,
                     pixels.format == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
 }
 
-void Upload(const std::vector<Bitmap>& mipmaps) {
-    for (int level = 0; level < std::ssize(mipmaps); ++level) UploadLevel(mipmaps[level], level);
-}
-
+// With its smaller mipmaps, each half the size of the one before. They are made here rather than by the device, which
+// in software compiles a shader for the work and holds up the frame that first draws the texture.
 void Upload(const Bitmap& picture, int levels) {
     UploadLevel(picture, 0);
     Bitmap smaller;
@@ -57,32 +44,17 @@ int HalvingsFor(const Texture& texture, float texelsPerPixel) {
     return texelsPerPixel >= 16 ? 2 : texelsPerPixel >= 3.9f ? 1 : 0;
 }
 
-// A baked page as the device takes it: decoded, shrunk and with its mipmaps. It may be made on another thread.
-struct Page {
-    std::vector<Bitmap> mipmaps;
-    std::exception_ptr error; // reported by the main thread
-};
-
-// A page that cannot be read stays transparent.
-Page ReadPage(const std::filesystem::path& file, Vector2Int size, int halvings, int levels) {
-    Page page;
-    Bitmap pixels;
-    try {
-        pixels = Bitmap::Read(file);
-        if (pixels.size != size) throw std::runtime_error(file.string() + " has the wrong size.");
-    } catch (...) {
-        page.error = std::current_exception();
-        pixels = Bitmap(size);
-    }
-    for (int i = 0; i < halvings; ++i) pixels = pixels.Halved();
-    page.mipmaps = Mipmaps(std::move(pixels), levels);
+// A page that cannot be read is reported, and stays transparent.
+Bitmap ReadPage(const Texture& texture, int halvings) {
+    Bitmap page;
+    RunGuarded([&] {
+        page = Bitmap::Read(texture.File());
+        if (page.size != texture.Size()) throw std::runtime_error(texture.File().string() + " has the wrong size.");
+    });
+    if (page.size != texture.Size()) page = Bitmap(texture.Size());
+    for (int i = 0; i < halvings; ++i) page = page.Halved();
     return page;
 }
-
-struct PageRequest {
-    const Texture* texture = nullptr;
-    int halvings = 0;
-};
 
 void SetSampling(const Texture& texture) {
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
@@ -142,56 +114,10 @@ std::size_t GlTextures::Bytes() const {
     return total;
 }
 
-void GlTextures::LoadPages(const Batcher& batches) {
-    std::vector<PageRequest> requests;
-    const auto request = [&](const Texture* texture, int halvings) {
-        if (!texture || texture->GetKind() != Texture::Kind::Baked || !NeedsCopy(*texture, halvings)) return;
-        const auto known = std::ranges::find(requests, texture, &PageRequest::texture);
-        if (known == requests.end()) {
-            requests.push_back({texture, halvings});
-        } else {
-            known->halvings = std::min(known->halvings, halvings);
-        }
-    };
-    for (const Batch& batch : batches.All()) {
-        for (const TextureUse& use : std::span(batch.textures).first(batch.textureCount)) {
-            if (use.texture) request(use.texture, HalvingsFor(*use.texture, use.fewestTexels));
-        }
-    }
-    for (const BatchMask& mask : batches.Masks()) request(mask.texture, 0);
-    if (requests.empty()) return;
-
-    // Decoding is most of the work of a new page, and each is decoded on a thread of its own.
-    std::vector<std::future<Page>> pages;
-    for (const PageRequest& wanted : requests) {
-        const Texture& texture = *wanted.texture;
-        pages.push_back(std::async(std::launch::async, ReadPage, texture.File(), texture.Size(), wanted.halvings,
-                                   LevelsOf(texture, wanted.halvings)));
-    }
-    for (std::size_t i = 0; i < requests.size(); ++i) {
-        Page page = pages[i].get();
-        if (page.error) RunGuarded([&] { std::rethrow_exception(page.error); });
-        copies[requests[i].texture] = Create(*requests[i].texture, requests[i].halvings, std::move(page.mipmaps));
-    }
-}
-
-bool GlTextures::NeedsCopy(const Texture& texture, int halvings) const {
-    const auto copy = copies.find(&texture);
-    // Expired: the copy of a dead texture that had this address.
-    return copy == copies.end() || copy->second.owner.expired() || copy->second.halvings > halvings;
-}
-
 GlTextures::Copy& GlTextures::Prepare(const Texture& texture, int halvings) {
-    if (NeedsCopy(texture, halvings)) {
-        std::vector<Bitmap> mipmaps;
-        if (texture.GetKind() == Texture::Kind::Baked) {
-            Page page = ReadPage(texture.File(), texture.Size(), halvings, LevelsOf(texture, halvings));
-            if (page.error) RunGuarded([&] { std::rethrow_exception(page.error); });
-            mipmaps = std::move(page.mipmaps);
-        }
-        copies[&texture] = Create(texture, halvings, std::move(mipmaps));
-    }
     Copy& copy = copies[&texture];
+    // Expired: either new, or the copy of a dead texture that had this address.
+    if (copy.owner.expired() || copy.halvings > halvings) copy = Create(texture, halvings);
     if (std::exchange(copy.revision, texture.Revision()) != texture.Revision()) {
         glBindTexture(GL_TEXTURE_2D, copy.texture);
         Upload(texture.Pixels(), LevelsOf(texture));
@@ -200,7 +126,7 @@ GlTextures::Copy& GlTextures::Prepare(const Texture& texture, int halvings) {
     return copy;
 }
 
-GlTextures::Copy GlTextures::Create(const Texture& texture, int halvings, std::vector<Bitmap> pages) {
+GlTextures::Copy GlTextures::Create(const Texture& texture, int halvings) {
     const Vector2Int size = texture.Size() >> halvings;
     const PixelFormat format = texture.Pixels().format;
     const int levels = LevelsOf(texture, halvings);
@@ -216,7 +142,7 @@ GlTextures::Copy GlTextures::Create(const Texture& texture, int halvings, std::v
     glTexStorage2D(GL_TEXTURE_2D, levels, format == PixelFormat::Alpha ? GL_R8 : GL_RGBA8, size.x, size.y);
     SetSampling(texture);
     if (copy.isBaked) {
-        Upload(pages);
+        Upload(ReadPage(texture, halvings), levels);
     } else if (texture.GetKind() != Texture::Kind::RenderTarget) {
         Upload(texture.Pixels(), levels);
     } else {

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/render/batcher.h"
 #include "engine/render/gles/gl_object.h"
@@ -19,8 +18,6 @@ public:
     // Null is plain white.
     void Bind(const TextureUse& use, int unit);
     void BindAsTarget(const Texture& renderTarget);
-    // Reads at once every baked page that the batches need and the device does not have yet.
-    void LoadPages(const Batcher& batches);
 
     void EndFrame();
     void ReleaseBaked();
@@ -38,11 +35,9 @@ private:
         std::int64_t lastUsed = 0; // frame
     };
 
-    bool NeedsCopy(const Texture& texture, int halvings) const;
     // May change what is bound to the active texture unit, and the framebuffer being read.
     Copy& Prepare(const Texture& texture, int halvings = 0);
-    // A baked texture brings its pages, with their mipmaps.
-    static Copy Create(const Texture& texture, int halvings, std::vector<Bitmap> pages = {});
+    static Copy Create(const Texture& texture, int halvings);
 
     std::shared_ptr<Texture> white;
     std::unordered_map<const Texture*, Copy> copies;

@@ -58,7 +58,6 @@ GlesBackend::GlesBackend() {
 }
 
 void GlesBackend::Draw(const RenderPass& pass, const Batcher& batches) {
-    textures.LoadPages(batches);
     BeginPass(pass);
     SendGeometry(batches);
     std::size_t first = 0;
