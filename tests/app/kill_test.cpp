@@ -107,8 +107,10 @@ TEST_F(SlowKillTest, EveryStartAfterAKillHasTheLastOrThePreviousSave) {
     int starts = 0;
     for (int kill = 1; kill <= Kills(); ++starts) {
         ChildProcess game = Start();
-        const bool killed = RunUntilTheKill(game, random);
+        const bool running = RunUntilTheKill(game, random);
         const int status = game.Wait();
+        // A game that is quitting may end of itself between the last look and the kill.
+        const bool killed = running && status == killedStatus;
         ASSERT_EQ(status, killed ? killedStatus : 0) << "kill " << kill << "\n" << game.Output();
         EXPECT_THAT(game.Output(), testing::Not(testing::HasSubstr("could not be read"))) << "kill " << kill;
         if (killed) ++kill;

@@ -99,7 +99,8 @@ void WorldBackground::Build(Node& node, const StageScenery& scenery) {
     node.SetName("World Background");
     auto& background = node.Add<WorldBackground>();
     Node& content = node.AddChild("Scenery");
-    AddPicture(content, "Picture", scenery.picture);
+    // The picture has no transparency, and covers the view however it shudders.
+    AddPicture(content, "Picture", scenery.picture).blend = BlendMode::Opaque;
     if (scenery.clouds) AddClouds(background, content, *scenery.clouds);
     SendAcross(background, AddPicture(content, "Drifter", scenery.drifter).GetNode(), 13.4f,
                Crossing(-11, 1.1f, 14, 0.8f));

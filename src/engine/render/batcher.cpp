@@ -6,7 +6,7 @@ namespace {
 
 // Software GL reads every texture of a draw call for each pixel, so only batches that cover less than this share of the
 // target take a further texture.
-constexpr float sharedAreaFraction = 0.1f;
+constexpr float sharedAreaFraction = 0.02f;
 
 int SlotOf(const Batch& batch, const Texture* texture) {
     const auto used = std::span(batch.textures).first(batch.textureCount);

@@ -40,6 +40,7 @@ struct BatchState {
     DrawRegion region;
     ColorEffects effects;
     bool distanceField = false;
+    bool opaque = false; // drawn without blending
 
     bool operator==(const BatchState&) const = default;
 };

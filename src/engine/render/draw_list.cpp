@@ -99,18 +99,20 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32
     Rect bounds = nowhere;
     projected.clear();
     pixelPositions.clear();
+    bool opaque = paint.blend == BlendMode::Opaque;
     for (const Vertex& vertex : vertices) {
         const Vector4 position = localToClip * Vector4(vertex.position, 1);
         Include(bounds, pixelPositions.emplace_back(ToPixels(position)));
-        projected.push_back({{position.x, position.y, position.w},
-                             vertex.uv,
-                             Premultiplied(vertex.color * color, paint.blend),
-                             ToByte(vertex.edge),
-                             ToByte(vertex.softness)});
+        const BatchVertex& corner = projected.emplace_back(BatchVertex{{position.x, position.y, position.w},
+                                                                       vertex.uv,
+                                                                       Premultiplied(vertex.color * color, paint.blend),
+                                                                       ToByte(vertex.edge),
+                                                                       ToByte(vertex.softness)});
+        opaque = opaque && corner.color[3] == 255;
     }
 
     const BatchState state{regions.back(), paint.effects.IsActive() ? paint.effects : ColorEffects{},
-                           paint.distanceField};
+                           paint.distanceField, opaque};
     bounds = bounds.Intersection(state.region.clip);
     if (bounds.IsEmpty()) return;
     batcher.Add(state, MeasureUse(paint.texture, indices), bounds, projected, indices);

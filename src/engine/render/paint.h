@@ -5,7 +5,9 @@
 
 class Texture;
 
-enum class BlendMode { Normal, Additive };
+// Opaque is for pictures without transparency: it replaces what lies behind, which software drawing does much faster
+// than blending. A fade or an alpha below one blends as Normal.
+enum class BlendMode { Normal, Additive, Opaque };
 
 // Changes to the texture's colours, made before the colour multiply.
 struct ColorEffects {

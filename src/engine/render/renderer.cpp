@@ -25,10 +25,10 @@ public:
         const SortingGroup* ownGroup = nullptr;
         own.clear();
         for (const auto& component : node.Components()) {
-            auto* sorted = dynamic_cast<Sorted*>(component.get());
+            Sorted* sorted = component->AsSorted();
             if (!sorted || !sorted->IsEnabled()) continue;
             if (sorted->drawnByAncestor && &node != &root) return;
-            if (typeid(*sorted) == typeid(SortingGroup)) {
+            if (sorted->IsGroup()) {
                 ownGroup = static_cast<SortingGroup*>(sorted);
             } else if (isSeen) {
                 own.push_back({KeyOf(*sorted), static_cast<Renderer*>(sorted)});

@@ -21,6 +21,9 @@ public:
     // scrolling list, draws it by passing the node to DrawScene.
     bool drawnByAncestor = false;
 
+    Sorted* AsSorted() final { return this; }
+    virtual bool IsGroup() const { return false; }
+
 private:
     friend class Renderer;
     friend class SortingGroup;
@@ -28,7 +31,10 @@ private:
 };
 
 // Draws everything on and below its node together, at the group's own layer and order. Groups nest.
-class SortingGroup final : public Sorted {};
+class SortingGroup final : public Sorted {
+public:
+    bool IsGroup() const override { return true; }
+};
 
 class Renderer : public Sorted {
 public:

@@ -9,6 +9,7 @@
 #include "engine/sequences/sequence.h"
 
 class Node;
+class Sorted;
 
 class Component : public Object {
 public:
@@ -25,6 +26,9 @@ public:
 
     // Removes this component alone, at the end of the frame.
     void Destroy();
+
+    // Drawing asks this of every component in the scene in each frame, where a cast would cost several times as much.
+    virtual Sorted* AsSorted() { return nullptr; }
 
     // Runs the sequence at once, up to its first wait. It ends when stopped, or when this component is disabled,
     // deactivated or destroyed. On a component that is not active and enabled it does not start.

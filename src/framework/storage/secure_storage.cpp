@@ -52,8 +52,13 @@ bool SecureStorage::Save() {
         DevLog::LogError(logCategory, "Save skipped due to previous error");
         return false;
     }
+    // The record and the slot number that points at it are stored in one flush, which keeps all of its changes or
+    // none: a kill or a full disk leaves the previous record current, and a finished flush has both.
+    const int current = GetCurrentSlot();
     preferences.SetString(GetNextSlotKey(), std::move(record));
-    hasChanged = !(preferences.Save() && SetCurrentSlot(GetNextSlot()));
+    preferences.SetInt(preferenceKey + slotKeySuffix, GetNextSlot());
+    hasChanged = !preferences.Save();
+    if (hasChanged) preferences.SetInt(preferenceKey + slotKeySuffix, current); // the next try writes the same slot
     return !hasChanged;
 }
 

@@ -133,6 +133,17 @@ TEST_F(DrawingTest, BlendsAndRecolours) {
             {90, 50, {0, 0.25f, 0.5f}}});
 }
 
+TEST_F(DrawingTest, AnOpaquePictureCoversWhatIsBehindYetFadesAndLeavesOthersBlending) {
+    camera.backgroundColor = Color{0, 0.5f, 0};
+    AddPainter([&](DrawList& list) {
+        Draw(list, flag, {{0, 0}, {40, side}}, {.blend = BlendMode::Opaque});
+        Draw(list, flag, Rect::FromSize({40, 0}, {30, side}),
+             {.color = white.WithAlpha(0.5f), .blend = BlendMode::Opaque});
+        Draw(list, flag, Rect::FromSize({70, 0}, {30, side}), {.color = white.WithAlpha(0.5f)});
+    });
+    Expect({{20, 90, red}, {20, 10, blue}, {55, 90, {0.5f, 0.25f, 0}}, {85, 90, {0.5f, 0.25f, 0}}});
+}
+
 TEST_F(DrawingTest, SortsByLayerThenOrderThenHierarchyAndKeepsGroupsTogether) {
     Painter& grouped = AddSquare({{0, 0}, {80, 100}}, red);
     grouped.sortingOrder = 1000;

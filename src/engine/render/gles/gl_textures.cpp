@@ -13,17 +13,29 @@ constexpr std::size_t memoryBudget = 72 << 20;
 constexpr int idleFramesAllowed = 1800;
 constexpr int idleFramesOverBudget = 2;
 
-void Upload(const Bitmap& pixels, int levels) {
+void UploadLevel(const Bitmap& pixels, int level) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.size.x, pixels.size.y,
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.size.x, pixels.size.y,
                     pixels.format == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
-    if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-int LevelsOf(const Texture& texture) {
+// With its smaller mipmaps, each half the size of the one before. They are made here rather than by the device, which
+// in software compiles a shader for the work and holds up the frame that first draws the texture.
+void Upload(const Bitmap& picture, int levels) {
+    UploadLevel(picture, 0);
+    Bitmap smaller;
+    for (int level = 1; level < levels; ++level) {
+        smaller = (level == 1 ? picture : smaller).Halved();
+        UploadLevel(smaller, level);
+    }
+}
+
+// Each mipmap halves both sides, so the shorter one bounds how many there can be. The halvings are the largest ones
+// left out.
+int LevelsOf(const Texture& texture, int halvings = 0) {
     if (texture.GetKind() != Texture::Kind::Baked && texture.GetKind() != Texture::Kind::Picture) return 1;
-    const auto longest = static_cast<unsigned>(std::max(texture.Size().x, texture.Size().y));
-    return std::min<int>(mipmapLevels, std::bit_width(longest));
+    const auto shortest = static_cast<unsigned>(std::min(texture.Size().x, texture.Size().y));
+    return std::max(std::min<int>(std::bit_width(shortest), mipmapLevels) - halvings, 1);
 }
 
 // How many of the largest mipmaps would go unread.
@@ -117,7 +129,7 @@ GlTextures::Copy& GlTextures::Prepare(const Texture& texture, int halvings) {
 GlTextures::Copy GlTextures::Create(const Texture& texture, int halvings) {
     const Vector2Int size = texture.Size() >> halvings;
     const PixelFormat format = texture.Pixels().format;
-    const int levels = LevelsOf(texture) - halvings;
+    const int levels = LevelsOf(texture, halvings);
     const std::size_t baseBytes = static_cast<std::size_t>(size.x) * size.y * static_cast<int>(format);
     Copy copy{.owner = texture.weak_from_this(),
               .texture = {glGenTextures, glDeleteTextures},

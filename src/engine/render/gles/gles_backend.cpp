@@ -119,6 +119,11 @@ void GlesBackend::SetState(const Batch& batch, const std::vector<BatchMask>& mas
         textures.Bind({mask.texture}, GlProgram::maskUnit);
         program.SetMask(mask);
     }
+    if (state.opaque) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+    }
     const Vector2Int corner = state.region.clip.min;
     const Vector2Int size = state.region.clip.Size();
     glScissor(corner.x, corner.y, size.x, size.y);
