@@ -1,6 +1,7 @@
 // The shipped program: reads the command line, opens the window and runs the game in it.
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
-#include <fmt/format.h>
 
 #include "app/main_loop.h"
 #include "app/start_game.h"
@@ -50,25 +51,24 @@ void Play(const Options& options) {
 }
 
 int Refuse(const std::exception& error, int status) {
-    fmt::print(stderr, "skirmvale: {}\n", error.what());
+    std::fprintf(stderr, "skirmvale: %s\n", error.what());
     return status;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App commandLine("A merge auto-battler.", "skirmvale");
-    Options options;
-    DescribeOptions(commandLine, options);
     try {
-        commandLine.parse(argc, argv);
-    } catch (const CLI::Success& helpOrVersion) {
-        return commandLine.exit(helpOrVersion);
-    } catch (const std::exception& error) {
-        return Refuse(error, usageStatus);
-    }
-
-    try {
+        CLI::App commandLine("A merge auto-battler.", "skirmvale");
+        Options options;
+        DescribeOptions(commandLine, options);
+        try {
+            commandLine.parse(argc, argv);
+        } catch (const CLI::Success& helpOrVersion) {
+            return commandLine.exit(helpOrVersion);
+        } catch (const std::exception& error) {
+            return Refuse(error, usageStatus);
+        }
         Play(options);
     } catch (const std::exception& error) {
         return Refuse(error, EXIT_FAILURE);

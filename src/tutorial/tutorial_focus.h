@@ -21,7 +21,7 @@ public:
     NAMED_MEMBER_ENUM(FocusState, Hidden = 0, FadeIn = 1, Visible = 2, FadeOut = 3);
     NAMED_MEMBER_ENUM(FocusEvents, Fire = 0, DontFire = 1);
 
-    virtual ~TutorialFocus() = default;
+    ~TutorialFocus() override = default;
 
     // Whether it follows a node.
     virtual bool StalkerActive() const { return static_cast<bool>(target); }

@@ -6,9 +6,12 @@
 #include "economy/lootboxes/lootbox_controller.h"
 #include "economy/rewards/reward_helper.h"
 #include "engine/text/text.h"
+#include "engine/ui/ui_query.h"
 #include "framework/text/set_text_core.h"
+#include "game/cards/card_asset_database.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/cards/cards_controller.h"
+#include "game/cards/unit_asset.h"
 #include "game/currencies/currency_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
@@ -237,6 +240,46 @@ TEST_F(LootboxJourney, TheOverviewMakesRoomForEveryDropAndShowsPremiumHeroesNotY
     driver.Wait(1);
     EXPECT_EQ(Root().currencies->MediumCurrency().Current(), coins + 12 * 13 / 2 + 3 + 13 + 14);
     EXPECT_FALSE(Collection().HasCard(CardID::L_Pirate));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LootboxJourney, EveryOverviewCardAndItsCopiesBadgeStayOnScreen) {
+    std::vector<CardID> heroes;
+    for (const UnitAsset* hero : Root().cards->database->GetAllUnitAssets()) heroes.push_back(hero->cardID);
+    for (const std::size_t kinds : {3u, 6u, 8u, 12u, 16u}) {
+        ASSERT_GE(heroes.size(), kinds);
+        Boxes().DelayOpening(true);
+        RewardHelper::HandlePayload({LootboxID::W1_Quest, 1}, Root(), nullptr, false);
+        LootBoxResult result;
+        for (std::size_t hero = 0; hero < kinds; ++hero) {
+            result.resultRegular.insert(result.resultRegular.end(), 2, {heroes[hero], 1});
+        }
+        Boxes().SetOpeningResult(result);
+        Boxes().DelayOpening(false);
+        WaitForChest();
+        TapScreen();
+        TapUntilOverview();
+
+        int badges = 0;
+        for (const Ref<CardUI>& widget : Page().OverviewWidgets()) {
+            if (!widget->GetNode().IsActiveSelf()) continue;
+            const Node& badge = *widget->duplicatesText->GetNode().Parent();
+            ASSERT_TRUE(badge.IsActiveInHierarchy()) << kinds << " kinds";
+            for (const Node* part : std::initializer_list<const Node*>{&widget->GetNode(), &badge}) {
+                const Rect rect = UiQuery::ScreenRect(*part);
+                EXPECT_TRUE(OnScreen::Bounds().Contains(rect.min) && OnScreen::Bounds().Contains(rect.max))
+                    << kinds << " kinds: " << part->Name() << " of a card reaches " << rect.min.x << " to "
+                    << rect.max.x << " across a screen " << OnScreen::Bounds().Width() << " wide";
+            }
+            ++badges;
+        }
+        EXPECT_EQ(badges, static_cast<int>(kinds));
+        driver.Tap("Claim");
+        driver.WaitUntil([] { return !Page().IsVisible(); }, "the page to close");
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "battle/team/character_selection_controller.h"
 #include "battle/world/world_controller.h"
+#include "driver/campaign_runs.h"
 #include "driver/driver.h"
 #include "driver/new_heroes.h"
 #include "driver/on_screen.h"
@@ -45,49 +46,12 @@ protected:
     static std::int64_t Coins() { return Campaign().MediumCurrency().Current(); }
     static std::int64_t Gems() { return Campaign().HardCurrency().Current(); }
 
-    // Picks a knight and fights one battle, which ends at the next pick, a page or the menu.
-    void Fight(bool win) {
-        PickAKnight();
-        driver.WaitUntil([] { return State() == RunState::PreparingForBattle; }, "the preparation");
-        Campaign().World().StartBattle();
-        win ? Campaign().World().WinBattle() : Campaign().World().LoseBattle();
-        const auto outcome = [] { return Pages().IsShowingPage() || State() == RunState::ChoosingPawn; };
-        driver.WaitUntil(outcome, "the outcome");
-        if (GoOnFromANewMerge()) driver.WaitUntil(outcome, "the outcome");
-    }
-
-    // A hero's first two stars are celebrated until a touch: waits until one counts, and touches the screen.
-    bool GoOnFromANewMerge() {
-        if (!Pages().newMerge->IsVisible()) return false;
-        driver.Wait(1.5f);
-        driver.Tap(Vector2(270, 585));
-        driver.WaitUntil([] { return !Pages().newMerge->IsRequestedOrVisible(); }, "the celebration to close");
-        return true;
-    }
-
-    // The same hero every time, so that they merge and the bench never fills: the round's pick page is offered a hand
-    // that holds a knight, and the knight's card is tapped.
-    void PickAKnight() {
-        UIPage_CharacterSelection& page = *Pages().characterSelection;
-        const auto picking = [&] { return State() == RunState::ChoosingPawn && page.IsVisible(); };
-        driver.WaitUntil([&] { return picking() || Pages().newMerge->IsVisible(); }, "a hero pick");
-        GoOnFromANewMerge();
-        driver.WaitUntil(picking, "a hero pick");
-        CharacterRollResult roll;
-        for (const CardID id : {CardID::C_Knight, CardID::C_Rogue, CardID::C_Ranger}) {
-            roll.options.push_back(Campaign().World().selection->GetMergeInfo(id));
-        }
-        Pages().OpenCharacterSelection(roll);
-        driver.WaitUntil([&] { return page.IsVisible() && page.CanClaimCharacter(); }, "the cards to stop");
-        driver.Tap("Card 1");
-    }
-
     void WinUntilTheResults() {
-        while (!Pages().battleResults->IsVisible()) Fight(true);
+        while (!Pages().battleResults->IsVisible()) FightARound(driver, true);
     }
 
     void LoseUntilThePrompt() {
-        Fight(false);
+        FightARound(driver, false);
         driver.WaitUntil([] { return Pages().revivePrompt->IsVisible(); }, "the revive prompt");
         driver.Wait(0.5f);
     }
@@ -193,7 +157,7 @@ TEST_F(RunEndJourney, TheDoubleRewardPaysOnceAndAnUnwatchedVideoLeavesBothChoice
 
 TEST_F(RunEndJourney, ALostBattleOffersOneReviveAndASecondLossEndsTheRun) {
     Campaign().HardCurrency().Gain(100, "Test");
-    Fight(true);
+    FightARound(driver, true);
     LoseUntilThePrompt();
     EXPECT_TRUE(OnScreen::ShowsText("Second Chance"));
     DoubleTap("Gems");
@@ -201,7 +165,7 @@ TEST_F(RunEndJourney, ALostBattleOffersOneReviveAndASecondLossEndsTheRun) {
     EXPECT_EQ(Gems(), 75);
     EXPECT_EQ(Campaign().CampaignLevel().BattleRound(), 1);
 
-    Fight(false);
+    FightARound(driver, false);
     driver.WaitUntil([] { return Pages().battleResults->IsVisible(); }, "the results");
     EXPECT_TRUE(Pages().battleResults->IsDefeat());
     EXPECT_FALSE(Pages().revivePrompt->IsRequestedOrVisible());

@@ -5,6 +5,7 @@
 
 #include "battle/team/team_setup_controller.h"
 #include "battle/world/world_controller.h"
+#include "driver/arena.h"
 #include "driver/driver.h"
 #include "driver/lessons.h"
 #include "driver/on_screen.h"
@@ -343,16 +344,7 @@ protected:
     // Where the arena's lessons begin: two runs after the third stage opened, which starts the first event. The event
     // runs once the arena has been opened; from `tab` the lesson begins.
     void LaunchAtTheArena(std::vector<Setter> open, std::string_view tab, const std::function<void()>& more = {}) {
-        const auto twoRuns = [this] {
-            GameModeController& modes = Game().GameMode();
-            modes.SetRunState(RunState::Menu);
-            modes.campaignGameMode->SetUnlockedStage(2);
-            driver.Wait(0.1f);
-            for (int run = 0; run < 2; ++run) {
-                modes.HandleRunLost();
-                driver.Wait(0.1f);
-            }
-        };
+        const auto twoRuns = [this] { PlayTwoRunsPastTheThirdStage(driver); };
         LaunchAt(std::move(open), twoRuns, true);
         driver.Tap("Events");
         driver.Wait(1);

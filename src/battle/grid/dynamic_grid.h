@@ -63,7 +63,7 @@ public:
     GridSquare* GetSquare(Vector2Int at) const { return PositionOutOfBounds(at) ? nullptr : grid[IndexOf(at)]; }
     GridSquare* GetSquare(int x, int y) const { return GetSquare({x, y}); }
     GridSquare* GetGridSquare(int x, int y) const;
-    std::size_t IndexOf(Vector2Int at) const { return static_cast<std::size_t>(at.x * size.y + at.y); }
+    std::size_t IndexOf(Vector2Int at) const { return static_cast<std::size_t>(at.x) * size.y + at.y; }
 
     // Both ends count.
     std::vector<GridSquare*> GetGridSquaresInRectangle(int xStart, int xEnd, int yStart, int yEnd) const;

@@ -376,7 +376,7 @@ CharacterReference CharacterSkin::GetCharacterReference(int starLevel) const {
 }
 
 Load<Character> CharacterSkin::InstantiateAsyncCharacter(int level, Node& parent) const {
-    const Load<Character> load;
+    Load<Character> load;
     const CharacterReference reference = GetCharacterReference(level);
     if (!reference) {
         DevLog::LogError("UnitAsset", "[UnitAsset] LoadCharacter could not find the correct Reference for Level {0}",
@@ -408,7 +408,7 @@ Load<Node> InstantiateAsyncCharacterHead(const UnitAsset& unit, Node& parent, in
         DevLog::LogError("UnitAsset",
                          "[UnitAsset] Load Character Head could not find the correct Skin for skin index {0}",
                          skinIndex);
-        const Load<Node> failed;
+        Load<Node> failed;
         failed.Complete(nullptr);
         return failed;
     }

@@ -140,6 +140,7 @@ void PawnAI::RankCandidates(bool burningLast) {
 std::vector<Pawn*> PawnAI::GetOpposingPawns() {
     RankCandidates(false);
     std::vector<Pawn*> pawns;
+    pawns.reserve(candidates.size());
     for (const Candidate& candidate : candidates) pawns.push_back(candidate.pawn);
     return pawns;
 }

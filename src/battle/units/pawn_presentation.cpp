@@ -128,7 +128,7 @@ void Pawn::ApplyScale(int shownStars) const {
 }
 
 Load<Character> Pawn::PrepareForMerge(int nextStars) {
-    const Load<Character> load = LoadCharacter(nextStars, team == ::Team::Enemy);
+    Load<Character> load = LoadCharacter(nextStars, team == ::Team::Enemy);
     load.Then(this, [this](Character* loaded) {
         if (loaded) loaded->Initialize(*this);
     });

@@ -12,7 +12,7 @@
 #include "framework/text/set_text.h"
 #include "game/root/game_controller.h"
 #include "ui/kit/kit.h"
-#include "ui/traits/trait_color_scheme.h"
+#include "ui/traits/trait_badge_view.h"
 #include "ui/traits/trait_display.h"
 
 namespace {
@@ -117,15 +117,8 @@ TraitIcon& BuildTraitIcon(Node& bar) {
 // Above the panel's top edge; a tap explains the trait.
 void BuildStatsTrait(Pawn& pawn, Node& panel) {
     KitButton& press = Kit::Pressable(panel, "Trait", Place::Around(Anchor::top, {90, 34}, {104, 104}));
-    auto& display = press.GetNode().Add<TraitDisplay>();
-    auto& scheme = press.GetNode().Add<TraitColorScheme>();
-    display.colorScheme = scheme;
-    display.button = press;
-    scheme.colors[1].emplace_back(Kit::Icon(*press.body, "Disc", Place::Fill(), Shapes::circle));
-    scheme.colors[4].emplace_back(Kit::Icon(*press.body, "Ring", Place::Fill(), Shapes::ring));
-    display.icon = Kit::Icon(*press.body, "Icon", Place::Fill(16));
+    pawn.traitDisplay = BuildTraitBadge(press, 16);
     press.GetNode().SetActive(false);
-    pawn.traitDisplay = display;
 }
 
 void BuildStats(Pawn& pawn) {

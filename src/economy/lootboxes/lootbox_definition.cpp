@@ -14,8 +14,10 @@ int CountPicks(const LootboxDefinition::Slots& slots) {
 
 Card::Rarity LootdropTable::GetRandomRarity() const {
     int draw = Random::Range(0, Percentage::MaxPercentage);
-    if ((draw -= legendary.Percent()) < 0) return Card::Rarity::Legendary;
-    if ((draw -= epic.Percent()) < 0) return Card::Rarity::Epic;
+    draw -= legendary.Percent();
+    if (draw < 0) return Card::Rarity::Legendary;
+    draw -= epic.Percent();
+    if (draw < 0) return Card::Rarity::Epic;
     return draw < rare.Percent() ? Card::Rarity::Rare : Card::Rarity::Common;
 }
 

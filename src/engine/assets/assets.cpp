@@ -64,7 +64,7 @@ Template Assets::Find(std::string_view id) {
 }
 
 Load<Node> Assets::InstantiateAsync(std::string id, Node* parent, Keep keep) {
-    const Load<Node> load;
+    Load<Node> load;
     PostForNextFrame(nullptr, [load, id = std::move(id), parent = Ref(parent), hadParent = parent != nullptr, keep] {
         load.Complete(hadParent && !parent ? nullptr : TryInstantiate(id, parent.Get(), keep));
     });
@@ -72,7 +72,7 @@ Load<Node> Assets::InstantiateAsync(std::string id, Node* parent, Keep keep) {
 }
 
 Load<LoadedTemplate> Assets::LoadAsync(std::string id) {
-    const Load<LoadedTemplate> load;
+    Load<LoadedTemplate> load;
     PostForNextFrame(nullptr, [load, id = std::move(id)] {
         Entry* entry = TheRegistry().Fetch(id);
         if (entry) ++entry->loads;

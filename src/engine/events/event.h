@@ -24,7 +24,8 @@ public:
 
     // Listeners belong to one event: a copy starts without any, and an assignment keeps its own.
     EventBase(const EventBase&) {}
-    EventBase& operator=(const EventBase&) { return *this; }
+    // Keeping its own listeners, an event that is assigned itself does not change.
+    EventBase& operator=(const EventBase&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
 
     // Removes every subscription of `method` by `owner`.
     template <class Method>

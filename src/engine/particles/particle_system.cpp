@@ -206,7 +206,9 @@ ParticleSystem::Frame ParticleSystem::EmitterFrame() const {
 
 void ParticleSystem::Step(float seconds) {
     if (std::exchange(needsPrewarm, false)) {
-        for (float left = settings.startDelay + settings.lifetime.max; left > 0; left -= prewarmStep) Step(prewarmStep);
+        const float ahead = settings.startDelay + settings.lifetime.max;
+        const auto steps = static_cast<int>(std::ceil(ahead / prewarmStep));
+        for (int step = 0; step < steps; ++step) Step(prewarmStep);
     }
     MoveParticles(seconds);
     if (isEmitting) RunEmission(seconds);

@@ -19,7 +19,7 @@ void Batcher::Begin(Vector2Int targetSize) {
     batchCount = 0;
     vertices.clear();
     masks.clear();
-    lastBatchInCell.assign(gridSize * gridSize, 0);
+    lastBatchInCell.assign(static_cast<std::size_t>(gridSize) * gridSize, 0);
     cellsPerPixel = static_cast<float>(gridSize) / Vector2(targetSize);
     sharedAreaLimit = sharedAreaFraction * static_cast<float>(targetSize.x * targetSize.y);
 }

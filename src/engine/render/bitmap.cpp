@@ -59,13 +59,13 @@ void Bitmap::WritePng(const std::filesystem::path& file) const {
 
 Bitmap Bitmap::Halved() const {
     Bitmap half(size / 2, format);
-    const int channels = static_cast<int>(format);
+    const auto channels = static_cast<std::ptrdiff_t>(format);
     std::uint8_t* out = half.bytes.data();
     for (int y = 0; y < half.size.y; ++y) {
         const std::uint8_t* upper = Pixel(0, 2 * y);
         const std::uint8_t* lower = Pixel(0, 2 * y + 1);
         for (int x = 0; x < half.size.x; ++x, upper += 2 * channels, lower += 2 * channels) {
-            for (int i = 0; i < channels; ++i) {
+            for (std::ptrdiff_t i = 0; i < channels; ++i) {
                 *out++ = (upper[i] + upper[i + channels] + lower[i] + lower[i + channels] + 2) / 4;
             }
         }

@@ -66,9 +66,9 @@ void AddTiled(Mesh& mesh, const Sprite& sprite, const Rect& area, float scale, V
 
     const Vector2 start = area.min - glm::fract(-offset) * tile;
     const Vector2 count = (area.max - start) / tile;
-    for (float row = 0; row < count.y; ++row) {
-        for (float column = 0; column < count.x; ++column) {
-            const Vector2 index(column, row);
+    for (int row = 0; row < count.y; ++row) {
+        for (int column = 0; column < count.x; ++column) {
+            const Vector2 index(static_cast<float>(column), static_cast<float>(row));
             AddCropped(mesh, {start + index * tile, start + (index + 1.0f) * tile}, sprite.Uv(), area);
         }
     }
@@ -91,7 +91,8 @@ void AddRadialFill(Mesh& mesh, const Sprite& sprite, const Rect& area, float amo
     };
     constexpr float step = 45; // lands on every corner
     const float sweep = Math::Clamp01(amount) * 360;
-    for (float turned = 0; turned < sweep; turned += step) {
+    for (int corner = 0; static_cast<float>(corner) * step < sweep; ++corner) {
+        const float turned = static_cast<float>(corner) * step;
         mesh.AddTriangle({vertex(Vector2(0.5f)), onEdge(turned), onEdge(std::min(turned + step, sweep))});
     }
 }

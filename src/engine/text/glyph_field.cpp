@@ -1,6 +1,7 @@
 #include "engine/text/glyph_field.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -15,7 +16,7 @@ struct Edge {
 Rect PaddedBounds(const std::vector<Contour>& contours) {
     Rect ink{contours.front().front(), contours.front().front()};
     for (const Contour& contour : contours) {
-        for (Vector2 point : contour) ink = {glm::min(ink.min, point), glm::max(ink.max, point)};
+        for (const Vector2& point : contour) ink = {glm::min(ink.min, point), glm::max(ink.max, point)};
     }
     constexpr float scale = GlyphField::pixelsPerEm;
     return {glm::floor(ink.min * scale - reach) / scale, glm::ceil(ink.max * scale + reach) / scale};
@@ -28,7 +29,7 @@ std::vector<Edge> EdgesOf(const std::vector<Contour>& contours, const Rect& boun
     std::vector<Edge> edges;
     for (const Contour& contour : contours) {
         Vector2 previous = contour.back();
-        for (Vector2 point : contour) {
+        for (const Vector2& point : contour) {
             if (point != previous) edges.push_back({toPixels(previous), toPixels(point)});
             previous = point;
         }
@@ -90,7 +91,7 @@ GlyphField GlyphField::Of(const std::vector<Contour>& contours) {
     for (size_t i = 0; i < field.pixels.size(); ++i) {
         winding += windingSteps[i];
         const float distance = std::sqrt(squaredDistances[i]) / pixelsPerEm;
-        field.pixels[i] = static_cast<std::uint8_t>(ValueAt(winding == 0 ? distance : -distance) * 255 + 0.5f);
+        field.pixels[i] = static_cast<std::uint8_t>(std::lround(ValueAt(winding == 0 ? distance : -distance) * 255));
     }
     return field;
 }

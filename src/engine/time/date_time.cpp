@@ -24,7 +24,8 @@ bool Within(int value, int min, int max) {
 } // namespace
 
 TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
-    constexpr auto longest = static_cast<double>(MaxValue().ticks / ticksPerMillisecond);
+    constexpr std::int64_t wholeMilliseconds = MaxValue().ticks / ticksPerMillisecond;
+    constexpr auto longest = static_cast<double>(wholeMilliseconds);
     if (!(std::abs(milliseconds) <= longest)) ThrowSpanTooLong();
     return TimeSpan(std::llround(milliseconds) * ticksPerMillisecond);
 }

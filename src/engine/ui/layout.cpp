@@ -73,6 +73,7 @@ private:
             if (marked && marked->IsActiveInHierarchy()) Add(LayoutRoot(*marked));
         }
         std::vector<Node*> roots;
+        roots.reserve(dirty.size());
         for (const Ref<Node>& root : dirty) roots.push_back(root.Get());
         std::ranges::stable_sort(roots, {}, [](const Node* root) { return Depth(*root); });
         return roots;

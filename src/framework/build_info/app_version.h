@@ -1,4 +1,4 @@
-// A version of the application, as the framework compares them. The game's save upgrades have a namesake.
+// A version of the application, as the framework and the save upgrades compare them.
 #pragma once
 
 #include <string>

@@ -24,7 +24,7 @@ std::string LetterSuffix(int exponent) {
 
 std::string CutDecimals(float value, const Culture& culture) {
     constexpr std::size_t width = 5;
-    const std::string whole = FormatValue(std::trunc(value), "#", culture);
+    std::string whole = FormatValue(std::trunc(value), "#", culture);
     if (whole.size() + 1 >= width) return whole;
     return FormatValue(std::trunc(value * 1000) / 1000, threeDecimals, culture).substr(0, width);
 }
@@ -81,7 +81,7 @@ char GetBase26Letter(int index) {
 namespace ExponentExtentions {
 
 std::string GetExponent(std::uint64_t current, bool abbriviate, bool noZeroLead, int floating) {
-    const std::string digits = ToStringAllDigits(current);
+    std::string digits = ToStringAllDigits(current);
     const int length = static_cast<int>(digits.size());
     const int lead = length % 3 == 0 && noZeroLead ? 3 : length % 3;
     if (length < lead + floating) return digits;

@@ -15,7 +15,7 @@ void ParticleStarter::Burst(const Collision& collision) {
 }
 
 void ParticleStarter::OnUpdate() {
-    for (const Vector3 position : std::exchange(bursts, {})) {
+    for (const Vector3& position : std::exchange(bursts, {})) {
         system->GetNode().SetPosition(position);
         justPlay ? system->Play() : Burst();
     }

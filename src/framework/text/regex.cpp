@@ -77,7 +77,7 @@ std::optional<Regex::Groups> Regex::Match(std::string_view text) const {
     PCRE2_SPTR entry = Info<PCRE2_SPTR>(code, PCRE2_INFO_NAMETABLE);
     Groups groups;
     for (auto left = Info<std::uint32_t>(code, PCRE2_INFO_NAMECOUNT); left > 0; --left) {
-        const PCRE2_SIZE* range = bounds + 2 * (entry[0] << 8 | entry[1]);
+        const PCRE2_SIZE* range = bounds + 2 * static_cast<std::ptrdiff_t>(entry[0] << 8 | entry[1]);
         if (range[0] != PCRE2_UNSET) {
             groups[reinterpret_cast<const char*>(entry + 2)] = text.substr(range[0], range[1] - range[0]);
         }

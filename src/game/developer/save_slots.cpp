@@ -45,7 +45,7 @@ std::optional<SaveSlots::SaveDevices> SaveSlots::SaveSlotEntries::FindDeviceID(c
 }
 
 std::filesystem::path SaveSlots::StorageLocation() {
-    const std::filesystem::path folder = App().GetPlatform().DataFolder() / "SaveSlots";
+    std::filesystem::path folder = App().GetPlatform().DataFolder() / "SaveSlots";
     std::filesystem::create_directories(folder);
     return folder;
 }

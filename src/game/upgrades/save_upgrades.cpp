@@ -1,16 +1,11 @@
 #include "game/upgrades/save_upgrades.h"
 
 #include <span>
-#include <tuple>
 
-#include "engine/core/application.h"
-#include "engine/format/format.h"
 #include "engine/format/strings.h"
 #include "framework/storage/base_save_controller.h"
 #include "game/root/game_controller.h"
 #include "game/upgrades/upgrade_steps.h"
-#include "platform/app_identity.h"
-#include "platform/platform.h"
 
 namespace SaveUpgrades {
 
@@ -46,22 +41,6 @@ bool RunChain(std::span<const Step> chain, const AppVersion& version, GameContro
 }
 
 } // namespace
-
-AppVersion AppVersion::FromVersionString(std::string_view text) {
-    return {VersionPart(text, 0).value_or(0), VersionPart(text, 1).value_or(0), VersionPart(text, 2).value_or(0)};
-}
-
-AppVersion AppVersion::FromCurrentVersion() {
-    return FromVersionString(App().GetPlatform().Identity().version);
-}
-
-std::string AppVersion::VersionString() const {
-    return Format("{0}.{1}.{2}", Major, Minor, Patch);
-}
-
-bool AppVersion::CanUpgradeTo(int major, int minor, int patch) const {
-    return std::tie(Major, Minor, Patch) < std::tie(major, minor, patch);
-}
 
 void HandleOldSaveGameConversions(GameController& gameController, std::string_view previous) {
     if (!VersionPart(previous, 0)) return;

@@ -157,6 +157,7 @@ void CampaignGameMode::SpawnEnemies() {
         World().CreateBoss(GetCurrentStageBossSettings());
     } else if (level.EnemyUnits().empty()) {
         std::vector<PawnCreationParameter> parameters;
+        parameters.reserve(state.enemies.size());
         for (const EnemyData& enemy : state.enemies) parameters.push_back({enemy.id, enemy.stars, enemy.level});
         level.SetEnemyUnits(World().CreateEnemies(parameters));
     } else {

@@ -30,7 +30,7 @@ AppIdentity DescribeDevice() {
 
 // Checked before anything runs: a game that starts with a part of its content would save a part of the player's.
 fs::path FindAssets() {
-    const fs::path folder = InstalledAssetsFolder();
+    fs::path folder = InstalledAssetsFolder();
     const auto require = [](const fs::path& file) {
         if (std::error_code error; fs::exists(file, error)) return file;
         throw std::runtime_error(fmt::format("the game's assets are missing: there is no {}", file.string()));

@@ -9,7 +9,8 @@ class DeviceClock;
 
 class ReportFile : public ReportLog {
 public:
-    ReportFile(std::filesystem::path file, const DeviceClock& clock, std::uintmax_t maxBytes = 512 * 1024)
+    ReportFile(std::filesystem::path file, const DeviceClock& clock,
+               std::uintmax_t maxBytes = std::uintmax_t{512} * 1024)
         : file(std::move(file)), clock(clock), maxBytes(maxBytes) {}
 
     // A report that cannot be written is lost: it must never get in the game's way.

@@ -1,6 +1,7 @@
 #include "screens/lootbox/lootbox_info_page.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "economy/lootboxes/lootbox_controller.h"
@@ -37,7 +38,7 @@ std::string SpriteTag(Card::ItemType type) {
 
 // Six hexadecimal digits, for a colour tag.
 std::string HexRgb(const Color& color) {
-    const auto channel = [](float value) { return static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    const auto channel = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); };
     char hex[8];
     std::snprintf(hex, sizeof hex, "%02X%02X%02X", channel(color.r), channel(color.g), channel(color.b));
     return hex;

@@ -173,7 +173,8 @@ LootboxOpeningUI& BuildLootboxOpeningUI(Node& node) {
     AddBoxCounter(page, parts.content);
     AddShakes(page, shaker);
 
-    page.cardOverviewScales = {{3, 3, 1.05f, 1}, {6, 3, 1, 0.85f}, {8, 4, 0.75f, 0.74f}, {12, 4, 0.75f, 0.64f}};
-    page.cardOverviewScaleFallback = {16, 5, 0.6f, 0.52f};
+    // On a phone the widest row, its copies badge included, stays a page margin inside the screen.
+    page.cardOverviewScales = {{3, 3, 0.88f, 1}, {6, 3, 0.88f, 0.85f}, {8, 4, 0.66f, 0.74f}, {12, 4, 0.66f, 0.64f}};
+    page.cardOverviewScaleFallback = {16, 5, 0.53f, 0.52f};
     return page;
 }

@@ -80,6 +80,7 @@ private:
 
 class UIPage_OfferScreen : public UIPage {
 public:
+    using UIPage::RequestPage;
     void RequestPage(const OfferHandle& pack, bool lastChanceOffer);
     void HandleUpdate() override;
     void SetClosed() override;

@@ -70,6 +70,7 @@ void SurveyController::OnInitialize() {
 
 std::vector<Survey> SurveyController::GetSurveys() const {
     std::vector<Survey> converted;
+    converted.reserve(surveys.size());
     for (const GameSurvey& survey : surveys) converted.push_back(survey.ConvertToSurvey());
     return converted;
 }

@@ -15,7 +15,7 @@
 
 class Animator;
 class Image;
-class LootboxDefinition;
+struct LootboxDefinition;
 class SmartButton;
 class Text;
 class UI_CountdownTimer;

@@ -32,7 +32,8 @@ AnalyticsHandler::Selection AnalyticsHandler::OfType(PlatformType type) const {
 AnalyticsHandler::Selection AnalyticsHandler::Single(const std::type_info& platformClass) const {
     Selection selected;
     for (const auto& platform : platforms) {
-        if (typeid(*platform) == platformClass) selected.push_back(platform.get());
+        const IAnalyticsPlatform& each = *platform;
+        if (typeid(each) == platformClass) selected.push_back(platform.get());
     }
     if (selected.size() != 1) {
         throw std::logic_error(Format("Expected one {0}, found {1}", TypeName(platformClass), selected.size()));

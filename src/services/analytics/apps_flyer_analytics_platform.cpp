@@ -25,7 +25,7 @@ AppsFlyerCallbacks& CreateCallbacks() {
 
 std::uint64_t GetEventHash(const std::string& name, const ReportedTexts& values) {
     std::string text = name + '\n';
-    for (const auto& [key, value] : values) text += key + ':' + value + '\n';
+    for (const auto& [key, value] : values) text.append(key).append(1, ':').append(value).append(1, '\n');
     return AppsFlyerPlatform::HashHelper::GetHashValue(text);
 }
 

@@ -23,6 +23,7 @@ void IAPController::Initialize() {
     }
     state = State::Starting;
     std::vector<StoreListing> listings;
+    listings.reserve(catalog.products.size());
     for (const StoreProduct& product : catalog.products) {
         listings.push_back({product.id, product.title, product.description, product.price});
     }

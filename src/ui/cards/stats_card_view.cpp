@@ -5,7 +5,7 @@
 #include "engine/ui/mask.h"
 #include "ui/cards/stats_card.h"
 #include "ui/kit/kit.h"
-#include "ui/traits/trait_color_scheme.h"
+#include "ui/traits/trait_badge_view.h"
 #include "ui/traits/trait_display.h"
 
 namespace {
@@ -42,14 +42,7 @@ void AddTraitBadge(UI_StatsCard& card, Node& picture, float scale) {
     KitButton& press = Kit::Pressable(
         picture, "Trait", Place::At(Anchor::bottomLeft, {corner, corner}, {size + 2 * reach, size + 2 * reach}));
     RectOf(*press.body).SetPlace(Place::Fill(reach));
-    auto& display = press.GetNode().Add<TraitDisplay>();
-    auto& scheme = press.GetNode().Add<TraitColorScheme>();
-    display.colorScheme = scheme;
-    display.button = press;
-    scheme.colors[1].emplace_back(Kit::Icon(*press.body, "Disc", Place::Fill(), Shapes::circle));
-    scheme.colors[4].emplace_back(Kit::Icon(*press.body, "Ring", Place::Fill(), Shapes::ring));
-    display.icon = Kit::Icon(*press.body, "Icon", Place::Fill(14 * scale));
-    card.traitDisplay = display;
+    card.traitDisplay = BuildTraitBadge(press, 14 * scale);
 }
 
 void AddStatLine(Node& footer, std::string name, Sprite icon, Ref<Text>& value, float scale) {

@@ -90,10 +90,10 @@ void UI_ProgressionBar::OnRunStateChanged(RunState state) {
 
 void UI_ProgressionBar::OnBattleRoundChanged(int battleRound) {
     updateRoutine.Stop();
-    updateRoutine = sequenceHost->StartSequence(_Update(battleRound));
+    updateRoutine = sequenceHost->StartSequence(AdvanceTo(battleRound));
 }
 
-Sequence UI_ProgressionBar::_Update(int battleRound) {
+Sequence UI_ProgressionBar::AdvanceTo(int battleRound) {
     if (firstTime) {
         firstTime = false;
         UpdateBar(battleRound, false);

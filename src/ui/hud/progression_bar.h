@@ -62,7 +62,7 @@ public:
 
 private:
     void OnInitialize() override;
-    Sequence _Update(int battleRound);
+    Sequence AdvanceTo(int battleRound);
     int ShownRound(int battleRound) const;
     Vector3 ArrowTarget(int slotIndex) const;
     void PlaceArrow(const Vector3& position) const;

@@ -79,10 +79,10 @@ void UI_WorldStageBase::ShowCards(int count) {
     // The battle's end can be read only while the run returns to the menu, which is when this opens.
     const IGameMode* mode = GameMode().ActiveGameMode();
     const bool animate = mode && mode->BattleEndType() == AnimateCondition() && isRequested;
-    if (animate && previous && start) unlockRoutine = StartSequence(_UnlockAnimation(*previous, *start));
+    if (animate && previous && start) unlockRoutine = StartSequence(PlayUnlock(*previous, *start));
 }
 
-Sequence UI_WorldStageBase::_UnlockAnimation(Ref<UI_WorldStageVisual> from, Ref<UI_WorldStageVisual> to) {
+Sequence UI_WorldStageBase::PlayUnlock(Ref<UI_WorldStageVisual> from, Ref<UI_WorldStageVisual> to) {
     isAnimating = true;
     co_await NextFrame();
 

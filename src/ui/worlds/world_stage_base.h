@@ -48,7 +48,7 @@ protected:
     // After the cards have their states: picks the start card, hands the list its cards, and plays the unlock
     // animation when the last battle asks for it. `count` cards are shown.
     void ShowCards(int count);
-    Sequence _UnlockAnimation(Ref<UI_WorldStageVisual> from, Ref<UI_WorldStageVisual> to);
+    Sequence PlayUnlock(Ref<UI_WorldStageVisual> from, Ref<UI_WorldStageVisual> to);
     void StopUnlockAnimation();
 
     std::vector<Ref<UI_WorldStageVisual>> visuals;

@@ -24,4 +24,24 @@ TEST_F(DataFileTest, AMistakeNamesTheFileAndTheField) {
     EXPECT_THAT(load, ThrowsMessage<RecordError>("data/prices.json: rerolls[1]: expected a whole number, not 2.0"));
 }
 
+// A program that starts the game many times over keeps the files parsed, but never past a change to their text.
+TEST_F(DataFileTest, AFileKeptLoadedIsReadAgainOnceChanged) {
+    platform.assetsFolder = platform.DataFolder();
+    std::filesystem::create_directory(platform.assetsFolder / "data");
+    const std::filesystem::path file = platform.assetsFolder / "data/prices.json";
+    Records::KeepDataFilesLoaded(true);
+    const auto load = [] { return LoadDataFile<Prices>("prices.json").rerolls; };
+
+    Files::Replace(file, R"({"rerolls": [1, 2]})");
+    EXPECT_THAT(load(), ElementsAre(1, 2));
+    EXPECT_THAT(load(), ElementsAre(1, 2));
+    Files::Replace(file, R"({"rerolls": [3]})");
+    EXPECT_THAT(load(), ElementsAre(3));
+    Files::Replace(file, R"({"rerolls": [1, 2.0]})");
+    EXPECT_THAT(load, ThrowsMessage<RecordError>("data/prices.json: rerolls[1]: expected a whole number, not 2.0"));
+    std::filesystem::remove(file);
+    EXPECT_THAT(load, ThrowsMessage<RecordError>("data/prices.json: the file cannot be read"));
+    Records::KeepDataFilesLoaded(false);
+}
+
 } // namespace

@@ -1,8 +1,11 @@
 // Launches the game on damaged copies of what a played game leaves behind: its save, its preference file, its queued
-// reminders, a developer snapshot, the remote records and the player's name. Each case plays a few seconds, starts a
-// battle when it can, goes to the background and starts again. A crash, a hang, a game that never reaches its menu or
-// never saves a readable game again, and a remote record that changes the player's progress, are failures ("lost"
-// counts the last two); whatever the game logs is tallied.
+// reminders, a developer snapshot, the remote records and the player's name. Each case starts the game on its input,
+// plays half a second of it, picking a hero when a run is under way, and goes to the background, which saves. A damaged
+// name is shown on the arena's tab and its leaderboard, and drawn there. A crash, a hang, a game that never reaches its
+// menu or never saves a readable game again, and a remote record that changes the player's progress, are failures
+// ("lost" counts the last two); whatever the game logs is tallied.
+//
+// The authored data files stay parsed from one case to the next, so a case costs little more than the game's start.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,19 +13,25 @@
 
 #include <CLI/CLI.hpp>
 
+#include "driver/arena.h"
 #include "driver/on_screen.h"
+#include "engine/records/data_file.h"
 #include "engine/records/xml.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_backend.h"
 #include "framework/core/core.h"
 #include "framework/storage/aes_encryption.h"
 #include "framework/storage/serialization_utility.h"
 #include "framework/storage/zip_utility.h"
 #include "game/developer/developer_tools.h"
 #include "game/developer/save_slots.h"
+#include "game/player/player_controller.h"
 #include "game/root/game_controller.h"
 #include "platform/desktop/preferences_file.h"
 #include "platform/files.h"
 #include "platform/scripted/temporary_folder.h"
 #include "playtest.h"
+#include "screens/arena/leaderboard_page.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/shell/ui_controller.h"
 
@@ -333,13 +342,26 @@ private:
     std::mt19937_64 random;
 };
 
-// What a played game left behind, to be damaged a copy at a time.
+// Takes the draw calls in place of a graphics device, so that everything up to what a device is handed runs: the
+// layout and shaping of texts, their glyphs and meshes, and the batches.
+class DevicelessBackend : public RenderBackend {
+public:
+    void Draw(const RenderPass&, const Batcher&) override {}
+    Bitmap Read(const Texture&) override { return {}; }
+    void EndFrame() override {}
+    void ReleaseTextures() override {}
+    std::size_t TextureBytes() const override { return 0; }
+};
+
+// What a played game left behind, to be damaged a copy at a time: a first run under way, and a named player in the
+// menu with the arena open to them.
 struct Corpus {
     TemporaryFolder folder;
+    TemporaryFolder named;
     std::optional<SaveCodec> codec;
     std::string preferenceKey;
     std::map<std::string, std::string> remoteDefaults; // by key
-    std::map<std::string, std::string> progress;       // the progress records of the save, by key
+    std::map<std::string, std::string> progress;       // the progress records of the first save, by key
 };
 
 class MutateCommand : public Command {
@@ -357,6 +379,7 @@ public:
         if (!onlyKind.empty() && !ParseEnum<InputKind>(onlyKind, true)) {
             throw CLI::ValidationError("--kind", "no such kind: " + onlyKind);
         }
+        Records::KeepDataFilesLoaded(true);
         if (!MakeCorpus(playtest)) return fmt::format("inputs=0 {}", playtest.Tally());
 
         const LogListener listener([this](const LogEntry& entry) {
@@ -380,14 +403,15 @@ private:
         return lower;
     }
 
-    // A little play on a fresh install: a battle, a pause that queues the reminders, and a restart.
+    // A little play on a fresh install: a hero picked, a pause that queues the reminders, and a restart. Then a player
+    // past the arena's lessons who has given a name.
     bool MakeCorpus(Playtest& playtest) {
         DriverOptions options = playtest.options;
         options.dataFolder = corpus.folder.Path();
-        return playtest.Attempt("the first game", options, [this](Driver& driver) {
+        const bool first = playtest.Attempt("the first game", options, [this](Driver& driver) {
             driver.Launch();
             driver.WaitForGame();
-            StartABattle(driver);
+            PickAHero(driver);
             driver.Wait(5);
             driver.Background(30);
             const SecureStorage& storage = Core::Current().save.secure;
@@ -404,6 +428,17 @@ private:
             if (corpus.progress.empty()) throw std::runtime_error("the first game saved none of its progress");
             if (!fs::exists(corpus.folder.Path() / notificationsFile)) {
                 throw std::runtime_error("the first game queued no reminders");
+            }
+        });
+        options.dataFolder = corpus.named.Path();
+        return first && playtest.Attempt("the named player", options, [this](Driver& driver) {
+            driver.Launch();
+            EnterArena(driver);
+            GameController::Current()->Player().SetUsername("Mutated");
+            driver.Background(1);
+            driver.Quit();
+            if (!Table(corpus.named.Path()).contains("PlayerController")) {
+                throw std::runtime_error("the named player saved no name");
             }
         });
     }
@@ -425,13 +460,9 @@ private:
         return progress;
     }
 
-    static void StartABattle(Driver& driver) {
-        for (const std::string_view name : {"Worlds", "Play", "Start"}) {
-            if (OnScreen::CanTap(name)) {
-                driver.Tap(name);
-                driver.Wait(1);
-            }
-        }
+    // A run that was under way goes on from its hero pick, which the saved run fills.
+    static void PickAHero(Driver& driver) {
+        if (OnScreen::CanTap("Card 1")) driver.Tap("Card 1");
     }
 
     // Rewrites the save's table: one record, the table's text or the stored bytes.
@@ -531,7 +562,9 @@ private:
         const std::uint64_t seed = playtest.options.seed * 1000003 + index;
         Mutator mutator(seed);
         TemporaryFolder folder;
-        fs::copy(corpus.folder.Path(), folder.Path(),
+        // Names are shown only in the menu; a save is damaged in a run as often as in the menu.
+        const bool named = kind == InputKind::Username || (kind == InputKind::Save && index % 2 == 1);
+        fs::copy(named ? corpus.named.Path() : corpus.folder.Path(), folder.Path(),
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         std::optional<std::pair<std::string, std::string>> remote;
         switch (kind) {
@@ -567,6 +600,8 @@ private:
         DriverOptions options = playtest.options;
         options.dataFolder = folder.Path();
         options.seed = seed;
+        // A real device draws one name in sixteen; it costs far more than the rest of a case.
+        options.graphics = options.graphics || (kind == InputKind::Username && index / kindCount % 16 == 0);
         if (kind == InputKind::Snapshot) {
             options.start = [] {
                 EnableDeveloperTools();
@@ -601,6 +636,7 @@ private:
         return std::nullopt;
     }
 
+    // The input is read as the game starts, used for half a second and saved again as the game goes to the background.
     static void Play(Driver& driver, InputKind kind) {
         driver.Launch();
         driver.WaitForGame();
@@ -612,20 +648,27 @@ private:
                 driver.WaitForGame();
             }
         }
-        if (kind == InputKind::Username) {
-            // The leaderboard shows the name in the player's row, and the name entry when there is none. It waits
-            // for the menu, so it shows only when the saved game is not in a run.
-            if (OnScreen::CanTap("Card 1")) driver.Tap("Card 1"); // a run was under way
-            driver.Wait(1);
-            GameController::Current()->uiController->uiPages->OpenLeaderboard(false);
-            driver.Wait(2);
-        }
-        if (kind != InputKind::Remote) StartABattle(driver);
-        driver.Wait(2);
-        driver.Background(12);
-        driver.Restart();
-        driver.WaitForGame();
+        if (kind == InputKind::Username) ShowTheName(driver);
+        if (kind != InputKind::Remote) PickAHero(driver);
         driver.Wait(0.5f);
+        driver.Background(12);
+    }
+
+    // The arena's tab shows the name in the player's row, and its leaderboard in the ranking, or in the name entry
+    // when there is none. Each is drawn once.
+    static void ShowTheName(Driver& driver) {
+        if (!driver.Options().graphics) {
+            App().Local<Graphics>().Attach(std::make_unique<DevicelessBackend>(), Graphics::ScreenDrawing::OnCapture);
+        }
+        if (OnScreen::CanTap("Events")) driver.Tap("Events");
+        driver.Wait(0.5f);
+        App().Local<Graphics>().Capture();
+        const UIPage_Leaderboard& leaderboard = *GameController::Current()->uiController->uiPages->leaderboard;
+        GameController::Current()->uiController->uiPages->OpenLeaderboard(false);
+        // It waits for the menu, which a damaged save may not come back to.
+        for (int frame = 0; frame < 120 && !leaderboard.IsVisible(); ++frame) driver.Step();
+        driver.Wait(0.3f);
+        App().Local<Graphics>().Capture();
     }
 
     // The damaged folder of a failure, for repeating it by hand.

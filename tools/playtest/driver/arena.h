@@ -13,6 +13,18 @@
 #include "ui/pages/ui_page_controller.h"
 #include "ui/shell/ui_controller.h"
 
+// Two runs after the third stage opened, which is when the first event starts.
+inline void PlayTwoRunsPastTheThirdStage(Driver& driver) {
+    GameModeController& modes = GameController::Current()->GameMode();
+    modes.SetRunState(RunState::Menu);
+    modes.campaignGameMode->SetUnlockedStage(2);
+    driver.Wait(0.1f);
+    for (int run = 0; run < 2; ++run) {
+        modes.HandleRunLost();
+        driver.Wait(0.1f);
+    }
+}
+
 // Once the game has started.
 inline EventGameMode& EnterArena(Driver& driver) {
     driver.WaitForGame();
@@ -21,13 +33,7 @@ inline EventGameMode& EnterArena(Driver& driver) {
     driver.WaitForGame();
     GameController& game = *GameController::Current();
     GameModeController& modes = game.GameMode();
-    modes.SetRunState(RunState::Menu);
-    modes.campaignGameMode->SetUnlockedStage(2);
-    driver.Wait(0.1f);
-    for (int run = 0; run < 2; ++run) {
-        modes.HandleRunLost();
-        driver.Wait(0.1f);
-    }
+    PlayTwoRunsPastTheThirdStage(driver);
     driver.Wait(1);
     // The runs make the first offer due, and it comes up in the menu first.
     const UIPage_OfferScreen& offer = *game.uiController->uiPages->offerScreen;

@@ -1,6 +1,7 @@
 // The end of a run: the results of a victory and a defeat, the revive prompt and its shop, and a world's celebration.
 #include "battle/team/character_selection_controller.h"
 #include "battle/world/world_controller.h"
+#include "driver/campaign_runs.h"
 #include "driver/new_heroes.h"
 #include "driver/on_screen.h"
 #include "economy/ads/game_ad_settings.h"
@@ -36,44 +37,10 @@ UIPageController& Pages() {
     return *Game().uiController->uiPages;
 }
 
-// A hero's first two stars are celebrated until a touch.
-bool GoOnFromANewMerge(Driver& driver) {
-    if (!Pages().newMerge->IsVisible()) return false;
-    driver.Wait(1.5f);
-    driver.Tap(OnScreen::Bounds().Center());
-    driver.WaitUntil([] { return !Pages().newMerge->IsRequestedOrVisible(); }, "the celebration to close");
-    return true;
-}
-
-// The same hero every time, so that they merge and the bench never fills: the round's pick page is offered a hand that
-// holds a knight, and the knight's card is tapped.
-void PickAKnight(Driver& driver) {
-    UIPage_CharacterSelection& page = *Pages().characterSelection;
-    const auto picking = [&] { return Campaign().GameMode().RunState() == RunState::ChoosingPawn && page.IsVisible(); };
-    driver.WaitUntil([&] { return picking() || Pages().newMerge->IsVisible(); }, "a hero pick");
-    GoOnFromANewMerge(driver);
-    driver.WaitUntil(picking, "a hero pick");
-    CharacterRollResult roll;
-    for (const CardID id : {CardID::C_Knight, CardID::C_Rogue, CardID::C_Ranger}) {
-        roll.options.push_back(Campaign().World().selection->GetMergeInfo(id));
-    }
-    Pages().OpenCharacterSelection(roll);
-    driver.WaitUntil([&] { return page.IsVisible() && page.CanClaimCharacter(); }, "the cards to stop");
-    driver.Tap("Card 1");
-}
-
 // Picks a knight and fights, until the run reaches its results or a revive is offered.
 void PlayToTheEnd(Driver& driver, bool win) {
     while (!Pages().battleResults->IsVisible() && !Pages().revivePrompt->IsVisible()) {
-        PickAKnight(driver);
-        driver.WaitUntil([] { return Campaign().GameMode().RunState() == RunState::PreparingForBattle; }, "a battle");
-        Campaign().World().StartBattle();
-        win ? Campaign().World().WinBattle() : Campaign().World().LoseBattle();
-        const auto outcome = [] {
-            return Pages().IsShowingPage() || Campaign().GameMode().RunState() == RunState::ChoosingPawn;
-        };
-        driver.WaitUntil(outcome, "the next round");
-        if (GoOnFromANewMerge(driver)) driver.WaitUntil(outcome, "the next round");
+        FightARound(driver, win);
         driver.Wait(0.2f);
     }
 }

@@ -45,9 +45,10 @@ void ShowDeals(Driver& driver, Album& album) {
     album.Take("cannot-afford");
 
     driver.SetOnline(false);
-    driver.Wait(0.5f);
+    driver.Wait(6); // the next check of the network
     album.Take("reroll-offline");
     driver.SetOnline(true);
+    driver.Wait(6);
     driver.Tap(deals.rvButton->GetNode());
     driver.TapWhenReady("Close", 12); // the end of the video
     driver.Wait(2);                   // the new set, card after card

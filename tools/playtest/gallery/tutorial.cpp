@@ -9,6 +9,8 @@
 #include "game/root/game_controller.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/ui_tutorial.h"
+#include "ui/hud/battle_prep.h"
+#include "ui/hud/ui_hud.h"
 #include "ui/kit/kit.h"
 #include "ui/shell/ui_controller.h"
 
@@ -39,6 +41,7 @@ void Guide(Driver& driver, Album& album, std::string_view caption, std::function
     auto& step = Node::Create(std::string(caption)).Add<GalleryStep>();
     step.guide = std::move(guide);
     controller.tutorials = {step};
+    App().Local<TutorialHold>().holdSteps = false; // only this page's own step is left to start
     step.Initialize(controller);
     driver.Wait(1.2f);
     album.Take(caption);
@@ -54,17 +57,14 @@ void ShowTutorial(Driver& driver, Album& album) {
                             {U_Grunt, Team::Enemy, {5, 2}},
                             {E_Orc, Team::Enemy, {6, 4}}}});
 
-    // In the game, the battle preparation has this button.
-    Node& screen = AddRect(GameController::Current()->uiController->GetNode(), "Preparation", Place::Fill());
-    screen.SetAsFirstSibling();
-    Node& content = Kit::SafeContent(screen);
-    KitButton& start = Kit::TextButton(
-        content, "StartBattle", Place::Around(Anchor::bottom, {0, 285}, Theme::largeButton), {"BATTLE", Tone::Green});
+    // The battle preparation's own button, which the field set out above shows.
+    Node& start =
+        GameController::Current()->uiController->hud->battlePrepUI->startBattleButton->enabledButton->GetNode();
     driver.Wait(0.5f);
 
     Guide(driver, album, "button", [&start](UI_Tutorial& ui) {
-        ui.PlaceUIFocus(start.GetNode(), Theme::largeButton.x + 60, Theme::largeButton.y + 50);
-        ui.PlaceUIHand(start.GetNode());
+        ui.PlaceUIFocus(start, Theme::largeButton.x + 60, Theme::largeButton.y + 50);
+        ui.PlaceUIHand(start);
         ui.ShowText("Press to start the battle!", 0, -330);
     });
 

@@ -11,7 +11,7 @@ namespace {
 
 // GL takes offsets into a buffer as pointers.
 const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): the pointer is only an offset
 }
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {

@@ -90,7 +90,7 @@ bool UIPage_WorldComplete::WasPressed() const {
     return IsInfoStack() && Input::PointerPressed();
 }
 
-Sequence UIPage_WorldComplete::_WaitForPress() {
+Sequence UIPage_WorldComplete::WaitForPress() {
     tapHint->SetActive(true);
     co_await NextFrame(); // not the press that ended the last wait
     co_await Until([this] { return WasPressed(); });
@@ -119,7 +119,7 @@ Sequence UIPage_WorldComplete::_PlayBossVortex() {
     co_await Until([this] { return IsVisible(); });
     CrossFadeBoss(deathIdle);
     co_await Seconds(showSequenceDelay);
-    co_await _WaitForPress();
+    co_await WaitForPress();
     CrossFadeBoss(vortexSuck);
     Audio().Play(AudioSampleID::UI_SpinningStop);
     co_await _MoveToNextScreen(vacuum, bossCharacter ? vortexSuckDuration : showSequenceDelay);
@@ -127,7 +127,7 @@ Sequence UIPage_WorldComplete::_PlayBossVortex() {
 
 Sequence UIPage_WorldComplete::_InformAboutBiggerGiftBoxes() {
     co_await _MoveToNextScreen(showWindow, showLootboxDuration);
-    co_await _WaitForPress();
+    co_await WaitForPress();
 }
 
 Sequence UIPage_WorldComplete::_PresentWorldLootbox() {

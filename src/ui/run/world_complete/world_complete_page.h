@@ -56,7 +56,7 @@ private:
     Sequence _PresentWorldLootbox();
     Sequence _EarlyClose();
     Sequence _MoveToNextScreen(AnimatorParameter trigger, float duration);
-    Sequence _WaitForPress();
+    Sequence WaitForPress();
 
     Ref<Character> bossCharacter;
     bool bossLoading = false; // false once there is a figure, or none will come
