@@ -3,6 +3,7 @@
 #include "battle/grid/dynamic_grid.h"
 #include "battle/grid/grid_square.h"
 #include "battle/units/pawn.h"
+#include "battle/units/pawn_ai.h"
 #include "battle/units/pawns_controller.h"
 #include "battle/world/world_controller.h"
 #include "driver/battlefield.h"
@@ -349,6 +350,32 @@ TEST_F(SecondRunLessons, ThreeEqualHeroesFuseAndTheStrongestUnitIsTapped) {
     EXPECT_TRUE(OverlayGone());
     driver.Tap(StartButton());
     driver.WaitUntil([] { return State() == RunState::Battle; }, "the battle");
+}
+
+// Its hand stays where the unit stood when it began, so it begins only once the units that walk back to their squares
+// at the start of a preparation have arrived.
+TEST_F(SecondRunLessons, TheTapLessonWaitsForTheUnitsToWalkBack) {
+    WaitForLesson("FTUE_DuplicatesTutorial");
+    App().Local<TutorialHold>().holdSteps = true;
+    driver.WaitUntil([] { return !Lessons().IsActive(); }, "the fusion");
+    driver.WaitUntil([] { return OnScreen::CanTap("NewMerge/Behind/Anywhere"); }, "the fusion's celebration");
+    driver.Wait(1.5f);
+    driver.Tap("NewMerge/Behind/Anywhere");
+    driver.Wait(1);
+    GameModeController& run = Game().GameMode();
+    Pawn& unit = *Roster().ActivePlayerPawns().front();
+    unit.SetPosition(unit.Position() + Vector3(2, 1, 0)); // where a battle left it
+    run.SetRunState(RunState::DeletePawn);
+    run.SetRunState(RunState::PreparingForBattle);
+    ASSERT_TRUE(unit.AI().IsMovingOnDisplay());
+    App().Local<TutorialHold>().holdSteps = false;
+    driver.WaitUntil([] { return Lessons().IsActive(); }, "the tap lesson");
+    EXPECT_EQ(Running(), "FTUE_TapPawn");
+    EXPECT_FALSE(unit.AI().IsMovingOnDisplay());
+    driver.Wait(0.8f);
+    driver.Tap(Chest(unit));
+    driver.WaitUntil([] { return !Lessons().IsActive(); }, "the tap lesson's end");
+    EXPECT_TRUE(Lessons().IsCompleted(Lessons().FTUE_TapPawn()));
 }
 
 } // namespace

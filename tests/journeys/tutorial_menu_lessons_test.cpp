@@ -524,6 +524,19 @@ TEST_F(ArenaLessonsJourney, TheChallengeLessonPointsAtTheWeakestRivalAndEndsBack
     EXPECT_EQ(Lessons().FTUE_MultiplayerEventChallengeRivals(), TutorialState::Completed);
 }
 
+// Nothing can be rolled in an ended event, whose closing screen waits for the lesson.
+TEST_F(ArenaLessonsJourney, TheRollLessonEndsWithItsEventAndTheEventsEndShows) {
+    LaunchAtTheArena({&TutorialController::SetFTUE_MultiplayerEventRollHeroes,
+                      &TutorialController::SetFTUE_MultiplayerEventChallengeRivals,
+                      &TutorialController::SetFTUE_MultiplayerEventQuests},
+                     "Events");
+    WaitForLesson("FTUE_MultiplayerEventRollHeroes");
+    const TimeSpan left = Arena().Level().EndTime() - BaseGameController::CurrentTimeUtc();
+    driver.AdvanceClock(static_cast<float>(left.TotalHours() + 1));
+    driver.WaitUntil([] { return Running() == TutorialController::noTutorialActive; }, "the roll lesson to end");
+    driver.WaitUntil([] { return Pages().endOfEvent->IsRequestedOrVisible(); }, "the end of the event");
+}
+
 // As in every event after the one in which the roll was learnt.
 TEST_F(ArenaLessonsJourney, TheChallengeLessonWaitsUntilTheEventsHeroesAreRolled) {
     LaunchAtTheArena({&TutorialController::SetFTUE_MultiplayerEventChallengeRivals,

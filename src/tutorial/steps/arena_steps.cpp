@@ -228,6 +228,10 @@ bool FTUE_MultiplayerEventRollHeroes::CanStart() {
            TutorialController::IsCompleted(Controller().FTUE_MultiplayerEventLeaderboard());
 }
 
+bool FTUE_MultiplayerEventRollHeroes::CanComplete() {
+    return tutorialCompleted || (Arena().IsCompleted() && !IsInRollHeroes());
+}
+
 void FTUE_MultiplayerEventRollHeroes::ChangeToActive() {
     tutorialCompleted = false;
     if (!HasRollsLeft()) {

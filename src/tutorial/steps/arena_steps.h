@@ -82,6 +82,9 @@ public:
 
     void CheckStateOnLoad() override;
     bool CanStart() override;
+    // Also once the event has ended before its heroes were rolled: no roll can be made then, and the event's closing
+    // screen waits for the lesson.
+    bool CanComplete() override;
     void ChangeToActive() override;
     void ChangeToDone() override;
     void Save() override;

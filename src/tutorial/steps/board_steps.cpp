@@ -3,6 +3,7 @@
 #include "battle/grid/dynamic_grid.h"
 #include "battle/input/input_system.h"
 #include "battle/units/pawn.h"
+#include "battle/units/pawn_ai.h"
 #include "battle/units/pawns_controller.h"
 #include "battle/world/world_controller.h"
 #include "game/run/game_mode_controller.h"
@@ -216,9 +217,16 @@ void FTUE_TapPawn::OnInitialize() {
     settings = GameSettings().tutorialSettings->tapPawnTutorial;
 }
 
+// The hand and the cut-out stay where the unit stood when the step began: not while units walk back to their squares,
+// as they do when a preparation begins, nor while one is held or swapped.
 bool FTUE_TapPawn::CanStart() {
-    return TutorialController::IsCompleted(Controller().FTUE_DuplicatesTutorial()) && IsPreparing(GameMode()) &&
-           !World().pawns->FieldEmpty() && IsQuiet(UIPages());
+    if (!TutorialController::IsCompleted(Controller().FTUE_DuplicatesTutorial()) || !IsPreparing(GameMode())) {
+        return false;
+    }
+    const PawnsController& pawns = *World().pawns;
+    const auto walking = [](const Ref<Pawn>& pawn) { return pawn->AI().IsMovingOnDisplay(); };
+    return !pawns.FieldEmpty() && IsQuiet(UIPages()) && !pawns.Swapping() && !InputSystem().IsDragging() &&
+           std::ranges::none_of(pawns.ActivePlayerPawns(), walking);
 }
 
 void FTUE_TapPawn::ChangeToActive() {
