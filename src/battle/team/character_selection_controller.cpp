@@ -32,9 +32,11 @@ void CharacterSelectionController::StartSelection() {
 }
 
 CharacterRollResult CharacterSelectionController::RollSelection() {
-    const auto riggedCards = World().rigController->TryGetRiggedCharacterSelection();
+    // A saved hand comes back as it was: only a new one may be three of a kind by chance, so that starting the game
+    // again cannot change it. A hand that the tutorial has chosen replaces it.
     sortedCards = ActiveGameMode().SelectPawnOptions();
-    if (riggedCards || sortedCards.empty()) MakeNewRoll(riggedCards);
+    RigController& rig = *World().rigController;
+    if (rig.IsNextSelectionRigged() || sortedCards.empty()) MakeNewRoll(rig.TryGetRiggedCharacterSelection());
 
     options.clear();
     for (const CardID id : sortedCards) options.push_back(GetMergeInfo(id));

@@ -11,6 +11,7 @@
 #include "modes/campaign/campaign_settings.h"
 #include "modes/campaign/treasure_chest.h"
 #include "modes/campaign/treasure_chest_settings.h"
+#include "tutorial/tutorial_controller.h"
 #include "ui/cards/stats_card.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/pages/ui_page_controller.h"
@@ -233,6 +234,21 @@ TEST_F(CampaignTest, KilledInTheBackgroundARunResumesAtPreparationOrAtTheFullBen
     EXPECT_EQ(game->GameMode().RunState(), RunState::DeletePawn);
     WaitUntil([&] { return game->UIPages().benchFull->IsVisible(); }, "the bench-full page");
     EXPECT_EQ(game->UIPages().benchFull->RolledHero().value().id, rolled);
+}
+
+// Whatever the chance of three of a kind, the hand that waits to be picked from is the one saved.
+TEST_F(CampaignTest, TheHandOfAPickComesBackAsItWasSaved) {
+    ASSERT_EQ(game->GameMode().RunState(), RunState::ChoosingPawn);
+    const std::vector<CardID> hand = Campaign().SelectPawnOptions();
+    ASSERT_FALSE(hand.empty());
+    ASSERT_FALSE(std::ranges::count(hand, hand.front()) == std::ssize(hand));
+    game->Tutorial().SetFTUE_DuplicatesTutorial(TutorialState::Completed);
+    Campaign().CampaignLevel().SetAccumulatedDuplicatesChance(1);
+    for (int restart = 0; restart < 3; ++restart) {
+        Relaunch();
+        ASSERT_EQ(game->GameMode().RunState(), RunState::ChoosingPawn);
+        EXPECT_EQ(Campaign().SelectPawnOptions(), hand);
+    }
 }
 
 TEST_F(CampaignTest, ARunClosedDuringItsDefeatIsOver) {

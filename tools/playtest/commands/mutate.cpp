@@ -242,11 +242,14 @@ public:
             const TextSpan text = texts[Below(static_cast<int>(texts.size()))];
             xml.replace(text.begin, text.length, EscapeXml(NastyText()));
         } else if (choice == 2 && !elements.empty()) {
-            // An element many times over: a list that grows, or a field that is there twice.
+            // An element many times over: a list that grows, or a field that is there twice. A large element is
+            // copied less often: a save of gigabytes is no damage that a device meets, and would only exhaust memory.
             const std::size_t begin = elements[Below(static_cast<int>(elements.size()))];
             const std::size_t end = ElementEnd(xml, begin);
             const std::string element = xml.substr(begin, end - begin);
-            const int copies = OneIn(4) ? 10000 : 1 + Below(20);
+            constexpr std::size_t mostAdded = 1 << 20;
+            const int copies = std::min(OneIn(4) ? 10000 : 1 + Below(20),
+                                        static_cast<int>(std::max<std::size_t>(mostAdded / (element.size() + 1), 1)));
             std::string repeated;
             for (int i = 0; i < copies; ++i) repeated += element;
             xml.insert(end, repeated);
