@@ -16,6 +16,8 @@
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/shell/ui_controller.h"
 
 namespace {
 
@@ -103,6 +105,24 @@ TEST_F(SpendingJourney, GemsEnoughForTheKingChestBuyIt) {
 
     Player player(driver);
     EXPECT_TRUE(player.PlayUntil([&] { return gems.Current() < before; }, 120));
+}
+
+// A lost run that earned nothing has no reward to claim, and its results page goes only some time after the tap that
+// closes it: the shop is still visited before the next stage starts.
+TEST_F(SpendingJourney, TheShopIsVisitedAfterARunWhoseResultsAreTappedAway) {
+    auto& gems = Game().currencies->HardCurrency();
+    ASSERT_TRUE(gems.Gain(1000, "Test"));
+    const std::int64_t before = gems.Current();
+    Game().lootboxes->DelayOpening(true);
+    Game().uiController->uiPages->OpenBattleResultsPage(true);
+    driver.Wait(1);
+
+    Player player(driver);
+    const GameModeController& modes = Game().GameMode();
+    player.PlayUntil([&] { return gems.Current() < before || (modes.CampaignActive() && !modes.IsInMenu()); }, 120);
+    EXPECT_LT(gems.Current(), before);
+    EXPECT_EQ(player.Figures().runs, 1);
+    EXPECT_EQ(player.Figures().wins, 0);
 }
 
 } // namespace

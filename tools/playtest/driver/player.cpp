@@ -155,6 +155,7 @@ bool Player::PlayUntil(const std::function<bool()>& done, float seconds) {
 // One step of play, when there is one to take.
 bool Player::Act() {
     if (State() != RunState::Menu || Pages().IsShowingPage()) inMenuSince = Played();
+    NoteTheEndOfARun();
     if (TapIfThere("SampleVideo/Safe/Content/Close")) return true; // a video watched to its end
     if (CancelAPurchase()) return true;
     if (guide.Act()) return true;
@@ -281,27 +282,40 @@ bool Player::Prepare() {
 
 bool Player::TakeTheResults() {
     UIPage_BattleResults& page = *Pages().battleResults;
-    const bool defeat = page.IsDefeat();
     // The page's own choices, not a quest's claim on the strip above it.
     for (KitButton* choice : {page.doubleRewardButton.Get(), page.singleRewardButton.Get()}) {
         if (choice && OnScreen::Aim(choice->GetNode()).position) {
             driver.Tap(choice->GetNode());
-            CountTheRun(defeat);
             return true;
         }
     }
     // With nothing to claim, a tap hurries the page, and a later one closes it.
     driver.Wait(1);
     driver.Tap(Across(0.94f));
-    if (!Pages().battleResults->IsRequestedOrVisible()) CountTheRun(defeat);
     return true;
 }
 
-void Player::CountTheRun(bool defeat) {
-    if (countedRun) return;
-    countedRun = true;
-    ++tally.runs;
-    if (!defeat) ++tally.wins;
+// A campaign run ends on its results page, an arena battle on its own: each is counted once, as soon as it shows,
+// however the page goes and whatever follows it, and sends the player to the shop and the collection before it starts
+// the next stage.
+void Player::NoteTheEndOfARun() {
+    const UIPage_BattleResults& results = *Pages().battleResults;
+    const bool showsResults = results.IsRequestedOrVisible();
+    if (showsResults && !countedRun) {
+        ++tally.runs;
+        if (!results.IsDefeat()) ++tally.wins;
+        AfterARun();
+    }
+    countedRun = showsResults;
+    if (sides.Figures().arenaBattles != arenaBattlesSeen) {
+        arenaBattlesSeen = sides.Figures().arenaBattles;
+        AfterARun();
+    }
+}
+
+void Player::AfterARun() {
+    scrollsToFind = 0;
+    tabsToVisit = {"Shop", "Events", "Worlds"};
     Progressed();
 }
 
@@ -357,11 +371,6 @@ bool Player::FillInAName() {
 // Back in the menu, the free gifts and finished quests of the tabs are claimed, and then the furthest unlocked stage
 // of the furthest unlocked world is started.
 bool Player::ChooseAStage() {
-    if (countedRun) {
-        countedRun = false;
-        scrollsToFind = 0;
-        tabsToVisit = {"Shop", "Events", "Worlds"};
-    }
     // A look at the screen first: it may have something to show, a lesson, say.
     if (Played() - inMenuSince < lookingTime) return false;
     if (TapIfThere("Claim")) return true;

@@ -51,7 +51,8 @@ private:
     bool MakeRoom();
     bool Prepare();
     bool TakeTheResults();
-    void CountTheRun(bool defeat);
+    void NoteTheEndOfARun();
+    void AfterARun();
     bool OpenTheBox();
     bool AnswerThePage();
     bool FillInAName();
@@ -72,7 +73,8 @@ private:
     SideModes sides;
     Tally tally;
     float lastProgress = 0;
-    bool countedRun = false;
+    bool countedRun = false; // while the results page of the run counted last shows
+    int arenaBattlesSeen = 0;
     float inMenuSince = 0;
     std::optional<float> battleSince;
     int scrollsToFind = 0; // drags of a list while looking for something on it, since the last run
