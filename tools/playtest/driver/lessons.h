@@ -44,31 +44,16 @@ inline void CompleteLessonsBesideTheMenus(TutorialController& tutorial) {
 
 // Every lesson is done; a test then opens again the ones it walks through, before the game is launched anew.
 inline void CompleteAllLessons(TutorialController& tutorial) {
-    constexpr TutorialState done = TutorialState::Completed;
-    tutorial.SetFTUE_BattlePass(done);
+    CompleteLessonsBesideTheMenus(tutorial);
+    constexpr auto done = TutorialState::Completed;
+    tutorial.SetFTUE_LaunchFirstQuest(done);
     tutorial.SetFTUE_QuestCompleted(done);
     tutorial.SetFTUE_QuestCompleted_2(done);
-    tutorial.SetFTUE_DuplicatesTutorial(done);
-    tutorial.SetFTUE_LaunchFirstQuest(done);
-    tutorial.SetFTUE_MergeTutorial(done);
-    tutorial.SetFTUE_MultiplayerEventChallengeRivals(done);
-    tutorial.SetFTUE_MultiplayerEventLeaderboard(done);
-    tutorial.SetFTUE_MultiplayerEventQuests(done);
-    tutorial.SetFTUE_MultiplayerEventRollHeroes(done);
-    tutorial.SetFTEU_PlacementTutorial(done);
-    tutorial.SetFTUE_GoToWorlds(done);
-    tutorial.SetFTUE_RiggedCharacterSelection_1(done);
-    tutorial.SetFTUE_RiggedCharacterSelection_2(done);
-    tutorial.SetFTUE_SetupTutorial(done);
-    tutorial.SetFTUE_ShopBuyChest(done);
-    tutorial.SetFTUE_ShopUnlock(done);
-    tutorial.SetFTUE_StartBattle_1(done);
-    tutorial.SetFTUE_StartBattle_2(done);
-    tutorial.SetFTUE_StartBattle_3(done);
-    tutorial.SetFTUE_TapPawn(done);
-    tutorial.SetFTUE_TraitsTutorial(done);
-    tutorial.SetFTUE_UnitVariantClaim(done);
     tutorial.SetFTUE_UpgradeTutorial(done);
+    tutorial.SetFTUE_UnitVariantClaim(done);
+    tutorial.SetFTUE_GoToWorlds(done);
+    tutorial.SetFTUE_BattlePass(done);
+    tutorial.SetFTUE_TraitsTutorial(done);
 }
 
 // In the menu of a game past the shop's lessons. The menu reads them when it starts, so a game that has not had them
