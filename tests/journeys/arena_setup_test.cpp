@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/units/pawns_controller.h"
+#include "battle/world/world_controller.h"
 #include "driver/arena.h"
 #include "driver/driver.h"
 #include "driver/on_screen.h"
@@ -16,7 +18,10 @@
 #include "modes/quests/event_quest_controller.h"
 #include "modes/quests/quest_system.h"
 #include "screens/arena/battle_end_page.h"
+#include "screens/arena/end_of_event_page.h"
 #include "screens/arena/events_tab.h"
+#include "screens/arena/pick_opponent_page.h"
+#include "ui/hud/battle_prep.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/kit/controls.h"
 #include "ui/menu/bottom_ui.h"
@@ -30,15 +35,10 @@
 
 namespace {
 
-// The arena's heroes are rolled and placed, the team is confirmed, and the tab it returns to pays a finished quest.
-TEST(ArenaSetupJourney, ConfirmingTheTeamReturnsToTheEventsWhereADoneQuestIsClaimed) {
-    Driver driver;
-    driver.Launch();
-    EventGameMode& arena = EnterArena(driver);
-    GameController& game = *GameController::Current();
-    GameModeController& modes = game.GameMode();
-    UIPageController& pages = *game.uiController->uiPages;
-
+// Rolls the heroes, takes the first of each pick and confirms the team, all by taps.
+void RollAndConfirmTheTeam(Driver& driver) {
+    GameModeController& modes = GameController::Current()->GameMode();
+    UIPageController& pages = *GameController::Current()->uiController->uiPages;
     driver.TapWhenReady("ROLL HEROES");
     for (int picks = 0; modes.RunState() != RunState::Event_EditSetup; ++picks) {
         ASSERT_LT(picks, 20) << "the rolls do not end";
@@ -57,6 +57,16 @@ TEST(ArenaSetupJourney, ConfirmingTheTeamReturnsToTheEventsWhereADoneQuestIsClai
     driver.Wait(1);
     driver.TapWhenReady("Confirm");
     driver.WaitUntil([&] { return modes.RunState() == RunState::Menu; }, "the menu");
+}
+
+// The arena's heroes are rolled and placed, the team is confirmed, and the tab it returns to pays a finished quest.
+TEST(ArenaSetupJourney, ConfirmingTheTeamReturnsToTheEventsWhereADoneQuestIsClaimed) {
+    Driver driver;
+    driver.Launch();
+    EventGameMode& arena = EnterArena(driver);
+    GameController& game = *GameController::Current();
+
+    ASSERT_NO_FATAL_FAILURE(RollAndConfirmTheTeam(driver));
     driver.Wait(1.5f);
     EXPECT_EQ(game.uiController->MenuButtons().MenuState(), MenuState::Events);
     EXPECT_TRUE(game.uiController->mainMenu->eventsMenu->IsVisible());
@@ -95,6 +105,57 @@ TEST(ArenaSetupJourney, ThePlayerFightsAChallengeByTapsWithoutSpendingGems) {
     EXPECT_EQ(arena.Level().CurrentEnergy(), energy - arena.Settings().energy.challengePrice);
     EXPECT_EQ(game.currencies->HardCurrency().Spent(), gemsSpent);
     EXPECT_FALSE(game.uiController->uiPages->eventBattleEnd->IsRequestedOrVisible());
+}
+
+// An event whose time ran out while a quest waited to be claimed stays open, and after a restart or a visit to the
+// worlds its team is back on the board, so that a challenge still has heroes to start with.
+TEST(ArenaSetupJourney, AnEndedEventWaitingForItsQuestsKeepsItsTeamOnTheBoard) {
+    Driver driver;
+    driver.Launch();
+    EventGameMode& arena = EnterArena(driver);
+    ASSERT_NO_FATAL_FAILURE(RollAndConfirmTheTeam(driver));
+    GameController& game = *GameController::Current();
+    const auto team = [] {
+        const WorldController& world = GameController::Current()->GameMode().eventGameMode->World();
+        return world.pawns->ActivePlayerPawnCount() + world.pawns->BenchedPlayerPawnCount();
+    };
+    const int placed = team();
+    ASSERT_GT(placed, 0);
+    game.quests->Event().CheatCompleteQuests();
+    game.quests->Event().onActiveQuestsChanged.Invoke();
+    driver.AdvanceClock(
+        static_cast<float>((arena.Level().EndTime() - BaseGameController::CurrentTimeUtc()).TotalHours()) + 1);
+    driver.Wait(1);
+    ASSERT_TRUE(arena.IsCompleted());
+    ASSERT_FALSE(game.uiController->uiPages->endOfEvent->IsRequestedOrVisible()) << "the quests hold the end back";
+
+    driver.Restart();
+    driver.WaitForGame();
+    GameController& again = *GameController::Current();
+    EventGameMode& reloaded = *again.GameMode().eventGameMode;
+    ASSERT_TRUE(again.GameMode().EventActive());
+    ASSERT_TRUE(reloaded.IsCompleted());
+    EXPECT_EQ(again.GameMode().RunState(), RunState::Menu);
+    EXPECT_EQ(team(), placed);
+
+    // To the worlds and back, as the bottom bar switches, which puts the event's board away and sets it up again.
+    again.GameMode().SwitchGameModes(GameModeType::Campaign);
+    driver.Wait(0.5f);
+    again.GameMode().SwitchGameModes(GameModeType::MultiplayerEvent);
+    driver.Wait(0.5f);
+    EXPECT_EQ(team(), placed);
+
+    UIPage_EventPickOpponent& rivals = *again.uiController->uiPages->eventPickOpponent;
+    driver.Tap(again.uiController->mainMenu->eventsMenu->challenge->challengeButton->GetNode());
+    driver.WaitUntil([&] { return rivals.IsVisible(); }, "the rivals");
+    driver.Wait(0.5f);
+    driver.Tap(rivals.opponents.at(0)->challenge->GetNode());
+    driver.WaitUntil([&] { return again.GameMode().RunState() == RunState::PreparingForBattle; }, "the preparation");
+    EXPECT_EQ(team(), placed);
+    Node& start = again.uiController->hud->battlePrepUI->startBattleButton->enabledButton->GetNode();
+    driver.WaitUntil([&] { return start.IsActiveInHierarchy(); }, "the start button");
+    driver.Tap(start);
+    driver.WaitUntil([&] { return again.GameMode().RunState() == RunState::Battle; }, "the battle");
 }
 
 } // namespace

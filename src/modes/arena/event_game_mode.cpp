@@ -104,7 +104,9 @@ void EventGameMode::OnNewLevelStateCreated() {
 void EventGameMode::OnLevelStateLoaded() {
     BaseGameMode::OnLevelStateLoaded();
     World().grid->GenerateWorldGrid();
-    if (!IsCompleted()) World().pawns->LoadPawnsData(Level().ActiveUnits(), Level().BenchedUnits());
+    // Also when the event is over: until its quests are claimed it stays open, and a challenge can still be fought
+    // with the saved team, which must then stand on the board. Completing the event clears it.
+    World().pawns->LoadPawnsData(Level().ActiveUnits(), Level().BenchedUnits());
 }
 
 void EventGameMode::PostLoad() {
