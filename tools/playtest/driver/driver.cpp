@@ -28,7 +28,9 @@ std::string WaitLine(int frames) {
 
 std::string TypeLine(std::string_view text) {
     std::string line = "type ";
-    for (const char letter : text) line += letter == '\n' ? "\\n" : letter == '\b' ? "\\b" : std::string(1, letter);
+    for (const char letter : text) {
+        line += letter == '\n' ? "\\n" : letter == '\b' ? "\\b" : letter == '\x7f' ? "\\d" : std::string(1, letter);
+    }
     return line;
 }
 
@@ -163,12 +165,12 @@ void Driver::Type(std::string_view text) {
     Record(TypeLine(text));
     if (!platform->Input().textInput) throw std::runtime_error("cannot type: no text field is being edited");
     while (!text.empty()) {
-        const size_t length = std::min(text.find_first_of("\n\b"), text.size());
+        const size_t length = std::min(text.find_first_of("\n\b\x7f"), text.size());
         if (length > 0) {
             platform->Input().Push(RawTextEvent{std::string(text.substr(0, length))});
             RunFrame();
         } else {
-            Press(text.front() == '\n' ? Key::Return : Key::Backspace);
+            Press(text.front() == '\n' ? Key::Return : text.front() == '\b' ? Key::Backspace : Key::Delete);
         }
         text.remove_prefix(std::max<size_t>(length, 1));
     }

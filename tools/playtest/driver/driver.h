@@ -71,7 +71,7 @@ public:
     void TapWhenReady(std::string_view name, float patience = defaultPatience);
     void Tap(Vector2 position);
     void Drag(Vector2 from, Vector2 to, float seconds = 0.3f);
-    // Into the field being edited. "\n" is the return key and "\b" is backspace.
+    // Into the field being edited. "\n" is the return key, "\b" is backspace and "\x7f" the delete key.
     void Type(std::string_view text);
 
     void Shot(const std::filesystem::path& file);

@@ -353,15 +353,21 @@ bool Player::AnswerThePage() {
     return false;
 }
 
-// An empty field that is asked for, such as a name for the leaderboard, gets one before the page may go on.
+// A field that is asked for, such as a name for the leaderboard, gets one before the page may go on: when it is empty,
+// or when the page stayed after the last answer with what the field held then (a name too short, say).
 bool Player::FillInAName() {
     for (Node* control : OnScreen::Controls()) {
         auto* field = control->Get<InputField>();
-        if (!field || field->IsReadOnly() || !field->GetText().empty()) continue;
+        if (!field || field->IsReadOnly()) continue;
+        const std::string text = field->GetText();
+        const bool refused = !text.empty() && text == offeredName;
+        offeredName = text;
+        if (!text.empty() && !refused) continue;
         driver.Tap(*control);
         driver.Wait(0.3f);
         if (!driver.Device().Input().textInput) return false;
-        driver.Type(NameToGive(driver) + "\n");
+        // Wherever the tap left the caret, as many deletes and backspaces as the field holds letters empty it.
+        driver.Type(std::string(text.size(), '\x7f') + std::string(text.size(), '\b') + NameToGive(driver) + "\n");
         driver.Wait(0.5f);
         return true;
     }

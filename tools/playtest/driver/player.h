@@ -77,7 +77,8 @@ private:
     int arenaBattlesSeen = 0;
     float inMenuSince = 0;
     std::optional<float> battleSince;
-    int scrollsToFind = 0; // drags of a list while looking for something on it, since the last run
+    int scrollsToFind = 0;   // drags of a list while looking for something on it, since the last run
+    std::string offeredName; // what a name field held when the page was last answered
     std::vector<std::string_view> tabsToVisit;
 };
 

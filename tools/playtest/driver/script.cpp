@@ -25,7 +25,7 @@ std::vector<float> Numbers(const std::string& text) {
 }
 
 std::string Unescape(std::string text) {
-    for (const auto& [escape, key] : {std::pair{"\\n", "\n"}, {"\\b", "\b"}}) {
+    for (const auto& [escape, key] : {std::pair{"\\n", "\n"}, {"\\b", "\b"}, {"\\d", "\x7f"}}) {
         for (size_t at; (at = text.find(escape)) != std::string::npos;) text.replace(at, 2, key);
     }
     return text;

@@ -1,6 +1,6 @@
 // A list of things for a player to do, one a line. "#" starts a remark, except in typed text.
 //
-//     tap NAME        tap X Y       drag X Y X Y      type TEXT (\n is return, \b is backspace)
+//     tap NAME        tap X Y       drag X Y X Y      type TEXT (\n is return, \b is backspace, \d is delete)
 //     wait SECONDS    dump          shot FILE.png     background [+HOURS]
 //     restart         kill          clock +HOURS      offline      online
 #pragma once
