@@ -6,9 +6,12 @@
 #include "economy/lootboxes/lootbox_settings.h"
 #include "economy/shop/shop_controller.h"
 #include "economy/shop/shop_settings.h"
+#include "game/cards/card_asset_database.h"
+#include "game/cards/cards_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
+#include "screens/battle_pass/battle_pass_pages.h"
 #include "screens/lootbox/lootbox_info_page.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/shell/ui_controller.h"
@@ -101,6 +104,24 @@ TEST_F(LootboxInfoJourney, TheGiftCountsDownAndBecomesClaimableWithoutReopening)
     driver.Wait(0.5f);
     EXPECT_THAT(Offers(), testing::ElementsAre("Action", "ClaimText"));
     EXPECT_TRUE(OnScreen::CanTap("Action"));
+}
+
+// A box's details closing over one page while another is stacked over them, as the end of an arena event is, and
+// asked for again from that page: they come back on top, and nothing beneath is lost.
+TEST_F(LootboxInfoJourney, DetailsAskedForAgainWhileClosingUnderAnotherPageComeBackOnTop) {
+    UIPageController& pages = Pages();
+    pages.OpenBuyBattlePass(false);
+    driver.Wait(1);
+    pages.OpenLootboxInfo(LootboxID::RV_Box, true);
+    driver.Wait(1);
+    pages.lootboxInfo->Close();
+    pages.OpenTraitInfo(Root().cards->database->GetUnit(CardID::R_Witch)->trait);
+    driver.Wait(0.1f);
+    pages.OpenLootboxInfo(LootboxID::RV_Box, true); // an error logged here fails the test
+    driver.Wait(1);
+    EXPECT_TRUE(pages.lootboxInfo->IsInfoStack());
+    EXPECT_EQ(pages.GetModalCount(), 3);
+    EXPECT_TRUE(pages.buyBattlePass->IsVisible());
 }
 
 TEST(LootboxInfo, TheRarityCountsAddUpTheSlotsThatPromiseARarity) {

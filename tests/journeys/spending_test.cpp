@@ -16,6 +16,9 @@
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
+#include "screens/shop/shop_items.h"
+#include "screens/shop/shop_screen.h"
+#include "ui/menu/main_menu.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/shell/ui_controller.h"
 
@@ -105,6 +108,24 @@ TEST_F(SpendingJourney, GemsEnoughForTheKingChestBuyIt) {
 
     Player player(driver);
     EXPECT_TRUE(player.PlayUntil([&] { return gems.Current() < before; }, 120));
+}
+
+// Gems for many chests buy one, and then a run starts: a player who opened chests for as long as they lasted would
+// never get back to the stages.
+TEST_F(SpendingJourney, GemsForManyChestsBuyOneBeforeTheNextRun) {
+    auto& gems = Game().currencies->HardCurrency();
+    ASSERT_TRUE(gems.Gain(20000, "Test"));
+    const std::int64_t before = gems.Current();
+    Game().lootboxes->DelayOpening(true);
+    driver.Tap("Shop");
+    driver.Wait(1.5f);
+    const int price = Game().uiController->mainMenu->shopMenu->lootboxes->lootboxKingItem->Item()->price;
+    ASSERT_LT(3 * price, before);
+
+    Player player(driver);
+    const GameModeController& modes = Game().GameMode();
+    EXPECT_TRUE(player.PlayUntil([&] { return modes.CampaignActive() && !modes.IsInMenu(); }, 120));
+    EXPECT_EQ(before - gems.Current(), price);
 }
 
 // A lost run that earned nothing has no reward to claim, and its results page goes only some time after the tap that

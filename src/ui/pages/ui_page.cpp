@@ -35,6 +35,9 @@ void UIPage::RequestPage() {
 }
 
 void UIPage::ShowModal() {
+    // A stacked page that is closing while another is stacked over it cannot come back where it was: it finishes
+    // closing now, which joins its neighbours, and is stacked afresh on the top.
+    if (!isRequested && waitingFor) PopOutOfInfoStack(*this);
     if (!isRequested) routine.Stop();
     isRequested = true;
     UIPages().ShowModal(*this, false);

@@ -12,7 +12,8 @@ public:
 
     // Does nothing to a page that is up, coming or still closing. Pages that wait together have no order.
     virtual void RequestPage();
-    // A stacked page counts as requested, but not as visible. One that is closing comes back.
+    // A stacked page counts as requested, but not as visible. One that is closing comes back, over any page stacked
+    // on it meanwhile.
     virtual void ShowModal();
 
     // The page takes no input from here on.

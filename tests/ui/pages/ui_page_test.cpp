@@ -130,6 +130,20 @@ TEST_F(PageStack, AStackedPageAskedForWhileClosingStaysOnItsStack) {
     ExpectStack({b, a});
 }
 
+// Another page stacked over one that is closing: the closing page, asked for again, goes on top of the new one, and
+// the pages beneath both stay up.
+TEST_F(PageStack, AClosingPageCoveredByAnotherIsStackedAgainOnTop) {
+    a->RequestPage();
+    b->ShowModal();
+    b->Close();
+    c->ShowModal();
+    Run(0.1f);
+    b->ShowModal();
+    EXPECT_THAT(TakeLoggedErrors(), testing::IsEmpty());
+    Run(1);
+    ExpectStack({b, c, a});
+}
+
 TEST_F(PageStack, AClosedPageIsNeverLeftOnTop) {
     a->RequestPage();
     b->ShowModal();

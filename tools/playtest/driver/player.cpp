@@ -315,6 +315,7 @@ void Player::NoteTheEndOfARun() {
 
 void Player::AfterARun() {
     scrollsToFind = 0;
+    boughtAChest = false;
     tabsToVisit = {"Shop", "Events", "Worlds"};
     Progressed();
 }
@@ -485,11 +486,12 @@ bool Player::Shop() {
         return true;
     }
     ShopLootboxUI* chest = shop.lootboxes->lootboxKingItem.Get();
-    if (chest && chest->Item() &&
+    if (!boughtAChest && chest && chest->Item() &&
         GameController::Current()->currencies->HardCurrency().CanAfford(chest->Item()->price)) {
         if (BringIntoView(*shop.viewport, chest->buyButton->GetNode())) return true;
         driver.Tap(chest->buyButton->GetNode());
         driver.Wait(1);
+        boughtAChest = true;
         Progressed();
         return true;
     }

@@ -62,7 +62,7 @@ private:
     CardID HeroToUpgrade() const;
     bool GoUpgrade();
     bool UpgradeTheShownHero();
-    // Coins buy the shop's daily deals, and gems its chests.
+    // Coins buy the shop's daily deals, and gems its chests, one chest between two runs.
     bool Shop();
     // A drag of the list towards the node, when it is out of reach: answers whether one was needed.
     bool BringIntoView(Node& list, Node& target);
@@ -77,8 +77,9 @@ private:
     int arenaBattlesSeen = 0;
     float inMenuSince = 0;
     std::optional<float> battleSince;
-    int scrollsToFind = 0;   // drags of a list while looking for something on it, since the last run
-    std::string offeredName; // what a name field held when the page was last answered
+    int scrollsToFind = 0;     // drags of a list while looking for something on it, since the last run
+    bool boughtAChest = false; // since the last run: a rich player would otherwise open chests for hours
+    std::string offeredName;   // what a name field held when the page was last answered
     std::vector<std::string_view> tabsToVisit;
 };
 
