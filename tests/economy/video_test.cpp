@@ -79,6 +79,16 @@ TEST_F(VideoTest, ABattleVideoStartsItsOwnCooldownAndTheSharedOne) {
     EXPECT_TRUE(Ads().CanReRollAllRV());
 }
 
+TEST_F(VideoTest, APlayTimeTooLongForAnIntStillCountsAsPlayed) {
+    auto stored = Root().SaveGame()->GetObject<std::optional<GameAdState>>("GameAdController");
+    ASSERT_TRUE(stored);
+    stored->secondsPlayed = 1.5e17f;
+    Root().SaveGame()->SetObject("GameAdController", *stored);
+    Root().SaveGame()->Save();
+    Kill();
+    EXPECT_TRUE(Ads().MinPlayTimeAchieved());
+}
+
 TEST(ExtraStarChances, TheHighestThresholdThatIsReachedApplies) {
     GameAdSettingsData::ExtraStar extraStar;
     extraStar.settings = {{Percentage(10)}, {Percentage(30)}, {Percentage(20)}};

@@ -52,7 +52,8 @@ bool GameAdController::FailedWaitingForAd() const {
 }
 
 bool GameAdController::MinPlayTimeAchieved() const {
-    return static_cast<int>(state.secondsPlayed / 60) >= Settings().minPlayTime;
+    // Compared as a float: a damaged save's time need not fit in an int.
+    return state.secondsPlayed / 60 >= static_cast<float>(Settings().minPlayTime);
 }
 
 bool GameAdController::IsInCampaignMode() const {
