@@ -6,6 +6,7 @@
 // ("lost" counts the last two); whatever the game logs is tallied.
 //
 // The authored data files stay parsed from one case to the next, so a case costs little more than the game's start.
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -392,6 +393,11 @@ public:
             const auto kind =
                 onlyKind.empty() ? static_cast<InputKind>(i % kindCount) : *ParseEnum<InputKind>(onlyKind, true);
             RunCase(playtest, kind, i);
+            // A long run shows how far it got, also when a crash ends it.
+            if ((i - first + 1) % 500 == 0) {
+                fmt::print("cases {} to {} done\n", first, i);
+                std::fflush(stdout);
+            }
         }
         PrintReported();
         std::string figures = fmt::format("inputs={}", count);
