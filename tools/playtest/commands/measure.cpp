@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include "driver/battlefield.h"
 #include "driver/on_screen.h"
@@ -43,6 +44,13 @@ double Megabytes(std::string_view figure) {
         }
     }
     return 0;
+}
+
+// What the game has allocated and not yet freed, wherever it lies. Beside the resident figure it tells growth that the
+// game holds from memory that the allocator keeps back.
+double HeldMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
 }
 
 // The game has started, the splash has gone, and something on screen takes a tap.
@@ -94,13 +102,21 @@ public:
             "first_frame_ms={:.0f} first_menu_ms={:.0f} returning_first_frame_ms={:.0f} "
             "returning_menu_ms={:.0f} menu_frame_ms={:.3f} menu_frame_p99_ms={:.3f} encode_ms={:.2f} "
             "save_kb={:.0f} save_and_write_ms={:.2f} rss_mb_battle_20={:.0f} rss_mb_battle_{}={:.0f} "
-            "peak_rss_mb={:.0f} {}",
+            "rss_growth_percent={:.1f} held_mb_battle_20={:.0f} held_mb_battle_{}={:.0f} peak_rss_mb={:.0f} {}",
             firstLaunch.firstFrame, firstLaunch.menu, returningLaunch.firstFrame, returningLaunch.menu, menuFrame,
-            menuFrameP99, encodedMilliseconds, encodedKilobytes, savedMilliseconds, residentAt20, fought, residentAtEnd,
-            Megabytes("VmHWM"), playtest.Tally());
+            menuFrameP99, encodedMilliseconds, encodedKilobytes, savedMilliseconds, memoryAt20.resident, fought,
+            memoryAtEnd.resident, 100 * (memoryAtEnd.resident / memoryAt20.resident - 1), memoryAt20.held, fought,
+            memoryAtEnd.held, Megabytes("VmHWM"), playtest.Tally());
     }
 
 private:
+    struct Memory {
+        double resident = 0; // megabytes
+        double held = 0;
+
+        static Memory Now() { return {Megabytes("VmRSS"), HeldMegabytes()}; }
+    };
+
     struct LaunchTimes {
         double firstFrame = 0; // milliseconds
         double menu = 0;
@@ -151,9 +167,9 @@ private:
         while (fought < battles) {
             field.Fight(BattlePlan::Draw(driver.Options().seed + fought));
             App().Local<Graphics>().Capture(); // so that every texture in use is on the device
-            if (++fought == 20) residentAt20 = Megabytes("VmRSS");
+            if (++fought == 20) memoryAt20 = Memory::Now();
         }
-        residentAtEnd = Megabytes("VmRSS");
+        memoryAtEnd = Memory::Now();
     }
 
     int battles = 200;
@@ -165,8 +181,8 @@ private:
     double savedMilliseconds = 0; // encoded and written to the data folder
     double encodedMilliseconds = 0;
     double encodedKilobytes = 0;
-    double residentAt20 = 0;
-    double residentAtEnd = 0;
+    Memory memoryAt20;
+    Memory memoryAtEnd;
 };
 
 const Registered<CommandEntry> measureCommand(
