@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver is never unloaded: what its globals point to would be reported as leaked once they were gone.
@@ -66,6 +67,18 @@ PixelSize Measure(void (*getSize)(SDL_Window*, int*, int*), SDL_Window* window) 
     return {std::max(size.width, 1), std::max(size.height, 1)};
 }
 
+// Atlas pages, decoded and then copied to the device, which in software keeps its textures in our memory, are buffers
+// of 1 to 22 MB that come and go as pages are drawn and dropped. Left to itself, the allocator puts such buffers in the
+// heap once the first of them has been freed, and the holes they leave behind stay resident: over a few hundred
+// battles the game grew by up to 50 MB while holding no more. Mapped on their own, they give their memory back when
+// freed. The top of the heap is given back only past 8 MB, so that a frame's ebb and flow costs no system call.
+void GiveLargeBuffersBack() {
+    constexpr int ownMapping = 1 << 20;
+    constexpr int keptAtTheTop = 8 << 20;
+    mallopt(M_MMAP_THRESHOLD, ownMapping);
+    mallopt(M_TRIM_THRESHOLD, keptAtTheTop);
+}
+
 } // namespace
 
 PixelSize ParseWindowSize(std::string_view text) {
@@ -87,6 +100,7 @@ DesktopWindow::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
     SDL_StopTextInput();
+    GiveLargeBuffersBack();
 }
 
 DesktopWindow::Video::~Video() {

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include "driver/battlefield.h"
 #include "driver/on_screen.h"
@@ -10,7 +11,10 @@
 #include "framework/core/core.h"
 #include "framework/scene_flow/splash_screen_fade.h"
 #include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "modes/campaign/campaign_game_mode.h"
 #include "platform/desktop/preferences_file.h"
+#include "platform/installed_assets.h"
 #include "platform/scripted/temporary_folder.h"
 #include "playtest.h"
 
@@ -45,6 +49,28 @@ double Megabytes(std::string_view figure) {
     return 0;
 }
 
+// What the game has allocated and not yet freed, wherever it lies. Beside the resident figure it tells growth that the
+// game holds from memory that the allocator keeps back.
+double HeldMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+}
+
+// The save of a player who has finished the campaign, as `--seed 3 play --days 30` left it on day 25.
+const std::filesystem::path& LateGameSave() {
+    static const std::filesystem::path folder = InstalledAssetsFolder().parent_path() / "playtest_saves" / "late_game";
+    return folder;
+}
+
+// A save that failed to load would start a new game, with only the first world open, and time a save a third of the
+// size.
+void RequireLateGame() {
+    constexpr int worldsOpenLate = 4;
+    if (GameController::Current()->GameMode().campaignGameMode->UnlockedWorldIndex() < worldsOpenLate) {
+        throw std::runtime_error("the late-game save in " + LateGameSave().string() + " did not load");
+    }
+}
+
 // The game has started, the splash has gone, and something on screen takes a tap.
 bool MenuIsUsable() {
     return GameController::Current() && !SplashScreenFade::HasInstance() && !OnScreen::Controls().empty();
@@ -52,7 +78,8 @@ bool MenuIsUsable() {
 
 // What a player waits for and what the game holds, in the release build on the machine's own GL with no display:
 // launches, a menu frame, a save, and memory over a long series of battles. A launch is timed as the shipped game's
-// loop would pace it, each frame taking at least a sixtieth of a second.
+// loop would pace it, each frame taking at least a sixtieth of a second. The returning player, the menu and the save
+// are those of a player who has finished the campaign, unless a data folder is given.
 class MeasureCommand : public Command {
 public:
     void DescribeOptions(CLI::App& commandLine) override {
@@ -62,15 +89,24 @@ public:
     }
 
     std::string Run(Playtest& playtest) override {
-        std::optional<TemporaryFolder> fresh;
         DriverOptions options = playtest.options;
-        if (options.dataFolder.empty()) options.dataFolder = fresh.emplace().Path();
         options.graphics = true;
         options.drawsEveryFrame = true;
+        // A new player and then one who has played for weeks, or both on the save in the folder given.
+        std::optional<TemporaryFolder> fresh;
+        std::optional<TemporaryFolder> late;
+        DriverOptions returning = options;
+        const bool isLateGame = options.dataFolder.empty();
+        if (isLateGame) {
+            options.dataFolder = fresh.emplace().Path();
+            returning.dataFolder = late.emplace().Path();
+            std::filesystem::copy(LateGameSave(), returning.dataFolder);
+        }
 
         playtest.Attempt("first launch", options, [&](Driver& driver) { Launch(driver, firstLaunch); });
-        playtest.Attempt("returning launch", options, [&](Driver& driver) {
+        playtest.Attempt("returning launch", returning, [&](Driver& driver) {
             Launch(driver, returningLaunch);
+            if (isLateGame) RequireLateGame();
             savedMilliseconds = TimeSaves();
         });
         // The same save in memory, where a save is all encoding.
@@ -78,9 +114,10 @@ public:
         inMemory.dataFolder.clear();
         playtest.Attempt("menu", inMemory, [&](Driver& driver) {
             PreferenceStore& preferences = driver.Device().Preferences();
-            preferences.SetAll(PreferencesFile(options.dataFolder).Flushed());
+            preferences.SetAll(PreferencesFile(returning.dataFolder).Flushed());
             preferences.Flush();
             TimeMenuFrames(driver);
+            if (isLateGame) RequireLateGame();
             encodedMilliseconds = TimeSaves();
             encodedKilobytes = static_cast<double>(Core::Current().save.ExportSaveData().size()) / 1e3;
         });
@@ -94,13 +131,21 @@ public:
             "first_frame_ms={:.0f} first_menu_ms={:.0f} returning_first_frame_ms={:.0f} "
             "returning_menu_ms={:.0f} menu_frame_ms={:.3f} menu_frame_p99_ms={:.3f} encode_ms={:.2f} "
             "save_kb={:.0f} save_and_write_ms={:.2f} rss_mb_battle_20={:.0f} rss_mb_battle_{}={:.0f} "
-            "peak_rss_mb={:.0f} {}",
+            "rss_growth_percent={:.1f} held_mb_battle_20={:.0f} held_mb_battle_{}={:.0f} peak_rss_mb={:.0f} {}",
             firstLaunch.firstFrame, firstLaunch.menu, returningLaunch.firstFrame, returningLaunch.menu, menuFrame,
-            menuFrameP99, encodedMilliseconds, encodedKilobytes, savedMilliseconds, residentAt20, fought, residentAtEnd,
-            Megabytes("VmHWM"), playtest.Tally());
+            menuFrameP99, encodedMilliseconds, encodedKilobytes, savedMilliseconds, memoryAt20.resident, fought,
+            memoryAtEnd.resident, 100 * (memoryAtEnd.resident / memoryAt20.resident - 1), memoryAt20.held, fought,
+            memoryAtEnd.held, Megabytes("VmHWM"), playtest.Tally());
     }
 
 private:
+    struct Memory {
+        double resident = 0; // megabytes
+        double held = 0;
+
+        static Memory Now() { return {Megabytes("VmRSS"), HeldMegabytes()}; }
+    };
+
     struct LaunchTimes {
         double firstFrame = 0; // milliseconds
         double menu = 0;
@@ -151,9 +196,9 @@ private:
         while (fought < battles) {
             field.Fight(BattlePlan::Draw(driver.Options().seed + fought));
             App().Local<Graphics>().Capture(); // so that every texture in use is on the device
-            if (++fought == 20) residentAt20 = Megabytes("VmRSS");
+            if (++fought == 20) memoryAt20 = Memory::Now();
         }
-        residentAtEnd = Megabytes("VmRSS");
+        memoryAtEnd = Memory::Now();
     }
 
     int battles = 200;
@@ -165,8 +210,8 @@ private:
     double savedMilliseconds = 0; // encoded and written to the data folder
     double encodedMilliseconds = 0;
     double encodedKilobytes = 0;
-    double residentAt20 = 0;
-    double residentAtEnd = 0;
+    Memory memoryAt20;
+    Memory memoryAtEnd;
 };
 
 const Registered<CommandEntry> measureCommand(
