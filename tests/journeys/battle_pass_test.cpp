@@ -2,6 +2,7 @@
 
 #include "driver/driver.h"
 #include "driver/lessons.h"
+#include "driver/player.h"
 #include "economy/battle_pass/battle_pass_controller.h"
 #include "economy/battle_pass/battle_pass_settings.h"
 #include "economy/lootboxes/lootbox_controller.h"
@@ -199,6 +200,23 @@ TEST_F(BattlePassJourney, AtTheSeasonsEndWhatIsLeftIsPaidOnceAndTheNextSeasonBeg
     EXPECT_EQ(Root().lootboxes->LootboxQueueCount(), boxes + 1);
     EXPECT_TRUE(Pass().IsSeasonActive());
     EXPECT_EQ(Pass().MilestonesCompleted(), 0);
+}
+
+// Over a battle's preparation the season can run out with the milestones open: their claims still show but are
+// refused until the season's last page pays them in the menu, so a player who knows the game closes the page.
+TEST_F(BattlePassJourney, ThePlayerClosesTheMilestonesWhoseClaimsTheOverSeasonRefuses) {
+    FillTwoMilestones();
+    OpenMilestones();
+    Root().GameMode().SetRunState(RunState::PreparingForBattle);
+    driver.AdvanceClock(31 * 24);
+    driver.Wait(1);
+    ASSERT_FALSE(Pass().IsSeasonActive());
+    ASSERT_TRUE(Milestones().IsVisible());
+    ASSERT_TRUE(RewardOf(0, free).CanClaim());
+
+    Player player(driver);
+    EXPECT_TRUE(player.PlayUntil([&] { return !Milestones().IsRequestedOrVisible(); }, 60));
+    EXPECT_FALSE(Pass().Milestones()[0].freeReward.isClaimed);
 }
 
 TEST_F(BattlePassJourney, AnUnlockWhileTheMilestonesAreOpenIsAnimatedAtOnceAndASeasonOfAnotherSizeGetsItsRows) {

@@ -2,6 +2,7 @@
 
 #include "driver/driver.h"
 #include "driver/on_screen.h"
+#include "economy/battle_pass/battle_pass_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/arena/arena_event_level.h"
@@ -79,15 +80,21 @@ bool SideModes::AnswerThePage() {
 }
 
 // The free side of every milestone that is reached, one at a time; premium is never bought. Then the page closes.
+// Once the season is over a reached milestone still shows its claim, but the pass refuses it: what is left is paid on
+// the season's last page, back in the menu, so the page is closed instead.
 bool SideModes::ClaimOnThePass() {
     UIPage_BattlePassMilestones& page = *Ui().uiPages->battlePassMilestones;
     if (page.IsAnimating() || page.IsScrolling()) {
         driver.Wait(0.5f);
         return true;
     }
-    for (const auto& row : page.Rows()) {
-        UI_BattlePassMilestoneReward& reward = *row->freeReward;
-        if (!reward.CanClaim() || !Reachable(reward.claimButton->GetNode())) continue;
+    const BattlePassController& pass = *GameController::Current()->battlePass;
+    for (int milestone = 0; milestone < std::ssize(page.Rows()); ++milestone) {
+        UI_BattlePassMilestoneReward& reward = *page.Rows()[milestone]->freeReward;
+        if (!reward.CanClaim() || !pass.CanClaimReward(milestone, BattlePassRewardType::Free) ||
+            !Reachable(reward.claimButton->GetNode())) {
+            continue;
+        }
         driver.Tap(reward.claimButton->GetNode());
         driver.Wait(1);
         if (reward.IsClaimed()) ++tally.passRewards;
