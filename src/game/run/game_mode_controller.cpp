@@ -4,6 +4,7 @@
 
 #include "battle/world/world_controller.h"
 #include "engine/format/format.h"
+#include "framework/logging/dev_log.h"
 #include "game/analytics/game_analytics.h"
 #include "modes/arena/event_game_mode.h"
 #include "modes/campaign/campaign_game_mode.h"
@@ -39,6 +40,13 @@ RunState GameModeControllerState::ResumeState() const {
 
 void GameModeController::OnInitialize() {
     LoadData();
+    // A damaged save may name a mode that does not exist, which would stop the game from ever starting: the campaign
+    // is played instead.
+    if (state.currentGameMode != GameModeType::Campaign && state.currentGameMode != GameModeType::MultiplayerEvent) {
+        DevLog::LogWarning("GameMode", "The saved game mode {0} is unknown; the campaign is played",
+                           static_cast<int>(state.currentGameMode));
+        SetCurrentGameMode(GameModeType::Campaign);
+    }
     SetGameMode(state.currentGameMode);
     campaignGameMode->Initialize(*this);
     eventGameMode->Initialize(*this);

@@ -31,6 +31,17 @@ TEST(RunStateRepair, ARunResumesAtASafeState) {
     EXPECT_EQ(benchFull.ResumeState(), DeletePawn);
 }
 
+TEST_F(RunStateTest, AnUnknownSavedGameModeStartsTheCampaign) {
+    Root().SaveData();
+    auto stored = Root().SaveGame()->GetObject<std::optional<GameModeControllerState>>("GameModeController");
+    ASSERT_TRUE(stored);
+    stored->currentGameMode = static_cast<GameModeType>(2147483647);
+    Root().SaveGame()->SetObject("GameModeController", *stored);
+    Root().SaveGame()->Save();
+    Kill();
+    EXPECT_TRUE(game->GameMode().CampaignActive());
+}
+
 TEST_F(RunStateTest, ARequestForTheCurrentStateOrUnderTheLockIsIgnored) {
     GameModeController& machine = game->GameMode();
     int changes = 0;
