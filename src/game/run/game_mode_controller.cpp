@@ -42,7 +42,7 @@ void GameModeController::OnInitialize() {
     LoadData();
     // A damaged save may name a mode that does not exist, which would stop the game from ever starting: the campaign
     // is played instead.
-    if (state.currentGameMode != GameModeType::Campaign && state.currentGameMode != GameModeType::MultiplayerEvent) {
+    if (!HasEnumName(state.currentGameMode)) {
         DevLog::LogWarning("GameMode", "The saved game mode {0} is unknown; the campaign is played",
                            static_cast<int>(state.currentGameMode));
         SetCurrentGameMode(GameModeType::Campaign);
