@@ -1,3 +1,5 @@
+#include "economy/ads/game_ad_controller.h"
+#include "economy/ads/game_ad_settings.h"
 #include "economy/economy_test.h"
 #include "economy/lootboxes/lootbox_controller.h"
 #include "economy/lootboxes/lootbox_settings.h"
@@ -71,6 +73,37 @@ protected:
         ClaimQueue();
     }
 };
+
+// Until its first video, a cooldown is added to the first day of the calendar; a longer one than the calendar holds
+// would otherwise throw at every launch.
+TEST_F(ShopTest, AVideoCooldownThatCannotBeAddedToADateIsRefusedAndTheShopStillStarts) {
+    const GameAdSettingsData authored = GameAdSettingsData::Authored();
+    const TimeSpan hour = TimeSpan::FromHours(1);
+    const struct {
+        TimeSpan box, reroll;
+        bool accepted;
+    } cases[] = {
+        {hour, TimeSpan::FromHours(2), true},
+        {-hour, hour, false},
+        {hour, -hour, false},
+        {TimeSpan::FromDays(5000.0 * 366), hour, false},
+    };
+    for (const auto& [box, reroll, accepted] : cases) {
+        SCOPED_TRACE(box.Ticks());
+        GameAdSettingsData served = DeepCopy(authored);
+        served.freeLootbox.rvBoxCooldown = box;
+        served.dailyDeals.rvDailyDealsReroll = reroll;
+        platform.RemoteConfig().served["gameAd_settings"] = ToJson(served);
+        Relaunch();
+        Step();
+        const GameAdSettingsData& used = game->GameAds().Settings();
+        EXPECT_EQ(used.freeLootbox.rvBoxCooldown.Span(), accepted ? box : authored.freeLootbox.rvBoxCooldown.Span());
+        EXPECT_EQ(used.dailyDeals.rvDailyDealsReroll.Span(),
+                  accepted ? reroll : authored.dailyDeals.rvDailyDealsReroll.Span());
+        EXPECT_TRUE(Shop().IsRVBoxReady());
+        TakeLoggedErrors();
+    }
+}
 
 TEST_F(ShopTest, FollowsSoundRemoteRecordsOnly) {
     const auto startWith = [&](const char* gifts, const char* order) {

@@ -92,7 +92,11 @@ struct GameAdSettingsData : IRemoteConfig {
     static GameAdSettingsData Authored();
 
     std::string FieldName() const override { return "gameAd_settings"; }
-    bool SanityCheck() const override { return !extraStar.settings.empty(); }
+    // A cooldown is added to the last time its video was watched, which is the first day of the calendar until then.
+    bool SanityCheck() const override {
+        return !extraStar.settings.empty() && freeLootbox.rvBoxCooldown.ticks >= 0 &&
+               dailyDeals.rvDailyDealsReroll.ticks >= 0;
+    }
 };
 
 struct GameAdArtSettings {

@@ -196,8 +196,12 @@ void EventGameMode::RecalculateTimers() {
 
         const int missing = Settings().remotableSettings.energy->maxEnergy - stored->currentEnergy;
         if (missing > 0) {
-            const TimeSpan wait(Settings().RechargeInterval().Ticks() * missing);
-            fullEnergyTime = std::min(fullEnergyTime, stored->lastEnergyRecharge + wait);
+            // A remote interval may be centuries long: the wait then ends at the last date there is.
+            const std::int64_t interval = Settings().RechargeInterval().Ticks();
+            const std::int64_t room = DateTime::MaxValue().Ticks() - stored->lastEnergyRecharge.Ticks();
+            const DateTime full = missing > room / interval ? DateTime::MaxValue()
+                                                            : stored->lastEnergyRecharge + TimeSpan(interval * missing);
+            fullEnergyTime = std::min(fullEnergyTime, full);
             didReachFullEnergy = false;
         } else {
             fullEnergyTime = BaseGameController::CurrentTimeUtc();

@@ -113,10 +113,25 @@ TEST_F(ArenaTest, ADifficultyWithoutLevelsStillMakesATeam) {
     EXPECT_EQ(Level().EnemyUnits().size(), 2u);
 }
 
-TEST_F(ArenaTest, ARemoteRecordWithoutARechargeIntervalIsRefused) {
-    EventGameModeRemoteConfigData record = EventGameModeRemoteSettings().data;
+TEST_F(ArenaTest, ARemoteRecordWithoutARechargeIntervalOrWithANegativeRollIntervalIsRefused) {
+    const EventGameModeRemoteConfigData authored = EventGameModeRemoteSettings().data;
+    ASSERT_TRUE(authored.SanityCheck());
+    EventGameModeRemoteConfigData record = DeepCopy(authored);
     record.remoteSettings->energy->rechargeInterval = {};
     EXPECT_FALSE(record.SanityCheck());
+    record = DeepCopy(authored);
+    record.remoteSettings->rolls->characterRollIntervals.push_back(TimeSpan::FromHours(-1));
+    EXPECT_FALSE(record.SanityCheck());
+}
+
+TEST_F(ArenaTest, ARechargeOfCenturiesNeverFillsTheEnergyAndStopsNothing) {
+    auto& energy = *game->GameSettings().eventGameMode->remotableSettings.energy;
+    energy.rechargeInterval = TimeSpan::FromDays(900.0 * 366);
+    energy.maxEnergy = 20; // eighteen thousand years to wait
+    ASSERT_TRUE(Arena().ConsumeEnergy(2));
+    game->GameMode().SetRunState(RunState::Menu);
+    Wait(60);
+    EXPECT_EQ(Level().CurrentEnergy(), 3);
 }
 
 TEST_F(ArenaTest, AnEndedEventWaitsUntilItsFinishedQuestsAreClaimed) {

@@ -1,3 +1,4 @@
+#include "framework/time/time_span_serializable.h"
 #include "services/remote/analytics_tracking_settings.h"
 #include "services/remote/firebase_core.h"
 #include "services/services_test.h"
@@ -194,6 +195,33 @@ TEST_F(RemoteSettings, ATypedReadKeepsWhatTheTextLeavesOutOfAGivenRecord) {
     EXPECT_EQ(record.value().remoteSettings.trackingPercentage, 0.5f);
     EXPECT_TRUE(Controller().GetObjectValue("missing", true, record));
     EXPECT_FALSE(record);
+}
+
+struct CooldownConfig : IRemoteConfig {
+    TimeSpanSerializable cooldown = TimeSpan::FromMinutes(30);
+    RECORD(CooldownConfig, cooldown);
+    std::string FieldName() const override { return "cooldown"; }
+    bool SanityCheck() const override { return true; }
+};
+
+// A damaged span would otherwise throw at the first date it is added to, on every launch.
+TEST_F(RemoteSettings, ASpanBeyondAThousandYearsIsRefusedAndTheRecordKept) {
+    const std::int64_t limit = TimeSpanSerializable::maxTicks;
+    const struct {
+        std::int64_t ticks;
+        bool accepted;
+    } cases[] = {{limit, true}, {-limit, true}, {limit + 1, false}, {-limit - 1, false}, {INT64_MAX, false}};
+    for (const auto& [ticks, accepted] : cases) {
+        SCOPED_TRACE(ticks);
+        service.served["cooldown"] = fmt::format(R"({{"cooldown": {{"ticks": {}}}}})", ticks);
+        LaunchAndRequest();
+        Step();
+        std::optional<CooldownConfig> record(std::in_place);
+        EXPECT_EQ(Controller().GetObjectValue("cooldown", false, record), accepted);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->cooldown.ticks, accepted ? ticks : TimeSpan::FromMinutes(30).Ticks());
+        EXPECT_THAT(TakeLoggedErrors(), SizeIs(accepted ? 0 : 1));
+    }
 }
 
 } // namespace
