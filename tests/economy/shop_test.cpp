@@ -105,6 +105,28 @@ TEST_F(ShopTest, AVideoCooldownThatCannotBeAddedToADateIsRefusedAndTheShopStillS
     }
 }
 
+// A damaged save may hold the last moment there is: what waits from it then ends there, rather than throwing at every
+// launch or frame, and a box taken starts its wait afresh.
+TEST_F(ShopTest, ASaveDatedOnTheLastDayStillLaunchesAndTheShopWorks) {
+    const DateTime last = DateTime::MaxValue();
+    KillWithSaved<GameAdState>(GameAdController::SAVE_GameAdController, [&](GameAdState& saved) {
+        saved.lastOpenedShopRVTime = saved.lastDailyDealsRerolled = last;
+    });
+    KillWithSaved<ShopSaveState>(Shop().PersistedFieldName(), [&](ShopSaveState& saved) {
+        saved.lastOpenedShopGiftTime = saved.dailyDealsStartTimestamp = last;
+    });
+    PassHours(1);
+    for (const DateTime end : {Shop().NextShopGiftBoxTime(), Shop().NextRvBoxTime(), Shop().DailyDealsEndTime(),
+                               Shop().NextRvRerollDailyDeals()}) {
+        EXPECT_EQ(end, DateTime::MaxValue());
+    }
+    Shop().BuyGiftbox();
+    Shop().BuyRVBox();
+    PassHours(24);
+    EXPECT_TRUE(Shop().IsGiftBoxReady());
+    EXPECT_TRUE(Shop().IsRVBoxReady());
+}
+
 TEST_F(ShopTest, FollowsSoundRemoteRecordsOnly) {
     const auto startWith = [&](const char* gifts, const char* order) {
         platform.RemoteConfig().served["shop_settings"] = gifts;

@@ -80,12 +80,7 @@ TEST_F(VideoTest, ABattleVideoStartsItsOwnCooldownAndTheSharedOne) {
 }
 
 TEST_F(VideoTest, APlayTimeTooLongForAnIntStillCountsAsPlayed) {
-    auto stored = Root().SaveGame()->GetObject<std::optional<GameAdState>>("GameAdController");
-    ASSERT_TRUE(stored);
-    stored->secondsPlayed = 1.5e17f;
-    Root().SaveGame()->SetObject("GameAdController", *stored);
-    Root().SaveGame()->Save();
-    Kill();
+    KillWithSaved<GameAdState>("GameAdController", [](GameAdState& saved) { saved.secondsPlayed = 1.5e17f; });
     EXPECT_TRUE(Ads().MinPlayTimeAchieved());
 }
 

@@ -62,7 +62,7 @@ void ShopController::UpdateNextGiftBoxTime() {
     const ShopRemoteSettingsData& gifts = Settings().remotableShopSettings;
     const bool isAtLimit = WasGiftBoxTakenToday() && state.numOfOpenedGiftBoxes >= gifts.maxGiftBoxPerDay;
     Store(state.nextShopGiftBoxTime, isAtLimit ? DeviceTime::ToUtc(GameController::LocalMidnight().AddDays(1))
-                                               : state.lastOpenedShopGiftTime + gifts.giftBoxCooldown);
+                                               : state.lastOpenedShopGiftTime.ClampedPlus(gifts.giftBoxCooldown));
     CheckGiftBox();
 }
 
@@ -81,7 +81,7 @@ void ShopController::BuyGiftbox() {
 }
 
 DateTime ShopController::NextRvBoxTime() const {
-    return GameAds().LastOpenedShopRVTime() + GameAds().Settings().freeLootbox.rvBoxCooldown;
+    return GameAds().LastOpenedShopRVTime().ClampedPlus(GameAds().Settings().freeLootbox.rvBoxCooldown);
 }
 
 void ShopController::UpdateRVBoxState() {

@@ -25,11 +25,11 @@ int ShopController::UnlockedWorldNumber() const {
 }
 
 DateTime ShopController::DailyDealsEndTime() const {
-    return state.dailyDealsStartTimestamp + Settings().dailyDeals.dealsRefreshInterval;
+    return state.dailyDealsStartTimestamp.ClampedPlus(Settings().dailyDeals.dealsRefreshInterval);
 }
 
 DateTime ShopController::NextRvRerollDailyDeals() const {
-    return GameAds().LastDailyDealsRerolled() + GameAds().Settings().dailyDeals.rvDailyDealsReroll;
+    return GameAds().LastDailyDealsRerolled().ClampedPlus(GameAds().Settings().dailyDeals.rvDailyDealsReroll);
 }
 
 void ShopController::CheckDailyDealsRefresh() {

@@ -59,6 +59,12 @@ DateTime DateTime::Clamped(std::int64_t ticks) {
     return DateTime(std::clamp<std::int64_t>(ticks, 0, maxTicks));
 }
 
+DateTime DateTime::ClampedPlus(TimeSpan span) const {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(ticks, span.Ticks(), &sum)) return span > TimeSpan::Zero() ? MaxValue() : MinValue();
+    return Clamped(sum);
+}
+
 int DateTime::Year() const {
     return static_cast<int>(CalendarDay(ticks).year());
 }

@@ -65,7 +65,9 @@ public:
     int MaxEnergy() const;
     bool HasEnergy(int amount) const { return state.currentEnergy >= amount; }
     DateTime LastEnergyRecharge() const { return state.lastEnergyRecharge; }
-    DateTime TimeUntilNextRecharge() const { return state.lastEnergyRecharge + Settings().RechargeInterval(); }
+    DateTime TimeUntilNextRecharge() const {
+        return state.lastEnergyRecharge.ClampedPlus(Settings().RechargeInterval());
+    }
 
     // These answer whether they changed anything.
     bool ConsumeEnergy(int amount);
@@ -80,7 +82,9 @@ public:
     int RollsCompleted() const { return state.rollsCompleted; }
     bool HasRollsLeft() const { return state.rollsEntitled > state.rollsCompleted; }
     DateTime LastRoll() const { return state.lastRoll; }
-    DateTime TimeUntilNextRoll() const { return state.lastRoll + Settings().GetRollInterval(state.rollsCompleted); }
+    DateTime TimeUntilNextRoll() const {
+        return state.lastRoll.ClampedPlus(Settings().GetRollInterval(state.rollsCompleted));
+    }
     bool CanStartNewRoll() const {
         return !HasRollsLeft() && TimeUntilNextRoll() <= BaseGameController::CurrentTimeUtc();
     }

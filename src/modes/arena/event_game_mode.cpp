@@ -206,7 +206,7 @@ void EventGameMode::RecalculateTimers() {
         } else {
             fullEnergyTime = BaseGameController::CurrentTimeUtc();
         }
-        const DateTime nextRoll = stored->lastRoll + Settings().GetRollInterval(stored->rollsCompleted);
+        const DateTime nextRoll = stored->lastRoll.ClampedPlus(Settings().GetRollInterval(stored->rollsCompleted));
         nextRollTime =
             stored->rollsCompleted == 0 ? BaseGameController::CurrentTimeUtc() : std::min(nextRollTime, nextRoll);
     }

@@ -31,8 +31,7 @@ TimeSpan OfferState::RemainingTime() const {
 
 DateTime OfferState::EndTime() const {
     if (!definition || !definition->timed) return DateTime::MaxValue();
-    return startTime +
-           std::clamp(definition->Duration(), DateTime::MinValue() - startTime, DateTime::MaxValue() - startTime);
+    return startTime.ClampedPlus(definition->Duration());
 }
 
 std::optional<std::string> OfferState::price() const {

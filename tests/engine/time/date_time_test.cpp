@@ -19,4 +19,26 @@ TEST(DateTime, LeavingTheRangeThrows) {
     EXPECT_THROW(TimeSpan::FromSeconds(NAN), std::out_of_range);
 }
 
+TEST(DateTime, AClampedAdditionEndsAtTheNearestDateThereIs) {
+    const DateTime last = DateTime::MaxValue(), first = DateTime::MinValue(), day(2026, 5, 1);
+    const struct {
+        DateTime date;
+        TimeSpan span;
+        DateTime sum;
+    } cases[] = {
+        {day, TimeSpan::FromHours(30), DateTime(2026, 5, 2, 6)},
+        {day, -TimeSpan::FromDays(1), DateTime(2026, 4, 30)},
+        {last, TimeSpan(1), last},
+        {last, TimeSpan::MaxValue(), last},
+        {last - TimeSpan(1), TimeSpan(1), last},
+        {first, TimeSpan(-1), first},
+        {first, TimeSpan::MinValue(), first},
+        {day, TimeSpan::MinValue(), first},
+    };
+    for (const auto& [date, span, sum] : cases) {
+        SCOPED_TRACE(span.Ticks());
+        EXPECT_EQ(date.ClampedPlus(span), sum);
+    }
+}
+
 } // namespace

@@ -32,13 +32,9 @@ TEST(RunStateRepair, ARunResumesAtASafeState) {
 }
 
 TEST_F(RunStateTest, AnUnknownSavedGameModeStartsTheCampaign) {
-    Root().SaveData();
-    auto stored = Root().SaveGame()->GetObject<std::optional<GameModeControllerState>>("GameModeController");
-    ASSERT_TRUE(stored);
-    stored->currentGameMode = static_cast<GameModeType>(2147483647);
-    Root().SaveGame()->SetObject("GameModeController", *stored);
-    Root().SaveGame()->Save();
-    Kill();
+    KillWithSaved<GameModeControllerState>("GameModeController", [](GameModeControllerState& saved) {
+        saved.currentGameMode = static_cast<GameModeType>(2147483647);
+    });
     EXPECT_TRUE(game->GameMode().CampaignActive());
 }
 

@@ -134,6 +134,24 @@ TEST_F(ArenaTest, ARechargeOfCenturiesNeverFillsTheEnergyAndStopsNothing) {
     EXPECT_EQ(Level().CurrentEnergy(), 3);
 }
 
+// A damaged save may hold the last date there is: the waits from it then end there, in the arena and beside it.
+TEST_F(ArenaTest, ASaveDatedOnTheLastDayStillLaunchesAndItsWaitsEndThere) {
+    const std::string slot = std::to_string(static_cast<int>(LevelStateId::Event_Slot0));
+    KillWithSaved<ArenaEventLevelState>(slot, [](ArenaEventLevelState& saved) {
+        saved.lastRoll = saved.lastEnergyRecharge = DateTime::MaxValue();
+        saved.currentEnergy = 0;
+    });
+    Wait(60);
+    EXPECT_EQ(Level().TimeUntilNextRoll(), DateTime::MaxValue());
+    EXPECT_EQ(Level().TimeUntilNextRecharge(), DateTime::MaxValue());
+    game->GameMode().SetRunState(RunState::Menu);
+    game->GameMode().SwitchGameModes(GameModeType::Campaign);
+    Wait(60);
+    EXPECT_TRUE(game->GameMode().CampaignActive());
+    EXPECT_FALSE(Arena().CanStartNewRoll());
+    EXPECT_FALSE(Arena().HasMaxEnergy());
+}
+
 TEST_F(ArenaTest, AnEndedEventWaitsUntilItsFinishedQuestsAreClaimed) {
     int endings = 0;
     Arena().onCompletedEvent.AddListener(game.Get(), [&] { ++endings; });
