@@ -1,6 +1,8 @@
 // One arena event: its times, the player's energy and hero rolls, the contestants, and the reward. All times are UTC.
 #pragma once
 
+#include <algorithm>
+
 #include "game/root/base_game_controller.h"
 #include "modes/arena/event_settings.h"
 #include "modes/framework/base_level.h"
@@ -30,6 +32,10 @@ struct EventLevelState : BaseLevelState {
                    lastRoll, lastHardCurrencyRoll, hardCurrencyRolls, numberOfRolls, rollsEntitled, rollsCompleted,
                    currentEnergy, lastEnergyRecharge, generatedReward, reward, questsCompleted, activeEventQuests,
                    contestants);
+
+    // Energy is never spent below nothing, and what is missing up to the most is worked out from it. More than the
+    // most is kept: the battle pass's perks may have raised it.
+    void AfterRead() { currentEnergy = std::max(currentEnergy, 0); }
 };
 
 struct ArenaEventLevelState : EventLevelState {

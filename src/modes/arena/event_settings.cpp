@@ -6,9 +6,10 @@ bool EventGameModeRemoteConfigData::SanityCheck() const {
     if (!remoteSettings) return false;
     const EventGameModeRemoteSettingsData& record = *remoteSettings;
     const auto isWait = [](const TimeSpanSerializable& interval) { return interval.ticks >= 0; };
-    return record.rating && record.energy && record.energy->rechargeInterval.ticks > 0 && record.rolls &&
-           !record.rolls->characterRollIntervals.empty() &&
-           std::ranges::all_of(record.rolls->characterRollIntervals, isWait);
+    return record.rating && record.energy && record.energy->rechargeInterval.ticks > 0 &&
+           record.energy->maxEnergy > 0 && record.rolls && !record.rolls->characterRollIntervals.empty() &&
+           std::ranges::all_of(record.rolls->characterRollIntervals, isWait) &&
+           WorldData::IsPlayableGrid(record.gridSizeX, record.gridSizeY);
 }
 
 EventGameModeSettings EventGameModeSettings::Authored() {

@@ -9,11 +9,8 @@
 
 namespace {
 
-// Each side needs a column. Beyond the upper limit no screen could show the field.
 bool HasPlayableGrid(const std::optional<CampaignWorldsRemoteSettingsData::WorldSettings>& world) {
-    constexpr int largestSide = 32;
-    return !world || (world->gridSizeX >= 2 && world->gridSizeY >= 1 &&
-                      std::max(world->gridSizeX, world->gridSizeY) <= largestSide);
+    return !world || WorldData::IsPlayableGrid(world->gridSizeX, world->gridSizeY);
 }
 
 } // namespace

@@ -17,6 +17,12 @@ struct WorldData {
     int gridSizeY = 6;
 
     RECORD(WorldData, themeId, worldName, worldQuestLootbox, unitLimit, benchSize, gridSizeX, gridSizeY);
+
+    // Each side needs a column. Beyond the upper limit no screen could show the field.
+    static constexpr bool IsPlayableGrid(int sizeX, int sizeY) {
+        constexpr int largestSide = 32;
+        return sizeX >= 2 && sizeY >= 1 && sizeX <= largestSide && sizeY <= largestSide;
+    }
 };
 
 struct WorldLoadParameter {

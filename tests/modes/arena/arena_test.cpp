@@ -113,15 +113,50 @@ TEST_F(ArenaTest, ADifficultyWithoutLevelsStillMakesATeam) {
     EXPECT_EQ(Level().EnemyUnits().size(), 2u);
 }
 
-TEST_F(ArenaTest, ARemoteRecordWithoutARechargeIntervalOrWithANegativeRollIntervalIsRefused) {
+// Without energy the arena could never be played again, and a field too large for any screen would take all memory.
+TEST_F(ArenaTest, ARemoteRecordThatCouldStopTheArenaIsRefused) {
     const EventGameModeRemoteConfigData authored = EventGameModeRemoteSettings().data;
     ASSERT_TRUE(authored.SanityCheck());
-    EventGameModeRemoteConfigData record = DeepCopy(authored);
-    record.remoteSettings->energy->rechargeInterval = {};
-    EXPECT_FALSE(record.SanityCheck());
-    record = DeepCopy(authored);
-    record.remoteSettings->rolls->characterRollIntervals.push_back(TimeSpan::FromHours(-1));
-    EXPECT_FALSE(record.SanityCheck());
+    using Settings = EventGameModeRemoteSettingsData;
+    const struct {
+        const char* name;
+        std::function<void(Settings&)> damage;
+        bool accepted;
+    } cases[] = {
+        {"authored", [](Settings&) {}, true},
+        {"no recharge interval", [](Settings& record) { record.energy->rechargeInterval = {}; }, false},
+        {"negative roll interval",
+         [](Settings& record) { record.rolls->characterRollIntervals.push_back(TimeSpan::FromHours(-1)); }, false},
+        {"one energy", [](Settings& record) { record.energy->maxEnergy = 1; }, true},
+        {"no energy", [](Settings& record) { record.energy->maxEnergy = 0; }, false},
+        {"least energy", [](Settings& record) { record.energy->maxEnergy = INT_MIN; }, false},
+        {"smallest field", [](Settings& record) { record.gridSizeX = 2, record.gridSizeY = 1; }, true},
+        {"largest field", [](Settings& record) { record.gridSizeX = record.gridSizeY = 32; }, true},
+        {"one column", [](Settings& record) { record.gridSizeX = 1; }, false},
+        {"no rows", [](Settings& record) { record.gridSizeY = 0; }, false},
+        {"too wide", [](Settings& record) { record.gridSizeX = 33; }, false},
+        {"too high", [](Settings& record) { record.gridSizeY = 50000; }, false},
+    };
+    for (const auto& [name, damage, accepted] : cases) {
+        SCOPED_TRACE(name);
+        EventGameModeRemoteConfigData record = DeepCopy(authored);
+        damage(*record.remoteSettings);
+        EXPECT_EQ(record.SanityCheck(), accepted);
+    }
+}
+
+// Spent energy never goes below nothing, so such a save is damaged; it must not overflow what is missing.
+TEST_F(ArenaTest, AnEnergyBelowNothingIsReadAsNoneAndRefillsUpToTheMost) {
+    EventGameModeRemoteConfigData served = DeepCopy(EventGameModeRemoteSettings().data);
+    served.remoteSettings->energy->maxEnergy = INT_MAX;
+    platform.RemoteConfig().served[served.FieldName()] = ToJson(served);
+    const std::string slot = std::to_string(static_cast<int>(LevelStateId::Event_Slot0));
+    KillWithSaved<ArenaEventLevelState>(slot, [](ArenaEventLevelState& saved) { saved.currentEnergy = -1; });
+    Step();
+    ASSERT_EQ(Level().MaxEnergy(), INT_MAX);
+    EXPECT_EQ(Level().CurrentEnergy(), 0);
+    EXPECT_TRUE(Arena().GainEnergy(2));
+    EXPECT_EQ(Level().CurrentEnergy(), 2);
 }
 
 TEST_F(ArenaTest, ARechargeOfCenturiesNeverFillsTheEnergyAndStopsNothing) {
