@@ -11,6 +11,7 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::SizeIs;
 
 namespace {
 
@@ -42,6 +43,21 @@ TEST_F(LootboxTest, RewardsReachTheirOwnersAndOnlyAnUnknownTypeIsRefused) {
     EXPECT_EQ(RewardDefinition::FromPayout(box.ToPayout()), box);
     EXPECT_EQ(RewardDefinition::FromPayout("rubbish"), std::nullopt);
     EXPECT_EQ(Reward(RewardType::Currency_Medium, 250, "").placement, "Offer MC: 250");
+}
+
+// A remote record or a damaged save may ask for any count; the boxes are queued one by one.
+TEST_F(LootboxTest, OneRewardPaysAtMostAHundredBoxes) {
+    const struct {
+        int asked, paid;
+        bool isTooMany;
+    } cases[] = {{6, 6, false}, {100, 100, false}, {101, 100, true}, {2'000'000'000, 100, true}};
+    for (const auto& [asked, paid, isTooMany] : cases) {
+        SCOPED_TRACE(asked);
+        const auto queued = Boxes().LootboxQueueCount();
+        EXPECT_TRUE(Grant({LootboxID::Gift_Box, asked}));
+        ASSERT_EQ(Boxes().LootboxQueueCount(), queued + paid); // without a limit, stops short of the largest
+        EXPECT_THAT(TakeLoggedErrors(), SizeIs(isTooMany ? 1 : 0));
+    }
 }
 
 TEST_F(LootboxTest, ADropTableScalesItsDrawToItsWeights) {

@@ -1,5 +1,6 @@
 #include "economy/rewards/reward_helper.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "economy/battle_pass/battle_pass_controller.h"
@@ -57,7 +58,10 @@ bool RewardHelper::HandlePayload(const RewardDefinition& definition, GameControl
             controller.battlePass->HandlePremiumPurchase(isStorePurchase);
             return true;
         case RewardType::Lootbox:
-            for (int box = 0; box < amount; ++box) {
+            if (amount > mostLootboxesAtOnce) {
+                DevLog::LogError("", "[RewardHandler] {0} boxes are more than one reward pays", amount);
+            }
+            for (int box = 0; box < std::min(amount, mostLootboxesAtOnce); ++box) {
                 controller.lootboxes->AddLootboxName(definition.additionalData, isStorePurchase);
             }
             return true;

@@ -22,6 +22,10 @@ constexpr bool IsCurrencyType(RewardType type) {
     return type == RewardType::Currency_Medium || type == RewardType::Currency_Hard;
 }
 
+// The most boxes one reward pays, far beyond any authored one; a damaged count would otherwise queue boxes until memory
+// runs out.
+inline constexpr int mostLootboxesAtOnce = 100;
+
 // Answers whether the type is known, and so true even for an amount or a name that gave nothing. Particles fly from
 // `source`, if there is one.
 bool HandlePayload(const RewardDefinition& definition, GameController& controller, Node* source, bool isStorePurchase);
