@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
+#include "engine/math/scalar.h"
 #include "framework/extensions/random_extensions.h"
 
 void QuestData::AfterRead() const {
@@ -33,15 +36,16 @@ int QuestData::CampaignGoal(int world) const {
     constexpr int goalStep = 5;
     const auto base = static_cast<float>(BaseGoal());
     const float steps = (difficultyMultiplier * base * static_cast<float>(world + 1) + base) / goalStep;
-    // Unlike most of the game's rounding, a half goes up.
-    return std::max(goalStep * static_cast<int>(std::round(steps)), BaseGoal());
+    // Unlike most of the game's rounding, a half goes up. A remote record may ask for more than an int holds.
+    return std::max(Math::TruncateToInt(goalStep * std::round(static_cast<double>(steps))), BaseGoal());
 }
 
 int QuestData::RatingGoal(int rating) const {
     const int base = BaseGoal();
     if (rating < base) return base;
-    const int step = std::max(1, static_cast<int>(difficultyMultiplier * static_cast<float>(base)));
-    return base + ((rating - base) / step + 1) * step;
+    const int step = std::max(1, Math::TruncateToInt(difficultyMultiplier * static_cast<float>(base)));
+    const std::int64_t goal = base + (std::int64_t{rating} - base) / step * step + step;
+    return static_cast<int>(std::min<std::int64_t>(goal, std::numeric_limits<int>::max()));
 }
 
 bool QuestData::TracksProgress(const QuestProgress& progress, const QuestState& state) const {

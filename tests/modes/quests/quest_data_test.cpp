@@ -1,6 +1,13 @@
 #include "modes/quests/quest_data.h"
 
+#include <climits>
+#include <map>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include "modes/quests/quest_remote_settings.h"
+#include "support/engine_test.h"
 
 TEST(QuestGoals, GrowWithTheWorldInFivesAndRoundAHalfUp) {
     struct Case {
@@ -26,4 +33,70 @@ TEST(QuestGoals, ARatingGoalIsTheFirstStepAboveTheRating) {
 
     data.difficultyMultiplier = 0;
     EXPECT_EQ(data.GetInitialEventQuestState(260, {}).goal, 261);
+}
+
+// A remote row may hold any amount or multiplier: the goal then stops at the most an int holds.
+TEST(QuestGoals, ADamagedRemoteRowGivesTheLargestGoalInsteadOfOverflowing) {
+    struct Case {
+        QuestID quest;
+        int base;
+        float multiplier;
+        int worldOrRating;
+        int goal;
+    };
+    const Case cases[] = {
+        {QuestID::WinBattles, 2'000'000'000, 0.25f, 5, INT_MAX},
+        {QuestID::WinBattles, 10, 1e30f, 1, INT_MAX},
+        {QuestID::WinBattles, 2'000'000'000, 1e30f, 1, INT_MAX},
+        {QuestID::WinBattles, 10, -1e30f, 1, 10},
+        {QuestID::ReachRating, 2'000'000'000, 0.5f, 2'100'000'000, INT_MAX},
+        {QuestID::ReachRating, 200, 1e30f, 300, INT_MAX},
+        {QuestID::ReachRating, INT_MIN, 0.5f, 1000, 1001},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.base << " x " << row.multiplier << " at " << row.worldOrRating);
+        const QuestData data{.questID = row.quest, .difficultyMultiplier = row.multiplier, .questAmount = row.base};
+        const QuestState quest = row.quest == QuestID::ReachRating
+                                     ? data.GetInitialEventQuestState(row.worldOrRating, {})
+                                     : data.GetInitialCampaignQuestState(row.worldOrRating, {});
+        EXPECT_EQ(quest.goal, row.goal);
+    }
+}
+
+class AuthoredQuestGoals : public EngineTest {};
+
+// The goals of the authored rows, as players have had them; a safer computation must not move one of them.
+TEST_F(AuthoredQuestGoals, StayAsTheyWere) {
+    const std::map<QuestID, std::vector<int>> goals = {
+        // in the worlds from 0 to 10
+        {QuestID::WinBattles, {5, 10, 10, 10, 10, 15, 15, 15, 15, 20, 20}},
+        {QuestID::ReachRoundInWorld, {5, 5, 10, 10, 10, 10, 10, 15, 15, 15, 15}},
+        {QuestID::DefeatEnemies, {25, 45, 55, 65, 75, 85, 95, 105, 115, 125, 135}},
+        {QuestID::GatherMC, {100, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650}},
+        {QuestID::DefeatSpecificEnemies, {10, 15, 20, 20, 25, 25, 30, 30, 35, 35, 40}},
+        {QuestID::Merge2Stars, {5, 10, 10, 10, 10, 15, 15, 15, 15, 20, 20}},
+        {QuestID::Merge3Stars, {2, 5, 5, 5, 5, 5, 5, 5, 5, 5, 10}},
+        // at the ratings below
+        {QuestID::Arena_ChallengePlayer, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5}},
+        {QuestID::Arena_WinBattle, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+        {QuestID::ReachRating, {200, 200, 300, 300, 300, 400, 400, 1100, 4400, 100100}},
+    };
+    const int ratings[] = {0, 199, 200, 201, 299, 300, 350, 1000, 4321, 100000};
+    const auto& rows = QuestControllerRemoteSettings().data.remoteSettings.difficulty;
+    ASSERT_EQ(rows.size(), goals.size());
+    for (const QuestRemoteDifficulty& row : rows) {
+        SCOPED_TRACE(EnumName(row.quest));
+        const QuestData data{.questID = row.quest,
+                             .difficultyMultiplier = row.difficultyMultiplier,
+                             .questAmount = row.baseAmount,
+                             .possibleTypes = {UnitType::Melee}};
+        std::vector<int> found;
+        if (row.type == QuestType::Campaign) {
+            for (int world = 0; world <= 10; ++world)
+                found.push_back(data.GetInitialCampaignQuestState(world, {}).goal);
+        } else {
+            for (const int rating : ratings) found.push_back(data.GetInitialEventQuestState(rating, {}).goal);
+        }
+        EXPECT_EQ(found, goals.at(row.quest));
+    }
 }
