@@ -1,3 +1,4 @@
+#include <climits>
 #include <fstream>
 #include <iterator>
 
@@ -39,11 +40,11 @@ PictureAnswer PngAnswer() {
     return answer;
 }
 
-std::string NewsRecord(const std::string& address, const std::string& title = "Big News") {
+std::string NewsRecord(const std::string& address, const std::string& title = "Big News", int unlocked = 1) {
     return Format(R"({{"announcement": {{"enabled": true, "version": 2, "title": "{0}", "imageUrl": "{1}",
         "hasReward": true, "reward": {{"amount": 50, "type": "Currency_Hard"}},
-        "unlockedWorld": 1, "unlockedStage": 1, "dateEnd": {{"ticks": 3155378975999999999}}}}}})",
-                  title, address);
+        "unlockedWorld": {2}, "unlockedStage": {2}, "dateEnd": {{"ticks": 3155378975999999999}}}}}})",
+                  title, address, unlocked);
 }
 
 constexpr const char* surveyRecord = R"({"surveys": [
@@ -191,6 +192,30 @@ TEST_F(PlayerPromptJourney, RateUsAskedWhileUpComesOnce) {
     driver.Wait(1);
     EXPECT_EQ(ShownPrompt(), "");
     EXPECT_EQ(answers, 1);
+}
+
+// The least number a record can hold asks for less than the first world and stage, which a new player has reached.
+TEST_F(PlayerPromptJourney, AnAnnouncementAndASurveyForAWorldBelowTheFirstShowAtOnce) {
+    driver.Device().RemoteConfig().served["announcement_settings"] = NewsRecord(newsPicture, "Big News", INT_MIN);
+    driver.Device().RemoteConfig().served["survey_settings"] = R"({"surveys": [
+        {"id": "mode", "question": "What do you like?", "textAnswers": ["Campaign", "Arena"], "characterAnswers": [],
+         "triggerType": "Progression", "worldToUnlock": -2147483648, "stageToUnlock": -2147483648}]})";
+    driver.Device().Pictures().served[newsPicture] = PngAnswer();
+    Launch();
+    EnterMenu();
+    std::vector<std::string> order;
+    for (int i = 0; i < 2; ++i) {
+        driver.WaitUntil([] { return !ShownPrompt().empty(); }, "a prompt");
+        driver.Wait(0.5f);
+        order.push_back(ShownPrompt());
+        if (order.back() == "announcement") {
+            driver.Tap("Claim!");
+            driver.Wait(1);
+        } else {
+            Press("Arena");
+        }
+    }
+    EXPECT_THAT(order, testing::UnorderedElementsAre("announcement", "survey"));
 }
 
 // Each is outside input; none may crash, and none shows the announcement.

@@ -1,5 +1,7 @@
 #include "screens/prompts/announcement.h"
 
+#include <cstdint>
+
 #include "engine/core/application.h"
 #include "engine/render/texture.h"
 #include "framework/logging/dev_log.h"
@@ -49,9 +51,9 @@ bool AnnouncementController::AreAnnouncementConditionsMet() const {
     const GameModeController& modes = GameMode();
     if (!modes.CampaignActive() || !modes.campaignGameMode) return false;
     const CampaignGameMode& campaign = *modes.campaignGameMode;
-    // World and stage are compared each on its own, as the remote records expect.
-    return campaign.UnlockedWorldIndex() >= announcement->unlockedWorld - 1 &&
-           campaign.UnlockedStageIndex() >= announcement->unlockedStage - 1 &&
+    // World and stage are compared each on its own, as the remote records expect; any number below the first is met.
+    return campaign.UnlockedWorldIndex() >= std::int64_t{announcement->unlockedWorld} - 1 &&
+           campaign.UnlockedStageIndex() >= std::int64_t{announcement->unlockedStage} - 1 &&
            campaign.CampaignLevel().HighestBattle() >= announcement->battleReached;
 }
 

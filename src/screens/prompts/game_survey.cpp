@@ -1,6 +1,7 @@
 #include "screens/prompts/game_survey.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 
 #include "framework/core/core.h"
@@ -90,10 +91,11 @@ int SurveyController::UnlockedStageIndex() const {
     return GameMode().campaignGameMode ? GameMode().campaignGameMode->UnlockedStageIndex() : 0;
 }
 
-// World and stage are compared each on its own, as the authored lists expect.
+// World and stage are compared each on its own, as the authored lists expect; any number below the first is met.
 bool SurveyController::CheckSurveyTrigger(const GameSurvey& survey) const {
     if (survey.triggerType != GameSurvey::TriggerType::Progression) return true;
-    return UnlockedWorldIndex() >= survey.worldToUnlock - 1 && UnlockedStageIndex() >= survey.stageToUnlock - 1;
+    return UnlockedWorldIndex() >= std::int64_t{survey.worldToUnlock} - 1 &&
+           UnlockedStageIndex() >= std::int64_t{survey.stageToUnlock} - 1;
 }
 
 bool SurveyController::IsMenuStateCorrect() const {
