@@ -1,3 +1,6 @@
+#include <functional>
+#include <limits>
+
 #include "economy/ads/game_ad_controller.h"
 #include "economy/ads/game_ad_settings.h"
 #include "economy/economy_test.h"
@@ -125,6 +128,32 @@ TEST_F(ShopTest, ASaveDatedOnTheLastDayStillLaunchesAndTheShopWorks) {
     PassHours(24);
     EXPECT_TRUE(Shop().IsGiftBoxReady());
     EXPECT_TRUE(Shop().IsRVBoxReady());
+}
+
+// A damaged save may hold a counter at the most an int holds; counting on keeps it there instead of overflowing.
+TEST_F(ShopTest, ACountAtTheLimitOfAnIntStaysThere) {
+    constexpr int most = std::numeric_limits<int>::max();
+    KillWithSaved<GameAdState>(GameAdController::SAVE_GameAdController,
+                               [](GameAdState& saved) { saved.shopRVCount = most; });
+    KillWithSaved<ShopSaveState>(Shop().PersistedFieldName(), [](ShopSaveState& saved) {
+        saved.lastOpenedShopGiftTime = GameController::CurrentTimeUtc(); // the boxes are counted for the day
+        saved.numOfOpenedGiftBoxes = saved.dailyDealsRefreshCounter = most;
+    });
+    const struct {
+        const char* name;
+        std::function<void()> count;
+        std::function<int()> counted;
+    } cases[] = {
+        {"gift boxes today", [&] { Shop().BuyGiftbox(); }, [&] { return Shop().State().numOfOpenedGiftBoxes; }},
+        {"video boxes", [&] { Shop().BuyRVBox(); }, [&] { return game->GameAds().ShopRVCount(); }},
+        {"sets of deals", [&] { Shop().RerollDailyDeals(); }, [&] { return DealSets(); }},
+    };
+    for (const auto& [name, count, counted] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(counted(), most);
+        count();
+        EXPECT_EQ(counted(), most);
+    }
 }
 
 TEST_F(ShopTest, FollowsSoundRemoteRecordsOnly) {

@@ -7,6 +7,7 @@
 #include "economy/economy_gates.h"
 #include "economy/lootboxes/lootbox_controller.h"
 #include "economy/rewards/reward_helper.h"
+#include "engine/math/scalar.h"
 #include "engine/time/device_time.h"
 #include "framework/logging/dev_log.h"
 #include "game/analytics/game_analytics.h"
@@ -163,7 +164,7 @@ void BattlePassController::GainExperience(int amount) {
         onMilestoneCompleted.Invoke();
     }
     if (rest > 0) DevLog::Log("", "[Battle Pass] {0} experience goes up in smoke.", rest);
-    Store(state.totalExperience, state.totalExperience + (amount - rest));
+    Store(state.totalExperience, Math::SaturatingAdd(state.totalExperience, amount - rest));
     onExperienceGained.Invoke();
 }
 

@@ -9,6 +9,7 @@
 #include "economy/shop/shop_settings.h"
 #include "economy/shop/shop_widgets.h"
 #include "economy/store/iap_manager.h"
+#include "engine/math/scalar.h"
 #include "engine/time/device_time.h"
 #include "framework/extensions/random_extensions.h"
 #include "framework/logging/dev_log.h"
@@ -73,7 +74,7 @@ void ShopController::CheckGiftBox() {
 }
 
 void ShopController::BuyGiftbox() {
-    state.numOfOpenedGiftBoxes = WasGiftBoxTakenToday() ? state.numOfOpenedGiftBoxes + 1 : 1;
+    state.numOfOpenedGiftBoxes = WasGiftBoxTakenToday() ? Math::SaturatingAdd(state.numOfOpenedGiftBoxes, 1) : 1;
     SetReadiness(isGiftBoxReady, false, onGiftAvailableChanged);
     state.lastOpenedShopGiftTime = GameController::CurrentTimeUtc();
     UpdateNextGiftBoxTime();
@@ -92,7 +93,7 @@ void ShopController::BuyRVBox() {
     SetReadiness(isRVBoxReady, false, onRVAvailableChanged);
     GameAds().SetLastOpenedShopRVTime(GameController::CurrentTimeUtc());
     UpdateRVBoxState();
-    GameAds().SetShopRVCount(GameAds().ShopRVCount() + 1);
+    GameAds().SetShopRVCount(Math::SaturatingAdd(GameAds().ShopRVCount(), 1));
     SaveGameAtEndOfFrame();
 }
 

@@ -5,6 +5,7 @@
 #include "economy/rewards/reward_helper.h"
 #include "economy/shop/shop_controller.h"
 #include "economy/shop/shop_settings.h"
+#include "engine/math/scalar.h"
 #include "engine/time/device_time.h"
 #include "framework/logging/dev_log.h"
 #include "game/analytics/game_analytics.h"
@@ -49,7 +50,7 @@ void ShopController::GenerateDailyDeals() {
     state.dailyDeals.resize(deals.size());
     Store(state.dailyDealsStartTimestamp, StartOfLocalDayUtc());
     onRefreshTimer.Invoke();
-    ++state.dailyDealsRefreshCounter;
+    state.dailyDealsRefreshCounter = Math::SaturatingAdd(state.dailyDealsRefreshCounter, 1);
     onRefreshDailyDeals.Invoke();
 }
 

@@ -64,6 +64,13 @@ inline bool Approximately(float a, float b) {
     return std::abs(b - a) <= 1e-6f * std::max(std::abs(a), std::abs(b));
 }
 
+// For counters that a damaged save may hold at the limit of an int: the sum stops there instead of overflowing.
+constexpr int SaturatingAdd(int value, int amount) {
+    int sum = 0;
+    if (!__builtin_add_overflow(value, amount, &sum)) return sum;
+    return amount > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
 // Truncates. Saturates where a cast would be undefined, and gives 0 for not-a-number.
 template <class Integer = int>
 Integer TruncateToInt(double value) {

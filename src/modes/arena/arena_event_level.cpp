@@ -6,6 +6,7 @@
 #include "economy/battle_pass/battle_pass_controller.h"
 #include "economy/battle_pass/battle_pass_settings.h"
 #include "economy/rewards/reward_helper.h"
+#include "engine/math/scalar.h"
 #include "game/player/player_controller.h"
 
 namespace {
@@ -100,8 +101,9 @@ bool ArenaEventLevel::StartNewRoll() {
 }
 
 void ArenaEventLevel::CountBattle(bool victory) {
-    ++(victory ? state.battlesWon : state.battlesLost);
-    SetBattlesPlayed(BattlesPlayed() + 1);
+    int& count = victory ? state.battlesWon : state.battlesLost;
+    count = Math::SaturatingAdd(count, 1);
+    SetBattlesPlayed(Math::SaturatingAdd(BattlesPlayed(), 1));
 }
 
 void ArenaEventLevel::SettleBattle(bool victory) {

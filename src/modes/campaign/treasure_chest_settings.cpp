@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/math/scalar.h"
+
 auto TreasureChestRemoteSettingsData::WorldTreasureChestRewards::GetStageRewards(int stage) const
     -> const StageTreasureChestRewards* {
     return stage >= 0 && stage < std::ssize(stages) ? &stages[stage] : nullptr;
@@ -31,11 +33,12 @@ std::optional<RewardDefinition> TreasureChestSettings::GetReward(int worldId, in
         return std::nullopt;
     }
     if (isBoss) return world->bossReward;
-    if ((battleRound + 1) % remotableSettings.roundInterval != 0) return std::nullopt;
+    const int roundNumber = Math::SaturatingAdd(battleRound, 1);
+    if (roundNumber % remotableSettings.roundInterval != 0) return std::nullopt;
 
     const auto* listed = world->GetStageRewards(stage);
     if (!listed) return world->fallbackReward;
-    const int chest = (battleRound + 1) / remotableSettings.roundInterval - 1;
+    const int chest = roundNumber / remotableSettings.roundInterval - 1;
     if (chest < 0 || chest >= std::ssize(listed->rewards)) return std::nullopt;
     return listed->rewards[chest];
 }

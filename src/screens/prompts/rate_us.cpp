@@ -1,7 +1,12 @@
 #include "screens/prompts/rate_us.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/application.h"
 #include "engine/format/format.h"
+#include "engine/math/scalar.h"
 #include "engine/records/data_file.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
@@ -13,6 +18,17 @@
 #include "ui/menu/bottom_ui.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/shell/ui_controller.h"
+
+namespace {
+
+// The dialogs shown so far come from the save, which may be damaged.
+int NextCountdown(int startInterval, int shown, int intervalIncrease) {
+    using Limits = std::numeric_limits<int>;
+    const std::int64_t countdown = startInterval + std::int64_t{shown} * intervalIncrease;
+    return static_cast<int>(std::clamp<std::int64_t>(countdown, Limits::min(), Limits::max()));
+}
+
+} // namespace
 
 RateUsSettingsData RateUsSettingsData::Authored() {
     return LoadDataFile<RateUsSettingsData>("prompts/rate_us.json");
@@ -53,20 +69,21 @@ bool RateUsController::CanPushRateUs() const {
 
 void RateUsController::TryShowRateUsCampaign(Delegate<> callback) {
     if (!CanPushRateUs()) return;
-    SetCampaignCountdown(state.campaignCountdown - 1);
+    SetCampaignCountdown(Math::SaturatingAdd(state.campaignCountdown, -1));
     if (state.campaignCountdown >= 1) return;
-    SetShownByCampaign(state.shownByCampaign + 1);
-    SetCampaignCountdown(Settings().campaignStartInterval +
-                         state.shownByCampaign * Settings().campaignIntervalIncrease);
+    SetShownByCampaign(Math::SaturatingAdd(state.shownByCampaign, 1));
+    SetCampaignCountdown(
+        NextCountdown(Settings().campaignStartInterval, state.shownByCampaign, Settings().campaignIntervalIncrease));
     ShowRateUs(std::move(callback));
 }
 
 void RateUsController::TryShowRateUsEvent(Delegate<> callback) {
     if (!CanPushRateUs()) return;
-    SetEventCountdown(state.eventCountdown - 1);
+    SetEventCountdown(Math::SaturatingAdd(state.eventCountdown, -1));
     if (state.eventCountdown >= 1) return;
-    SetShownByEvent(state.shownByEvent + 1);
-    SetEventCountdown(Settings().eventStartInterval + state.shownByEvent * Settings().eventIntervalIncrease);
+    SetShownByEvent(Math::SaturatingAdd(state.shownByEvent, 1));
+    SetEventCountdown(
+        NextCountdown(Settings().eventStartInterval, state.shownByEvent, Settings().eventIntervalIncrease));
     ShowRateUs(std::move(callback));
 }
 

@@ -8,6 +8,19 @@ TEST(Math, RoundsHalvesToEvenAndSaturates) {
     for (const auto& [value, rounded] : cases) EXPECT_EQ(Math::RoundToInt(value), rounded) << value;
 }
 
+TEST(Math, ASaturatingSumStopsAtTheLimitsOfAnInt) {
+    const struct {
+        int value, amount, sum;
+    } cases[] = {{1, 1, 2},
+                 {INT_MAX - 1, 1, INT_MAX},
+                 {INT_MAX, 1, INT_MAX},
+                 {INT_MAX, INT_MAX, INT_MAX},
+                 {INT_MIN, -1, INT_MIN},
+                 {INT_MIN, 1, INT_MIN + 1},
+                 {INT_MAX, INT_MIN, -1}};
+    for (const auto& [value, amount, sum] : cases) EXPECT_EQ(Math::SaturatingAdd(value, amount), sum) << value;
+}
+
 TEST(Math, EulerAnglesSurviveTheRoundTrip) {
     for (const Vector3 angles : {Vector3(0, 0, 270), Vector3(20, 130, 45), Vector3(340, 200, 10), Vector3(90, 30, 0)}) {
         EXPECT_LT(glm::distance(Math::ToEuler(Math::FromEuler(angles)), angles), 0.05f);
