@@ -24,8 +24,8 @@ struct TimeSpanSerializable {
 
     float Seconds() const { return static_cast<float>(ticks) / TimeSpan::ticksPerSecond; }
 
-    // Every span is added to today's date somewhere, and a date ends at the year 9999: a longer span than this is a
-    // damaged value, refused where it is read rather than thrown at the first addition.
+    // Spans are added to dates, and a date ends at the year 9999: a span longer than this is a damaged value, refused
+    // where it is read rather than thrown at the first addition.
     static constexpr std::int64_t maxTicks = 1000LL * 366 * 24 * 3600 * TimeSpan::ticksPerSecond;
     void AfterRead() const {
         if (ticks > maxTicks || ticks < -maxTicks) throw std::out_of_range("a span of more than a thousand years");
