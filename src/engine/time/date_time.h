@@ -90,7 +90,7 @@ public:
     DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
     DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
 
-    // For a span that is not the game's own: where `+` would throw, this ends at the nearest date there is.
+    // For saved dates and remote spans, which may be damaged: where `+` would throw, ends at the nearest date there is.
     DateTime ClampedPlus(TimeSpan span) const;
     DateTime operator+(TimeSpan span) const { return DateTime((TimeSpan(ticks) + span).Ticks()); }
     DateTime operator-(TimeSpan span) const { return DateTime((TimeSpan(ticks) - span).Ticks()); }
