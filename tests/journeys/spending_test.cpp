@@ -81,21 +81,27 @@ TEST_F(SpendingJourney, CoinsGoOnTheTeamsHeroesAndNotOnThoseLeftOut) {
     EXPECT_EQ(player.Figures().upgrades, 2);
 }
 
-TEST_F(SpendingJourney, TheDailyDealsSoldForCoinsAreBought) {
+// Coins spent on heroes outside the team would be missed at the team's next upgrade.
+TEST_F(SpendingJourney, TheDailyDealsSoldForCoinsAreBoughtUnlessTheyBringCardsOfOtherHeroes) {
     const auto& deals = Game().shop->DailyDeals();
-    const auto forCoins = [&] {
-        return std::ranges::count_if(deals, [](const auto& deal) {
-            return deal && !deal->purchased && deal->definition.currency == CurrencyUsed::MediumCurrency;
+    const auto forCoins = [&](bool ofTheTeam) {
+        return std::ranges::count_if(deals, [&](const auto& deal) {
+            if (!deal || deal->purchased || deal->definition.currency != CurrencyUsed::MediumCurrency) return false;
+            const CardID card = deal->definition.reward.CardID();
+            return (card == CardID::INVALID || Game().teamSetupController->IsCardInDeck(card)) == ofTheTeam;
         });
     };
-    ASSERT_GT(forCoins(), 0);
+    ASSERT_GT(forCoins(true), 0);
+    ASSERT_GT(forCoins(false), 0);
+    const auto others = forCoins(false);
     ASSERT_TRUE(Coins().Gain(100000, "Test"));
     Game().lootboxes->DelayOpening(true); // the chests bought wait, and cover nothing
     driver.Tap("Shop");
     driver.Wait(1.5f);
 
     Player player(driver);
-    EXPECT_TRUE(player.PlayUntil([&] { return forCoins() == 0; }, 120));
+    EXPECT_TRUE(player.PlayUntil([&] { return forCoins(true) == 0; }, 120));
+    EXPECT_EQ(forCoins(false), others);
 }
 
 TEST_F(SpendingJourney, GemsEnoughForTheKingChestBuyIt) {

@@ -467,18 +467,22 @@ bool Player::BringIntoView(Node& list, Node& target) {
     return true;
 }
 
-// In the shop, after each run: the daily deals sold for coins, as cards are worth more than coins kept; and with gems
-// enough for the dearest chest, that chest, for the most cards.
+// In the shop, after each run: the daily deals sold for coins, but for cards only those of the team, which level it up,
+// as coins spent on other heroes are missed at the next upgrade; and with gems enough for the dearest chest, that
+// chest, for the most cards.
 bool Player::Shop() {
     UI_Shop& shop = ShopTab();
     if (!shop.IsVisible() || Pages().IsShowingPage() || scrollsToFind >= mostScrollsToFind) return false;
-    const auto& offered = GameController::Current()->shop->DailyDeals();
+    GameController& game = *GameController::Current();
+    const auto& offered = game.shop->DailyDeals();
     for (const Ref<UI_DailyDealEntry>& deal : shop.dailyDeals->deals) {
         const auto index = static_cast<std::size_t>(deal->index);
         if (deal->State() != UI_DailyDealEntry::DealState::ForSale || index >= offered.size() || !offered[index] ||
             offered[index]->definition.currency != CurrencyUsed::MediumCurrency) {
             continue;
         }
+        const CardID card = offered[index]->definition.reward.CardID();
+        if (card != CardID::INVALID && !game.teamSetupController->IsCardInDeck(card)) continue;
         if (BringIntoView(*shop.viewport, deal->buyButton->GetNode())) return true;
         driver.Tap(deal->buyButton->GetNode());
         driver.Wait(1);
@@ -486,8 +490,7 @@ bool Player::Shop() {
         return true;
     }
     ShopLootboxUI* chest = shop.lootboxes->lootboxKingItem.Get();
-    if (!boughtAChest && chest && chest->Item() &&
-        GameController::Current()->currencies->HardCurrency().CanAfford(chest->Item()->price)) {
+    if (!boughtAChest && chest && chest->Item() && game.currencies->HardCurrency().CanAfford(chest->Item()->price)) {
         if (BringIntoView(*shop.viewport, chest->buyButton->GetNode())) return true;
         driver.Tap(chest->buyButton->GetNode());
         driver.Wait(1);
