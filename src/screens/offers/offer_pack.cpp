@@ -32,9 +32,7 @@ const Offer* AsOffer(const OfferHandle& pack) {
 } // namespace
 
 DateTime SaturatedEndTime(TimeSpan remaining) {
-    const DateTime now = GameController::CurrentTimeUtc();
-    if (remaining.Ticks() > DateTime::MaxValue().Ticks() - now.Ticks()) return DateTime::MaxValue();
-    return now + remaining;
+    return GameController::CurrentTimeUtc().ClampedPlus(remaining);
 }
 
 // The pack.
