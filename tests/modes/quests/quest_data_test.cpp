@@ -1,12 +1,10 @@
 #include "modes/quests/quest_data.h"
 
 #include <climits>
-#include <map>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "modes/quests/quest_remote_settings.h"
 #include "support/engine_test.h"
 
 TEST(QuestGoals, GrowWithTheWorldInFivesAndRoundAHalfUp) {
@@ -65,38 +63,41 @@ TEST(QuestGoals, ADamagedRemoteRowGivesTheLargestGoalInsteadOfOverflowing) {
 
 class AuthoredQuestGoals : public EngineTest {};
 
-// The goals of the authored rows, as players have had them; a safer computation must not move one of them.
+// The goals of the rows as authored when the goal's computation was made safe, as players have had them; a safer
+// computation must not move one of them.
 TEST_F(AuthoredQuestGoals, StayAsTheyWere) {
-    const std::map<QuestID, std::vector<int>> goals = {
-        // in the worlds from 0 to 10
-        {QuestID::WinBattles, {5, 10, 10, 10, 10, 15, 15, 15, 15, 20, 20}},
-        {QuestID::ReachRoundInWorld, {5, 5, 10, 10, 10, 10, 10, 15, 15, 15, 15}},
-        {QuestID::DefeatEnemies, {25, 45, 55, 65, 75, 85, 95, 105, 115, 125, 135}},
-        {QuestID::GatherMC, {100, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650}},
-        {QuestID::DefeatSpecificEnemies, {10, 15, 20, 20, 25, 25, 30, 30, 35, 35, 40}},
-        {QuestID::Merge2Stars, {5, 10, 10, 10, 10, 15, 15, 15, 15, 20, 20}},
-        {QuestID::Merge3Stars, {2, 5, 5, 5, 5, 5, 5, 5, 5, 5, 10}},
-        // at the ratings below
-        {QuestID::Arena_ChallengePlayer, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5}},
-        {QuestID::Arena_WinBattle, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
-        {QuestID::ReachRating, {200, 200, 300, 300, 300, 400, 400, 1100, 4400, 100100}},
+    const struct {
+        QuestID quest;
+        bool inTheArena;
+        std::int64_t base;
+        float multiplier;
+        std::vector<int> goals; // in the worlds from 0 to 10, or at the ratings below
+    } rows[] = {
+        {QuestID::WinBattles, false, 5, 0.25f, {5, 10, 10, 10, 10, 15, 15, 15, 15, 20, 20}},
+        {QuestID::ReachRoundInWorld, false, 5, 0.2f, {5, 5, 10, 10, 10, 10, 10, 15, 15, 15, 15}},
+        {QuestID::DefeatEnemies, false, 25, 0.4f, {25, 45, 55, 65, 75, 85, 95, 105, 115, 125, 135}},
+        {QuestID::GatherMC, false, 100, 0.5f, {100, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650}},
+        {QuestID::DefeatSpecificEnemies, false, 10, 0.25f, {10, 15, 20, 20, 25, 25, 30, 30, 35, 35, 40}},
+        {QuestID::Merge2Stars, false, 5, 0.25f, {5, 10, 10, 10, 10, 15, 15, 15, 15, 20, 20}},
+        {QuestID::Merge3Stars, false, 2, 0.25f, {2, 5, 5, 5, 5, 5, 5, 5, 5, 5, 10}},
+        {QuestID::Arena_ChallengePlayer, true, 5, 0, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5}},
+        {QuestID::Arena_WinBattle, true, 3, 0, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+        {QuestID::ReachRating, true, 200, 0.5f, {200, 200, 300, 300, 300, 400, 400, 1100, 4400, 100100}},
     };
     const int ratings[] = {0, 199, 200, 201, 299, 300, 350, 1000, 4321, 100000};
-    const auto& rows = QuestControllerRemoteSettings().data.remoteSettings.difficulty;
-    ASSERT_EQ(rows.size(), goals.size());
-    for (const QuestRemoteDifficulty& row : rows) {
+    for (const auto& row : rows) {
         SCOPED_TRACE(EnumName(row.quest));
         const QuestData data{.questID = row.quest,
-                             .difficultyMultiplier = row.difficultyMultiplier,
-                             .questAmount = row.baseAmount,
+                             .difficultyMultiplier = row.multiplier,
+                             .questAmount = row.base,
                              .possibleTypes = {UnitType::Melee}};
         std::vector<int> found;
-        if (row.type == QuestType::Campaign) {
+        if (row.inTheArena) {
+            for (const int rating : ratings) found.push_back(data.GetInitialEventQuestState(rating, {}).goal);
+        } else {
             for (int world = 0; world <= 10; ++world)
                 found.push_back(data.GetInitialCampaignQuestState(world, {}).goal);
-        } else {
-            for (const int rating : ratings) found.push_back(data.GetInitialEventQuestState(rating, {}).goal);
         }
-        EXPECT_EQ(found, goals.at(row.quest));
+        EXPECT_EQ(found, row.goals);
     }
 }
