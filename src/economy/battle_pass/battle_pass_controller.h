@@ -71,7 +71,7 @@ public:
 
     TimeSpan SeasonLength() const;
     DateTime StartTime() const { return state.startTime; }
-    DateTime EndTime() const { return state.startTime + SeasonLength(); }
+    DateTime EndTime() const { return state.startTime.ClampedPlus(SeasonLength()); }
     DateTime NextUnlock() const { return state.nextUnlock; }
     bool IsSeasonActive() const;
     void StartNewSeason();

@@ -2,6 +2,7 @@
 
 #include "economy/battle_pass/battle_pass_controller.h"
 #include "economy/battle_pass/battle_pass_settings.h"
+#include "engine/math/scalar.h"
 #include "game/analytics/game_analytics.h"
 #include "game/cards/cards_controller.h"
 #include "game/run/game_mode_controller.h"
@@ -55,7 +56,7 @@ void PlayerController::IncreaseCurrencySpent(RewardType rewardType, std::int64_t
 }
 
 void PlayerController::UnlockUnit() {
-    Store(state.unlockedUnits, state.unlockedUnits + 1);
+    Store(state.unlockedUnits, Math::SaturatingAdd(state.unlockedUnits, 1));
     GameProperties& properties = GameAnalytics().Properties();
     properties.SetUnlockedUnits(state.unlockedUnits);
     properties.SetUniqueGachaProgress(Cards().UniqueCollectionPercentage());

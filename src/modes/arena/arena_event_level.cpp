@@ -90,12 +90,12 @@ int ArenaEventLevel::HCRollsDone() const {
 void ArenaEventLevel::CountHCRoll() {
     const int done = HCRollsDone();
     if (done == 0) state.lastHardCurrencyRoll = BaseGameController::CurrentTimeUtc();
-    Store(state.hardCurrencyRolls, done + 1);
+    Store(state.hardCurrencyRolls, Math::SaturatingAdd(done, 1));
 }
 
 bool ArenaEventLevel::StartNewRoll() {
     if (!CanStartNewRoll()) return false;
-    state.rollsEntitled += Settings().rolls.characterRollCount;
+    state.rollsEntitled = Math::SaturatingAdd(state.rollsEntitled, Settings().rolls.characterRollCount);
     Store(state.lastRoll, BaseGameController::CurrentTimeUtc());
     return true;
 }

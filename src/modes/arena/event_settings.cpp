@@ -36,7 +36,7 @@ TimeSpan EventGameModeSettings::GetEventLength(unsigned eventsPlayed) const {
 TimeSpan EventGameModeSettings::GetRollInterval(int numRolls) const {
     const auto& intervals = remotableSettings.rolls->characterRollIntervals;
     const int batches = rolls.characterRollCount == 0 ? 0 : numRolls / rolls.characterRollCount;
-    return intervals[std::clamp(batches - 1, 0, static_cast<int>(intervals.size()) - 1)];
+    return intervals[std::clamp(std::max(batches, 1) - 1, 0, static_cast<int>(intervals.size()) - 1)];
 }
 
 int EventGameModeSettings::CalculateRecharges(TimeSpan timePassed) const {

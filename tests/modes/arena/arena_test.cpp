@@ -187,6 +187,19 @@ TEST_F(ArenaTest, ASaveDatedOnTheLastDayStillLaunchesAndItsWaitsEndThere) {
     EXPECT_FALSE(Arena().HasMaxEnergy());
 }
 
+TEST_F(ArenaTest, SavedRollCountsAtTheLimitsOfAnIntStayThere) {
+    const std::string slot = std::to_string(static_cast<int>(LevelStateId::Event_Slot0));
+    KillWithSaved<ArenaEventLevelState>(slot, [](ArenaEventLevelState& saved) {
+        saved.lastHardCurrencyRoll = BaseGameController::CurrentTimeUtc();
+        saved.hardCurrencyRolls = INT_MAX;
+        saved.rollsCompleted = INT_MIN;
+    });
+    Level().CountHCRoll();
+    EXPECT_EQ(Level().HCRollsDone(), INT_MAX);
+    const auto& intervals = game->GameSettings().eventGameMode->remotableSettings.rolls->characterRollIntervals;
+    EXPECT_EQ(game->GameSettings().eventGameMode->GetRollInterval(INT_MIN), intervals.front().Span());
+}
+
 TEST_F(ArenaTest, AnEndedEventWaitsUntilItsFinishedQuestsAreClaimed) {
     int endings = 0;
     Arena().onCompletedEvent.AddListener(game.Get(), [&] { ++endings; });
