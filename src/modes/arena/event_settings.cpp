@@ -1,6 +1,7 @@
 #include "modes/arena/event_settings.h"
 
 #include <algorithm>
+#include <cstdint>
 
 bool EventGameModeRemoteConfigData::SanityCheck() const {
     if (!remoteSettings) return false;
@@ -45,7 +46,9 @@ int EventGameModeSettings::CalculateRecharges(TimeSpan timePassed) const {
 }
 
 bool EventGameModeSettings::CanUnlockEventMode(int campaign, int stage) const {
-    return std::pair(campaign + 1, stage + 1) >= std::pair(unlockAtCampaign, unlockAtStage);
+    // In 64 bits, as a damaged save's progress can be the largest int.
+    return std::pair(std::int64_t{campaign} + 1, std::int64_t{stage} + 1) >=
+           std::pair<std::int64_t, std::int64_t>(unlockAtCampaign, unlockAtStage);
 }
 
 int EventGameModeSettings::RatingSettings::GetRatingFromBattle(int difference, bool didWin) const {

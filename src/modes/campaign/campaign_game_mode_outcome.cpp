@@ -2,6 +2,7 @@
 #include "battle/world/world_controller.h"
 #include "economy/lootboxes/lootbox_controller.h"
 #include "economy/rewards/reward_helper.h"
+#include "engine/math/scalar.h"
 #include "game/analytics/game_analytics.h"
 #include "game/cards/card_asset_database.h"
 #include "game/run/game_mode_controller.h"
@@ -73,7 +74,7 @@ Sequence CampaignGameMode::HandleStageCompletion() {
     ReportRunCompleted();
     const bool isFirstClear = IsHighestWorld() && CurrentStageIndex() == UnlockedStageIndex();
     if (isFirstClear) {
-        SetUnlockedStage(UnlockedStageIndex() + 1);
+        SetUnlockedStage(Math::SaturatingAdd(UnlockedStageIndex(), 1));
         CampaignLevel().SetHighestBattle(0);
         const RewardDefinition& reward = ActiveStageData().stageReward;
         if (reward.type != RewardType::Invalid) RewardHelper::HandlePayload(reward, GameController(), nullptr, false);
@@ -112,7 +113,7 @@ bool CampaignGameMode::CompleteCurrentCampaignWorld() {
         if (isFirstClear) SetUnlockedStage(0);
         CardDatabase().UpdateDrops(GameMode().Progress());
     }
-    GameAnalytics().Properties().SetHighestCampaignWorldReached(UnlockedWorldIndex() + 1);
+    GameAnalytics().Properties().SetHighestCampaignWorldReached(Math::SaturatingAdd(UnlockedWorldIndex(), 1));
     onCompletedCampaign.Invoke();
     return isFirstClear;
 }

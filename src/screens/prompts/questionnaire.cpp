@@ -1,5 +1,7 @@
 #include "screens/prompts/questionnaire.h"
 
+#include <cstdint>
+
 #include "engine/core/application.h"
 #include "engine/records/data_file.h"
 #include "game/root/game_controller.h"
@@ -27,8 +29,8 @@ void QuestionnaireController::OnInitialize() {
 bool QuestionnaireController::AreConditionsMet() const {
     const Ref<CampaignGameMode>& campaign = GameMode().campaignGameMode;
     if (!campaign) return false;
-    return campaign->UnlockedWorldIndex() + 1 >= settings.worldToUnlock &&
-           campaign->UnlockedStageIndex() + 1 >= settings.stageToUnlock &&
+    return std::int64_t{campaign->UnlockedWorldIndex()} + 1 >= settings.worldToUnlock &&
+           std::int64_t{campaign->UnlockedStageIndex()} + 1 >= settings.stageToUnlock &&
            state.questionnaireVersion < settings.version;
 }
 

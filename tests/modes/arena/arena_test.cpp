@@ -187,6 +187,12 @@ TEST_F(ArenaTest, ASaveDatedOnTheLastDayStillLaunchesAndItsWaitsEndThere) {
     EXPECT_FALSE(Arena().HasMaxEnergy());
 }
 
+TEST_F(ArenaTest, CampaignProgressAtTheLimitOfAnIntUnlocksTheArena) {
+    const EventGameModeSettings& settings = *game->GameSettings().eventGameMode;
+    EXPECT_TRUE(settings.CanUnlockEventMode(INT_MAX, INT_MAX));
+    EXPECT_FALSE(settings.CanUnlockEventMode(INT_MIN, INT_MIN));
+}
+
 TEST_F(ArenaTest, SavedRollCountsAtTheLimitsOfAnIntStayThere) {
     const std::string slot = std::to_string(static_cast<int>(LevelStateId::Event_Slot0));
     KillWithSaved<ArenaEventLevelState>(slot, [](ArenaEventLevelState& saved) {
