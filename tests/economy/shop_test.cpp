@@ -108,8 +108,8 @@ TEST_F(ShopTest, AVideoCooldownThatCannotBeAddedToADateIsRefusedAndTheShopStillS
     }
 }
 
-// A damaged save may hold the last moment there is: what waits from it then ends there, rather than throwing at every
-// launch or frame, and a box taken starts its wait afresh.
+// A damaged save may hold the last moment there is: it launches rather than throwing at every launch or frame, what
+// waits from that moment is taken as begun today, as any saved time after now is, and a box taken waits afresh.
 TEST_F(ShopTest, ASaveDatedOnTheLastDayStillLaunchesAndTheShopWorks) {
     const DateTime last = DateTime::MaxValue();
     KillWithSaved<GameAdState>(GameAdController::SAVE_GameAdController, [&](GameAdState& saved) {
@@ -121,7 +121,7 @@ TEST_F(ShopTest, ASaveDatedOnTheLastDayStillLaunchesAndTheShopWorks) {
     PassHours(1);
     for (const DateTime end : {Shop().NextShopGiftBoxTime(), Shop().NextRvBoxTime(), Shop().DailyDealsEndTime(),
                                Shop().NextRvRerollDailyDeals()}) {
-        EXPECT_EQ(end, DateTime::MaxValue());
+        EXPECT_LE(end, GameController::CurrentTimeUtc() + TimeSpan::FromDays(1));
     }
     Shop().BuyGiftbox();
     Shop().BuyRVBox();

@@ -12,6 +12,7 @@
 #include "economy/ads/game_ad_settings.h"
 #include "engine/animation/animator.h"
 #include "engine/text/text.h"
+#include "engine/ui/image.h"
 #include "framework/text/set_text_core.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/root/game_controller.h"

@@ -1,10 +1,13 @@
 #include "economy/ads/game_ad_controller.h"
 
+#include <algorithm>
+
 #include "economy/ads/game_ad_settings.h"
 #include "economy/ads/wait_for_ad.h"
 #include "economy/economy_gates.h"
 #include "engine/time/time.h"
 #include "framework/core/core.h"
+#include "framework/time/stored_time.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
@@ -17,12 +20,31 @@ const GameAdSettingsData& GameAdController::Settings() const {
 
 void GameAdController::OnInitialize() {
     LoadData();
+    BringBackFutureTimes();
     if (waitForAd) waitForAd->Initialize(*this);
     adService = Core::GetService<AdService>();
     // Nobody gets this far without having accepted the consent screen.
     adService->SetConsent(true, true, true);
     adService->rewardedAdSuccess.AddLazyListener(this, &GameAdController::AdServiceOnrewardedAdSuccess);
     adService->rewardedAdFailed.AddLazyListener(this, &GameAdController::AdServiceOnrewardedAdFailed);
+}
+
+void GameAdController::BringBackFutureTimes() {
+    using StoredTime::BackTo;
+    const DateTime now = GameController::CurrentTimeUtc();
+    const auto longer = [](const GameAdSettingsData::BattleVideo& video) {
+        return TimeSpan::FromSeconds(std::max(video.cooldownSeconds, video.unusedCooldownSeconds));
+    };
+    const GameAdSettingsData& settings = Settings();
+    const TimeSpan moves[] = {
+        StoredTime::BringBack(state.lastOpenedShopRVTime, now, BackTo::Now),
+        StoredTime::BringBack(state.lastDailyDealsRerolled, now, BackTo::Now),
+        StoredTime::BringBackDeadline(state.characterRerollCooldown, longer(settings.characterReroll), now),
+        StoredTime::BringBackDeadline(state.characterRerollAllCooldown, longer(settings.characterRerollAll), now),
+        StoredTime::BringBackDeadline(state.extraStarCooldown, longer(settings.extraStar), now),
+        StoredTime::BringBackDeadline(state.battleRvCooldown, TimeSpan::FromSeconds(settings.battleRvCooldown), now),
+    };
+    if (std::ranges::any_of(moves, [](TimeSpan move) { return move != TimeSpan::Zero(); })) SetDirty();
 }
 
 void GameAdController::HandleUpdate() {

@@ -126,6 +126,7 @@ public:
 
 private:
     void OnInitialize() override;
+    void BringBackFutureTimes();
     void Start(GameAdPlacement placement, Success done, Failure failed = {});
     void AdServiceOnrewardedAdSuccess(AdPlacement placement, bool earned);
     void AdServiceOnrewardedAdFailed(AdPlacement placement, const std::string& reason);

@@ -10,6 +10,7 @@
 #include "engine/math/scalar.h"
 #include "engine/time/device_time.h"
 #include "framework/logging/dev_log.h"
+#include "framework/time/stored_time.h"
 #include "game/analytics/game_analytics.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
@@ -62,7 +63,20 @@ const BattlePassSettings& BattlePassController::Settings() const {
 
 void BattlePassController::OnInitialize() {
     LoadData();
+    BringBackFutureTimes();
     CheckForMilestoneUnlocks();
+}
+
+void BattlePassController::BringBackFutureTimes() {
+    const DateTime now = GameController::CurrentTimeUtc();
+    // A season that began after now would be taken for one that is over, and ended with all its progress.
+    const TimeSpan back = StoredTime::BringBack(state.startTime, now, StoredTime::BackTo::LocalMidnight);
+    if (back != TimeSpan::Zero()) state.nextUnlock = state.nextUnlock.ClampedPlus(-back);
+    // Milestones unlocked meanwhile stay unlocked; the next one is an interval from now at the most.
+    if (StoredTime::BringBackDeadline(state.nextUnlock, Settings().milestoneUnlockInterval, now) != TimeSpan::Zero() ||
+        back != TimeSpan::Zero()) {
+        SetDirty();
+    }
 }
 
 void BattlePassController::HandleUpdate() {

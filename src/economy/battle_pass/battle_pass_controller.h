@@ -137,6 +137,7 @@ private:
     };
 
     void OnInitialize() override;
+    void BringBackFutureTimes();
     void InitializeData() override { StartNewSeason(); }
 
     int MilestoneCount() const { return static_cast<int>(state.milestones.size()); }

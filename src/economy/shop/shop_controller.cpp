@@ -13,6 +13,7 @@
 #include "engine/time/device_time.h"
 #include "framework/extensions/random_extensions.h"
 #include "framework/logging/dev_log.h"
+#include "framework/time/stored_time.h"
 #include "game/boot/internet_check.h"
 #include "game/notifications/game_notification_controller.h"
 #include "game/root/game_controller.h"
@@ -36,6 +37,7 @@ const ShopSettings& ShopController::Settings() const {
 
 void ShopController::OnInitialize() {
     LoadData();
+    BringBackFutureTimes();
     UpdateNextGiftBoxTime();
     UpdateRVBoxState();
     SetUpOffers();
@@ -45,6 +47,17 @@ void ShopController::OnInitialize() {
     GameController().internetCheck->onHasInternet.AddLazyListener(&IAP(), &IAPManager::RetryIntializingIAPController);
     GameMode().campaignGameMode->onCompletedCampaign.AddLazyListener(this, &ShopController::TryFillingEmptyDeals);
     Notifications().onStartNotifications.AddLazyListener(this, &ShopController::ScheduleNotifications);
+}
+
+void ShopController::BringBackFutureTimes() {
+    using StoredTime::BackTo;
+    const DateTime now = GameController::CurrentTimeUtc();
+    // The deals stay the same, bought or not: only their window now begins today.
+    if (StoredTime::BringBack(state.dailyDealsStartTimestamp, now, BackTo::LocalMidnight) != TimeSpan::Zero()) {
+        SetDirty();
+    }
+    // The next gift box is worked out from this one afresh.
+    if (StoredTime::BringBack(state.lastOpenedShopGiftTime, now, BackTo::Now) != TimeSpan::Zero()) SetDirty();
 }
 
 void ShopController::HandleUpdate() {

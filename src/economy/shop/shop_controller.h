@@ -108,6 +108,7 @@ public:
 
 private:
     void OnInitialize() override;
+    void BringBackFutureTimes();
 
     bool WasGiftBoxTakenToday() const;
     void UpdateNextGiftBoxTime();
@@ -130,6 +131,7 @@ private:
     Sequence SaveGameAfterFrame();
 
     void SetUpOffers();
+    void BringBackNextOfferTime();
     const std::shared_ptr<OfferTimelineQV27>& CurrentTimeline();
     void SetNextOfferTime(TimeSpan extra = {});
     void HandleOffers();

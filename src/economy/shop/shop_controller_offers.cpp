@@ -5,6 +5,7 @@
 #include "economy/shop/shop_settings.h"
 #include "framework/core/core.h"
 #include "framework/logging/dev_log.h"
+#include "framework/time/stored_time.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "screens/shop/shop_screen.h"
@@ -16,6 +17,20 @@ void ShopController::SetUpOffers() {
     offerRewardHandler->Initialize(*this);
     offerController = Core::GetService<::OfferController>();
     offerController->OnOfferDiscarded.AddLazyListener(this, &ShopController::OnOfferDiscarded);
+    BringBackNextOfferTime();
+}
+
+void ShopController::BringBackNextOfferTime() {
+    if (Settings().timelines.empty()) return;
+    // The pause was set after the live offer's whole length, if one was made.
+    TimeSpan pause = CurrentTimeline()->offerInterval;
+    if (const OfferHandle offer = offerController->CurrentOffer(); offer && offer->definition) {
+        pause += offer->definition->Duration();
+    }
+    if (StoredTime::BringBackDeadline(state.nextOfferTime, pause, GameController::CurrentTimeUtc()) !=
+        TimeSpan::Zero()) {
+        SetDirty();
+    }
 }
 
 const std::shared_ptr<OfferTimelineQV27>& ShopController::CurrentTimeline() {

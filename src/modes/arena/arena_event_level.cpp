@@ -7,6 +7,7 @@
 #include "economy/battle_pass/battle_pass_settings.h"
 #include "economy/rewards/reward_helper.h"
 #include "engine/math/scalar.h"
+#include "framework/time/stored_time.h"
 #include "game/player/player_controller.h"
 
 namespace {
@@ -30,12 +31,31 @@ void ArenaEventLevel::Create(const EventGenerationData& data) {
     SaveGame().SetObject(SlotSaveName(data.saveSlot), created);
 }
 
+bool ArenaEventLevel::BringBackFutureTimes(EventLevelState& event, DateTime now) {
+    using StoredTime::BackTo;
+    bool moved = false;
+    // The largest start means that no event was made.
+    if (event.startTime != DateTime::MaxValue()) {
+        // An event starts when it is made, and lasts as long as it was made to.
+        const TimeSpan back = StoredTime::BringBack(event.startTime, now, BackTo::Now);
+        event.endTime = event.endTime.ClampedPlus(-back);
+        moved = back != TimeSpan::Zero();
+    }
+    for (DateTime* last : {&event.lastRoll, &event.lastHardCurrencyRoll, &event.lastEnergyRecharge}) {
+        if (StoredTime::BringBack(*last, now, BackTo::Now) != TimeSpan::Zero()) moved = true;
+    }
+    return moved;
+}
+
 std::optional<ArenaEventLevelState> ArenaEventLevel::LoadStateData(LevelStateId slot) const {
-    return SaveGame().GetObject<std::optional<ArenaEventLevelState>>(SlotSaveName(slot));
+    auto stored = SaveGame().GetObject<std::optional<ArenaEventLevelState>>(SlotSaveName(slot));
+    if (stored) BringBackFutureTimes(*stored, BaseGameController::CurrentTimeUtc());
+    return stored;
 }
 
 LoadResult ArenaEventLevel::LoadLevel(LevelStateId id) {
     const LoadResult result = BaseLevel::LoadLevel(id);
+    if (BringBackFutureTimes(state, BaseGameController::CurrentTimeUtc())) SetDirty();
     if (state.contestants.empty()) Store(state.contestants, GenerateContestants(Settings().world.aiSettings));
     ValidateContestants();
     GenerateRanking();

@@ -59,6 +59,7 @@ public:
     // Writes a new event straight into the save. If that slot is the loaded one, load it again before anything saves.
     void Create(const EventGenerationData& data);
     LoadResult LoadLevel(LevelStateId id) override;
+    // With the times that lie after now brought back, as a loaded level has them.
     std::optional<ArenaEventLevelState> LoadStateData(LevelStateId slot) const;
 
     bool IsActive() const { return state.startTime <= BaseGameController::CurrentTimeUtc(); }
@@ -131,6 +132,8 @@ public:
     const EventMode::SimpleContestant* GetSimplePlayerContestant() const;
 
 private:
+    // Answers whether it moved any.
+    static bool BringBackFutureTimes(EventLevelState& event, DateTime now);
     void OnInitialize() override;
     const EventGameModeSettings& Settings() const { return *GameSettings().eventGameMode; }
 

@@ -8,6 +8,7 @@
 #include "engine/format/format.h"
 #include "engine/math/scalar.h"
 #include "engine/records/data_file.h"
+#include "framework/time/stored_time.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
@@ -36,6 +37,14 @@ RateUsSettingsData RateUsSettingsData::Authored() {
 
 const RateUsSettingsData& RateUsController::Settings() const {
     return *GameSettings().rateUs;
+}
+
+void RateUsController::OnInitialize() {
+    LoadData();
+    if (StoredTime::BringBackDeadline(state.timeOutUntil, Settings().showTimeOut.Span(),
+                                      BaseGameController::CurrentTimeUtc()) != TimeSpan::Zero()) {
+        SetDirty();
+    }
 }
 
 void RateUsController::InitializeData() {

@@ -86,6 +86,7 @@ public:
     bool IsAsking() const { return dialog.IsRunning(); }
 
 private:
+    void OnInitialize() override;
     void InitializeData() override;
     void OnAnswer(QuestionAnswer answer);
     Sequence Dialog(Delegate<> callback);

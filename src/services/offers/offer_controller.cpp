@@ -4,6 +4,7 @@
 #include "engine/records/json.h"
 #include "framework/core/core.h"
 #include "framework/logging/dev_log.h"
+#include "framework/time/stored_time.h"
 #include "services/store/iap_controller.h"
 
 namespace {
@@ -105,6 +106,9 @@ void OfferController::LoadGameData(int version, const std::string& loadedData) {
     } catch (const RecordError&) {
         DevLog::LogException(Name());
     }
+    // An offer is made at once, so one that was made after now is taken as made now, and runs its whole length.
+    if (currentOffer)
+        StoredTime::BringBack(currentOffer->startTime, Core::Current().CurrentTimeUtc(), StoredTime::BackTo::Now);
     FetchStoreProduct();
 }
 

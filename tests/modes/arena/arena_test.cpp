@@ -169,21 +169,25 @@ TEST_F(ArenaTest, ARechargeOfCenturiesNeverFillsTheEnergyAndStopsNothing) {
     EXPECT_EQ(Level().CurrentEnergy(), 3);
 }
 
-// A damaged save may hold the last date there is: the waits from it then end there, in the arena and beside it.
-TEST_F(ArenaTest, ASaveDatedOnTheLastDayStillLaunchesAndItsWaitsEndThere) {
+// A damaged save may hold the last date there is: it launches, and the waits from it begin now, as from any saved
+// time after now, in the arena and beside it.
+TEST_F(ArenaTest, ASaveDatedOnTheLastDayStillLaunchesAndItsWaitsBeginNow) {
     const std::string slot = std::to_string(static_cast<int>(LevelStateId::Event_Slot0));
     KillWithSaved<ArenaEventLevelState>(slot, [](ArenaEventLevelState& saved) {
         saved.lastRoll = saved.lastEnergyRecharge = DateTime::MaxValue();
         saved.currentEnergy = 0;
     });
     Wait(60);
-    EXPECT_EQ(Level().TimeUntilNextRoll(), DateTime::MaxValue());
-    EXPECT_EQ(Level().TimeUntilNextRecharge(), DateTime::MaxValue());
+    const DateTime now = BaseGameController::CurrentTimeUtc();
+    EXPECT_LE(Level().LastRoll(), now);
+    EXPECT_LE(Level().LastEnergyRecharge(), now);
+    EXPECT_LT(Level().TimeUntilNextRecharge(), DateTime::MaxValue());
     game->GameMode().SetRunState(RunState::Menu);
     game->GameMode().SwitchGameModes(GameModeType::Campaign);
     Wait(60);
     EXPECT_TRUE(game->GameMode().CampaignActive());
-    EXPECT_FALSE(Arena().CanStartNewRoll());
+    // Two hours on, the roll's wait is over and the energy's, of five half-hours, is not.
+    EXPECT_TRUE(Arena().CanStartNewRoll());
     EXPECT_FALSE(Arena().HasMaxEnergy());
 }
 

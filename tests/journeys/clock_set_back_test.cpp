@@ -1,0 +1,92 @@
+// A player sets the device's clock ahead, restarts, plays, then sets it back and restarts: the trusted clock follows
+// the device's at such a start, so everything saved meanwhile lies in the future.
+#include <gtest/gtest.h>
+
+#include "driver/driver.h"
+#include "driver/lessons.h"
+#include "economy/battle_pass/battle_pass_controller.h"
+#include "economy/shop/shop_controller.h"
+#include "engine/records/json.h"
+#include "engine/time/device_time.h"
+#include "game/currencies/currency.h"
+#include "game/currencies/currency_controller.h"
+#include "game/root/game_controller.h"
+#include "screens/deals/daily_deals.h"
+#include "screens/shop/shop_screen.h"
+#include "ui/kit/smart_controls.h"
+#include "ui/shell/ui_controller.h"
+
+namespace {
+
+using DealState = UI_DailyDealEntry::DealState;
+
+constexpr std::int64_t daysAhead = 90;
+
+class ClockSetBackJourney : public testing::Test {
+protected:
+    static GameController& Game() { return *GameController::Current(); }
+    static ShopController& Shop() { return *Game().shop; }
+    static UI_ShopDailyDeals& Deals() { return *Game().uiController->Shop().dailyDeals; }
+    static BattlePassController& Pass() { return *Game().battlePass; }
+    static DateTime Now() { return GameController::CurrentTimeUtc(); }
+
+    void MoveClock(std::int64_t days) {
+        driver.Device().Clock().utc += days * TimeSpan::ticksPerDay;
+        driver.Restart();
+        EnterShopPastLessons(driver);
+    }
+
+    // The first position whose deal costs coins and is still for sale.
+    static int CoinDeal() {
+        const auto& deals = Shop().DailyDeals();
+        for (int i = 0; i < std::ssize(deals); ++i) {
+            if (deals[i] && !deals[i]->purchased && deals[i]->definition.currency == CurrencyUsed::MediumCurrency &&
+                deals[i]->definition.price > 0) {
+                return i;
+            }
+        }
+        throw std::runtime_error("no deal for coins");
+    }
+
+    Driver driver;
+};
+
+TEST_F(ClockSetBackJourney, TheDealsMadeAheadStayAndCanBeBoughtWithinTheDay) {
+    driver.Launch();
+    MoveClock(daysAhead);
+    Game().currencies->MediumCurrency().Gain(1'000'000, "Test");
+    const int bought = CoinDeal();
+    driver.Tap(Deals().deals.at(bought)->buyButton->GetNode());
+    driver.Wait(1);
+    ASSERT_TRUE(Shop().DailyDeals().at(bought)->purchased);
+    const std::string madeAhead = ToJson(Shop().DailyDeals());
+    const int passLevel = Pass().MilestonesCompleted();
+    Pass().GainExperience(Pass().ExperienceNeeded());
+    const std::string passAhead = ToJson(Pass().Milestones());
+    Game().SaveData();
+
+    MoveClock(-daysAhead);
+    // Same deals, same one sold; the window began at today's midnight, so new deals come within a day.
+    EXPECT_EQ(ToJson(Shop().DailyDeals()), madeAhead);
+    EXPECT_EQ(Deals().deals.at(bought)->State(), DealState::Sold);
+    EXPECT_GT(Shop().DailyDealsEndTime(), Now());
+    EXPECT_LE(Shop().DailyDealsEndTime(), DeviceTime::ToUtc(GameController::LocalMidnight().AddDays(1)));
+    EXPECT_LE(Shop().NextRvRerollDailyDeals() - Now(), TimeSpan::FromDays(1));
+    EXPECT_TRUE(Shop().IsGiftBoxReady() || Shop().NextShopGiftBoxTime() - Now() <= TimeSpan::FromDays(1));
+
+    const int other = CoinDeal();
+    const std::int64_t coins = Game().currencies->MediumCurrency().Current();
+    ASSERT_EQ(Deals().deals.at(other)->State(), DealState::ForSale);
+    driver.Tap(Deals().deals.at(other)->buyButton->GetNode());
+    driver.Wait(1);
+    EXPECT_LT(Game().currencies->MediumCurrency().Current(), coins);
+    EXPECT_EQ(Deals().deals.at(other)->State(), DealState::Sold);
+
+    // The season goes on from today with what was earned ahead, rather than being ended as over.
+    EXPECT_TRUE(Pass().IsSeasonActive());
+    EXPECT_EQ(Pass().StartTime(), DeviceTime::ToUtc(GameController::LocalMidnight()));
+    EXPECT_EQ(ToJson(Pass().Milestones()), passAhead);
+    EXPECT_GE(Pass().MilestonesCompleted(), passLevel);
+}
+
+} // namespace
