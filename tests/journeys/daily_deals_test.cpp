@@ -7,6 +7,7 @@
 #include "driver/driver.h"
 #include "driver/lessons.h"
 #include "driver/on_screen.h"
+#include "driver/player.h"
 #include "economy/lootboxes/lootbox_controller.h"
 #include "economy/shop/shop_controller.h"
 #include "engine/text/text.h"
@@ -120,6 +121,18 @@ TEST_F(DailyDealsJourney, ADealOutOfReachLeadsToTheCoinsAndBecomesBuyableOnceThe
     driver.Wait(1);
     EXPECT_EQ(Coins().Current(), coins - price);
     EXPECT_EQ(deal.State(), DealState::Sold);
+}
+
+// With the clock behind the deals' window, the shop refuses them: the bot leaves them until its next run rather than
+// tapping them for ever as if each tap were a purchase.
+TEST_F(DailyDealsJourney, TheBotLeavesTheDealsThatTheShopRefuses) {
+    SetWallet(Coins(), 1'000'000);
+    driver.Device().Clock().utc -= 2 * TimeSpan::ticksPerDay;
+    driver.Wait(0.2f);
+    ASSERT_EQ(CoinDeal().State(), DealState::ForSale);
+    Player player(driver);
+    EXPECT_TRUE(player.PlayUntil([] { return !Shop().IsVisible(); }, 60));
+    EXPECT_EQ(Coins().Current(), 1'000'000);
 }
 
 TEST_F(DailyDealsJourney, EveryControlOfTheDealsTakesAFingertip) {

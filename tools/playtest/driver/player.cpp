@@ -316,6 +316,7 @@ void Player::NoteTheEndOfARun() {
 void Player::AfterARun() {
     scrollsToFind = 0;
     boughtAChest = false;
+    refusedDeals.clear();
     tabsToVisit = {"Shop", "Events", "Worlds"};
     Progressed();
 }
@@ -483,10 +484,17 @@ bool Player::Shop() {
         }
         const CardID card = offered[index]->definition.reward.CardID();
         if (card != CardID::INVALID && !game.teamSetupController->IsCardInDeck(card)) continue;
+        if (std::ranges::find(refusedDeals, deal->index) != refusedDeals.end()) continue;
         if (BringIntoView(*shop.viewport, deal->buyButton->GetNode())) return true;
         driver.Tap(deal->buyButton->GetNode());
         driver.Wait(1);
-        Progressed();
+        // Only a deal that was sold is progress: one the shop refused would be tapped for ever.
+        const auto& after = game.shop->DailyDeals();
+        if (index < after.size() && after[index] && after[index]->purchased) {
+            Progressed();
+        } else {
+            refusedDeals.push_back(deal->index);
+        }
         return true;
     }
     ShopLootboxUI* chest = shop.lootboxes->lootboxKingItem.Get();

@@ -77,9 +77,10 @@ private:
     int arenaBattlesSeen = 0;
     float inMenuSince = 0;
     std::optional<float> battleSince;
-    int scrollsToFind = 0;     // drags of a list while looking for something on it, since the last run
-    bool boughtAChest = false; // since the last run: a rich player would otherwise open chests for hours
-    std::string offeredName;   // what a name field held when the page was last answered
+    int scrollsToFind = 0;         // drags of a list while looking for something on it, since the last run
+    bool boughtAChest = false;     // since the last run: a rich player would otherwise open chests for hours
+    std::vector<int> refusedDeals; // positions of the deals that the shop would not sell, since the last run
+    std::string offeredName;       // what a name field held when the page was last answered
     std::vector<std::string_view> tabsToVisit;
 };
 
