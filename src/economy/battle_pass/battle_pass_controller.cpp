@@ -68,15 +68,13 @@ void BattlePassController::OnInitialize() {
 }
 
 void BattlePassController::BringBackFutureTimes() {
-    const DateTime now = GameController::CurrentTimeUtc();
-    // A season that began after now would be taken for one that is over, and ended with all its progress.
-    const TimeSpan back = StoredTime::BringBack(state.startTime, now, StoredTime::BackTo::LocalMidnight);
-    if (back != TimeSpan::Zero()) state.nextUnlock = state.nextUnlock.ClampedPlus(-back);
-    // Milestones unlocked meanwhile stay unlocked; the next one is an interval from now at the most.
-    if (StoredTime::BringBackDeadline(state.nextUnlock, Settings().milestoneUnlockInterval, now) != TimeSpan::Zero() ||
-        back != TimeSpan::Zero()) {
-        SetDirty();
-    }
+    // A season that began after now would be taken for one that is over, and ended with all its progress. Its
+    // milestones keep their unlocks, and the next one comes as long after the new start as it did after the old.
+    const TimeSpan back =
+        StoredTime::BringBack(state.startTime, GameController::CurrentTimeUtc(), StoredTime::BackTo::LocalMidnight);
+    if (back == TimeSpan::Zero()) return;
+    state.nextUnlock = state.nextUnlock.ClampedPlus(-back);
+    SetDirty();
 }
 
 void BattlePassController::HandleUpdate() {
