@@ -3,6 +3,7 @@
 #include <numeric>
 #include <random>
 #include <set>
+#include <thread>
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -208,15 +209,34 @@ void FieldOfDifferentHeroes(benchmark::State& state) {
     stage.camera.GetNode().SetPosition({0, 0, -45});
     stage.camera.fieldOfView = 48;
     stage.camera.backdrop = TranslucentPicture(screenSize);
+    const auto draw = [&] { stage.app.Step(1.0f / 60); };
+    // The game is under way when a battle starts: the backdrop and the shaders are on the device.
+    TimeFrame(draw);
     int square = 0;
     for (const auto& [name, file] : ArtCatalogue::Baked().Files()) {
         if (square == 48 || !name.starts_with("heroes/") || file.points.empty()) continue;
         AddFigure(file, Vector2(square % 8 * 2 - 7, square / 8 * 2 - 5));
         ++square;
     }
-    const auto draw = [&] { stage.app.Step(1.0f / 60); };
-    state.counters["first_frame_ms"] = TimeFrame(draw) * 1000;
-    for (auto _ : state) state.SetIterationTime(TimeFrame(draw));
+    // The pages are read while frames go on, as the game's own would at sixty a second.
+    const auto start = std::chrono::steady_clock::now();
+    double longest = TimeFrame(draw);
+    state.counters["first_frame_ms"] = longest * 1000;
+    int frames = 1;
+    for (; stage.graphics.Backend()->PagesBeingRead() > 0; ++frames) {
+        const double seconds = TimeFrame(draw);
+        longest = std::max(longest, seconds);
+        std::this_thread::sleep_for(std::chrono::duration<double>(std::max(1.0 / 60 - seconds, 0.0)));
+    }
+    state.counters["all_shown_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    state.counters["frames_until_all_shown"] = frames;
+    for (auto _ : state) {
+        const double seconds = TimeFrame(draw);
+        longest = std::max(longest, seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["longest_frame_ms"] = longest * 1000;
     state.counters["draw_calls"] = stage.graphics.DrawCalls();
     state.counters["texture_mb"] = static_cast<double>(stage.graphics.Backend()->TextureBytes()) / 1e6;
 }

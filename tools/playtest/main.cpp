@@ -15,6 +15,8 @@ void DescribeCommonOptions(CLI::App& commandLine, DriverOptions& options) {
     commandLine.add_option_function<std::string>("--size", readSize, "The screen's size [540x1170]")->type_name("WxH");
     commandLine.add_flag("--ask-consent", options.asksConsent, "Do not skip the consent screen");
     commandLine.add_flag("--log", options.printLog, "Print the game's log");
+    const auto drawEveryFrame = [&](std::int64_t) { options.graphics = options.drawsEveryFrame = true; };
+    commandLine.add_flag_function("--draw", drawEveryFrame, "Draw every frame, as the shipped game does");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.h"
 
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include <SDL_image.h>
@@ -14,6 +15,9 @@ struct SurfaceDeleter {
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 std::optional<Bitmap> Load(SDL_RWops* source) {
+    // The readers set themselves up on first use, which is not safe on two threads at once.
+    static std::once_flag setUp;
+    std::call_once(setUp, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP); });
     Surface surface(source ? IMG_Load_RW(source, SDL_TRUE) : nullptr);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

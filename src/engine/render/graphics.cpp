@@ -43,7 +43,7 @@ void Graphics::Run(FramePhase phase) {
         if (camera && camera->targetTexture) DrawToTexture(*camera);
     }
     if (!backend) return;
-    if (screenDrawing == ScreenDrawing::EveryFrame) DrawScreen(nullptr);
+    if (screenDrawing == ScreenDrawing::EveryFrame) DrawScreen(nullptr, false);
     backend->EndFrame();
 }
 
@@ -63,8 +63,8 @@ void Graphics::DrawToTexture(const Camera& camera) {
          camera.cullingMask, backdrop);
 }
 
-void Graphics::DrawScreen(const Texture* target) {
-    RenderPass pass{target, ScreenSize(), Color::Black()};
+void Graphics::DrawScreen(const Texture* target, bool waitsForPages) {
+    RenderPass pass{target, ScreenSize(), Color::Black(), waitsForPages};
     for (const Ref<Camera>& camera : Cameras()) {
         if (camera->targetTexture) continue;
         if (camera->backgroundColor) pass.clearColor = camera->backgroundColor->WithAlpha(1);

@@ -41,7 +41,8 @@ private:
     void Add(Camera& camera);
     void Remove(Camera& camera);
     void DrawToTexture(const Camera& camera);
-    void DrawScreen(const Texture* target);
+    // A frame on the screen need not wait for pages: what they show comes a frame or two later.
+    void DrawScreen(const Texture* target, bool waitsForPages = true);
     void Draw(const RenderPass& pass, const Matrix4& worldToClip, std::uint32_t layerMask, const Texture* backdrop);
 
     std::unique_ptr<RenderBackend> backend;

@@ -12,6 +12,9 @@ struct RenderPass {
     const Texture* target = nullptr; // null is the screen
     Vector2Int size;
     std::optional<Color> clearColor;
+    // Otherwise what shows a page still being read is left out, to be drawn once it is in. A picture that is kept, or
+    // that a player sees once, waits.
+    bool waitsForPages = true;
 };
 
 class RenderBackend {
@@ -27,4 +30,6 @@ public:
     // Lets go of every texture that can be loaded again.
     virtual void ReleaseTextures() = 0;
     virtual std::size_t TextureBytes() const = 0;
+    // Those asked for and not yet on the device.
+    virtual std::size_t PagesBeingRead() const { return 0; }
 };

@@ -1,4 +1,8 @@
 // Pixel tests, on a real GL context with no display.
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/camera.h"
@@ -71,6 +75,22 @@ protected:
         list.DrawQuad(area, sprite.Uv(), identity, paint);
     }
 
+    // Frames on the screen go on while the pages they need are read.
+    void StepUntilPagesAreIn() {
+        Step();
+        for (int wait = 0; wait < 10000 && graphics.Backend()->PagesBeingRead() > 0; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step();
+        }
+        ASSERT_EQ(graphics.Backend()->PagesBeingRead(), 0u);
+    }
+
+    static std::array<std::uint8_t, 4> ScreenPixel(int x, int y) {
+        std::array<std::uint8_t, 4> pixel{};
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        return pixel;
+    }
+
     void Expect(std::initializer_list<Pixel> pixels) {
         const Bitmap screen = graphics.Capture();
         for (const auto& [x, y, color] : pixels) {
@@ -91,11 +111,28 @@ protected:
 
 TEST_F(DrawingTest, EachFrameReachesTheWindowTheRightWayUp) {
     AddPainter([&](DrawList& list) { Draw(list, flag, whole); });
-    Step();
-    std::array<std::uint8_t, 4> lowest{};
-    glReadPixels(50, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, lowest.data());
-    EXPECT_THAT(lowest, testing::ElementsAre(0, 0, 255, 255));
+    StepUntilPagesAreIn();
+    EXPECT_THAT(ScreenPixel(50, 0), testing::ElementsAre(0, 0, 255, 255));
     Expect({{0, 99, red}, {99, 0, blue}});
+}
+
+TEST_F(DrawingTest, AFrameGoesOnWithoutAPageBeingReadAndShowsItOnceItIsIn) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    graphics.Attach(MakeGlesBackend([released](const std::filesystem::path& file) {
+        released.wait_for(std::chrono::seconds(5)); // a frame that waited for it would show it
+        return Bitmap::Read(file);
+    }));
+    AddSquare(whole, green);
+    AddPainter([&](DrawList& list) { Draw(list, flag, {{0, 0}, {side, side / 2}}); });
+    Step(3);
+    EXPECT_THAT(ScreenPixel(50, 25), testing::ElementsAre(0, 255, 0, 255));
+    EXPECT_EQ(graphics.Backend()->PagesBeingRead(), 1u);
+
+    release.set_value();
+    StepUntilPagesAreIn();
+    EXPECT_THAT(ScreenPixel(50, 10), testing::ElementsAre(0, 0, 255, 255));
+    EXPECT_THAT(ScreenPixel(50, 90), testing::ElementsAre(0, 255, 0, 255));
 }
 
 TEST_F(DrawingTest, AtlasNeighboursDoNotBleedAtAnyScale) {
@@ -289,12 +326,12 @@ TEST_F(DrawingTest, TexturesAreReleasedAndComeBackWhenDrawnAgain) {
 TEST_F(DrawingTest, APageTakesOnlyTheMemoryThatItsSizeOnScreenNeeds) {
     Rect area{{0, 0}, {6, 6}};
     AddPainter([&](DrawList& list) { Draw(list, flag, area); });
-    Step();
+    StepUntilPagesAreIn();
     const std::size_t small = graphics.Backend()->TextureBytes();
     Expect({{3, 5, red}, {3, 0, blue}});
 
     area = whole;
-    Step();
+    StepUntilPagesAreIn();
     EXPECT_EQ(graphics.Backend()->TextureBytes(), 16 * small);
     Expect({{50, 52, red}, {50, 47, blue}});
 }

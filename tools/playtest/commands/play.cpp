@@ -39,6 +39,7 @@ public:
 
     std::string Run(Playtest& playtest) override {
         int played = 0;
+        double longestFrame = 0;
         // As a new player meets the game, lessons and all.
         DriverOptions options = playtest.options;
         options.tutorial = true;
@@ -56,8 +57,10 @@ public:
                 if (day < days && !FinishedTheCampaign()) LeaveUntilTomorrow(driver);
             }
             PrintSummary(player.Figures());
+            longestFrame = driver.LongestFrame();
         });
-        return fmt::format("days={} world={} stage={} {}", played, highest.first, highest.second, playtest.Tally());
+        return fmt::format("days={} world={} stage={} longest_frame_ms={:.1f} {}", played, highest.first,
+                           highest.second, longestFrame, playtest.Tally());
     }
 
 private:

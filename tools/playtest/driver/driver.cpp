@@ -1,5 +1,7 @@
 #include "driver/driver.h"
 
+#include <chrono>
+
 #include "driver/on_screen.h"
 #include "engine/math/random.h"
 #include "engine/render/gles/gles_backend.h"
@@ -203,7 +205,13 @@ void Driver::RunFrame() {
     if (!app) throw std::logic_error("the game has not been launched");
     ++frames;
     platform->Clock().Advance(frameLength);
+    const bool isPlaying = GameController::Current() && !SplashScreenFade::HasInstance();
+    const auto start = std::chrono::steady_clock::now();
     app->Step(frameLength);
+    if (isPlaying) {
+        longestFrame = std::max(
+            longestFrame, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
     ThrowOnError();
 }
 

@@ -82,6 +82,8 @@ public:
     ScriptedPlatform& Device() { return *platform; }
     const DriverOptions& Options() const { return options; }
     int Frames() const { return frames; }
+    // The longest frame while the game could be played, launches left out: milliseconds of the machine's time.
+    double LongestFrame() const { return longestFrame; }
     int Inputs() const { return inputs; }
     // As lines of a script, oldest first.
     std::string LastInputs() const;
@@ -110,4 +112,5 @@ private:
     std::atomic<int> frames = 0; // a watchdog may read it
     int framesWaited = 0;        // since the last input
     int inputs = 0;
+    double longestFrame = 0;
 };

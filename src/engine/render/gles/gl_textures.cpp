@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -30,6 +31,13 @@ void Upload(const Bitmap& picture, int levels) {
     }
 }
 
+// A page whose mipmaps were made as it was read.
+void Upload(const ReadPage& page) {
+    for (std::size_t level = 0; level < page.levels.size(); ++level) {
+        UploadLevel(page.levels[level], static_cast<int>(level));
+    }
+}
+
 // Each mipmap halves both sides, so the shorter one bounds how many there can be. The halvings are the largest ones
 // left out.
 int LevelsOf(const Texture& texture, int halvings = 0) {
@@ -44,16 +52,9 @@ int HalvingsFor(const Texture& texture, float texelsPerPixel) {
     return texelsPerPixel >= 16 ? 2 : texelsPerPixel >= 3.9f ? 1 : 0;
 }
 
-// A page that cannot be read is reported, and stays transparent.
-Bitmap ReadPage(const Texture& texture, int halvings) {
-    Bitmap page;
-    RunGuarded([&] {
-        page = Bitmap::Read(texture.File());
-        if (page.size != texture.Size()) throw std::runtime_error(texture.File().string() + " has the wrong size.");
-    });
-    if (page.size != texture.Size()) page = Bitmap(texture.Size());
-    for (int i = 0; i < halvings; ++i) page = page.Halved();
-    return page;
+PageRequest RequestFor(const Texture& texture, int halvings) {
+    return {
+        .file = texture.File(), .size = texture.Size(), .halvings = halvings, .levels = LevelsOf(texture, halvings)};
 }
 
 void SetSampling(const Texture& texture) {
@@ -68,8 +69,24 @@ void SetSampling(const Texture& texture) {
 
 } // namespace
 
-GlTextures::GlTextures() : white(Texture::Dynamic({1, 1}, PixelFormat::Rgba)) {
+GlTextures::GlTextures(PageReader::ReadFile read)
+    : white(Texture::Dynamic({1, 1}, PixelFormat::Rgba)), reader(PageReader::DefaultWorkers(), std::move(read)) {
     std::ranges::fill(white->EditPixels().bytes, 255);
+}
+
+void GlTextures::Request(const TextureUse& use) {
+    if (!use.texture || use.texture->GetKind() != Texture::Kind::Baked) return;
+    const Texture& texture = *use.texture;
+    const int halvings = HalvingsFor(texture, use.fewestTexels);
+    if (const Copy* copy = Existing(texture); copy && copy->halvings <= halvings) return;
+    if (const Reading* reading = Pending(texture); reading && reading->halvings <= halvings) return;
+    StartReading(texture, halvings);
+}
+
+bool GlTextures::CanBind(const TextureUse& use) {
+    if (!use.texture || Existing(*use.texture)) return true;
+    Reading* reading = Pending(*use.texture);
+    return !reading || reading->page.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void GlTextures::Bind(const TextureUse& use, int unit) {
@@ -97,6 +114,7 @@ void GlTextures::EndFrame() {
     std::erase_if(copies, [&](const auto& entry) {
         return entry.second.owner.expired() || idleFrames(entry) > idleFramesAllowed;
     });
+    std::erase_if(readings, [](const auto& entry) { return entry.second.owner.expired(); });
     while (Bytes() > memoryBudget) {
         const auto oldest = std::ranges::max_element(copies, {}, idleFrames);
         if (idleFrames(*oldest) <= idleFramesOverBudget) break;
@@ -106,6 +124,7 @@ void GlTextures::EndFrame() {
 
 void GlTextures::ReleaseBaked() {
     std::erase_if(copies, [](const auto& entry) { return entry.second.isBaked; });
+    readings.clear();
 }
 
 std::size_t GlTextures::Bytes() const {
@@ -114,19 +133,54 @@ std::size_t GlTextures::Bytes() const {
     return total;
 }
 
-GlTextures::Copy& GlTextures::Prepare(const Texture& texture, int halvings) {
-    Copy& copy = copies[&texture];
-    // Expired: either new, or the copy of a dead texture that had this address.
-    if (copy.owner.expired() || copy.halvings > halvings) copy = Create(texture, halvings);
-    if (std::exchange(copy.revision, texture.Revision()) != texture.Revision()) {
-        glBindTexture(GL_TEXTURE_2D, copy.texture);
-        Upload(texture.Pixels(), LevelsOf(texture));
-    }
-    copy.lastUsed = frame;
-    return copy;
+std::size_t GlTextures::PagesBeingRead() const {
+    return std::ranges::count_if(readings, [](const auto& entry) { return !entry.second.owner.expired(); });
 }
 
-GlTextures::Copy GlTextures::Create(const Texture& texture, int halvings) {
+GlTextures::Copy* GlTextures::Existing(const Texture& texture) {
+    const auto found = copies.find(&texture);
+    return found == copies.end() || found->second.owner.expired() ? nullptr : &found->second;
+}
+
+GlTextures::Reading* GlTextures::Pending(const Texture& texture) {
+    const auto found = readings.find(&texture);
+    return found == readings.end() || found->second.owner.expired() ? nullptr : &found->second;
+}
+
+void GlTextures::StartReading(const Texture& texture, int halvings) {
+    readings[&texture] = {texture.weak_from_this(), halvings, reader.Read(RequestFor(texture, halvings))};
+}
+
+GlTextures::Copy& GlTextures::Prepare(const Texture& texture, int halvings) {
+    Copy* copy = Existing(texture);
+    if (copy && copy->halvings <= halvings) {
+    } else if (texture.GetKind() != Texture::Kind::Baked) {
+        copy = &(copies[&texture] = Create(texture, halvings, nullptr));
+    } else {
+        Reading* reading = Pending(texture);
+        if (!reading || reading->halvings > halvings) {
+            StartReading(texture, halvings);
+            reading = Pending(texture);
+        }
+        // A smaller copy serves until the larger one is read.
+        if (!copy || reading->page.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            const int readHalvings = reading->halvings;
+            const ReadPage page = reading->page.get();
+            readings.erase(&texture);
+            // A page that cannot be read is reported, and stays transparent.
+            if (!page.error.empty()) RunGuarded([&] { throw std::runtime_error(page.error); });
+            copy = &(copies[&texture] = Create(texture, readHalvings, &page));
+        }
+    }
+    if (std::exchange(copy->revision, texture.Revision()) != texture.Revision()) {
+        glBindTexture(GL_TEXTURE_2D, copy->texture);
+        Upload(texture.Pixels(), LevelsOf(texture));
+    }
+    copy->lastUsed = frame;
+    return *copy;
+}
+
+GlTextures::Copy GlTextures::Create(const Texture& texture, int halvings, const ReadPage* page) {
     const Vector2Int size = texture.Size() >> halvings;
     const PixelFormat format = texture.Pixels().format;
     const int levels = LevelsOf(texture, halvings);
@@ -141,8 +195,8 @@ GlTextures::Copy GlTextures::Create(const Texture& texture, int halvings) {
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     glTexStorage2D(GL_TEXTURE_2D, levels, format == PixelFormat::Alpha ? GL_R8 : GL_RGBA8, size.x, size.y);
     SetSampling(texture);
-    if (copy.isBaked) {
-        Upload(ReadPage(texture, halvings), levels);
+    if (page) {
+        Upload(*page);
     } else if (texture.GetKind() != Texture::Kind::RenderTarget) {
         Upload(texture.Pixels(), levels);
     } else {

@@ -26,18 +26,20 @@ void Fill(GLenum buffer, const std::vector<Item>& items) {
 
 class GlesBackend : public RenderBackend {
 public:
-    GlesBackend();
+    explicit GlesBackend(PageReader::ReadFile read);
 
     void Draw(const RenderPass& pass, const Batcher& batches) override;
     Bitmap Read(const Texture& renderTarget) override;
     void EndFrame() override { textures.EndFrame(); }
     void ReleaseTextures() override { textures.ReleaseBaked(); }
     std::size_t TextureBytes() const override { return textures.Bytes(); }
+    std::size_t PagesBeingRead() const override { return textures.PagesBeingRead(); }
 
 private:
     void BeginPass(const RenderPass& pass);
     void SendGeometry(const Batcher& batches);
     void SetState(const Batch& batch, const std::vector<BatchMask>& masks);
+    bool CanBind(const Batch& batch, const std::vector<BatchMask>& masks);
 
     GlObject vertexArray{glGenVertexArrays, glDeleteVertexArrays};
     GlObject vertexBuffer{glGenBuffers, glDeleteBuffers};
@@ -47,7 +49,7 @@ private:
     std::vector<std::uint32_t> indices;
 };
 
-GlesBackend::GlesBackend() {
+GlesBackend::GlesBackend(PageReader::ReadFile read) : textures(std::move(read)) {
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
@@ -58,13 +60,20 @@ GlesBackend::GlesBackend() {
 }
 
 void GlesBackend::Draw(const RenderPass& pass, const Batcher& batches) {
+    // Every page that the pass lacks is read at once, each on its own worker.
+    for (const Batch& batch : batches.All()) {
+        for (int slot = 0; slot < batch.textureCount; ++slot) textures.Request(batch.textures[slot]);
+    }
+    for (const BatchMask& mask : batches.Masks()) textures.Request({mask.texture});
     BeginPass(pass);
     SendGeometry(batches);
     std::size_t first = 0;
     for (const Batch& batch : batches.All()) {
-        SetState(batch, batches.Masks());
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
-                       BufferOffset(first * sizeof(std::uint32_t)));
+        if (pass.waitsForPages || CanBind(batch, batches.Masks())) {
+            SetState(batch, batches.Masks());
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                           BufferOffset(first * sizeof(std::uint32_t)));
+        }
         first += batch.indices.size();
     }
     glDisable(GL_SCISSOR_TEST);
@@ -129,8 +138,15 @@ void GlesBackend::SetState(const Batch& batch, const std::vector<BatchMask>& mas
     glScissor(corner.x, corner.y, size.x, size.y);
 }
 
+bool GlesBackend::CanBind(const Batch& batch, const std::vector<BatchMask>& masks) {
+    for (int slot = 0; slot < batch.textureCount; ++slot) {
+        if (!textures.CanBind(batch.textures[slot])) return false;
+    }
+    return batch.state.region.mask < 0 || textures.CanBind({masks[batch.state.region.mask].texture});
+}
+
 } // namespace
 
-std::unique_ptr<RenderBackend> MakeGlesBackend() {
-    return std::make_unique<GlesBackend>();
+std::unique_ptr<RenderBackend> MakeGlesBackend(PageReader::ReadFile read) {
+    return std::make_unique<GlesBackend>(std::move(read));
 }

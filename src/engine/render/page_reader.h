@@ -1,0 +1,57 @@
+// Reads atlas pages on worker threads, so that the frame that first shows a page need not wait while it is decoded.
+// A page is read as the back end will keep it: shrunk by the halvings asked for, with its smaller mipmaps made too.
+// Reads start in the order they are asked for; nothing but the pixels crosses between threads.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+
+struct PageRequest {
+    std::filesystem::path file;
+    Vector2Int size;  // as the catalogue gives it; a file of another size is an error
+    int halvings = 0; // of the page, before its mipmaps
+    int levels = 1;   // the page and its smaller mipmaps
+};
+
+struct ReadPage {
+    std::vector<Bitmap> levels; // largest first; transparent when the file could not be read
+    std::string error;          // empty when it could
+};
+
+class PageReader {
+public:
+    // How a file becomes pixels; tests can slow it down or make it fail.
+    using ReadFile = std::function<Bitmap(const std::filesystem::path&)>;
+
+    explicit PageReader(int workers = DefaultWorkers(), ReadFile read = Bitmap::Read);
+    PageReader(const PageReader&) = delete;
+    PageReader& operator=(const PageReader&) = delete;
+    // Reads that have not started are dropped; those under way are finished first.
+    ~PageReader();
+
+    std::future<ReadPage> Read(PageRequest request);
+
+    // Reads the page on the calling thread.
+    static ReadPage ReadNow(const PageRequest& request, const ReadFile& read = Bitmap::Read);
+
+    // Leaves a core for the main thread, and a few are enough to keep well ahead of a player.
+    static int DefaultWorkers();
+
+private:
+    void Work(const std::stop_token& stop);
+
+    ReadFile read;
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::deque<std::packaged_task<ReadPage()>> waiting;
+    std::vector<std::jthread> workers; // last, so that they stop before what they use goes
+};
