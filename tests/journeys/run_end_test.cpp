@@ -308,9 +308,10 @@ TEST_F(RunEndJourney, ALaterWorldPaysExactlyOneChestEvenAfterARestart) {
 
     const int boxes = Campaign().Lootboxes().LootboxQueueCount();
     driver.WaitUntil([] { return Pages().worldComplete->IsVisible(); }, "the world's page again");
-    for (int press = 0; press < 2; ++press) {
+    // The boss, the bigger gift boxes and the chest each wait for a press before the claim can be made.
+    for (int press = 0; press < 3; ++press) {
         driver.Wait(3);
-        EXPECT_FALSE(OnScreen::CanTap("Claim"));
+        EXPECT_FALSE(OnScreen::CanTap("Claim")) << press;
         driver.Tap(Vector2(270, 585));
     }
     DoubleTap("Claim");

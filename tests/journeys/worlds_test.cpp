@@ -12,6 +12,7 @@
 #include "game/settings/art_settings.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_settings.h"
+#include "screens/widgets/info_pop_up.h"
 #include "support/logged_errors.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_controller.h"
@@ -95,9 +96,10 @@ TEST_F(WorldsJourney, TheWorldsOpenOnTheUnlockedOneAndALockedOneCannotBePlayed) 
     EXPECT_FALSE(worlds.startButton->IsInteractable());
     EXPECT_FALSE(worlds.Visuals()[1]->ShowsParticles());
 
-    driver.Tap(Vector2(270, 500)); // the lock explains itself
+    driver.Tap(Vector2(270, 500)); // the lock explains itself, naming the world before it
     driver.Wait(0.3f);
     EXPECT_TRUE(OnScreen::ShowsText("World 2"));
+    EXPECT_EQ(TextOf(*worlds.Visuals()[2]->popUp->infoPopUpText), "World 2");
 }
 
 TEST_F(WorldsJourney, TheProgressBarMarksTheStagesDone) {
@@ -179,6 +181,10 @@ TEST_F(WorldsJourney, TheStagesOfEachWorldShowWhatTheyHold) {
 
     Swipe(1);
     EXPECT_EQ(TextOf(*stages.stageProgressText), "Locked");
+    driver.Tap(Vector2(270, 500)); // the lock names the stage before it
+    driver.Wait(0.3f);
+    EXPECT_EQ(TextOf(*stages.Visuals()[3]->popUp->infoPopUpText), "Stage 2.3");
+    EXPECT_TRUE(OnScreen::ShowsText("Stage 2.3"));
     EXPECT_FALSE(stages.rewards->GetNode().IsActiveSelf());
     EXPECT_FALSE(stages.startButton->IsInteractable());
     for (CardID id : stages.newHeroes->ShownHeroes())

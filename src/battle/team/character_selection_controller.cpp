@@ -32,11 +32,11 @@ void CharacterSelectionController::StartSelection() {
 }
 
 CharacterRollResult CharacterSelectionController::RollSelection() {
-    // A saved hand comes back as it was: only a new one may be three of a kind by chance, so that starting the game
-    // again cannot change it. A hand that the tutorial has chosen replaces it.
+    // The rig is asked at every roll, so in the campaign the chance of three of a kind also comes up for a saved
+    // hand, and replaces it when it hits. A hand that the tutorial has chosen replaces it too.
+    const auto riggedCards = World().rigController->TryGetRiggedCharacterSelection();
     sortedCards = ActiveGameMode().SelectPawnOptions();
-    RigController& rig = *World().rigController;
-    if (rig.IsNextSelectionRigged() || sortedCards.empty()) MakeNewRoll(rig.TryGetRiggedCharacterSelection());
+    if (riggedCards || sortedCards.empty()) MakeNewRoll(riggedCards);
 
     options.clear();
     for (const CardID id : sortedCards) options.push_back(GetMergeInfo(id));

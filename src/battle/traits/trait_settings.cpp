@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/format/format.h"
 #include "engine/records/data_file.h"
 
 float RenewableEffectSettings::DurationAfter(int renewals) const {
@@ -20,6 +21,14 @@ TemplateReference BaseCharacterChangeSettings::GetCharacterReference(int starLev
 int BloodlustTraitSettings::GetEffectLevelForKills(int kills) const {
     const auto level = std::ranges::find_if(effectKillMargins, [kills](int margin) { return margin >= kills; });
     return static_cast<int>(std::min(level - effectKillMargins.begin(), std::ssize(effectKillMargins) - 1));
+}
+
+void BloodlustTraitSettings::TestEffectMargins() const {
+    std::string lines = "Testing Effect Level for Kill Margins... \n";
+    for (int kills = 1; kills <= 9; ++kills) {
+        lines += Format("Kills:{0} | Power Level: {1} \n", kills, GetEffectLevelForKills(kills) + 1);
+    }
+    Log::Info(std::move(lines));
 }
 
 float ChainHitSettings::JumpDamage(float damage, int hitCount) const {

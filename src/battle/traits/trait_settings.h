@@ -135,6 +135,8 @@ struct BloodlustTraitSettings : BaseTraitSettings {
 
     // From 0, or -1 without margins.
     int GetEffectLevelForKills(int kills) const;
+    // A developer's check: logs the level, counted from 1, that each kill count up to nine reaches.
+    void TestEffectMargins() const;
 };
 
 struct ChainHitSettings : BaseTraitSettings {

@@ -42,6 +42,22 @@ std::optional<ContestantBehaviour> ContestantAi::GetBehaviour(bool isFirstTime,
     return choices[Random::Range(0, static_cast<int>(choices.size()))];
 }
 
+void ContestantAi::TestRandomSelectionOfContestants(bool isFirstTime, const EventContestantDropTable& droptable) const {
+    if (contestants < 2) return Log::Warning("Please give a valid amount of contestants.");
+    Log::Info(
+        Format("Testing AI contestants for{0} with {1} contestants", isFirstTime ? " first time" : "", contestants));
+    std::string names;
+    for (int i = 0; i < contestants; ++i) {
+        const std::optional<ContestantBehaviour> behaviour = GetBehaviour(isFirstTime, droptable);
+        if (!behaviour) {
+            Log::Info("List of contestants generated: " + names);
+            return DevLog::LogError("", "Could not get a random contestant, check if the entries are valid");
+        }
+        names += (i == 0 ? "" : ", ") + behaviour->aiName;
+    }
+    Log::Info("List of contestants generated: " + names);
+}
+
 int Contestant::GetRecalculateScoreCount(DateTime time, DateTime now) {
     if (isPlayer || !behaviour || lastCheck >= now) return 0;
     lastCheck = now;

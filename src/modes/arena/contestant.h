@@ -49,6 +49,9 @@ struct ContestantAi {
     RECORD(ContestantAi, contestants, useFirstTimeAi, firstTimeAi, aiBehaviours);
 
     std::optional<ContestantBehaviour> GetBehaviour(bool isFirstTime, const EventContestantDropTable& droptable) const;
+
+    // A developer's check: logs the behaviours that one draw for every contestant gives.
+    void TestRandomSelectionOfContestants(bool isFirstTime, const EventContestantDropTable& droptable) const;
 };
 
 struct Contestant {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "framework/time/time_formatter.h"
+
 bool EventGameModeRemoteConfigData::SanityCheck() const {
     if (!remoteSettings) return false;
     const EventGameModeRemoteSettingsData& record = *remoteSettings;
@@ -43,6 +45,19 @@ TimeSpan EventGameModeSettings::GetRollInterval(int numRolls) const {
 int EventGameModeSettings::CalculateRecharges(TimeSpan timePassed) const {
     if (timePassed < RechargeInterval()) return 0;
     return Math::TruncateToInt(static_cast<float>(timePassed.Ticks()) / static_cast<float>(RechargeInterval().Ticks()));
+}
+
+void EventGameModeSettings::TestEventLength() const {
+    Log::Info("Testing event lengths");
+    for (unsigned event = 1; event <= 20; ++event) {
+        Log::Info(Format("Event {0}: {1}", event, TimeFormatter::Format(GetEventLength(event - 1))));
+    }
+}
+
+void EventGameModeSettings::TestEnergyRecharge(TimeSpan timespan) const {
+    const int recharges = CalculateRecharges(timespan);
+    Log::Info(Format("Recharged a total of {0} energy (recharged {1} time(s))",
+                     static_cast<std::int64_t>(recharges) * energy.rechargeAmount, recharges));
 }
 
 bool EventGameModeSettings::CanUnlockEventMode(int campaign, int stage) const {
@@ -112,4 +127,8 @@ int EventGameModeSettings::RatingSettings::GetLeaderboardRankIndex(int position)
     const auto row = std::ranges::find_if(
         leaderboardRewards, [&](const LeaderboardRewards& rewards) { return rewards.position.CheckBounds(position); });
     return row == leaderboardRewards.end() ? -1 : static_cast<int>(row - leaderboardRewards.begin());
+}
+
+void EventGameModeSettings::RatingSettings::TestRank(int rating) const {
+    Log::Info(Format("The rank for {0} points is {1}", rating, EnumName(GetRank(rating))));
 }

@@ -114,12 +114,14 @@ struct EventGameModeSettings {
         };
 
         int startValue = 0;
+        int fakedMaxRank = 8000; // for the authors; no rule reads it
         std::vector<BattleRating> battleRates;
         EventDifficultySettings difficultySettingsFallback;
         std::vector<RatingRank> ranks;
         std::vector<LeaderboardRewards> leaderboardRewards;
 
-        RECORD(RatingSettings, startValue, battleRates, difficultySettingsFallback, ranks, leaderboardRewards);
+        RECORD(RatingSettings, startValue, fakedMaxRank, battleRates, difficultySettingsFallback, ranks,
+               leaderboardRewards);
 
         // The difference is the opponent's score minus one's own.
         int GetRatingFromBattle(int difference, bool didWin) const;
@@ -135,6 +137,9 @@ struct EventGameModeSettings {
         // None, or -1, for a place that wins nothing.
         const LeaderboardRewards* GetLeaderboardReward(int position) const;
         int GetLeaderboardRankIndex(int position) const;
+
+        // A developer's check: logs the rank of a rating.
+        void TestRank(int rating) const;
 
     private:
         const BattleRating& GetBattleRatingForDifference(int difference) const;
@@ -168,6 +173,11 @@ struct EventGameModeSettings {
     TimeSpan GetRollInterval(int numRolls) const;
     TimeSpan RechargeInterval() const { return remotableSettings.energy->rechargeInterval; }
     int CalculateRecharges(TimeSpan timePassed) const;
+
+    // Developer's checks, which only write to the log: the lengths of the first twenty events, and the energy that
+    // comes back in a span.
+    void TestEventLength() const;
+    void TestEnergyRecharge(TimeSpan timespan) const;
 
     // The indices count from 0.
     bool CanUnlockEventMode(int campaign, int stage) const;

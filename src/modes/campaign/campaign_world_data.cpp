@@ -114,3 +114,29 @@ bool CampaignWorldData::CanLowerDynamicPower(int adjustment, const StageData& st
     const DynamicDifficultyData& difficulty = stage.difficultyData;
     return difficulty.LoweredFinalPower(adjustment) > static_cast<float>(difficulty.finalPower.min);
 }
+
+void CampaignWorldData::UpdateList() {
+    for (int i = 0; i < StageCount(); ++i) stageOrder[i].order = i + 1;
+}
+
+void CampaignWorldData::TestPowerCalculation(int stageIndex, int adjustment, const AnimationCurve& curve) const {
+    const StageData& stage = GetStageData(stageIndex);
+    const float offset = stage.difficultyData.powerOffset.chance;
+    Log::Info(Format("Testing Dynamic Power for World: {0} and adjustment: {1}", worldName, adjustment));
+    for (int round = 0; round < stage.stageLength - 1; ++round) {
+        const int power = GetRoundPower(round, adjustment, curve, stage);
+        Log::Info(Format("Battle {0}: {1} [{2}; {3}]", round + 1, power, static_cast<float>(power) * (1 - offset),
+                         static_cast<float>(power) * (1 + offset)));
+    }
+}
+
+void CampaignWorldData::CalculateMaxDynamicAdjustments(int stageIndex) const {
+    const StageData& stage = GetStageData(stageIndex);
+    // Without a step down the final power never reaches its minimum, and the count would have no end.
+    if (stage.difficultyData.DynamicVariation() >= 1) {
+        return Log::Warning("The adjustments can only be counted with a dynamic variation above 0");
+    }
+    int adjustments = 0;
+    while (CanLowerDynamicPower(adjustments + 1, stage)) ++adjustments;
+    Log::Info(Format("Max amounts of adjustments that can be done before hitting the minimum: {0}", adjustments));
+}

@@ -38,8 +38,9 @@ struct CampaignWorldData : WorldData {
     LootboxID worldCompleteLootbox = LootboxID::Invalid;
     LootboxID worldLootbox = LootboxID::Invalid; // sold in the shop
     std::vector<StageOrder> stageOrder;
+    int difficultyRating = 1; // for the authors; the game does not read it
 
-    DERIVED_RECORD(CampaignWorldData, WorldData, worldCompleteLootbox, worldLootbox);
+    DERIVED_RECORD(CampaignWorldData, WorldData, worldCompleteLootbox, worldLootbox, difficultyRating);
 
     // Takes the stages and the size of the grid. An empty stage list changes no stage.
     void CopyFrom(const CampaignWorldsRemoteSettingsData::WorldSettings& settings);
@@ -62,6 +63,14 @@ struct CampaignWorldData : WorldData {
     // Follows the curve from the first round after the grunts to the one before the last.
     static int GetRoundPower(int round, int adjustment, const AnimationCurve& curve, const StageData& stage);
     static bool CanLowerDynamicPower(int adjustment, const StageData& stage);
+
+    // Aids for the authors of a world, which the game does not call. The checks only write to the log.
+    // Numbers the stages from 1 in the order of the list.
+    void UpdateList();
+    // The target power of each round of a stage but the last, with the band around it. The curve is the campaign's.
+    void TestPowerCalculation(int stageIndex, int adjustment, const AnimationCurve& curve) const;
+    // How often a stage's final power can be lowered while it stays above its minimum.
+    void CalculateMaxDynamicAdjustments(int stageIndex) const;
 
 private:
     std::size_t ClampStage(int index) const { return std::max(std::min(index, StageCount() - 1), 0); }

@@ -44,7 +44,7 @@ void UI_WorldStageVisual::UpdateWorldVisual(WorldTheme value, WorldStageState st
     curState = state;
     SetParticles(false);
     UpdateState(false);
-    popUp->SetPopUpText("Finish ", popUpText, Theme::Deep(Tone::Red));
+    popUp->SetPopUpTextFormat(popUpText);
 }
 
 void UI_WorldStageVisual::UpdateStageVisual(WorldTheme value, WorldStageState state, const std::string& popUpText,
@@ -58,7 +58,7 @@ void UI_WorldStageVisual::UpdateStageVisual(WorldTheme value, WorldStageState st
     curState = state;
     SetParticles(false);
     UpdateState(false);
-    popUp->SetPopUpText("Finish ", popUpText, Theme::Deep(Tone::Red));
+    popUp->SetPopUpTextFormat(popUpText);
 }
 
 void UI_WorldStageVisual::ShowPreview(WorldTheme value, Sprite sprite, int index) {

@@ -20,6 +20,7 @@
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
 #include "modes/sandbox/sandbox.h"
+#include "support/logged_errors.h"
 
 namespace {
 
@@ -404,6 +405,23 @@ TEST(TraitSettingsTest, ChainsRoundAndNeverHealAndBloodlustLevelsOff) {
     for (const auto& [kills, level] : {std::pair{1, 0}, {2, 1}, {3, 1}, {4, 2}, {9, 2}}) {
         EXPECT_EQ(bloodlust.GetEffectLevelForKills(kills), level) << kills;
     }
+}
+
+TEST(TraitSettingsTest, TheMarginCheckLogsTheLevelOfEachKillCountFromOne) {
+    BloodlustTraitSettings bloodlust;
+    bloodlust.effectKillMargins = {1, 3, 5};
+    LoggedMessages logged(LogType::Log);
+    bloodlust.TestEffectMargins();
+    EXPECT_THAT(logged.messages, testing::ElementsAre("Testing Effect Level for Kill Margins... \n"
+                                                      "Kills:1 | Power Level: 1 \n"
+                                                      "Kills:2 | Power Level: 2 \n"
+                                                      "Kills:3 | Power Level: 2 \n"
+                                                      "Kills:4 | Power Level: 3 \n"
+                                                      "Kills:5 | Power Level: 3 \n"
+                                                      "Kills:6 | Power Level: 3 \n"
+                                                      "Kills:7 | Power Level: 3 \n"
+                                                      "Kills:8 | Power Level: 3 \n"
+                                                      "Kills:9 | Power Level: 3 \n"));
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "game/developer/direction_controller.h"
 #include "game/game_test.h"
 #include "game/run/game_mode_controller.h"
+#include "modes/campaign/campaign_settings.h"
 #include "platform/files.h"
+#include "support/logged_errors.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -110,6 +112,39 @@ TEST_F(DeveloperTools, NothingShowsUntilItIsAskedFor) {
     platform.Input().Push(RawKeyEvent{Key::F2});
     Step();
     EXPECT_TRUE(Find<UI_SaveSlot>().IsActiveAndEnabled());
+}
+
+TEST_F(DeveloperTools, ThePanelRunsTheChecksOfTheAuthoredNumbers) {
+    auto& options = Find<DeveloperOptions>();
+    const auto run = [&](std::string_view name) {
+        const auto row = std::ranges::find(options.rows, name, [](const auto& row) { return row.option.name; });
+        if (row == options.rows.end() || !row->option.action) throw std::runtime_error("no check " + std::string(name));
+        LoggedMessages logged(LogType::Log);
+        row->option.action();
+        return logged.messages;
+    };
+    const std::pair<std::string_view, testing::Matcher<std::string>> checks[] = {
+        {"Bloodlust levels", StartsWith("Testing Effect Level for Kill Margins... \nKills:1 | Power Level: ")},
+        {"Power of the stage", "Testing Dynamic Power for World: Skirm Meadows and adjustment: 0"},
+        {"Most easings of the stage", StartsWith("Max amounts of adjustments that can be done before hitting")},
+        {"Event lengths", "Testing event lengths"},
+        {"Energy of a day", StartsWith("Recharged a total of ")},
+        {"Rank of the rating", StartsWith("The rank for 0 points is ")},
+        {"Contestants", StartsWith("Testing AI contestants for with ")},
+        {"First contestants", StartsWith("Testing AI contestants for first time with ")},
+    };
+    for (const auto& [name, first] : checks) {
+        const std::vector<std::string> logged = run(name);
+        ASSERT_FALSE(logged.empty()) << name;
+        EXPECT_THAT(logged.front(), first) << name;
+    }
+    EXPECT_THAT(run("Contestants").back(), StartsWith("List of contestants generated: "));
+
+    std::vector<StageOrder>& stages = Root().GameSettings().campaign->worlds.at(0).data.stageOrder;
+    stages.front().order = 7;
+    EXPECT_THAT(run("Number the stages"), testing::IsEmpty());
+    EXPECT_EQ(stages.front().order, 1);
+    EXPECT_EQ(stages.back().order, std::ssize(stages));
 }
 
 TEST_F(DeveloperTools, TheHandLeavesRingsUntilItRunsOutAndGetsThemBack) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/engine_test.h"
+#include "support/logged_errors.h"
 
 namespace {
 
@@ -101,4 +102,63 @@ TEST_F(EventSettingsTest, EventsGrowLongerRollsWaitLongerAndEnergyComesBackByThe
     for (const auto& [world, stage, open] : {std::tuple(0, 1, false), {0, 2, true}, {1, 0, true}}) {
         EXPECT_EQ(settings.CanUnlockEventMode(world, stage), open) << world << ", " << stage;
     }
+}
+
+TEST_F(EventSettingsTest, TheChecksLogTheEventLengthsTheEnergyOfASpanAndARank) {
+    EventGameModeSettings settings;
+    settings.startLength = TimeSpan::FromDays(2);
+    settings.maxLength = TimeSpan::FromDays(4);
+    settings.remotableSettings.energy.emplace().rechargeInterval = TimeSpan::FromHours(1);
+    settings.energy.rechargeAmount = 2;
+    settings.rating.ranks = {Rank(EventRankType::Bronze, 500), Rank(EventRankType::Silver, 1000)};
+    EXPECT_EQ(settings.rating.fakedMaxRank, 8000);
+
+    LoggedMessages logged(LogType::Log);
+    settings.TestEventLength();
+    ASSERT_EQ(logged.messages.size(), 21u);
+    EXPECT_THAT(std::vector(logged.messages.begin(), logged.messages.begin() + 4),
+                ElementsAre("Testing event lengths", "Event 1: 2 days", "Event 2: 3 days", "Event 3: 4 days"));
+    EXPECT_EQ(logged.messages.back(), "Event 20: 4 days");
+
+    logged.messages.clear();
+    settings.TestEnergyRecharge(TimeSpan::FromHours(5.5));
+    settings.TestEnergyRecharge(TimeSpan::FromMinutes(59));
+    settings.rating.TestRank(700);
+    settings.rating.TestRank(1000);
+    EXPECT_THAT(logged.messages,
+                ElementsAre("Recharged a total of 10 energy (recharged 5 time(s))",
+                            "Recharged a total of 0 energy (recharged 0 time(s))", "The rank for 700 points is Bronze",
+                            "The rank for 1000 points is Silver"));
+}
+
+TEST_F(EventSettingsTest, TheContestantCheckNamesOneDrawForEachContestantOrSaysWhyItCannot) {
+    using namespace EventMode;
+    ContestantAi ai;
+    ai.contestants = 3;
+    ai.aiBehaviours = {ContestantBehaviour{.aiName = "Steady"}};
+    EventContestantDropTable droptable;
+    droptable.table = {{BehaviourType::Normal, Percentage(100)}};
+
+    LoggedMessages logged(LogType::Log);
+    ai.TestRandomSelectionOfContestants(false, droptable);
+    ai.TestRandomSelectionOfContestants(true, droptable);
+    EXPECT_THAT(logged.messages, ElementsAre("Testing AI contestants for with 3 contestants",
+                                             "List of contestants generated: Steady, Steady, Steady",
+                                             "Testing AI contestants for first time with 3 contestants",
+                                             "List of contestants generated: Steady, Steady, Steady"));
+
+    logged.messages.clear();
+    ai.aiBehaviours.clear();
+    ai.TestRandomSelectionOfContestants(false, droptable);
+    EXPECT_THAT(logged.messages, ElementsAre(HasSubstr("with 3 contestants"), "List of contestants generated: "));
+    EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("the behaviour list is empty"),
+                                                HasSubstr("Could not get a random contestant, check if the entries "
+                                                          "are valid")));
+
+    LoggedMessages warned(LogType::Warning);
+    ai.contestants = 1;
+    logged.messages.clear();
+    ai.TestRandomSelectionOfContestants(false, droptable);
+    EXPECT_THAT(warned.messages, ElementsAre("Please give a valid amount of contestants."));
+    EXPECT_THAT(logged.messages, testing::IsEmpty());
 }

@@ -3,6 +3,7 @@
 #include "modes/campaign/campaign_settings.h"
 #include "modes/campaign/treasure_chest_settings.h"
 #include "support/engine_test.h"
+#include "support/logged_errors.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -26,6 +27,47 @@ TEST_F(CampaignDataTest, ThePowerFollowsTheCurveAndLossesLowerItsEnd) {
     }
     EXPECT_TRUE(CampaignWorldData::CanLowerDynamicPower(17, stage));
     EXPECT_FALSE(CampaignWorldData::CanLowerDynamicPower(18, stage));
+}
+
+TEST_F(CampaignDataTest, TheAuthorsAidsNumberTheStagesAndLogTheirPowerAndEasings) {
+    CampaignWorldData world;
+    world.worldName = "Meadows";
+    EXPECT_EQ(world.difficultyRating, 1);
+    world.stageOrder = {{5, {"a"}}, {2, {"b"}}, {9, {"c"}}};
+    world.UpdateList();
+    std::vector<int> orders;
+    for (const StageOrder& entry : world.stageOrder) orders.push_back(entry.order);
+    EXPECT_THAT(orders, ElementsAre(1, 2, 3));
+
+    DynamicDifficultyData& difficulty = world.stageOrder[1].stage.difficultyData;
+    world.stageOrder[1].stage.stageLength = 6;
+    world.stageOrder[1].stage.gruntBattles = 1;
+    difficulty.initialPower = 100;
+    difficulty.finalPower = {100, 200};
+    difficulty.powerOffset = Percentage(25);
+    LoggedMessages logged(LogType::Log);
+    world.TestPowerCalculation(1, 0, AnimationCurve::Linear(0, 0, 1, 1));
+    EXPECT_THAT(logged.messages,
+                ElementsAre("Testing Dynamic Power for World: Meadows and adjustment: 0", "Battle 1: 0 [0; 0]",
+                            "Battle 2: 100 [75; 125]", "Battle 3: 133 [99.75; 166.25]", "Battle 4: 166 [124.5; 207.5]",
+                            "Battle 5: 200 [150; 250]"));
+
+    for (const auto& [variation, count] : {std::pair(25, 2), {50, 0}, {10, 6}}) {
+        logged.messages.clear();
+        difficulty.dynamicVariation = Percentage(variation);
+        world.CalculateMaxDynamicAdjustments(1);
+        EXPECT_THAT(
+            logged.messages,
+            ElementsAre(Format("Max amounts of adjustments that can be done before hitting the minimum: {0}", count)))
+            << variation;
+    }
+    // Without a step down the count would never end.
+    LoggedMessages warned(LogType::Warning);
+    logged.messages.clear();
+    difficulty.dynamicVariation = Percentage(0);
+    world.CalculateMaxDynamicAdjustments(1);
+    EXPECT_THAT(logged.messages, testing::IsEmpty());
+    EXPECT_THAT(warned.messages, ElementsAre(HasSubstr("dynamic variation above 0")));
 }
 
 TEST_F(CampaignDataTest, ALockedEnemyWaitsForItsRound) {

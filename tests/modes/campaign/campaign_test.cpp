@@ -236,19 +236,29 @@ TEST_F(CampaignTest, KilledInTheBackgroundARunResumesAtPreparationOrAtTheFullBen
     EXPECT_EQ(game->UIPages().benchFull->RolledHero().value().id, rolled);
 }
 
-// Whatever the chance of three of a kind, the hand that waits to be picked from is the one saved.
-TEST_F(CampaignTest, TheHandOfAPickComesBackAsItWasSaved) {
+// The chance of three of a kind is drawn again for a saved hand: a miss offers the hand as it was saved, a hit
+// replaces it.
+TEST_F(CampaignTest, TheHandOfAPickComesBackAsSavedUnlessThreeOfAKindAreDrawnForIt) {
     ASSERT_EQ(game->GameMode().RunState(), RunState::ChoosingPawn);
     const std::vector<CardID> hand = Campaign().SelectPawnOptions();
     ASSERT_FALSE(hand.empty());
     ASSERT_FALSE(std::ranges::count(hand, hand.front()) == std::ssize(hand));
     game->Tutorial().SetFTUE_DuplicatesTutorial(TutorialState::Completed);
-    Campaign().CampaignLevel().SetAccumulatedDuplicatesChance(1);
+
+    Campaign().CampaignLevel().SetAccumulatedDuplicatesChance(0);
     for (int restart = 0; restart < 3; ++restart) {
         Relaunch();
         ASSERT_EQ(game->GameMode().RunState(), RunState::ChoosingPawn);
         EXPECT_EQ(Campaign().SelectPawnOptions(), hand);
     }
+
+    Campaign().CampaignLevel().SetAccumulatedDuplicatesChance(1);
+    Relaunch();
+    ASSERT_EQ(game->GameMode().RunState(), RunState::ChoosingPawn);
+    const std::vector<CardID> drawn = Campaign().SelectPawnOptions();
+    ASSERT_EQ(drawn.size(), hand.size());
+    EXPECT_EQ(std::ranges::count(drawn, drawn.front()), std::ssize(drawn));
+    EXPECT_TRUE(game->World().selection->FullDuplicates());
 }
 
 TEST_F(CampaignTest, ARunClosedDuringItsDefeatIsOver) {

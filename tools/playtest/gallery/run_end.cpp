@@ -131,6 +131,9 @@ void ShowRunEnd(Driver& driver, Album& album) {
     TapScreen(driver, 0.5f);
     driver.Wait(1.2f);
     album.Take("10-world-chest");
+    TapScreen(driver, 0.5f);
+    driver.Wait(0.5f);
+    album.Take("11-world-chest-claim");
 }
 
 const Registered<GalleryPage> runEndPage({.name = "run-end", .show = ShowRunEnd, .startsGame = true});

@@ -42,6 +42,9 @@ void ShowWorlds(Driver& driver, Album& album) {
     stages.uiSnappingScrollRect->SetTarget(stages.Visuals()[3].Get(), true);
     driver.Wait(1.5f);
     album.Take("stage-locked");
+    driver.Tap(stages.Visuals()[3]->lockedButton->GetNode());
+    driver.Wait(0.4f);
+    album.Take("stage-locked-info");
     stages.uiSnappingScrollRect->SetTarget(stages.Visuals()[0].Get(), true);
     driver.Wait(1.5f);
     album.Take("stage-completed");

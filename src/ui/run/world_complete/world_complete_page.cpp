@@ -133,6 +133,7 @@ Sequence UIPage_WorldComplete::_InformAboutBiggerGiftBoxes() {
 Sequence UIPage_WorldComplete::_PresentWorldLootbox() {
     co_await _MoveToNextScreen(nextWindow, showLootboxDuration);
     Audio().Play(AudioSampleID::UI_CharacterUnlockReveal);
+    co_await WaitForPress();
     claimRewardButton->SetInteractable(true);
 }
 
