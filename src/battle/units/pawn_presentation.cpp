@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/extensions/utility_extensions.h"
 #include "framework/text/set_text_core.h"
 #include "game/audio/audio_service.h"
@@ -178,7 +179,7 @@ Sequence Pawn::RefreshUI() {
 
 void Pawn::ShowStatsUI(bool show) const {
     UtilityExtensions::Show(statsUI, show);
-    statsAnimator->SetTrigger("Show");
+    AnimatorExtension::SetTrigger(statsAnimator, "Show");
     UpdateStatsUiPosition();
     attackStat->SetText(Math::TruncateToInt(Damage()));
     healthStat->SetText(maxHealth);
@@ -207,7 +208,7 @@ void Pawn::ShowExtraStarEffect() {
 
 Sequence Pawn::PlayExtraStarEffect() {
     UtilityExtensions::Show(extraStarEffect);
-    extraStarEffect->SetTrigger("Show");
+    AnimatorExtension::SetTrigger(extraStarEffect, "Show");
     co_await Seconds(extraStarEffectLength);
     UtilityExtensions::Hide(extraStarEffect);
 }

@@ -4,6 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/logging/dev_log.h"
 #include "game/settings/art/world_settings.h"
 #include "screens/widgets/info_pop_up.h"
@@ -86,8 +87,8 @@ void UI_WorldStageVisual::SetState(WorldStageState state, bool isActive, bool an
 
 void UI_WorldStageVisual::UpdateState(bool animate) {
     if (!IsActiveAndEnabled()) return;
-    animator->SetBool(lockBoolParameter, curState == WorldStageState::Locked);
-    animator->SetBool(completeBoolParameter, curState == WorldStageState::Completed);
+    AnimatorExtension::SetBool(animator, lockBoolParameter, curState == WorldStageState::Locked);
+    AnimatorExtension::SetBool(animator, completeBoolParameter, curState == WorldStageState::Completed);
     if (animate) return;
     if (curState == WorldStageState::Locked) animator->Play(lockedStateParameter);
     if (curState == WorldStageState::Completed) animator->Play(completedStateParameter);
