@@ -6,6 +6,7 @@
 #include "battle/units/pawns_controller.h"
 #include "battle/view/sprite_sorter.h"
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -71,7 +72,12 @@ void Pawn::CheckSeatedState(bool forceReapply) {
     const bool shouldSit = benched && !pickedUp && Pawns().IsAtUnitLimit();
     if (shouldSit == seated && !forceReapply) return;
     seated = shouldSit;
-    if (character) character->Sit(seated);
+    // A rig that arrives later takes the stored state when it is initialised.
+    if (character) {
+        character->Sit(seated);
+    } else {
+        Log::Warning("[Pawn] Tried to set seated state when the character was not initialized yet.");
+    }
     if (!seated) RestartBenchTimer();
 }
 
@@ -171,9 +177,12 @@ void Pawn::ForceRefreshUI() {
     StartSequence(RefreshUI());
 }
 
-// Layouts follow their content by themselves, which leaves the side that the stats open on.
+// Switching the interface off and on lays out what it holds afresh, for the rig and the stars that a merge has just
+// shown.
 Sequence Pawn::RefreshUI() {
     co_await NextFrame();
+    worldSpaceUI->GetNode().SetActive(false);
+    worldSpaceUI->GetNode().SetActive(true);
     UpdateStatsUiPosition();
 }
 
