@@ -396,22 +396,38 @@ Load<Character> CharacterSkin::InstantiateAsyncCharacter(int level, Node& parent
     return load;
 }
 
+namespace {
+
+// A saved skin index that the unit no longer has is logged and shown as the default skin, so that the hero keeps its
+// figure on the field and its head in the lists. None only for a unit without skins.
+const CharacterSkin* SkinOrDefault(const UnitAsset& unit, int skinIndex, const std::string& error) {
+    if (const CharacterSkin* skin = unit.GetSkin(skinIndex)) return skin;
+    DevLog::LogError("UnitAsset", error);
+    return unit.GetSkin(0);
+}
+
+template <class T>
+Load<T> Failed() {
+    Load<T> failed;
+    failed.Complete(nullptr);
+    return failed;
+}
+
+} // namespace
+
 Load<Character> InstantiateAsyncCharacter(const UnitAsset& unit, int starLevel, Node& parent, int skinIndex) {
     RegisterCharacters(unit);
-    const CharacterSkin* skin = unit.GetSkin(skinIndex);
-    return (skin ? *skin : unit.characterSkins.at(0)).InstantiateAsyncCharacter(starLevel, parent);
+    const CharacterSkin* skin =
+        SkinOrDefault(unit, skinIndex,
+                      Format("[UnitAsset] Load Character {0} could not find the correct Skin for skin index {1}",
+                             unit.Name(), skinIndex));
+    return skin ? skin->InstantiateAsyncCharacter(starLevel, parent) : Failed<Character>();
 }
 
 Load<Node> InstantiateAsyncCharacterHead(const UnitAsset& unit, Node& parent, int skinIndex) {
     RegisterCharacters(unit);
-    const CharacterSkin* skin = unit.GetSkin(skinIndex);
-    if (!skin) {
-        DevLog::LogError("UnitAsset",
-                         "[UnitAsset] Load Character Head could not find the correct Skin for skin index {0}",
-                         skinIndex);
-        Load<Node> failed;
-        failed.Complete(nullptr);
-        return failed;
-    }
-    return skin->InstantiateAsyncCharacterHead(parent);
+    const CharacterSkin* skin = SkinOrDefault(
+        unit, skinIndex,
+        Format("[UnitAsset] Load Character Head could not find the correct Skin for skin index {0}", skinIndex));
+    return skin ? skin->InstantiateAsyncCharacterHead(parent) : Failed<Node>();
 }
