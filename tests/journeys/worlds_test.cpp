@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "battle/presentation/effect_controller.h"
+#include "battle/presentation/enemy_glow.h"
 #include "driver/driver.h"
 #include "driver/on_screen.h"
 #include "engine/ui/image.h"
@@ -100,6 +102,31 @@ TEST_F(WorldsJourney, TheWorldsOpenOnTheUnlockedOneAndALockedOneCannotBePlayed) 
     driver.Wait(0.3f);
     EXPECT_TRUE(OnScreen::ShowsText("World 2"));
     EXPECT_EQ(TextOf(*worlds.Visuals()[2]->popUp->infoPopUpText), "World 2");
+}
+
+TEST_F(WorldsJourney, TheCardInTheMiddleWearsItsWorldsEffectWhichTheStagesTakeOver) {
+    const WorldStageEffects& effects = *GameController::Current()->effects->worldStageEffects;
+    const Node* city = effects.GetEffect(WorldTheme::Modern);
+    ASSERT_TRUE(city);
+    Open(MenuState::Worlds);
+    const UI_WorldStageVisual& world = *worlds.Visuals()[1];
+    EXPECT_EQ(world.effect.Get(), city);
+    EXPECT_EQ(city->Parent(), &world.GetNode());
+    EXPECT_TRUE(city->IsActiveInHierarchy());
+
+    GameController::Current()->uiController->MenuButtons().ChangeMenuState(MenuState::Stages);
+    driver.Wait(1.5f);
+    const UI_WorldStageVisual& stage = *stages.Visuals()[2];
+    EXPECT_EQ(city->Parent(), &stage.GetNode());
+    EXPECT_TRUE(stage.ShowsParticles());
+    EXPECT_FALSE(world.ShowsParticles());
+
+    // A locked stage has none, and leaves the effect where it is no longer shown.
+    stages.uiSnappingScrollRect->SetTarget(stages.Visuals()[3].Get(), true);
+    driver.Wait(1.5f);
+    EXPECT_FALSE(stages.Visuals()[3]->effect);
+    EXPECT_EQ(city->Parent(), &effects.GetNode());
+    EXPECT_FALSE(city->IsActiveSelf());
 }
 
 TEST_F(WorldsJourney, TheProgressBarMarksTheStagesDone) {

@@ -8,6 +8,7 @@
 #include "battle/view/camera_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/extensions/utility_extensions.h"
 #include "framework/logging/dev_log.h"
 #include "game/root/game_controller.h"
@@ -154,8 +155,8 @@ void DynamicGrid::AdaptBenchPosition(RunState state) {
 
 void DynamicGrid::OnLegendary(float intensity) const {
     if (!gridAnimator) return;
-    gridAnimator->SetFloat("Intensity", intensity);
-    gridAnimator->SetTrigger("OnLegendary");
+    AnimatorExtension::SetFloat(gridAnimator, "Intensity", intensity);
+    AnimatorExtension::SetTrigger(gridAnimator, "OnLegendary");
 }
 
 void DynamicGrid::ForSide(bool playerSide, void (GridSquare::*action)()) const {

@@ -13,6 +13,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/art_catalogue.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/logging/dev_log.h"
 #include "game/cards/unit_asset.h"
 #include "game/player/player_controller.h"
@@ -80,40 +81,40 @@ void Character::Attack(float speed, bool doSpecialAttack) {
     } else if (numOfAttackAnimations > 1) {
         variant = App().Local<CharacterChance>().source.Range(0, numOfAttackAnimations);
     }
-    animator->SetInteger(attackVariantParameter, variant);
-    animator->SetTrigger(attack);
-    animator->SetFloat(speedParameter, speed);
+    AnimatorExtension::SetInteger(animator, attackVariantParameter, variant);
+    AnimatorExtension::SetTrigger(animator, attack);
+    AnimatorExtension::SetFloat(animator, speedParameter, speed);
 }
 
 void Character::Counter() {
-    animator->SetTrigger(counter);
+    AnimatorExtension::SetTrigger(animator, counter);
 }
 
 void Character::GetHit() {
-    animator->SetTrigger(hit);
+    AnimatorExtension::SetTrigger(animator, hit);
 }
 
 void Character::StartWalking() {
-    animator->SetBool(walk, true);
+    AnimatorExtension::SetBool(animator, walk, true);
 }
 
 void Character::StopWalking() {
-    animator->SetBool(walk, false);
+    AnimatorExtension::SetBool(animator, walk, false);
 }
 
 void Character::Die() {
-    animator->ResetTrigger(attack);
-    animator->SetBool(die, true);
-    animator->SetBool(deathPlayingParameter, true);
+    AnimatorExtension::ResetTrigger(animator, attack);
+    AnimatorExtension::SetBool(animator, die, true);
+    AnimatorExtension::SetBool(animator, deathPlayingParameter, true);
 }
 
 void Character::Revive() {
-    animator->SetBool(die, false);
+    AnimatorExtension::SetBool(animator, die, false);
 }
 
 void Character::Sit(bool sitting) {
     isSitting = sitting;
-    animator->SetBool(sit, sitting);
+    AnimatorExtension::SetBool(animator, sit, sitting);
 }
 
 void Character::EnableAnimations(bool animate) {
@@ -121,37 +122,37 @@ void Character::EnableAnimations(bool animate) {
 }
 
 void Character::Stun(bool stunned) {
-    animator->SetBool(stun, stunned);
+    AnimatorExtension::SetBool(animator, stun, stunned);
 }
 
 void Character::SetUseSpecialAttackImpact(bool use) {
-    animator->SetBool(usesSpecialAttackImpactParameter, use);
+    AnimatorExtension::SetBool(animator, usesSpecialAttackImpactParameter, use);
 }
 
 void Character::SetSpecialAttackImpactLooping(bool loop) {
-    animator->SetBool(specialAttackImpactLoopingParameter, loop);
+    AnimatorExtension::SetBool(animator, specialAttackImpactLoopingParameter, loop);
 }
 
 void Character::SetBlendSpecialAttackImpact(bool blend) {
-    animator->SetBool(blendSpecialAttackImpactParameter, blend);
+    AnimatorExtension::SetBool(animator, blendSpecialAttackImpactParameter, blend);
 }
 
 void Character::SetSpecialAttackIdle(bool idle) {
-    animator->SetBool(specialAttackIdleParameter, idle);
+    AnimatorExtension::SetBool(animator, specialAttackIdleParameter, idle);
 }
 
 void Character::StartMergeSourceAnimation(bool isThreeStar) {
-    animator->SetTrigger(mergeSourceParameter);
-    animator->SetBool(mergeThreeStarParameter, isThreeStar);
+    AnimatorExtension::SetTrigger(animator, mergeSourceParameter);
+    AnimatorExtension::SetBool(animator, mergeThreeStarParameter, isThreeStar);
 }
 
 void Character::StartMergeTargetAnimation(bool isThreeStar) {
-    animator->SetTrigger(mergeTargetParameter);
-    animator->SetBool(mergeThreeStarParameter, isThreeStar);
+    AnimatorExtension::SetTrigger(animator, mergeTargetParameter);
+    AnimatorExtension::SetBool(animator, mergeThreeStarParameter, isThreeStar);
 }
 
 void Character::SetStartMode(bool fromMerge) {
-    animator->SetInteger(startModeParameter, fromMerge ? 1 : 0);
+    AnimatorExtension::SetInteger(animator, startModeParameter, fromMerge ? 1 : 0);
 }
 
 void Character::CrossFadeAnimation(const AnimatorParameter& state, float duration) {
@@ -159,11 +160,11 @@ void Character::CrossFadeAnimation(const AnimatorParameter& state, float duratio
 }
 
 bool Character::IsDeathAnimationPlaying() const {
-    return animator->GetBool(deathPlayingParameter);
+    return AnimatorExtension::GetBool(animator, deathPlayingParameter);
 }
 
 bool Character::IsSpecialAttackAnimationPlaying() const {
-    return animator->GetBool(specialAttackPlayingParameter);
+    return AnimatorExtension::GetBool(animator, specialAttackPlayingParameter);
 }
 
 void Character::SetBattleSpeed(float speed) {
@@ -395,22 +396,38 @@ Load<Character> CharacterSkin::InstantiateAsyncCharacter(int level, Node& parent
     return load;
 }
 
+namespace {
+
+// A saved skin index that the unit no longer has is logged and shown as the default skin, so that the hero keeps its
+// figure on the field and its head in the lists. None only for a unit without skins.
+const CharacterSkin* SkinOrDefault(const UnitAsset& unit, int skinIndex, const std::string& error) {
+    if (const CharacterSkin* skin = unit.GetSkin(skinIndex)) return skin;
+    DevLog::LogError("UnitAsset", error);
+    return unit.GetSkin(0);
+}
+
+template <class T>
+Load<T> Failed() {
+    Load<T> failed;
+    failed.Complete(nullptr);
+    return failed;
+}
+
+} // namespace
+
 Load<Character> InstantiateAsyncCharacter(const UnitAsset& unit, int starLevel, Node& parent, int skinIndex) {
     RegisterCharacters(unit);
-    const CharacterSkin* skin = unit.GetSkin(skinIndex);
-    return (skin ? *skin : unit.characterSkins.at(0)).InstantiateAsyncCharacter(starLevel, parent);
+    const CharacterSkin* skin =
+        SkinOrDefault(unit, skinIndex,
+                      Format("[UnitAsset] Load Character {0} could not find the correct Skin for skin index {1}",
+                             unit.Name(), skinIndex));
+    return skin ? skin->InstantiateAsyncCharacter(starLevel, parent) : Failed<Character>();
 }
 
 Load<Node> InstantiateAsyncCharacterHead(const UnitAsset& unit, Node& parent, int skinIndex) {
     RegisterCharacters(unit);
-    const CharacterSkin* skin = unit.GetSkin(skinIndex);
-    if (!skin) {
-        DevLog::LogError("UnitAsset",
-                         "[UnitAsset] Load Character Head could not find the correct Skin for skin index {0}",
-                         skinIndex);
-        Load<Node> failed;
-        failed.Complete(nullptr);
-        return failed;
-    }
-    return skin->InstantiateAsyncCharacterHead(parent);
+    const CharacterSkin* skin = SkinOrDefault(
+        unit, skinIndex,
+        Format("[UnitAsset] Load Character Head could not find the correct Skin for skin index {0}", skinIndex));
+    return skin ? skin->InstantiateAsyncCharacterHead(parent) : Failed<Node>();
 }

@@ -150,10 +150,10 @@ std::vector<ParticleAnimationParameter> CharacterAttackParticles(AttackStyle sty
 // `art` is a file such as "heroes/pip@midnight". Throws when there is none.
 Character& BuildCharacter(Node& node, const std::string& art, int starLevel, const CharacterMotion& motion);
 
-// An unknown skin gives the default one.
+// An unknown skin is an error, and gives the default one.
 Load<Character> InstantiateAsyncCharacter(const UnitAsset& unit, int starLevel, Node& parent, int skinIndex);
 
-// An unknown skin completes at once, empty, with an error.
+// An unknown skin is an error, and gives the default one.
 Load<Node> InstantiateAsyncCharacterHead(const UnitAsset& unit, Node& parent, int skinIndex);
 
 // The head: the face and headgear of the first star level, centred on the origin, one world unit across.

@@ -6,6 +6,8 @@
 #include "battle/presentation/enemy_glow.h"
 #include "battle/presentation/particle_pools.h"
 #include "engine/particles/particle_system.h"
+#include "engine/ui/embedded_renderers.h"
+#include "engine/ui/rect_transform.h"
 #include "game/root/game_controller.h"
 
 namespace {
@@ -275,48 +277,226 @@ void BuildEnemyGlow(Node& node) {
     glow.eyeGlow = node.FindDescendant("EyeGlow")->Get<ParticleSystem>();
 }
 
-// The stage pictures of the world screens are drawn on a canvas, so these are in canvas units.
-Node& AddStageEffect(Node& parent, WorldTheme theme, const char* sprite, Color color, float gravity) {
-    Node& node = parent.AddChild(EnumName(theme));
-    AddParticles(node, {.sprites = {RigArt(sprite)},
-                        .additive = true,
-                        .looping = true,
-                        .prewarm = true,
-                        .rate = 7,
-                        .shape = {.kind = ParticleShape::Kind::Box, .scale = {260, 200, 0}},
-                        .lifetime = {1.2f, 2},
-                        .speed = {5, 20},
-                        .size = {14, 30},
-                        .spin = {-40, 40},
-                        .color = color,
-                        .gravity = gravity,
-                        .sway = 12,
-                        .sizeOverLife = AnimationCurve::Polyline({{0, 0}, {0.25f, 1}, {1, 0}})});
+// The stage pictures of the world screens are drawn on a canvas, so these are in canvas units, for a picture
+// `WorldStageEffects::cardSide` across with its centre at the origin. Light would add to nothing over the pale
+// pictures, so most are painted.
+namespace stage {
+
+constexpr float half = WorldStageEffects::cardSide / 2;
+
+Gradient Between(std::uint32_t from, std::uint32_t to) {
+    return Gradient::Through({{0, Color::Hex(from)}, {1, Color::Hex(to)}});
+}
+
+AnimationCurve FadeInAndOut() {
+    return AnimationCurve::Polyline({{0, 0}, {0.15f, 1}, {0.8f, 1}, {1, 0}});
+}
+
+// Along a side of the picture, a little wider than it.
+ParticleShape Edge(float y) {
+    return {.kind = ParticleShape::Kind::Box, .spread = 30, .position = {0, y, 0}, .scale = {2.1f * half, 30, 1}};
+}
+
+ParticleShape Whole(float direction = 90) {
+    return {.kind = ParticleShape::Kind::Box, .direction = direction, .scale = {2 * half, 2 * half, 1}};
+}
+
+// The first world: leaves that drift down across the picture, and fireflies.
+ParticleDefinition Leaves() {
+    ParticleShape fall = Edge(half + 20);
+    fall.direction = 270;
+    return {.name = "Leaves",
+            .sprites = {"worlds/shared/leaf"},
+            .looping = true,
+            .prewarm = true,
+            .duration = 6,
+            .rate = 3.5f,
+            .shape = fall,
+            .lifetime = {4, 5.5f},
+            .speed = {70, 110},
+            .size = {34, 54},
+            .rotation = {0, 360},
+            .spin = {-80, 80},
+            .randomColor = Between(0xc8f07a, 0xffb347),
+            .sway = 45,
+            .swayFrequency = 0.5f,
+            .alphaOverLife = FadeInAndOut(),
+            .children = {{.name = "Fireflies",
+                          .sprites = {"worlds/shared/mote"},
+                          .additive = true,
+                          .looping = true,
+                          .prewarm = true,
+                          .rate = 2.5f,
+                          .shape = Whole(),
+                          .lifetime = {2, 3},
+                          .speed = {8, 24},
+                          .size = {18, 30},
+                          .color = Color::Hex(0xf4ff8a),
+                          .sway = 20,
+                          .swayFrequency = 0.8f,
+                          .alphaOverLife = AnimationCurve::Polyline({{0, 0}, {0.5f, 1}, {1, 0}})}}};
+}
+
+// The city: lit windows that wink on and off.
+ParticleDefinition CityLights() {
+    return {.name = "Lights",
+            .sprites = {"worlds/shared/twinkle"},
+            .looping = true,
+            .prewarm = true,
+            .rate = 12,
+            .shape = Whole(),
+            .lifetime = {0.8f, 1.5f},
+            .speed = {0, 12},
+            .size = {34, 66},
+            .randomColor =
+                Gradient::Through({{0, Color::Hex(0xffc23a)}, {0.5f, Color::Hex(0xff7ac8)}, {1, Color::Hex(0x5fb8ff)}}),
+            .sizeOverLife = AnimationCurve::Polyline({{0, 0}, {0.35f, 1}, {1, 0}})};
+}
+
+// Orbit: motes of data that rise from below in straight lines.
+ParticleDefinition DataMotes() {
+    ParticleShape rise = Edge(-half - 10);
+    rise.spread = 0;
+    return {.name = "Data",
+            .sprites = {"worlds/shared/square"},
+            .looping = true,
+            .prewarm = true,
+            .duration = 4,
+            .rate = 9,
+            .shape = rise,
+            .lifetime = {2.5f, 4},
+            .speed = {90, 190},
+            .size = {8, 18},
+            .randomColor = Between(0x1fcfb4, 0x3a8cff),
+            .alphaOverLife = AnimationCurve::Polyline({{0, 0}, {0.1f, 1}, {0.45f, 0.4f}, {0.6f, 1}, {1, 0}}),
+            .children = {{.name = "Frames",
+                          .sprites = {"worlds/shared/square_outline"},
+                          .looping = true,
+                          .prewarm = true,
+                          .rate = 1.5f,
+                          .shape = Whole(),
+                          .lifetime = {1, 1.6f},
+                          .size = {30, 54},
+                          .color = Color::Hex(0x1fcfb4),
+                          .sizeOverLife = AnimationCurve::Polyline({{0, 0.6f}, {1, 1.2f}}),
+                          .alphaOverLife = AnimationCurve::Polyline({{0, 0}, {0.3f, 0.9f}, {1, 0}})}}};
+}
+
+// The heroes' city: sparks that shoot up from below and fall back.
+ParticleDefinition Sparks() {
+    ParticleShape burst = Edge(-half);
+    burst.spread = 50;
+    return {.name = "Sparks",
+            .sprites = {"battle/rig_effects/spark"},
+            .looping = true,
+            .prewarm = true,
+            .rate = 14,
+            .shape = burst,
+            .lifetime = {1, 1.6f},
+            .speed = {360, 560},
+            .size = {20, 34},
+            .randomColor = Between(0xffb020, 0xff4a2a),
+            .gravity = 420,
+            .sizeOverLife = AnimationCurve::Polyline({{0, 1}, {0.7f, 0.8f}, {1, 0}}),
+            .stretch = 0.05f};
+}
+
+// The gamers' world: confetti and hearts that tumble down.
+ParticleDefinition Confetti() {
+    ParticleShape fall = Edge(half + 20);
+    fall.direction = 270;
+    const Gradient party =
+        Gradient::Through({{0, Color::Hex(0xff8fd8)}, {0.5f, Color::Hex(0xb58cff)}, {1, Color::Hex(0x7fe8ff)}});
+    return {.name = "Confetti",
+            .sprites = {"worlds/shared/confetti"},
+            .looping = true,
+            .prewarm = true,
+            .duration = 5,
+            .rate = 7,
+            .shape = fall,
+            .lifetime = {3.5f, 5},
+            .speed = {80, 140},
+            .size = {16, 26},
+            .rotation = {0, 360},
+            .spin = {-300, 300},
+            .randomColor = party,
+            .sway = 30,
+            .swayFrequency = 1.2f,
+            .alphaOverLife = FadeInAndOut(),
+            .children = {{.name = "Hearts",
+                          .sprites = {"ui/icons/heart"},
+                          .looping = true,
+                          .prewarm = true,
+                          .rate = 1.2f,
+                          .shape = fall,
+                          .lifetime = {4, 5},
+                          .speed = {60, 90},
+                          .size = {30, 44},
+                          .rotation = {-20, 20},
+                          .randomColor = Between(0xff8fd8, 0xff5fa8),
+                          .sway = 25,
+                          .swayFrequency = 0.7f,
+                          .alphaOverLife = FadeInAndOut()}}};
+}
+
+// The arena: glints of gold and gold dust that rises.
+ParticleDefinition GoldDust() {
+    return {.name = "Glints",
+            .sprites = {"ui/shapes/sparkle"},
+            .looping = true,
+            .prewarm = true,
+            .rate = 4,
+            .shape = Whole(),
+            .lifetime = {0.7f, 1.2f},
+            .size = {36, 72},
+            .spin = {-60, 60},
+            .randomColor = Between(0xffd23e, 0xf0a020),
+            .sizeOverLife = AnimationCurve::Polyline({{0, 0}, {0.35f, 1}, {1, 0}}),
+            .children = {{.name = "Dust",
+                          .sprites = {"worlds/shared/mote"},
+                          .looping = true,
+                          .prewarm = true,
+                          .rate = 6,
+                          .shape = Edge(-half),
+                          .lifetime = {2.5f, 3.5f},
+                          .speed = {50, 110},
+                          .size = {10, 20},
+                          .color = Color::Hex(0xf0b030),
+                          .sway = 15,
+                          .alphaOverLife = FadeInAndOut()}}};
+}
+
+ParticleDefinition Of(WorldTheme theme) {
+    switch (theme) {
+        case WorldTheme::Medieval:
+            return Leaves();
+        case WorldTheme::Modern:
+            return CityLights();
+        case WorldTheme::Future:
+            return DataMotes();
+        case WorldTheme::SuperHero:
+            return Sparks();
+        case WorldTheme::GamerGirl:
+            return Confetti();
+        default:
+            return GoldDust();
+    }
+}
+
+} // namespace stage
+
+// Drawn in the order of the picture's parts, so that the page masks and fades them with the picture.
+Node& AddStageEffect(Node& parent, WorldTheme theme) {
+    Node& node = AddRect<EmbeddedRenderers>(parent, EnumName(theme), Place::Center({})).GetNode();
+    AddParticles(node, stage::Of(theme));
     node.SetActive(false);
     return node;
 }
 
 void AddStageEffects(EffectController& effects) {
     auto& stages = effects.GetNode().AddChild("WorldStageEffects").Add<WorldStageEffects>();
-    const auto look = [](WorldTheme theme) -> std::tuple<const char*, Color, float> {
-        switch (theme) {
-            case WorldTheme::Medieval:
-                return {"flare", Color::Hex(0xffe07a), -15};
-            case WorldTheme::Modern:
-                return {"spark", Color::Hex(0xff8fd0), -10};
-            case WorldTheme::Future:
-                return {"spark", Color::Hex(0x7ff0ff), -25};
-            case WorldTheme::SuperHero:
-                return {"spark", Color::Hex(0xffc94a), -20};
-            case WorldTheme::GamerGirl:
-                return {"flare", Color::Hex(0xff9ee6), -12};
-            default:
-                return {"spark", Color::Hex(0xffa24a), -30};
-        }
-    };
     for (WorldStageEffects::WorldStageEffect& entry : stages.effects) {
-        const auto [sprite, color, gravity] = look(entry.theme);
-        entry.effect = AddStageEffect(stages.GetNode(), entry.theme, sprite, color, gravity);
+        entry.effect = AddStageEffect(stages.GetNode(), entry.theme);
     }
     effects.worldStageEffects = stages;
 }

@@ -64,6 +64,9 @@ private:
 // One decorative effect for each world theme, lent to whichever stage picture shows a stage being played or beaten.
 class WorldStageEffects : public Component {
 public:
+    // The effects are drawn for a stage picture this wide, in canvas units, and scaled to the one that shows them.
+    static constexpr float cardSide = 600;
+
     struct WorldStageEffect {
         WorldTheme theme = WorldTheme::Invalid;
         Ref<Node> effect;

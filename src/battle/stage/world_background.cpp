@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
+#include "framework/animation/animator_extension.h"
 #include "game/player/player_controller.h"
 
 void WorldBackground::OnInitialize() {
@@ -14,6 +15,6 @@ void WorldBackground::OnBattleSpeedChanged(float speed) {
 }
 
 void WorldBackground::OnLegendary(float intensity) {
-    animator->SetFloat(intensityParameter, intensity);
-    animator->SetTrigger(triggerOnLegendary);
+    AnimatorExtension::SetFloat(animator, intensityParameter, intensity);
+    AnimatorExtension::SetTrigger(animator, triggerOnLegendary);
 }

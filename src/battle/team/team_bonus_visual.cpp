@@ -3,6 +3,7 @@
 #include "battle/grid/dynamic_grid.h"
 #include "battle/world/world_controller.h"
 #include "engine/animation/animator.h"
+#include "framework/animation/animator_extension.h"
 #include "game/audio/audio_service.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/art/camera_grid_adjustment.h"
@@ -41,7 +42,7 @@ Sequence TeamBonusVisual::Appear() {
     while (UIPages().characterSelection->IsActive()) co_await NextFrame();
     co_await Seconds(spawnDelay);
     Audio().Play(sound.sample, sound.delay);
-    animator->SetTrigger(spawnParameter);
+    AnimatorExtension::SetTrigger(animator, spawnParameter);
     co_await Seconds(spawnDuration);
     particles->SetActive(true);
 }

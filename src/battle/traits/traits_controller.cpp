@@ -78,8 +78,7 @@ void PawnTraitsController::SetMainTrait(TraitType type) {
     owner.traitDisplay->SetTrait(type);
     ITrait* trait = type != TraitType::None ? AddTrait(type, owner) : nullptr;
     if (!trait) return;
-    owner.traitIcon->SetTrait(owner.GameSettings().traitSettings->GetTrait(type)->icon);
-    trait->onCountChanged.AddListener(owner.traitIcon.Get(), &TraitIcon::HandleOnTraitActive);
+    owner.traitIcon->SetTrait(*owner.GameSettings().traitSettings->GetTrait(type), &trait->onCountChanged);
 }
 
 void PawnTraitsController::Attach(ITrait& trait) {

@@ -8,6 +8,7 @@
 #include "battle/units/pawn_health_bar.h"
 #include "battle/units/pawn_settings.h"
 #include "battle/units/pawns_controller.h"
+#include "battle/units/trait_icon.h"
 #include "battle/world/world_controller.h"
 #include "engine/records/data_file.h"
 #include "engine/time/time.h"
@@ -30,6 +31,7 @@ ArtSettings::PawnSettings ArtSettings::PawnSettings::Authored() {
 void Pawn::OnInitialize() {
     healthBar->Initialize(*this);
     traitDisplay->Initialize(*this);
+    traitIcon->Initialize(GameSettings());
     CreateComponents();
     traits = std::make_shared<PawnTraitsController>(*this);
 

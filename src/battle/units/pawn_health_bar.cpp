@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
+#include "framework/animation/animator_extension.h"
 #include "game/root/game_controller.h"
 
 float PawnHealthBar::FillAmount() const {
@@ -34,7 +35,7 @@ Vector3 PawnHealthBar::PositionDamagePopup() const {
 void PawnHealthBar::SetHealing(bool set) {
     if (!GetNode().IsActiveInHierarchy()) return;
     StartAnimator();
-    animator->SetBool(animHealing, set);
+    AnimatorExtension::SetBool(animator, animHealing, set);
 }
 
 void PawnHealthBar::StartAnimator() {

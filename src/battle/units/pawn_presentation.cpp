@@ -6,9 +6,11 @@
 #include "battle/units/pawns_controller.h"
 #include "battle/view/sprite_sorter.h"
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/extensions/utility_extensions.h"
 #include "framework/text/set_text_core.h"
 #include "game/audio/audio_service.h"
@@ -70,7 +72,12 @@ void Pawn::CheckSeatedState(bool forceReapply) {
     const bool shouldSit = benched && !pickedUp && Pawns().IsAtUnitLimit();
     if (shouldSit == seated && !forceReapply) return;
     seated = shouldSit;
-    if (character) character->Sit(seated);
+    // A rig that arrives later takes the stored state when it is initialised.
+    if (character) {
+        character->Sit(seated);
+    } else {
+        Log::Warning("[Pawn] Tried to set seated state when the character was not initialized yet.");
+    }
     if (!seated) RestartBenchTimer();
 }
 
@@ -170,15 +177,18 @@ void Pawn::ForceRefreshUI() {
     StartSequence(RefreshUI());
 }
 
-// Layouts follow their content by themselves, which leaves the side that the stats open on.
+// Switching the interface off and on lays out what it holds afresh, for the rig and the stars that a merge has just
+// shown.
 Sequence Pawn::RefreshUI() {
     co_await NextFrame();
+    worldSpaceUI->GetNode().SetActive(false);
+    worldSpaceUI->GetNode().SetActive(true);
     UpdateStatsUiPosition();
 }
 
 void Pawn::ShowStatsUI(bool show) const {
     UtilityExtensions::Show(statsUI, show);
-    statsAnimator->SetTrigger("Show");
+    AnimatorExtension::SetTrigger(statsAnimator, "Show");
     UpdateStatsUiPosition();
     attackStat->SetText(Math::TruncateToInt(Damage()));
     healthStat->SetText(maxHealth);
@@ -207,7 +217,7 @@ void Pawn::ShowExtraStarEffect() {
 
 Sequence Pawn::PlayExtraStarEffect() {
     UtilityExtensions::Show(extraStarEffect);
-    extraStarEffect->SetTrigger("Show");
+    AnimatorExtension::SetTrigger(extraStarEffect, "Show");
     co_await Seconds(extraStarEffectLength);
     UtilityExtensions::Hide(extraStarEffect);
 }

@@ -102,15 +102,12 @@ void BuildExtraStar(Pawn& pawn, Node& canvas) {
     for (Node* hidden : {&marker, pawn.extraStarBorder.Get(), &effect}) hidden->SetActive(false);
 }
 
-TraitIcon& BuildTraitIcon(Node& bar) {
-    Node& node = AddRect(bar, "Trait", Place::Around(Anchor::right, {10, 40}, {230, 230}));
-    auto& badge = node.Add<TraitIcon>();
-    badge.icon = AddImage(node, "Icon", Place::Fill(), Sprite());
-    const Place corner = Place::Around(Anchor::bottomRight, {0, 30}, {220, 130});
-    badge.countText = Kit::Outlet(AddText(node, "Count", corner, "", {.size = 120}), "{0}x");
+TraitIcon& AddTraitIcon(Node& bar) {
+    constexpr float size = 230;
+    Node& node = AddRect(bar, "Trait", Place::Around(Anchor::right, {10, 40}, {size, size}));
+    TraitIcon& badge = BuildTraitIcon(node, size);
     badge.particleTransform = node;
     node.Add<Animator>(AnimationClip().Scale("", {{0, 0.3f}, {0.2f, 1, Ease::OutBack}}));
-    node.SetActive(false);
     return badge;
 }
 
@@ -169,7 +166,7 @@ void BuildPawn(Node& node) {
     Node& column = AddRect(overhead, "Column", Place::Center({600, 240}, {0, 60}));
     column.Add<VerticalLayout>(-30, Anchor::bottom);
     pawn.healthBar = BuildHealthBar(column);
-    pawn.traitIcon = BuildTraitIcon(pawn.healthBar->GetNode());
+    pawn.traitIcon = AddTraitIcon(pawn.healthBar->GetNode());
     BuildRank(pawn, column);
     BuildExtraStar(pawn, overhead);
     BuildStats(pawn);

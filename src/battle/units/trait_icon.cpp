@@ -1,9 +1,11 @@
 #include "battle/units/trait_icon.h"
 
 #include "battle/presentation/effect_controller.h"
+#include "battle/traits/trait_settings.h"
 #include "engine/ui/image.h"
 #include "framework/text/set_text_core.h"
 #include "game/root/game_controller.h"
+#include "ui/traits/trait_color_scheme.h"
 
 namespace {
 
@@ -15,9 +17,15 @@ Sequence FireAfter(Ref<TraitIcon> badge, float delay) {
 
 } // namespace
 
-void TraitIcon::SetTrait(const Sprite& picture) {
-    icon->SetSprite(picture);
-    HandleOnTraitActive(0);
+void TraitIcon::Initialize(const GameSettings& settings) {
+    colorScheme->Initialize(settings);
+}
+
+void TraitIcon::SetTrait(const BaseTraitSettings& settings, IntEvent* counter) {
+    GetNode().SetActive(false);
+    icon->SetSprite(settings.icon);
+    if (counter) counter->AddListener(this, &TraitIcon::HandleOnTraitActive);
+    colorScheme->SetTrait(settings.Trait());
 }
 
 void TraitIcon::HandleOnTraitActive(int count) {

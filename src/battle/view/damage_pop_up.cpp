@@ -1,6 +1,7 @@
 #include "battle/view/damage_pop_up.h"
 
 #include "battle/traits/trait_settings.h"
+#include "battle/units/trait_icon.h"
 #include "engine/animation/animator.h"
 #include "engine/records/data_file.h"
 #include "engine/text/text.h"
@@ -39,6 +40,7 @@ Color DamagePopUpSettings::GetColor(TraitType trait, Team team) const {
 }
 
 void DamagePopUp::OnInitialize() {
+    traitIcon->Initialize(GameSettings());
     defaultScale = scale->LocalScale();
     SetBattleSpeed(Player().BattleSpeed());
     Player().onBattleSpeedChanged.AddListener(this, &DamagePopUp::SetBattleSpeed);
@@ -66,11 +68,13 @@ void DamagePopUp::Show(DamagePopUpController& pool, const Vector3& position, con
 }
 
 void DamagePopUp::ShowIcon(TraitType trait) {
-    const bool hasIcon = trait != TraitType::None;
-    traitIcon->GetNode().SetActive(hasIcon);
-    if (!hasIcon) return;
+    const BaseTraitSettings* settings =
+        trait != TraitType::None ? GameSettings().traitSettings->GetTrait(trait) : nullptr;
+    if (!settings) return traitIcon->GetNode().SetActive(false);
 
-    traitIcon->SetSprite(GameSettings().traitSettings->GetTrait(trait)->icon);
+    // There is no count to wait for: the badge shows with the number.
+    traitIcon->SetTrait(*settings, nullptr);
+    traitIcon->GetNode().SetActive(true);
     RectTransform& rect = RectOf(traitIcon->GetNode());
     rect.SetAnchoredPosition({-value->Label().PreferredWidth() - traitIconHorizontalOffset, rect.AnchoredPosition().y});
 }

@@ -13,6 +13,7 @@ class Animator;
 class DamagePopUpController;
 class Image;
 class SetTextRich;
+class TraitIcon;
 
 struct DamagePopUpSettings {
     // The curve maps an amount's place in the first range to a scale in the second.
@@ -49,7 +50,7 @@ public:
     // Set by the template.
     Ref<Animator> animator;
     Ref<SetTextRich> value;
-    Ref<Image> traitIcon;
+    Ref<TraitIcon> traitIcon;
     Ref<Node> scale;
     float traitIconHorizontalOffset = 10;
 

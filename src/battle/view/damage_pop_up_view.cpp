@@ -1,3 +1,4 @@
+#include "battle/units/trait_icon.h"
 #include "battle/view/damage_pop_up.h"
 #include "battle/view/sprite_sorter.h"
 #include "engine/animation/animation_clip.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/text/set_text.h"
 #include "ui/kit/basics.h"
+#include "ui/traits/trait_badge_view.h"
 
 namespace {
 
@@ -38,7 +40,9 @@ void BuildDamagePopUp(Node& node) {
     Node& line = AddRect(*popUp.scale, "Line", Place::Center({0, 0}, {45, 0}));
     popUp.value = Kit::Outlet(AddText(line, "Value", Place::At(Anchor::right, {}, {500, 100}), "", Theme::title,
                                       {.align = TextAlign::Right}));
-    popUp.traitIcon = Kit::Icon(line, "Trait", Place::At(Anchor::right, {}, {76, 76}));
+    constexpr float iconSize = 76;
+    popUp.traitIcon =
+        BuildTraitIcon(AddRect(line, "Trait", Place::At(Anchor::right, {}, {iconSize, iconSize})), iconSize);
     popUp.animator = node.Add<Animator>(PopUpMotion());
 }
 

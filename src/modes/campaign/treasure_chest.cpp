@@ -5,6 +5,7 @@
 #include "battle/world/world_controller.h"
 #include "economy/rewards/reward_definition.h"
 #include "engine/animation/animator.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/logging/dev_log.h"
 #include "framework/text/set_text_core.h"
 #include "game/audio/audio_ids.h"
@@ -32,7 +33,7 @@ std::optional<std::string> GainedTextFormat(RewardType type) {
 void TreasureChest::Initialize(GameBehaviour& parent, bool isClaimable) {
     Initialize(parent);
     isOpened = !isClaimable;
-    animator->SetBool(openedState, isOpened);
+    AnimatorExtension::SetBool(animator, openedState, isOpened);
 }
 
 void TreasureChest::Open(const RewardDefinition& reward) {
@@ -49,7 +50,7 @@ void TreasureChest::Open(const RewardDefinition& reward) {
     gainedText->GetNode().SetActive(!format->empty());
     gainedText->stringFormat = *format;
     gainedText->SetText(reward.amount);
-    animator->SetTrigger(openTrigger);
+    AnimatorExtension::SetTrigger(animator, openTrigger);
     AudioSamplesExtension::Play(AudioSampleID::UI_TreasureChestOpen);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/logging/dev_log.h"
 #include "framework/numbers/exponent.h"
 #include "framework/text/set_text_core.h"
@@ -248,11 +249,11 @@ void UI_EventPlayerBannerLarge::UpdateInfo(DateTime eventEnd) {
 }
 
 void UI_EventPlayerBannerLarge::FadeIn() {
-    if (animator) animator->SetTrigger("Transition_In");
+    AnimatorExtension::SetTrigger(animator, "Transition_In");
 }
 
 void UI_EventPlayerBannerLarge::FadeOut() {
-    if (animator) animator->SetTrigger("Transition_Out");
+    AnimatorExtension::SetTrigger(animator, "Transition_Out");
 }
 
 void UI_EventPlayerBannerLarge::HandleUpdate() {
@@ -402,7 +403,7 @@ void UI_Events::UpdateRating(bool win) {
     const int current = ArenaOf(*this).Level().CurrentRating();
     rating->StartLerp(storedRating, current);
     storedRating = current;
-    ratingAnimator->SetTrigger(win ? "Win" : "Lose");
+    AnimatorExtension::SetTrigger(ratingAnimator, win ? "Win" : "Lose");
 }
 
 void UI_Events::UpdatePlayerAvatar() {

@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/logging/dev_log.h"
 #include "game/cards/card_asset_database.h"
 #include "game/player/player_controller.h"
@@ -255,12 +256,12 @@ void UIPage_Leaderboard::Close() {
 void UIPage_Leaderboard::GoToLeaderboards() {
     StopWrongName();
     speechBubble->SetLeaderboardDefaultText();
-    animator->SetTrigger(animLeaderboard);
+    AnimatorExtension::SetTrigger(animator, animLeaderboard);
 }
 
 void UIPage_Leaderboard::GoToUsername() {
     speechBubble->SetUsernameDefaultText();
-    animator->SetTrigger(animUsername);
+    AnimatorExtension::SetTrigger(animator, animUsername);
 }
 
 void UIPage_Leaderboard::OnUsernameInputType(UsernameInputType type) {
@@ -301,7 +302,7 @@ void UIPage_Leaderboard::StopWrongName() {
 }
 
 Sequence UIPage_Leaderboard::WrongName() {
-    animator->SetTrigger(animWrongName);
+    AnimatorExtension::SetTrigger(animator, animWrongName);
     if (Character* hero = uiCharacter->GetCharacter()) hero->Stun(true);
     co_await Seconds(stunLength);
     if (Character* hero = uiCharacter->GetCharacter()) hero->Stun(false);

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/ui/fillbar.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/art/icon_sets.h"
@@ -148,7 +149,7 @@ void UI_BattlePassMilestone::TryToUnlock() {
 }
 
 Sequence UI_BattlePassMilestone::HideOverlay() {
-    if (lockedOverlayAnimator) lockedOverlayAnimator->SetTrigger("Hide");
+    AnimatorExtension::SetTrigger(lockedOverlayAnimator, "Hide");
     levelLock->SetActive(false);
     co_await Seconds(hideLength);
     lockedOverlay->SetActive(false);
@@ -180,7 +181,7 @@ void UI_BattlePassLockBanner::UpdateTimer() {
 }
 
 void UI_BattlePassLockBanner::PlayUnlockAnimation() {
-    animator->SetTrigger(openParam);
+    AnimatorExtension::SetTrigger(animator, openParam);
 }
 
 // The side bar's button.

@@ -11,6 +11,7 @@
 #include "engine/text/text.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/extensions/utility_extensions.h"
 #include "framework/text/set_text_core.h"
 #include "game/audio/audio_ids.h"
@@ -159,7 +160,7 @@ Sequence UIPage_CharacterStats::UpgradeSequence() {
 
 Sequence UIPage_CharacterStats::ValueStep(Ref<Animator> animator, AnimatorParameter trigger, Ref<SetTextCore> text,
                                           float value, int index) {
-    animator->SetTrigger(trigger);
+    AnimatorExtension::SetTrigger(animator, trigger);
     while (!eventTriggers[index]) {
         if (ShouldHurryUp()) {
             hurryUp = true;

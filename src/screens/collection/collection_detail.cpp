@@ -9,6 +9,7 @@
 #include "engine/format/format.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/extensions/utility_extensions.h"
 #include "framework/numbers/big_value.h"
 #include "framework/numbers/exponent.h"
@@ -219,7 +220,7 @@ void UI_UnitLocked::OnInitialize() {
 }
 
 void UI_UnitLocked::UpdateData(const UnitAsset& unit, UnitCard* unitCard) {
-    animator->SetBool(lockedAnim, true);
+    AnimatorExtension::SetBool(animator, lockedAnim, true);
     if (!GetNode().IsActiveInHierarchy() || !IsEnabled()) return;
     card = unitCard;
     if (!card) {
@@ -234,7 +235,7 @@ void UI_UnitLocked::UpdateData(const UnitAsset& unit, UnitCard* unitCard) {
 
 Sequence UI_UnitLocked::Unlock(CardID id) {
     co_await Seconds(openLength);
-    animator->SetBool(lockedAnim, false);
+    AnimatorExtension::SetBool(animator, lockedAnim, false);
     AudioSamplesExtension::Play(AudioSampleID::UI_ChainLock);
     co_await Seconds(unlockLength);
     CardCollection().SetUnlockSeen(id);

@@ -4,6 +4,7 @@
 #include "economy/rewards/reward_type.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/load.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/extensions/utility_extensions.h"
 #include "framework/text/set_text_core.h"
 #include "game/audio/audio_ids.h"
@@ -60,7 +61,7 @@ void UI_UnitSkins::SetCurrentSkinIndex(int index) {
     MarkSelected();
     RefreshSkinButtons();
     skinLockedAnimator->GetNode().SetActive(!Owns(index));
-    if (!Owns(index)) skinLockedAnimator->SetBool(lockedAnimatorParameter, true);
+    if (!Owns(index)) AnimatorExtension::SetBool(skinLockedAnimator, lockedAnimatorParameter, true);
     onCurrentSkinIndexChanged.Invoke(index);
 }
 
@@ -115,7 +116,7 @@ void UI_UnitSkins::Buy() {
         }
         card->BuySkin(currentSkinIndex, CardCollection());
         RefreshSkinButtons();
-        skinLockedAnimator->SetBool(lockedAnimatorParameter, false);
+        AnimatorExtension::SetBool(skinLockedAnimator, lockedAnimatorParameter, false);
         Equip();
         return;
     }
@@ -248,7 +249,7 @@ void UI_UnitStarVariantEntry::Lock() {
     character->HideAndUnload();
     UtilityExtensions::DestroyChildren(*character, true);
     ShowOnly(lockedState);
-    lockAnimator->SetBool(lockParameter, true);
+    AnimatorExtension::SetBool(lockAnimator, lockParameter, true);
 }
 
 void UI_UnitStarVariantEntry::ShowClaimed() {
@@ -262,7 +263,7 @@ void UI_UnitStarVariantEntry::ShowClaim() {
     ShowOnly(claimState);
     ShowFigure(LockType::DropLocked);
     rewardText->SetText(Reward());
-    claimAnimator->SetTrigger(claimShowParameter);
+    AnimatorExtension::SetTrigger(claimAnimator, claimShowParameter);
 }
 
 void UI_UnitStarVariantEntry::ShowUnlock() {
@@ -273,7 +274,7 @@ void UI_UnitStarVariantEntry::ShowUnlock() {
 
 Sequence UI_UnitStarVariantEntry::UnlockSequence() {
     co_await NextFrame();
-    lockAnimator->SetBool(lockParameter, false);
+    AnimatorExtension::SetBool(lockAnimator, lockParameter, false);
     AudioSamplesExtension::Play(AudioSampleID::UI_ChainLock);
     co_await Seconds(unlockLength);
     if (card) CardCollection().SetStarVariantRewardSeen(card->ID, variantID);
@@ -300,7 +301,7 @@ void UI_UnitStarVariantEntry::OnClaim() {
 }
 
 Sequence UI_UnitStarVariantEntry::ClaimSequence() {
-    claimAnimator->SetTrigger(claimHideParameter);
+    AnimatorExtension::SetTrigger(claimAnimator, claimHideParameter);
     co_await Seconds(claimDelay);
     UpdateData(asset, card, false);
 }

@@ -10,6 +10,7 @@
 #include "engine/format/format.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/animation/animator_parameter.h"
 #include "framework/logging/dev_log.h"
 #include "game/cards/cards_controller.h"
@@ -160,9 +161,9 @@ void UI_DailyDealEntry::RefreshDeal(const std::optional<DailyDealData>& data) {
 }
 
 Sequence UI_DailyDealEntry::Refreshing(std::optional<DailyDealData> data) {
-    if (animator) animator->SetTrigger(hideAnimatorParameter);
+    AnimatorExtension::SetTrigger(animator, hideAnimatorParameter);
     co_await Seconds(prepareRefreshDelay + refreshDelay * static_cast<float>(index));
-    if (animator) animator->SetTrigger(refreshAnimatorParameter);
+    AnimatorExtension::SetTrigger(animator, refreshAnimatorParameter);
     UpdateData(data);
     buyButton->SetInteractable(true);
 }
@@ -239,7 +240,7 @@ void UI_DailyDealEntry::UpdateVisuals(DealState state) {
 
 void UI_DailyDealEntry::Buy() {
     if (!controller || !controller->TryBuyingDailyDeal(index)) return;
-    if (animator) animator->SetTrigger(boughtAnimatorParameter);
+    AnimatorExtension::SetTrigger(animator, boughtAnimatorParameter);
     Cards().UpdateUpgradeableCards(true);
 }
 

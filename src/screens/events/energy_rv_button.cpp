@@ -3,6 +3,7 @@
 #include "economy/ads/game_ad_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/text/text.h"
+#include "framework/animation/animator_extension.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/arena/arena_event_level.h"
 #include "modes/arena/event_game_mode.h"
@@ -43,10 +44,10 @@ void UI_EnergyRVButton::RefreshEnergy() {
     if (!IsMenuStateCorrect() || !GameMode().eventGameMode->ActiveLevel()) return;
     if (!isShowingEffects) {
         GetNode().SetActive(CanUseRv());
-        if (CanUseRv()) animator->SetBool(showingBoolParameter, true);
+        if (CanUseRv()) AnimatorExtension::SetBool(animator, showingBoolParameter, true);
         return;
     }
-    animator->SetTrigger(bumpParameter);
+    AnimatorExtension::SetTrigger(animator, bumpParameter);
     rvUsedParticle->SetActive(true);
     fillEnergySparkles->SetActive(false);
     if (energyTarget) UI().particles->eventEnergy->Fire(EnergyPerRv(), GetNode().Position(), *energyTarget);
@@ -59,7 +60,7 @@ Sequence UI_EnergyRVButton::Closing(bool hide) {
     co_await Seconds(effectDuration - energySparkleTime);
     rvUsedParticle->SetActive(false);
     if (hide) {
-        animator->SetBool(showingBoolParameter, false);
+        AnimatorExtension::SetBool(animator, showingBoolParameter, false);
         co_await Seconds(hideAnimationDuration);
         GetNode().SetActive(false);
     }

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
+#include "framework/animation/animator_extension.h"
 #include "game/audio/audio_service.h"
 #include "screens/cards/card_ui.h"
 #include "screens/lootbox/lootbox_opening_ui.h"
@@ -76,13 +77,13 @@ void LootboxCardUI::SetData(std::shared_ptr<BaseCard> shown, const DropResult* d
 
     switch (Rarity()) {
         case Card::Rarity::Rare:
-            return animator->SetTrigger(rare);
+            return AnimatorExtension::SetTrigger(animator, rare);
         case Card::Rarity::Epic:
-            return animator->SetTrigger(epic);
+            return AnimatorExtension::SetTrigger(animator, epic);
         case Card::Rarity::Legendary:
-            return animator->SetTrigger(legendary);
+            return AnimatorExtension::SetTrigger(animator, legendary);
         default:
-            return animator->SetTrigger(common);
+            return AnimatorExtension::SetTrigger(animator, common);
     }
 }
 
@@ -92,8 +93,8 @@ Sequence LootboxCardUI::ApplyAddedData(DropResult dropResult, int dropsGained, s
 }
 
 void LootboxCardUI::OnClick() {
-    if (visualState == VisualState::Revealing) animator->SetFloat(revealSpeed, hurryUpSpeed);
-    if (visualState == VisualState::RevealedIdle) animator->SetTrigger(close);
+    if (visualState == VisualState::Revealing) AnimatorExtension::SetFloat(animator, revealSpeed, hurryUpSpeed);
+    if (visualState == VisualState::RevealedIdle) AnimatorExtension::SetTrigger(animator, close);
 }
 
 void LootboxCardUI::SetInputActive(bool active) {

@@ -11,6 +11,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/extensions/random_extensions.h"
 #include "framework/motion/camera_shake.h"
 #include "framework/text/set_text_core.h"
@@ -90,8 +91,8 @@ void LootboxOpeningUI::OpenPage() {
     overviewActive = false;
     canShowCurrencies = false;
     ResetTriggers();
-    animator->ResetTrigger(animOpenChest);
-    animator->ResetTrigger(animOverview);
+    AnimatorExtension::ResetTrigger(animator, animOpenChest);
+    AnimatorExtension::ResetTrigger(animator, animOverview);
     UpdateLootboxCounter(0);
 
     chestToOpen = Lootboxes().GrabLootbox();
@@ -180,7 +181,7 @@ void LootboxOpeningUI::OnClickBackground() {
     if (waitForUserClick) {
         onLootboxOpening.Invoke();
         UpdateButtonStates();
-        animator->SetTrigger(animOpenChest);
+        AnimatorExtension::SetTrigger(animator, animOpenChest);
         Audio().Play(AudioSampleID::Lootbox_Open);
         waitForUserClick = false;
     } else {
@@ -222,7 +223,7 @@ void LootboxOpeningUI::ShowOverview() {
     canShowCurrencies = true;
     BuildOverview();
     overviewActive = true;
-    animator->SetTrigger(animOverview);
+    AnimatorExtension::SetTrigger(animator, animOverview);
 }
 
 void LootboxOpeningUI::BuildOverview() {
@@ -351,7 +352,7 @@ void LootboxOpeningUI::ClickExtraCardRV() {
                                     extraCardRVAwarded = true;
                                     PrepareExtraReveal();
                                     UpdateButtonStates();
-                                    animator->SetTrigger(animExtraCardRVAwarded);
+                                    AnimatorExtension::SetTrigger(animator, animExtraCardRVAwarded);
                                 }},
                                {this, [this](AdPlacement, const std::string&) { extraCardRVClickable = true; }});
 }
@@ -422,7 +423,7 @@ void LootboxOpeningUI::TriggerHide() {
 
 void LootboxOpeningUI::ResetTriggers() {
     UIPage::ResetTriggers();
-    animator->ResetTrigger(animExtraCardRVAwarded);
+    AnimatorExtension::ResetTrigger(animator, animExtraCardRVAwarded);
 }
 
 void LootboxOpeningUI::OnModalClosed(UIPage& modal) {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/text/text.h"
+#include "framework/animation/animator_extension.h"
 #include "game/root/game_controller.h"
 #include "ui/kit/controls.h"
 
@@ -22,7 +23,7 @@ void UIPage_RateUs::RequestPage(Delegate<QuestionAnswer> answer) {
 
 void UIPage_RateUs::OnNextScreen() {
     if (!isRequested || window->IsActiveSelf()) return;
-    animator->SetTrigger(animNextScreen);
+    AnimatorExtension::SetTrigger(animator, animNextScreen);
 }
 
 void UIPage_RateUs::RevealWindow() {

@@ -7,6 +7,7 @@
 #include "economy/store/iap_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/format/format.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/animation/animator_parameter.h"
 #include "framework/logging/dev_log.h"
 #include "framework/numbers/exponent.h"
@@ -34,7 +35,7 @@ void SetShown(const Ref<SmartButton>& button, bool shown) {
 void SetMarker(const Ref<Animator>& marker, bool playing) {
     if (!marker) return;
     marker->GetNode().SetActive(playing);
-    marker->SetBool(freeMarkerPlaying, playing);
+    AnimatorExtension::SetBool(marker, freeMarkerPlaying, playing);
 }
 
 } // namespace

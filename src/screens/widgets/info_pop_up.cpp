@@ -1,10 +1,11 @@
 #include "screens/widgets/info_pop_up.h"
 
+#include "framework/animation/animator_extension.h"
 #include "game/settings/art/color_tag.h"
 #include "ui/kit/kit.h"
 
 void InfoPopUp::SetTrigger() {
-    infoPopUp->SetTrigger("Show");
+    AnimatorExtension::SetTrigger(infoPopUp, "Show");
 }
 
 void InfoPopUp::SetPopUpText(const std::string& text, std::string_view coloredText, const Color& color) {

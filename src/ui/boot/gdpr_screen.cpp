@@ -5,6 +5,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
+#include "framework/animation/animator_extension.h"
 #include "platform/link_opener.h"
 #include "platform/platform.h"
 
@@ -30,9 +31,9 @@ void UI_GDPRScreen::Close() {
 }
 
 void UI_GDPRScreen::TriggerShow() {
-    animator->SetBool(animShow, true);
+    AnimatorExtension::SetBool(animator, animShow, true);
 }
 
 void UI_GDPRScreen::TriggerHide() {
-    animator->SetBool(animShow, false);
+    AnimatorExtension::SetBool(animator, animShow, false);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/node.h"
+#include "framework/animation/animator_extension.h"
 
 void UI_LoadingScreen::Open() {
     GetNode().SetActive(true);
@@ -28,13 +29,13 @@ void UI_LoadingScreen::ShowFailure() {
 }
 
 Sequence UI_LoadingScreen::Show() {
-    animator->SetBool(showParameter, true);
+    AnimatorExtension::SetBool(animator, showParameter, true);
     co_await Seconds(openDuration);
     if (const auto callback = std::exchange(openCompleteCallback, nullptr)) callback();
 }
 
 Sequence UI_LoadingScreen::Hide() {
-    animator->SetBool(showParameter, false);
+    AnimatorExtension::SetBool(animator, showParameter, false);
     co_await Seconds(closeDuration);
     GetNode().SetActive(false);
 }

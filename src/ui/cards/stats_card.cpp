@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/extensions/utility_extensions.h"
 #include "framework/logging/dev_log.h"
 #include "game/audio/audio_service.h"
@@ -156,7 +157,7 @@ Sequence UI_StatsCard::SlotSequence(float rollTime) {
     mergeParticles->SetActive(false);
     mergeOverlay->SetActive(false);
     animator->SetSpeed(settings.rollSpeed);
-    animator->SetBool(loop, true);
+    AnimatorExtension::SetBool(animator, loop, true);
     ShowCharacter(1);
     if (!isPlayingRollingAudio) {
         isPlayingRollingAudio = true;
@@ -165,7 +166,7 @@ Sequence UI_StatsCard::SlotSequence(float rollTime) {
     co_await Seconds(rollTime);
 
     animator->SetSpeed(1);
-    animator->SetBool(loop, false);
+    AnimatorExtension::SetBool(animator, loop, false);
     co_await Seconds(settings.HalfRevealTime());
 
     owner->UpdateStarVisuals(cardID, false);

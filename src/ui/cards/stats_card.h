@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/team/character_roll_result.h"
-#include "engine/animation/animator_id.h"
+#include "framework/animation/animator_parameter.h"
 #include "game/audio/pooled_audio_source.h"
 #include "game/cards/card_id.h"
 #include "game/root/game_behaviour.h"
@@ -58,7 +58,7 @@ public:
     std::vector<Ref<Image>> icons;
     std::vector<Ref<Node>> iconBacks; // shown with their icons
     Ref<Animator> animator;
-    AnimatorId loop = "Looping";
+    AnimatorParameter loop = "Looping";
     Ref<Node> characterSpot;
     Ref<Node> mergeParticles;
     Ref<Node> tutorialSocket;

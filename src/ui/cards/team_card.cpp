@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/extensions/utility_extensions.h"
 #include "game/cards/card_asset_database.h"
 #include "game/cards/cards_controller.h"
@@ -111,7 +112,7 @@ void UI_TeamCard::SetUpLockedSlotContents() {
 }
 
 void UI_TeamCard::PlayUnlockVisuals() {
-    lockedAnimator->SetTrigger(unlockAnimation);
+    AnimatorExtension::SetTrigger(lockedAnimator, unlockAnimation);
     unlockParticles->SetActive(false);
     unlockParticles->SetActive(true);
 }

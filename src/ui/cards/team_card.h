@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "battle/team/team_setup_state.h"
-#include "engine/animation/animator_id.h"
 #include "engine/math/color.h"
 #include "engine/scene/node.h"
+#include "framework/animation/animator_parameter.h"
 #include "ui/widgets/snapping_scroll_rect.h"
 
 class Animator;
@@ -57,7 +57,7 @@ public:
     Ref<CanvasGroup> canvasGroup;
     Ref<Node> locked;
     Ref<Animator> lockedAnimator;
-    AnimatorId unlockAnimation = "Unlock";
+    AnimatorParameter unlockAnimation = "Unlock";
     Ref<Node> unlockParticles;
     Template slotTemplate; // one slot button
 

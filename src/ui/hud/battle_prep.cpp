@@ -14,6 +14,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/extensions/random_extensions.h"
 #include "framework/text/set_text_core.h"
 #include "game/analytics/game_analytics.h"
@@ -39,7 +40,7 @@ void StartBattleButton::OnEnabled() {
     if (!isSetUp) return;
     hideMerge = World().merge->Merging();
     CheckShownState();
-    if (shown) animator->SetBool(ShowingParameter, true);
+    if (shown) AnimatorExtension::SetBool(animator, ShowingParameter, true);
 }
 
 bool StartBattleButton::ShouldHide() const {
@@ -48,7 +49,7 @@ bool StartBattleButton::ShouldHide() const {
 
 void StartBattleButton::CheckShownState() {
     if (!GetNode().IsActiveInHierarchy() || shown || hideMerge) return;
-    animator->SetBool(ShowingParameter, true);
+    AnimatorExtension::SetBool(animator, ShowingParameter, true);
     shown = true;
 }
 
@@ -75,7 +76,7 @@ void StartBattleButton::HandleUpdate() {
 
 void StartBattleButton::OnButtonClicked() {
     if (hideCooldown) return;
-    animator->SetTrigger(clickParam);
+    AnimatorExtension::SetTrigger(animator, clickParam);
     if (Tutorial().IsTutorialBlockingElement(Element::StartBattleButton)) return;
     if (GameMode().RunState() != RunState::PreparingForBattle) {
         return Log::Warning("Start battle button was clicked while game state was not PreparingForBattle");
@@ -142,7 +143,7 @@ void UI_BattlePrep::ApplyVisibilityState() {
             canGiveExtraStar = offered && GameAds().CanGiveExtraStar();
             if (canGiveExtraStar) GameAnalytics().StandardEvents().SendAdOfferedEvent("ExtraStar");
             GetNode().SetActive(true);
-            animator->SetBool(ShowingParameter, true);
+            AnimatorExtension::SetBool(animator, ShowingParameter, true);
             UpdateFromRoster();
         } else if (GetNode().IsActiveInHierarchy()) {
             if (!closeCoroutine.IsRunning()) closeCoroutine = StartSequence(_Hide());
@@ -154,7 +155,7 @@ void UI_BattlePrep::ApplyVisibilityState() {
 }
 
 Sequence UI_BattlePrep::_Hide() {
-    animator->SetBool(ShowingParameter, false);
+    AnimatorExtension::SetBool(animator, ShowingParameter, false);
     co_await Seconds(closeClip.Length());
     Close();
 }
@@ -165,13 +166,14 @@ void UI_BattlePrep::UpdateHeroesPlaced(int placed, int limit, int benched) {
     content->SetActive(!inEvent);
     heroesPlacedText->SetText(Format("{0}/{1}", placed, limit));
     if (heroesPlacedText->GetNode().IsActiveInHierarchy()) {
-        heroesPlacedAnimator->SetBool(NotifyParameter, benched > 0 && placed < limit);
+        AnimatorExtension::SetBool(heroesPlacedAnimator, NotifyParameter, benched > 0 && placed < limit);
     }
     emptyFieldText->SetActive(World().pawns->FieldEmpty());
 }
 
 void UI_BattlePrep::FlashHeroesPlacedWarning() {
-    if (heroesPlacedText->GetNode().IsActiveInHierarchy()) heroesPlacedAnimator->SetTrigger(WarnParameter);
+    if (heroesPlacedText->GetNode().IsActiveInHierarchy())
+        AnimatorExtension::SetTrigger(heroesPlacedAnimator, WarnParameter);
 }
 
 void UI_BattlePrep::HandleUpdate() {
@@ -356,7 +358,7 @@ void UI_BattleSpeedButton::OnButtonClicked() {
 }
 
 void UI_BattleSpeedButton::SetPressed(bool pressed) {
-    animator->SetBool(pressedBoolParameter, pressed);
+    AnimatorExtension::SetBool(animator, pressedBoolParameter, pressed);
     if (GameMode().RunState() != RunState::Battle) return;
     if (pressed) {
         particle->Play();

@@ -3,6 +3,7 @@
 #include "battle/units/pawns_controller.h"
 #include "battle/world/world_controller.h"
 #include "engine/animation/animator.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/text/set_text_core.h"
 #include "game/player/player_controller.h"
 #include "game/run/game_mode_controller.h"
@@ -11,7 +12,7 @@
 #include "tutorial/tutorial_controller.h"
 
 void FinalizeEventSetupButton::OnButtonClicked() {
-    animator->SetTrigger(clickParam);
+    AnimatorExtension::SetTrigger(animator, clickParam);
     if (Tutorial().IsTutorialBlockingElement(Element::StartBattleButton)) return;
     if (GameMode().RunState() != RunState::Event_EditSetup) {
         return Log::Warning("Button was clicked while game state was not Event_EditSetup");
@@ -61,7 +62,7 @@ void UI_EventSetup::ApplyVisibilityState() {
     if (target) {
         closeCoroutine.Stop();
         GetNode().SetActive(true);
-        animator->SetBool(ShowingParameter, true);
+        AnimatorExtension::SetBool(animator, ShowingParameter, true);
         UpdateFromRoster();
     } else if (GetNode().IsActiveInHierarchy()) {
         if (!closeCoroutine.IsRunning()) closeCoroutine = StartSequence(_Hide());
@@ -71,7 +72,7 @@ void UI_EventSetup::ApplyVisibilityState() {
 }
 
 Sequence UI_EventSetup::_Hide() {
-    animator->SetBool(ShowingParameter, false);
+    AnimatorExtension::SetBool(animator, ShowingParameter, false);
     co_await Seconds(closeClip.Length());
     Close();
 }
@@ -84,12 +85,13 @@ void UI_EventSetup::Close() {
 void UI_EventSetup::UpdateHeroesPlaced(int placed, int limit, int benched) {
     heroesPlacedText->SetText(Format("{0}/{1}", placed, limit));
     if (heroesPlacedText->GetNode().IsActiveInHierarchy()) {
-        heroesPlacedAnimator->SetBool(NotifyParameter, benched > 0 && placed < limit);
+        AnimatorExtension::SetBool(heroesPlacedAnimator, NotifyParameter, benched > 0 && placed < limit);
     }
 }
 
 void UI_EventSetup::FlashHeroesPlacedWarning() {
-    if (heroesPlacedText->GetNode().IsActiveInHierarchy()) heroesPlacedAnimator->SetTrigger(WarnParameter);
+    if (heroesPlacedText->GetNode().IsActiveInHierarchy())
+        AnimatorExtension::SetTrigger(heroesPlacedAnimator, WarnParameter);
 }
 
 void UI_EventSetup::HandleUpdate() {

@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/format/format.h"
 #include "engine/text/text.h"
+#include "framework/animation/animator_extension.h"
 #include "game/cards/cards_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/art/bottom_ui_settings.h"
@@ -36,12 +37,12 @@ void BottomUIButton::Initialize(UI_BottomUI& bar) {
 
 void BottomUIButton::SetActive(bool value) {
     active = value;
-    buttonAnimator->SetBool(activeParameter, value);
+    AnimatorExtension::SetBool(buttonAnimator, activeParameter, value);
 }
 
 void BottomUIButton::SetLocked(bool value) {
     locked = value;
-    buttonAnimator->SetBool(lockedParameter, value);
+    AnimatorExtension::SetBool(buttonAnimator, lockedParameter, value);
     TextStyle style = activeTitleOutlinePreset;
     if (value) style.outlineColor = ArtSettings().bottomUI->lockedButtonTitleOutlinePreset;
     title->SetStyle(style);
@@ -66,7 +67,7 @@ void BottomUIButton::OnClick() {
     timer.Start();
     infoPopUp->SetActive(true);
     info->SetTrigger();
-    buttonAnimator->SetTrigger(lockedShakeParameter);
+    AnimatorExtension::SetTrigger(buttonAnimator, lockedShakeParameter);
 }
 
 void BottomUIButton::OnMenuStateChanged(MenuState state) {
@@ -147,7 +148,7 @@ void UI_BottomUI::ChangeMenuToShop() {
 }
 
 void UI_BottomUI::OnRunStateChanged(RunState runState) {
-    mainAnimator->SetBool(showingParameter, runState == RunState::Menu);
+    AnimatorExtension::SetBool(mainAnimator, showingParameter, runState == RunState::Menu);
     if (runState != RunState::Menu) return SetMenuState(::MenuState::None);
 
     GameModeController& modes = GameMode();

@@ -1,6 +1,7 @@
 #include "ui/menu/sidebar.h"
 
 #include "engine/animation/animator.h"
+#include "framework/animation/animator_extension.h"
 #include "screens/battle_pass/battle_pass_widgets.h"
 #include "screens/offers/offer_widget.h"
 #include "tutorial/tutorial_controller.h"
@@ -29,5 +30,5 @@ void UI_Sidebar::OnClosedBattlePassMilestones() {
 void UI_Sidebar::ApplyVisibility(MenuState state) {
     shown = (state == MenuState::Stages || state == MenuState::Worlds) &&
             Tutorial().FTUE_BattlePass() != TutorialState::NotStarted;
-    animator->SetBool(showParameter, shown);
+    AnimatorExtension::SetBool(animator, showParameter, shown);
 }

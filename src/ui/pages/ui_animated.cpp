@@ -1,6 +1,7 @@
 #include "ui/pages/ui_animated.h"
 
 #include "engine/animation/animator.h"
+#include "framework/animation/animator_extension.h"
 
 void UIAnimated::Open() {
     GetNode().SetActive(true);
@@ -15,18 +16,18 @@ void UIAnimated::Close() {
 }
 
 void UIAnimated::TriggerShow() {
-    animator->ResetTrigger(animHide);
-    animator->SetTrigger(animShow);
+    AnimatorExtension::ResetTrigger(animator, animHide);
+    AnimatorExtension::SetTrigger(animator, animShow);
 }
 
 void UIAnimated::TriggerHide() {
-    animator->ResetTrigger(animShow);
-    animator->SetTrigger(animHide);
+    AnimatorExtension::ResetTrigger(animator, animShow);
+    AnimatorExtension::SetTrigger(animator, animHide);
 }
 
 void UIAnimated::ResetTriggers() {
-    animator->ResetTrigger(animShow);
-    animator->ResetTrigger(animHide);
+    AnimatorExtension::ResetTrigger(animator, animShow);
+    AnimatorExtension::ResetTrigger(animator, animHide);
 }
 
 void UIAnimated::SetClosed() {

@@ -5,6 +5,7 @@
 #include "battle/merging/merge_controller.h"
 #include "battle/world/world_controller.h"
 #include "engine/animation/animator.h"
+#include "framework/animation/animator_extension.h"
 #include "game/run/game_mode_controller.h"
 #include "screens/arena/battle_end_page.h"
 #include "screens/arena/end_of_event_page.h"
@@ -232,8 +233,8 @@ void UIPageController::HideBackgrounds(bool withFlair) {
 void UIPageController::SetBackgroundShown(bool shown) {
     _isVisible = shown;
     if (!animator) return;
-    animator->ResetTrigger(shown ? animHide : animShow);
-    animator->SetTrigger(shown ? animShow : animHide);
+    AnimatorExtension::ResetTrigger(animator, shown ? animHide : animShow);
+    AnimatorExtension::SetTrigger(animator, shown ? animShow : animHide);
 }
 
 void UIPageController::ShowRateUs(Delegate<QuestionAnswer> answer) {

@@ -7,6 +7,7 @@
 #include "battle/world/world_controller.h"
 #include "economy/ads/game_ad_settings.h"
 #include "engine/animation/animator.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/text/set_text_core.h"
 #include "game/analytics/game_analytics.h"
 #include "game/audio/audio_service.h"
@@ -360,7 +361,7 @@ void UIPage_CharacterSelection::StartThreeOfAKind() {
 
 Sequence UIPage_CharacterSelection::ThreeOfAKind() {
     const auto& timing = *ArtSettings().characterSelectionSettings;
-    mergeAnimator->SetBool(merge, true);
+    AnimatorExtension::SetBool(mergeAnimator, merge, true);
     co_await Seconds(timing.fusionDelay);
     if (buttons.size() > 1) buttons[1]->UpdateCharacter(2);
     UI().screenBorderEffect->PlayThreeOfAKindMergeAnimation();

@@ -9,6 +9,7 @@
 
 #include "battle/team/character_roll_result.h"
 #include "economy/ads/game_ad_controller.h"
+#include "framework/animation/animator_parameter.h"
 #include "game/cards/card_id.h"
 #include "game/run/run_state.h"
 #include "ui/pages/ui_page.h"
@@ -62,7 +63,7 @@ public:
     // Set by the template: the option cards in display order, and the offers.
     std::vector<Ref<UI_StatsCard>> buttons;
     Ref<Animator> mergeAnimator;
-    AnimatorId merge = "Merge";
+    AnimatorParameter merge = "Merge";
     Ref<SmartButton> rerollRvButton;
     Ref<Node> rerollRvButtonOffline;
     Ref<Node> rerollRvParticle;

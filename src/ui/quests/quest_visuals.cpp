@@ -5,6 +5,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/time/time_formatter.h"
 #include "game/root/game_controller.h"
 #include "modes/quests/campaign_quest_controller.h"
@@ -48,14 +49,15 @@ void UI_QuestVisuals::SetState(QuestVisualState state) {
     if (claimParticleDots) claimParticleDots->GetNode().SetActive(state == QuestVisualState::Complete);
     currentState = state;
     if (!GetNode().IsActiveInHierarchy() || state <= QuestVisualState::Hidden) return;
-    animator->SetInteger(stateIndexParam, static_cast<int>(state) - static_cast<int>(QuestVisualState::Active));
-    animator->SetTrigger(showTriggerParam);
+    AnimatorExtension::SetInteger(animator, stateIndexParam,
+                                  static_cast<int>(state) - static_cast<int>(QuestVisualState::Active));
+    AnimatorExtension::SetTrigger(animator, showTriggerParam);
     if (state == QuestVisualState::Complete && claimParticleEdge) claimParticleEdge->Play();
 }
 
 void UI_QuestVisuals::ResetAnimator() const {
     if (!GetNode().IsActiveInHierarchy()) return;
-    animator->ResetTrigger(showTriggerParam);
+    AnimatorExtension::ResetTrigger(animator, showTriggerParam);
     animator->Play(noneStateAnimation);
 }
 

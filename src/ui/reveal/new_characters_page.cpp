@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/animation/animator_extension.h"
 #include "game/audio/audio_service.h"
 #include "game/cards/card_asset_database.h"
 #include "game/run/game_mode_controller.h"
@@ -71,7 +72,7 @@ void UIPage_NewCharacters::StartReveal() {
 }
 
 Sequence UIPage_NewCharacters::RevealNext() {
-    revealAnimator->SetTrigger(reveal);
+    AnimatorExtension::SetTrigger(revealAnimator, reveal);
     SetScrollbarPosition(revealID, revealID == 0);
     Audio().Play(AudioSampleID::UI_CharacterUnlockReveal);
     co_await Seconds(delayShowCharacter);
@@ -82,7 +83,7 @@ Sequence UIPage_NewCharacters::RevealNext() {
     BurstAt(*revealParticleSpot);
     ++revealID;
     const bool last = revealID >= revealTotal;
-    revealAnimator->SetBool(revealAvailable, !last);
+    AnimatorExtension::SetBool(revealAnimator, revealAvailable, !last);
     co_await Seconds(delayAfterReveal);
     while (revealAnimator->IsInState(revealState)) co_await NextFrame();
 
@@ -111,7 +112,7 @@ void UIPage_NewCharacters::SetReveal() {
 }
 
 void UIPage_NewCharacters::CloseReveal() {
-    revealAnimator->ResetTrigger(reveal);
+    AnimatorExtension::ResetTrigger(revealAnimator, reveal);
     newCharacterPageState = NewCharacterPageState::Closing;
     Close();
 }

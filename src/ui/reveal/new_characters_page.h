@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "framework/animation/animator_parameter.h"
 #include "game/cards/card_id.h"
 #include "ui/pages/ui_page.h"
 
@@ -35,8 +36,8 @@ public:
     Ref<Node> scrollContainer; // the row that moves
     Ref<Animator> revealAnimator;
     Ref<SmartButton> pressButton;
-    AnimatorId reveal = "Reveal";
-    AnimatorId revealAvailable = "RevealAvailable";
+    AnimatorParameter reveal = "Reveal";
+    AnimatorParameter revealAvailable = "RevealAvailable";
     AnimatorId preRevealIdleState = "PreRevealIdle";
     AnimatorId revealState = "Reveal";
     float delayShowCharacter = 0.9f; // seconds

@@ -11,6 +11,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/extensions/utility_extensions.h"
 #include "game/cards/card_asset_database.h"
 #include "game/cards/card_collection_controller.h"
@@ -128,7 +129,7 @@ void UI_TeamSetup::OnScrollTargetChanged() {
     ShowPurchaseState();
     if (triggerSet) {
         triggerSet = false;
-        lockedAnimator->SetTrigger(resetFlag);
+        AnimatorExtension::SetTrigger(lockedAnimator, resetFlag);
     }
 }
 
@@ -193,7 +194,7 @@ void UI_TeamSetup::PurchaseCurrentCard() {
     }
     triggerSet = true;
     if (currentTeamCard) currentTeamCard->SetTeamCard(TeamSetupController().ActiveTeamCard());
-    lockedAnimator->SetTrigger(unlockAnimation);
+    AnimatorExtension::SetTrigger(lockedAnimator, unlockAnimation);
     // The whole equipped state: a purchase button left up would take the same team card's price again.
     ShowEquippedState();
     if (currentTeamCard) currentTeamCard->PlayUnlockVisuals();
@@ -243,7 +244,7 @@ UI_StatsCard& UI_TeamSetup::CreateStatsCard(CardID id, Node& parent) {
 void UI_TeamSetup::InitializeCards(Card::Rarity rarity, bool locked, CardID cardId) {
     const bool opening = !cardsBar->IsActiveSelf();
     cardsBar->SetActive(true);
-    if (opening && rarity != Card::Rarity::None) cardsBarAnimator->SetTrigger("Open");
+    if (opening && rarity != Card::Rarity::None) AnimatorExtension::SetTrigger(cardsBarAnimator, "Open");
     const bool equipped = Card::IsValid(cardId);
     equipedUnit->SetActive(equipped);
     if (equipped) {

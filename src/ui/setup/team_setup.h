@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "battle/team/team_setup_state.h"
-#include "engine/animation/animator_id.h"
 #include "engine/ui/place.h"
+#include "framework/animation/animator_parameter.h"
 #include "ui/menu/menu_base.h"
 
 class Animator;
@@ -85,8 +85,8 @@ public:
     Ref<Image> selectButtonBackgroundSub;
     float backgroundFadeTime = 1; // seconds
     Ref<Animator> lockedAnimator;
-    AnimatorId unlockAnimation = "Unlock";
-    AnimatorId resetFlag = "Reset";
+    AnimatorParameter unlockAnimation = "Unlock";
+    AnimatorParameter resetFlag = "Reset";
     int cardLayerEquipped = 85;
     Ref<Node> teamTutorialSocket;
 

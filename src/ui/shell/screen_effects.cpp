@@ -1,9 +1,10 @@
 #include "ui/shell/screen_effects.h"
 
 #include "engine/animation/animator.h"
+#include "framework/animation/animator_extension.h"
 
 void UI_ScreenBorderEffect::PlayThreeOfAKindMergeAnimation() {
-    animator->SetTrigger(threeOfAKindMerge);
+    AnimatorExtension::SetTrigger(animator, threeOfAKindMerge);
 }
 
 // The text is a child of the component's node, which stays active so that the wait can run on it.

@@ -1,6 +1,7 @@
 #include "ui/shell/settings_menu.h"
 
 #include "engine/animation/animator.h"
+#include "framework/animation/animator_extension.h"
 #include "game/audio/audio_service.h"
 #include "game/player/player_game_settings.h"
 #include "tutorial/tutorial_controller.h"
@@ -16,14 +17,14 @@ void UI_SettingsPanelOption::Initialize(GameBehaviour& parent, std::function<voi
 
 void UI_SettingsPanelOption::OnClick() {
     isOn = !isOn;
-    animator->SetBool(onBoolParameter, isOn);
+    AnimatorExtension::SetBool(animator, onBoolParameter, isOn);
     if (toggleAction) toggleAction(isOn);
 }
 
 void UI_SettingsPanelOption::UpdateState(bool on) {
     isOn = on;
     if (on) return;
-    animator->SetBool(onBoolParameter, false);
+    AnimatorExtension::SetBool(animator, onBoolParameter, false);
     animator->Play(offStateParameter);
 }
 
@@ -87,7 +88,7 @@ void UI_SettingsMenu::OnShow() {
 }
 
 void UI_SettingsMenu::ApplyIsOpen() {
-    animator->SetBool(openBoolParameter, isOpen);
+    AnimatorExtension::SetBool(animator, openBoolParameter, isOpen);
     if (isOpen) UpdateStates();
 }
 

@@ -54,7 +54,11 @@ void ParticleAttractorMove::Attract(float seconds) {
         particle.position = distance <= step ? goal : particle.position + toGoal * (step / distance);
         if (glm::distance(particle.position, goal) < targetDistance) {
             particle.remainingLifetime -= loss;
-            if (particle.remainingLifetime <= 0) onTargetReached.Invoke();
+            // The system ages it by the frame after this, and must not end it unheard.
+            if (particle.remainingLifetime <= seconds) {
+                particle.remainingLifetime = 0;
+                onTargetReached.Invoke();
+            }
         }
     }
 }

@@ -124,7 +124,6 @@ void BuildWorldStageVisual(Node& node, Vector2 size) {
     card.rectTransform = RectOf(node);
     // Parts that scale with the card are placed in fractions of it, since the card takes its size again later.
     card.glow = Kit::Shape(node, "Glow", Place::Span({-0.175f, -0.175f}, {1.175f, 1.175f}), Shapes::glow);
-    card.effect = Kit::Particles(node, Flourishes::Twinkle(size * 0.9f, Tone::Gold));
 
     Node& body = AddRect(node, "Body", Place::Fill());
     Kit::RoundedBox(body, "Frame", Place::Fill(), 64, Theme::ink);

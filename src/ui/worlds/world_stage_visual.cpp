@@ -1,9 +1,11 @@
 #include "ui/worlds/world_stage_visual.h"
 
+#include "battle/presentation/effect_controller.h"
+#include "battle/presentation/enemy_glow.h"
 #include "engine/animation/animator.h"
-#include "engine/particles/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/logging/dev_log.h"
 #include "game/settings/art/world_settings.h"
 #include "screens/widgets/info_pop_up.h"
@@ -23,7 +25,7 @@ void UI_WorldStageVisual::OnInitialize() {
 }
 
 bool UI_WorldStageVisual::ShowsParticles() const {
-    return effect && effect->GetNode().IsActiveSelf();
+    return effect && effect->Parent() == &GetNode() && effect->IsActiveSelf();
 }
 
 bool UI_WorldStageVisual::IsActive() const {
@@ -86,8 +88,8 @@ void UI_WorldStageVisual::SetState(WorldStageState state, bool isActive, bool an
 
 void UI_WorldStageVisual::UpdateState(bool animate) {
     if (!IsActiveAndEnabled()) return;
-    animator->SetBool(lockBoolParameter, curState == WorldStageState::Locked);
-    animator->SetBool(completeBoolParameter, curState == WorldStageState::Completed);
+    AnimatorExtension::SetBool(animator, lockBoolParameter, curState == WorldStageState::Locked);
+    AnimatorExtension::SetBool(animator, completeBoolParameter, curState == WorldStageState::Completed);
     if (animate) return;
     if (curState == WorldStageState::Locked) animator->Play(lockedStateParameter);
     if (curState == WorldStageState::Completed) animator->Play(completedStateParameter);
@@ -95,8 +97,17 @@ void UI_WorldStageVisual::UpdateState(bool animate) {
 
 void UI_WorldStageVisual::SetParticles(bool isActive) {
     const bool lit = isActive && (curState == WorldStageState::Completed || curState == WorldStageState::InProgress);
-    if (effect) effect->GetNode().SetActive(lit);
     glow->GetNode().SetActive(lit);
+    WorldStageEffects& effects = *Effects().worldStageEffects;
+    if (!lit) {
+        // The effect may have moved on to a card of the other tab, which still shows it.
+        if (effect && effect->Parent() == &GetNode()) effects.Deactivate(effect.Get());
+        effect = nullptr;
+        return;
+    }
+    effect = effects.Activate(theme, GetNode());
+    // The cards take the size that the screen leaves them.
+    if (effect) effect->SetLocalScale(rectTransform->Size().x / WorldStageEffects::cardSide);
 }
 
 void UI_WorldStageVisual::OnDragUpdated() {

@@ -13,7 +13,6 @@
 class Animator;
 class Image;
 class InfoPopUp;
-class ParticleSystem;
 class RectTransform;
 class SmartButton;
 
@@ -57,8 +56,8 @@ public:
     AnimatorParameter lockedStateParameter = "Locked";
     AnimatorParameter completedStateParameter = "Completed";
     float unlockAnimationDelay = 1; // seconds
-    // The highlight of the card in the middle; the card keeps it.
-    Ref<ParticleSystem> effect;
+    // The highlight of the theme while this card shows it. Another card of the theme may take it away.
+    Ref<Node> effect;
 
 private:
     void OnInitialize() override;

@@ -84,16 +84,21 @@ TEST_F(DynamicGridTest, EveryProjectileHitsAfterItsFlightTimeEvenWithoutItsOwner
     Pawn& target = Grunt({7, 0});
     target.SetMaxHealth(1000);
     target.SetHealth(1000);
-    Pawn& archer = Grunt({4, 5});
+    // A clone, as the shooter that most often vanishes while its shots are in the air.
+    Pawn* const archer = game->World().pawns->CreateClone(&Grunt({4, 5}), Grid().GetSquare(4, 4));
+    ASSERT_TRUE(archer);
     Run(0.1f);
 
     std::vector<ProjectileId> kinds = EnumValues<ProjectileId>();
     std::erase(kinds, ProjectileId::None);
     for (const ProjectileId kind : kinds) {
-        game->World().projectiles->Spawn(kind, {}, {}).ShotProjectile(&target, 0.5f, 1, archer, true);
+        game->World().projectiles->Spawn(kind, {}, {}).ShotProjectile(&target, 0.5f, 1, *archer, true);
     }
-    game->World().pawns->RemoveClone(archer);
-    Run(0.45f);
+    const Ref<Pawn> owner(*archer);
+    game->World().pawns->RemoveClone(*archer);
+    Run(0.05f);
+    ASSERT_FALSE(owner);
+    Run(0.4f);
     EXPECT_EQ(target.Health(), 1000);
     Run(0.5f);
     EXPECT_EQ(target.Health(), 1000 - static_cast<float>(kinds.size()));

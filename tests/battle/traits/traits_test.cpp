@@ -9,10 +9,12 @@
 #include "battle/traits/traits_controller.h"
 #include "battle/units/pawns_controller.h"
 #include "battle/units/trait_icon.h"
+#include "battle/view/damage_pop_up.h"
 #include "battle/world/world_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/time/time.h"
+#include "engine/ui/image.h"
 #include "framework/text/set_text_core.h"
 #include "game/cards/unit_asset.h"
 #include "game/game_test.h"
@@ -21,6 +23,7 @@
 #include "game/settings/game_settings.h"
 #include "modes/sandbox/sandbox.h"
 #include "support/logged_errors.h"
+#include "ui/traits/trait_color_scheme.h"
 
 namespace {
 
@@ -301,6 +304,33 @@ TEST_F(TraitsTest, AReviveComesOnceARoundInAnotherRig) {
     strike();
     Roster().ClearPlayerPawns();
     Run(0.2f);
+}
+
+TEST_F(TraitsTest, TheBadgeOfAUnitAndOfItsPopUpsWearsItsTraitsColoursAndCountsFromTwo) {
+    const auto expectColours = [](TraitIcon& badge, const BaseTraitSettings& trait) {
+        for (const int group : {1, 4}) {
+            ASSERT_FALSE(badge.colorScheme->GetColor(group).empty());
+            EXPECT_EQ(badge.colorScheme->GetColor(group)[0]->GetColor(), trait.colorScheme.at(group));
+        }
+    };
+    Pawn& orc = field->AddPlayer(E_Orc, {0, 1});
+    TraitIcon& badge = *orc.traitIcon;
+    expectColours(badge, Settings().bloodlust);
+    EXPECT_FALSE(badge.GetNode().IsActiveSelf());
+    ITrait& bloodlust = *orc.traits->TryGetTrait(TraitType::Bloodlust);
+    bloodlust.onCountChanged.Invoke(1);
+    EXPECT_TRUE(badge.GetNode().IsActiveSelf());
+    EXPECT_FALSE(badge.countText->GetNode().IsActiveSelf());
+    bloodlust.onCountChanged.Invoke(2);
+    EXPECT_TRUE(badge.countText->GetNode().IsActiveSelf());
+    bloodlust.onCountChanged.Invoke(0);
+    EXPECT_FALSE(badge.GetNode().IsActiveSelf());
+
+    DamagePopUpController& popUps = BuildDamagePopUps(Node::Create("Level"));
+    popUps.Initialize(*game);
+    DamagePopUp& stunned = popUps.Spawn({}, 50, TraitType::Stun, Team::Enemy);
+    EXPECT_TRUE(stunned.traitIcon->GetNode().IsActiveSelf());
+    expectColours(*stunned.traitIcon, Settings().stun);
 }
 
 TEST_F(TraitsTest, KillsHealAndEnrageButNeverRaiseTheDead) {

@@ -2,13 +2,16 @@
 
 #include "battle/grid/dynamic_grid.h"
 #include "battle/merging/merge_controller.h"
+#include "battle/presentation/character.h"
 #include "battle/units/pawn_health_bar.h"
 #include "battle/units/pawns_controller.h"
 #include "battle/world/world_controller.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/time/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/audio/pooled_audio_source.h"
 #include "game/cards/card_collection_controller.h"
@@ -213,6 +216,43 @@ TEST_F(BattleTest, ThreeStarsNeverMergeAndATakenForcedSquareIsPassedOver) {
     EXPECT_FALSE(Roster().CanMergeAfterSpawn(ranger, 3));
     Roster().SetNextSpawnLocation({1, 1});
     EXPECT_EQ(Roster().SpawnPlayerPawn(knight, 1, true)->CurrentOccupiedSquare(), &Square(0, 0));
+}
+
+TEST_F(BattleTest, ASeatAskedForBeforeTheRigArrivesIsWarnedOfAndTakenWhenItDoes) {
+    WorldData oneOnTheField;
+    oneOnTheField.unitLimit = 1;
+    field->Reset(oneOnTheField);
+    std::vector<std::string> warnings;
+    const LogListener listener([&](const LogEntry& entry) {
+        if (entry.type == LogType::Warning) warnings.push_back(entry.message);
+    });
+    field->AddPlayer(knight, {0, 0});
+    Pawn& benched = field->AddPlayer(ranger, {0, -1});
+    ASSERT_FALSE(benched.CharacterReady());
+    benched.SetPickedUp(false);
+    EXPECT_TRUE(benched.IsSeated());
+    EXPECT_THAT(warnings,
+                testing::Contains("[Pawn] Tried to set seated state when the character was not initialized yet."));
+
+    Run(0.2f);
+    ASSERT_TRUE(benched.CharacterReady());
+    EXPECT_TRUE(benched.GetCharacter()->IsSitting());
+}
+
+TEST_F(BattleTest, ARefreshOfTheInterfaceSwitchesItOffAndOnAFrameLater) {
+    struct Switches : Component {
+        int offs = 0;
+        void OnDeactivated() override { ++offs; }
+    };
+    Pawn& hero = field->AddPlayer(knight, {6, 0});
+    Run(0.1f);
+    Node& interface = hero.worldSpaceUI->GetNode();
+    const Switches& switches = interface.Add<Switches>();
+    hero.ForceRefreshUI();
+    EXPECT_EQ(switches.offs, 0);
+    Step();
+    EXPECT_EQ(switches.offs, 1);
+    EXPECT_TRUE(interface.IsActiveInHierarchy());
 }
 
 TEST_F(BattleTest, AMergeEndsWhenItsRigFailsToLoadOrItsUnitIsCleared) {

@@ -33,6 +33,9 @@ void ShowWorlds(Driver& driver, Album& album) {
     driver.Tap(worlds.Visuals()[2]->lockedButton->GetNode());
     driver.Wait(0.4f);
     album.Take("locked-info");
+    worlds.uiSnappingScrollRect->SetTarget(worlds.Visuals()[0].Get(), true);
+    driver.Wait(1.5f);
+    album.Take("completed");
     worlds.uiSnappingScrollRect->SetTarget(worlds.Visuals()[1].Get(), true);
     driver.Wait(1);
 

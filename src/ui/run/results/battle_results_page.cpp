@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/time/time.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/core/core.h"
 #include "framework/ui/fillbar.h"
 #include "game/audio/audio_service.h"
@@ -173,7 +174,7 @@ Sequence UIPage_BattleResults::AnimateNumberWithCurve(Ref<Text> text, AnimationC
 }
 
 Sequence UIPage_BattleResults::TriggerPanelAnimationParam(PanelAnimationParam param) {
-    animator->SetTrigger(param.animatorParameter);
+    AnimatorExtension::SetTrigger(animator, param.animatorParameter);
     co_await WaitForSecondsScaled(param.animationDuration);
 }
 

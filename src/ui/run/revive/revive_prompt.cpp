@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/format/format.h"
 #include "engine/time/time.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/core/core.h"
 #include "game/currencies/currency.h"
 #include "game/run/game_mode_controller.h"
@@ -50,7 +51,8 @@ void UIPage_RevivePrompt::UpdateCountdownVisuals() {
     const int second = std::max(static_cast<int>(std::lround(time)), 0);
     countdownTimer->SetText(Format("{0:N0}", second));
     countdownImage->SetFillAmount(std::clamp(time / total, 0.0f, 1.0f));
-    if (second != shownSecond && ringPulse && ringPulse->GetNode().IsActiveInHierarchy()) ringPulse->SetTrigger("Beat");
+    if (second != shownSecond && ringPulse && ringPulse->GetNode().IsActiveInHierarchy())
+        AnimatorExtension::SetTrigger(ringPulse, "Beat");
     shownSecond = second;
 }
 

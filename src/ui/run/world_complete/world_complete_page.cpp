@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/format/format.h"
 #include "engine/input/input.h"
+#include "framework/animation/animator_extension.h"
 #include "game/audio/audio_service.h"
 #include "game/cards/card_asset_database.h"
 #include "game/run/game_mode_controller.h"
@@ -98,7 +99,7 @@ Sequence UIPage_WorldComplete::WaitForPress() {
 }
 
 Sequence UIPage_WorldComplete::_MoveToNextScreen(AnimatorParameter trigger, float duration) {
-    animator->SetTrigger(trigger);
+    AnimatorExtension::SetTrigger(animator, trigger);
     co_await Seconds(duration);
 }
 
