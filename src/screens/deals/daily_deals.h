@@ -58,6 +58,7 @@ public:
 
     Ref<SmartButton> infoButton;
     Ref<Image> infoIcon;
+    Ref<Image> infoExclamationMark;
     Ref<Text> cardAmount;
     Ref<Text> entryAmount;
     LootboxID lootboxID = LootboxID::Invalid;

@@ -108,8 +108,12 @@ void FillOfferEntry(UI_OfferEntry& entry) {
     auto& box = boxNode.Add<UI_OfferEntryLootbox>();
     box.cardAmount = Kit::Label(boxNode, "Cards", Place::Bottom(50, {10, 6, 10, 6}), "", Theme::caption);
     box.entryAmount = Kit::Label(boxNode, "Amount", Place::At(Anchor::topLeft, {40, -32}, {72, 52}), "", Theme::label);
-    box.infoButton =
+    KitButton& info =
         Kit::RoundButton(boxNode, "Info", Place::At(Anchor::topRight, {-16, -16}, {88, 88}), Icons::info, Tone::Blue);
+    box.infoButton = info;
+    // The glyph and a rim round the button take the colour of the box's kind.
+    box.infoIcon = info.icon;
+    box.infoExclamationMark = Kit::Shape(*info.body, "Mark", Place::Fill(-6), Shapes::ring, Theme::white);
 
     entry.entryItems = {card, currency, box};
     for (Node* item : {&cardNode, &currencyNode, &boxNode}) item->SetActive(false);
