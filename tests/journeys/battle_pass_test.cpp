@@ -190,7 +190,6 @@ TEST_F(BattlePassJourney, AtTheSeasonsEndWhatIsLeftIsPaidOnceAndTheNextSeasonBeg
     driver.Wait(2);
     UIPage_BattlePassEndOfSeason& end = *Pages().endOfSeason;
     ASSERT_TRUE(end.IsVisible());
-    EXPECT_EQ(end.rewardsText->GetText(), "2 rewards wait for you");
 
     driver.Tap(end.claimButton->GetNode());
     end.Claim(); // a second press while it closes

@@ -219,7 +219,6 @@ UIPage_BattlePassEndOfSeason& BuildBattlePassEndOfSeasonPage(Node& node) {
     Kit::Icon(art, "Pass", Place::Center(Vector2(220)), Icons::pass).GetNode().Add<Animator>(UiMotion::Wiggle());
     Kit::Paragraph(dialog.content, "Body", Kit::Sized(820, 0),
                    "The season has ended, but you still have rewards you earned.");
-    page.rewardsText = Kit::Label(dialog.content, "Rewards", Kit::Sized(820, 80), "", Theme::inkHeading);
     page.claimButton = Kit::TextButton(dialog.content, "Claim", Kit::Sized(Theme::largeButton), {"CLAIM ALL"});
     return page;
 }
