@@ -10,7 +10,7 @@
 namespace {
 
 constexpr float gearSize = 120;
-constexpr Vector2 drawerSize{720, 830};
+constexpr Vector2 drawerSize{720, 766};
 constexpr float headingHeight = 116;
 constexpr Vector2 optionSize{624, 124};
 constexpr float buildInfoHeight = 44;
