@@ -13,10 +13,10 @@
 #include "game/currencies/currency_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "game/settings/art/icon_sets.h"
 #include "game/settings/game_settings.h"
 #include "screens/battle_pass/battle_pass_pages.h"
 #include "screens/battle_pass/battle_pass_widgets.h"
-#include "screens/deals/daily_deals.h"
 #include "screens/lootbox/lootbox_info_page.h"
 #include "screens/shop/shop_pages.h"
 #include "ui/hud/ui_hud.h"
@@ -190,7 +190,6 @@ TEST_F(BattlePassJourney, AtTheSeasonsEndWhatIsLeftIsPaidOnceAndTheNextSeasonBeg
     driver.Wait(2);
     UIPage_BattlePassEndOfSeason& end = *Pages().endOfSeason;
     ASSERT_TRUE(end.IsVisible());
-    EXPECT_EQ(end.rewardsText->GetText(), "2 rewards wait for you");
 
     driver.Tap(end.claimButton->GetNode());
     end.Claim(); // a second press while it closes
@@ -244,28 +243,41 @@ TEST_F(BattlePassJourney, AnUnlockWhileTheMilestonesAreOpenIsAnimatedAtOnceAndAS
     EXPECT_FALSE(Milestones().GetFreeReward(Milestones().MilestoneCount()));
 }
 
-// Each prize is drawn as the shop's deals draw theirs, a hero's cards too; a box keeps the tile's one info button.
-TEST_F(BattlePassJourney, EachPrizeShowsAsTheShopsDealsShowTheirsCardsIncluded) {
+// A box shows its picture and no amount; a currency its picture and its amount in its light colour; anything else no
+// picture.
+TEST_F(BattlePassJourney, EachPrizeShowsItsPictureAndACurrencyItsAmount) {
     auto& milestones = Root().GameSettings().battlePass->milestones;
+    milestones.at(1).freeReward = RewardDefinition(RewardType::Currency_Medium, 250);
+    milestones.at(1).premiumReward = RewardDefinition(RewardType::Currency_Hard, 40);
     milestones.at(2).freeReward = RewardDefinition(CardID::C_Knight, 3);
     Pass().StartNewSeason();
     OpenMilestones();
-    const auto shown = [](const UI_BattlePassMilestoneReward& reward) {
-        std::vector<std::string> kinds;
-        for (const Ref<UI_BaseOfferEntryItem>& item : reward.entry->entryItems) {
-            if (item->GetNode().IsActiveSelf()) kinds.push_back(item->GetNode().Name());
-        }
-        return kinds;
-    };
-    ASSERT_TRUE(Pass().Milestones()[0].freeReward.reward.IsLootbox());
-    EXPECT_THAT(shown(RewardOf(0, free)), testing::ElementsAre("Lootbox"));
-    const auto* box = RewardOf(0, free).GetNode().GetInChildren<UI_OfferEntryLootbox>();
-    ASSERT_TRUE(box);
-    EXPECT_FALSE(box->infoButton) << "no info button of the box's own";
+    const auto& currencies = Root().ArtSettings().iconSets->currencies;
+
+    const RewardDefinition& box = Pass().Milestones()[0].freeReward.reward;
+    ASSERT_TRUE(box.IsLootbox());
+    EXPECT_EQ(RewardOf(0, free).rewardIcon->GetSprite(), Root().lootboxes->GetLootboxIcon(box.LootboxId()));
+    EXPECT_FALSE(RewardOf(0, free).valueText->GetNode().IsActiveSelf());
     EXPECT_TRUE(RewardOf(0, free).infoButton->GetNode().IsActiveSelf());
-    EXPECT_THAT(shown(RewardOf(1, free)), testing::ElementsAre("Currency"));
-    EXPECT_THAT(shown(RewardOf(2, free)), testing::ElementsAre("Card"));
-    EXPECT_TRUE(RewardOf(2, free).entry->GetNode().IsActiveInHierarchy());
+
+    struct Case {
+        BattlePassRewardType side;
+        std::string text;
+        Color colour;
+        Sprite icon;
+    };
+    for (const Case& c : {Case{free, "<sprite=0> 250", currencies.mediumCurrencyColors.light,
+                               currencies.GetSpriteForMediumCurrency(250)},
+                          Case{premium, "<sprite=1> 40", currencies.hardCurrencyColors.light,
+                               currencies.GetSpriteForHardCurrency(40)}}) {
+        const UI_BattlePassMilestoneReward& reward = RewardOf(1, c.side);
+        EXPECT_TRUE(reward.valueText->GetNode().IsActiveSelf()) << c.text;
+        EXPECT_EQ(reward.valueText->GetText(), c.text);
+        EXPECT_EQ(reward.valueText->Style().color, c.colour) << c.text;
+        EXPECT_EQ(reward.rewardIcon->GetSprite(), c.icon) << c.text;
+    }
+
+    EXPECT_FALSE(RewardOf(2, free).rewardIcon->GetSprite());
 }
 
 class BattlePassTopBarJourney : public BattlePassJourney {

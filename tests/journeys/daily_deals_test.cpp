@@ -9,11 +9,15 @@
 #include "driver/on_screen.h"
 #include "driver/player.h"
 #include "economy/lootboxes/lootbox_controller.h"
+#include "economy/lootboxes/lootbox_settings.h"
 #include "economy/shop/shop_controller.h"
 #include "engine/text/text.h"
 #include "game/currencies/currency.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "game/settings/art/lootbox_art.h"
+#include "game/settings/game_settings.h"
+#include "screens/deals/daily_deal_art.h"
 #include "screens/shop/shop_items.h"
 #include "screens/shop/shop_screen.h"
 #include "ui/kit/smart_controls.h"
@@ -147,6 +151,55 @@ TEST_F(DailyDealsJourney, EveryControlOfTheDealsTakesAFingertip) {
     std::vector<std::string> small = OnScreen::SmallControls();
     std::erase_if(small, [](const std::string& control) { return control.find("/ShopScreen/") == std::string::npos; });
     EXPECT_THAT(small, testing::IsEmpty());
+}
+
+// Times and texts are the art settings', not the widget's own.
+TEST_F(DailyDealsJourney, ANewSetShowsCardAfterCardAndTheCardsSpeakAsTheArtSettingsSay) {
+    ArtSettings::DailyDealSettings& settings = *Game().ArtSettings().dailyDeals;
+    settings.prepareRefreshDelay = 0.5f;
+    settings.refreshDelay = 0.25f;
+    settings.textSold = "Gone";
+    const auto& deals = Deals().deals;
+    ASSERT_EQ(Shop().Shop().DailyDeals().size(), deals.size());
+
+    Deals().RefreshDeals();
+    std::vector<float> shown(deals.size(), -1);
+    for (int frame = 1; frame <= 150; ++frame) {
+        driver.Step();
+        for (std::size_t i = 0; i < deals.size(); ++i) {
+            if (shown[i] < 0 && deals[i]->buyButton->IsInteractable()) shown[i] = frame * Driver::frameLength;
+        }
+    }
+    for (std::size_t i = 0; i < deals.size(); ++i) {
+        EXPECT_NEAR(shown[i], 0.5f + 0.25f * static_cast<float>(i), 2 * Driver::frameLength) << "deal " << i;
+    }
+
+    UI_DailyDealEntry& deal = CoinDeal();
+    deal.UpdateVisuals(DealState::Sold);
+    EXPECT_EQ(deal.soldButton->GetText(), "Gone");
+
+    for (const bool showLocked : {false, true}) {
+        settings.showLockedDeals = showLocked;
+        deal.RefreshDeal(std::nullopt);
+        EXPECT_EQ(deal.GetNode().IsActiveSelf(), showLocked);
+    }
+}
+
+// Outside an offer pack, a box's glow, info glyph and info rim take the colour of its kind.
+TEST_F(DailyDealsJourney, ABoxTakesTheColourOfItsKind) {
+    UI_OfferEntry& entry = *Deals().deals.at(0)->entry;
+    const auto* box = entry.GetNode().GetInChildren<UI_OfferEntryLootbox>();
+    ASSERT_TRUE(box && box->infoIcon && box->infoExclamationMark);
+    for (const LootboxID id : {LootboxID::Small_Box, LootboxID::Hero_Box}) {
+        const LootboxDefinition* definition = Game().GameSettings().lootbox->FindBox(id);
+        ASSERT_TRUE(definition);
+        const Color colour = Game().ArtSettings().lootbox->GetRaritySettings(definition->boxType).buttonColor;
+        const Reward reward(id, 1, "Test");
+        entry.UpdateVisuals(&reward);
+        EXPECT_EQ(entry.entryGlow->GetColor(), colour) << EnumName(id);
+        EXPECT_EQ(box->infoIcon->GetColor(), colour) << EnumName(id);
+        EXPECT_EQ(box->infoExclamationMark->GetColor(), colour) << EnumName(id);
+    }
 }
 
 } // namespace

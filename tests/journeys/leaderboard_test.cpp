@@ -1,9 +1,13 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "driver/arena.h"
 #include "driver/on_screen.h"
+#include "economy/offers/offer_art.h"
 #include "engine/text/input_field.h"
 #include "engine/text/text.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/player/player_controller.h"
@@ -224,6 +228,40 @@ TEST_F(LeaderboardJourney, TheEndOfTheEventClosesTheLeaderboardBeforeItShowsTheR
     EXPECT_FALSE(Board().IsRequestedOrVisible());
 }
 
+// A row's marker is the picture of its band's reward, and there is none without a picture or outside the bands.
+TEST_F(LeaderboardJourney, ARowShowsThePictureOfItsBandsReward) {
+    Profile().SetUsername("Ranger7");
+    auto& bands = Game().GameSettings().eventGameMode->rating.leaderboardRewards;
+    ASSERT_GE(bands.size(), 3u);
+    bands.resize(3);
+    bands[0] = {{1, 1}, RewardDefinition(LootboxID::Hero_Box, 1)};
+    bands[1] = {{2, 3}, RewardDefinition(RewardType::Currency_Hard, 500)};
+    bands[2] = {{4, 4}, RewardDefinition(CardID::C_Knight, 3)};
+    OpenBoard();
+    const std::vector<UI_LeaderboardEntry*> rows = ShownRows();
+    ASSERT_GE(rows.size(), 6u);
+    const auto iconOf = [](const RewardDefinition& reward) {
+        return GetRewardIconVisuals(Game(), &reward, false).icon;
+    };
+    const std::vector<std::optional<Sprite>> expected = {iconOf(bands[0].reward),
+                                                         iconOf(bands[1].reward),
+                                                         iconOf(bands[1].reward),
+                                                         std::nullopt,
+                                                         std::nullopt,
+                                                         std::nullopt};
+    ASSERT_NE(expected[0], expected[1]);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const Image& icon = *rows[i]->rankRewardIcon;
+        ASSERT_EQ(icon.GetNode().IsActiveSelf(), expected[i].has_value()) << "rank " << i + 1;
+        if (expected[i]) {
+            EXPECT_EQ(icon.GetSprite(), *expected[i]) << "rank " << i + 1;
+        }
+    }
+    // The fourth place is in a band, only one whose reward has no picture.
+    EXPECT_TRUE(rows[3]->rankRewardGradient->GetNode().IsActiveSelf());
+    EXPECT_FALSE(rows[4]->rankRewardGradient->GetNode().IsActiveSelf());
+}
+
 // A save from elsewhere may hold any name and any card as the player's.
 TEST_F(LeaderboardJourney, AStrangeNameShowsAsItIsAndAMissingHeadLeavesAnEmptyDisc) {
     driver.AllowError("does not exist in database");
@@ -238,6 +276,9 @@ TEST_F(LeaderboardJourney, AStrangeNameShowsAsItIsAndAMissingHeadLeavesAnEmptyDi
     const std::vector<std::string> errors = TakeLoggedErrors();
     EXPECT_FALSE(errors.empty());
     EXPECT_THAT(errors, testing::Each(HasSubstr("The card 987654 does not exist in database.")));
+    // The rows say that it was a row, the tab that it was the tab.
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("[LeaderboardEntry]")));
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("[EventAvatar]")));
 
     // The choice of heads, from the tab, has none chosen; picking one mends the record.
     driver.Tap(Board().closeButton->GetNode());

@@ -5,6 +5,7 @@
 #include "driver/driver.h"
 #include "driver/on_screen.h"
 #include "engine/animation/animator.h"
+#include "framework/build_info/build_info_runtime.h"
 #include "game/player/player_game_settings.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
@@ -116,6 +117,16 @@ TEST_F(MainMenuJourney, TheSettingsKeepTheirDrawerAndSurviveARestart) {
     EXPECT_TRUE(Game().playerGameSettings->MusicEnabled.Setting());
     Press("Close", 1);
     EXPECT_FALSE(Ui().settingsMenu->IsOpened() || OnScreen::CanTap("Music"));
+}
+
+// A player reporting a fault finds the version and the build in the settings.
+TEST_F(MainMenuJourney, TheSettingsSayWhichBuildThisIs) {
+    const std::string build = BuildInfoRuntime::BuildInfoString();
+    ASSERT_NE(build, "N/A");
+    const std::string shown = "v" + driver.Device().Identity().version + " (" + build + ")";
+    EXPECT_FALSE(OnScreen::ShowsText(shown));
+    Press("Gear", 1);
+    EXPECT_TRUE(OnScreen::ShowsText(shown)) << OnScreen::Dump();
 }
 
 TEST_F(MainMenuJourney, TheCommunityButtonOpensItsInvitationWhichTakesOneAnswer) {

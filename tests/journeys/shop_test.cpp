@@ -63,9 +63,6 @@ TEST_F(ShopJourney, AChestIsPaidOnceAndOneOutOfReachLeadsToTheGemPacks) {
     ShopLootboxUI& wooden = *Shop().lootboxes->lootboxBasicItem;
     ShopLootboxUI& silver = *Shop().lootboxes->lootboxSilverItem;
     EXPECT_EQ(wooden.priceText->PlainText(), " 250");
-    // The silver chest costs 300: its price is red.
-    EXPECT_EQ(wooden.priceText->Style().color, Theme::white);
-    EXPECT_NE(silver.priceText->Style().color, Theme::white);
 
     wooden.Initialize(Shop()); // as the tutorial does; nothing is subscribed twice
     ScrollToChests();

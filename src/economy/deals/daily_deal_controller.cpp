@@ -10,6 +10,7 @@
 #include "game/cards/card_asset_database.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/cards/card_settings.h"
+#include "game/cards/cards_controller.h"
 #include "game/settings/game_settings.h"
 
 namespace DailyDeals {
@@ -122,7 +123,15 @@ DailyDealController::Deal DailyDealController::RollHeroUpgrade(const HeroUpgrade
         if (Deal deal = RollUpgradeAmong(TeamCards(), target)) return deal;
     }
     DevLog::Log("", "[DailyDeals] HeroUpgradeSettings - Checking Collection");
-    return RollUpgradeAmong(game.CardCollection().Collection().Keys(), target);
+    return RollUpgradeAmong(CollectionCards(), target);
+}
+
+CardArray DailyDealController::CollectionCards() const {
+    CardArray cards;
+    for (const UnitCard* card : game.Cards().GetUnitCardCollection([this](CardID id) { return IsUsed(id); })) {
+        if (card) cards.push_back(card->ID);
+    }
+    return cards;
 }
 
 CardArray DailyDealController::TeamCards() const {

@@ -55,6 +55,7 @@ private:
     Deal RollUpgradeAmong(const CardArray& cards, Card::Rarity target);
     std::vector<CardsNeeded> FindShortfalls(const CardArray& cards) const;
     CardArray TeamCards() const;
+    CardArray CollectionCards() const;
 
     const GameBehaviour& game;
     CardArray sharedIgnore;

@@ -15,6 +15,15 @@ struct GameAdArtSettings;
 struct IconSets;
 struct ShopArtSettings;
 
+// A section of the art settings that the build insists on: its constructor exists only in art_settings.cpp, which
+// lists every section with the header that defines it, so a section that is declared and never defined (or defined
+// and never listed) fails to build instead of going unnoticed.
+template <class T>
+class RequiredSection : public Section<T> {
+public:
+    RequiredSection();
+};
+
 struct ArtSettings {
     struct BattlePassArtSettings;
     struct BottomUISettings;
@@ -77,30 +86,30 @@ struct ArtSettings {
     // Throws for a theme that has no art.
     const WorldSettings& GetWorldSettings(WorldTheme theme) const;
 
-    Section<GameAdArtSettings> ads;
-    Section<BattlePassArtSettings> battlePass;
-    Section<BottomUISettings> bottomUI;
-    Section<CameraGridAdjustment> camera;
-    Section<CardUISettings> cardUI;
-    Section<CharacterSelectionSettings> characterSelectionSettings;
-    Section<CharacterStatsSettings> characterStats;
-    Section<DailyDealSettings> dailyDeals;
-    Section<DamagePopUpSettings> damagePopUp;
-    Section<EventArtSettings> events;
-    Section<GridSettings> grid;
-    Section<IconSettings> icons;
-    Section<IconSets> iconSets;
-    Section<LootboxSettings> lootbox;
-    Section<MergeSettings> merge;
-    Section<OfferSettings> offers;
-    Section<ParticleSettings> particles;
-    Section<PawnSettings> pawn;
-    Section<QuestVisuals> quest;
-    Section<ShakeSettings> shake;
-    Section<ShopArtSettings> shop;
-    Section<SnappingScrollSettings> snappingScroll;
-    Section<SnappingScrollSettings> teamCardScroll;
-    Section<Themes> themes;
-    Section<TopUISettings> topUI;
-    Section<WorldList> worlds;
+    RequiredSection<GameAdArtSettings> ads;
+    RequiredSection<BattlePassArtSettings> battlePass;
+    RequiredSection<BottomUISettings> bottomUI;
+    RequiredSection<CameraGridAdjustment> camera;
+    RequiredSection<CardUISettings> cardUI;
+    RequiredSection<CharacterSelectionSettings> characterSelectionSettings;
+    RequiredSection<CharacterStatsSettings> characterStats;
+    RequiredSection<DailyDealSettings> dailyDeals;
+    RequiredSection<DamagePopUpSettings> damagePopUp;
+    RequiredSection<EventArtSettings> events;
+    RequiredSection<GridSettings> grid;
+    RequiredSection<IconSettings> icons;
+    RequiredSection<IconSets> iconSets;
+    RequiredSection<LootboxSettings> lootbox;
+    RequiredSection<MergeSettings> merge;
+    RequiredSection<OfferSettings> offers;
+    RequiredSection<ParticleSettings> particles;
+    RequiredSection<PawnSettings> pawn;
+    RequiredSection<QuestVisuals> quest;
+    RequiredSection<ShakeSettings> shake;
+    RequiredSection<ShopArtSettings> shop;
+    RequiredSection<SnappingScrollSettings> snappingScroll;
+    RequiredSection<SnappingScrollSettings> teamCardScroll;
+    RequiredSection<Themes> themes;
+    RequiredSection<TopUISettings> topUI;
+    RequiredSection<WorldList> worlds;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/battle_pass/battle_pass_controller.h"
+#include "economy/offers/offer_art.h"
 #include "economy/rewards/reward_type.h"
 #include "engine/animation/animator.h"
 #include "engine/text/text.h"
@@ -50,18 +51,18 @@ public:
 
 } // namespace
 
-void LoadAvatarHead(const GameBehaviour& owner, Node& socket, CardID id, bool defaultSkin) {
+void LoadAvatarHead(const GameBehaviour& owner, Node& socket, CardID id, bool defaultSkin, std::string_view category) {
     for (Node* child : std::vector<Node*>(socket.Children())) child->Destroy();
     auto& requests = socket.GetOrAdd<HeadSocket>();
     const int load = ++requests.loads;
     const CardAsset* card = owner.CardDatabase().Get(id);
     if (!card) {
-        DevLog::LogError("EventAvatar", "The card {0} does not exist in database.", static_cast<int>(id));
+        DevLog::LogError(category, "The card {0} does not exist in database.", static_cast<int>(id));
         return;
     }
     const auto* unit = dynamic_cast<const UnitAsset*>(card);
     if (!unit) {
-        DevLog::LogError("EventAvatar", "The card {0} is not a unit", static_cast<int>(id));
+        DevLog::LogError(category, "The card {0} is not a unit", static_cast<int>(id));
         return;
     }
     unit->InstantiateAsyncCharacterHead(socket, defaultSkin).Then(&requests, [&requests, load](Node* head) {
@@ -95,7 +96,12 @@ void UI_LeaderboardEntry::UpdateLeagueReward(int rank) {
     const auto& ratings = ArenaOf(*this).Settings().rating;
     const int band = ratings.GetLeaderboardRankIndex(rank);
     const EventArtSettings::RankColors* colours = band < 0 ? nullptr : ArtSettings().events->GetRankColors(band);
-    if (rankRewardIcon) rankRewardIcon->GetNode().SetActive(band >= 0);
+    if (rankRewardIcon) {
+        const auto* prize = ratings.GetLeaderboardReward(rank);
+        const Sprite icon = prize ? GetRewardIconVisuals(GameController(), &prize->reward, false).icon : Sprite();
+        rankRewardIcon->GetNode().SetActive(static_cast<bool>(icon));
+        if (icon) rankRewardIcon->SetSprite(icon);
+    }
     if (rankRewardGradient) {
         rankRewardGradient->GetNode().SetActive(colours != nullptr);
         if (colours) rankRewardGradient->SetColor(colours->glowColor);
@@ -109,7 +115,7 @@ void UI_LeaderboardEntry::UpdateColor(int rank) {
 }
 
 void UI_LeaderboardEntry::UpdateAvatar(CardID id, bool defaultSkin) {
-    if (avatarSocket) LoadAvatarHead(*this, *avatarSocket, id, defaultSkin);
+    if (avatarSocket) LoadAvatarHead(*this, *avatarSocket, id, defaultSkin, "LeaderboardEntry");
 }
 
 void UI_LeaderboardEntry::UpdatePlayerAvatar() {

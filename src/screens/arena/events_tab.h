@@ -2,6 +2,7 @@
 // the challenge of a rival, paid in energy or, up to a daily limit, in gems.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/time/date_time.h"
@@ -178,8 +179,10 @@ private:
     int shownSkin = -1;
 };
 
-// Loads a hero's head into an emptied socket, and logs why not for a card that is missing or no hero.
-void LoadAvatarHead(const GameBehaviour& owner, Node& socket, CardID id, bool defaultSkin);
+// Loads a hero's head into an emptied socket, and logs why not, under the category, for a card that is missing or no
+// hero.
+void LoadAvatarHead(const GameBehaviour& owner, Node& socket, CardID id, bool defaultSkin,
+                    std::string_view category = "EventAvatar");
 
 // A contestant's row on a plate of the tone; `right` is kept free at its end.
 UI_LeaderboardEntry& BuildLeaderboardEntry(Node& parent, const Place& place, Tone tone, float right = 0);

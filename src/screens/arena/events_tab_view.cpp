@@ -178,7 +178,7 @@ UI_LeaderboardEntry& BuildLeaderboardEntry(Node& parent, const Place& place, Ton
     Node& node = row.GetNode();
     Kit::Plate(node, "Plate", Place::Fill(), tone);
     row.rankRewardGradient = Kit::Shape(node, "Glow", Place::Left(200), Shapes::glow, Theme::white);
-    row.rankRewardIcon = Kit::Icon(node, "Reward", Place::At(Anchor::left, {30, 40}, {50, 50}), Icons::crown);
+    row.rankRewardIcon = Kit::Icon(node, "Reward", Place::At(Anchor::left, {30, 40}, {50, 50}));
     row.rankText = Kit::Label(node, "Rank", Place::At(Anchor::left, {80, 0}, {120, 80}), "1", Theme::heading);
     Node& head = AddRect(node, "Head", Place::At(Anchor::left, entryHeadAt, entryHead));
     Kit::Shape(head, "Disc", Place::Fill(), Shapes::circle, Theme::midnight);

@@ -336,12 +336,6 @@ void UIPage_BattlePassEndOfSeason::OnInitialize() {
     claimButton->onClick.AddLazyListener(this, &UIPage_BattlePassEndOfSeason::Claim);
 }
 
-void UIPage_BattlePassEndOfSeason::OpenPage() {
-    UIPage::OpenPage();
-    const int owed = static_cast<int>(BattlePass().UnclaimedRewards().size());
-    rewardsText->SetText(owed == 1 ? "1 reward waits for you" : std::to_string(owed) + " rewards wait for you");
-}
-
 void UIPage_BattlePassEndOfSeason::Claim() {
     // Once per opening: a closing page pays nothing more.
     if (!CanStartClosing()) return;

@@ -152,10 +152,6 @@ public:
     void Claim();
 
     Ref<KitButton> claimButton;
-    Ref<Text> rewardsText;
-
-protected:
-    void OpenPage() override;
 
 private:
     void OnInitialize() override;

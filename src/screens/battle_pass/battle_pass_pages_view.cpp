@@ -3,7 +3,6 @@
 #include "engine/ui/scroll_view.h"
 #include "screens/battle_pass/battle_pass_pages.h"
 #include "screens/battle_pass/battle_pass_widgets.h"
-#include "screens/deals/daily_deals.h"
 #include "screens/widgets/info_pop_up.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/countdown_timer.h"
@@ -30,10 +29,9 @@ UI_BattlePassMilestoneReward& AddReward(Node& row, std::string name, const Place
 
     Node& glow = Kit::Rays(tile, "Claimable", Place::Center(Vector2(300)), Tone::Gold);
     reward.claimableParticle = glow;
-    // The tile has an info button of its own, which claims first when it can.
-    reward.entry = BuildOfferEntry(tile, "Reward", Place::Center({330, 230}, {0, -6}), false);
-    reward.entry->GetNode().SetLocalScale(0.9f);
-    reward.entry->entryImage->GetNode().Add<Animator>(UiMotion::Bob());
+    reward.rewardIcon = Kit::Icon(tile, "Icon", Place::Center(Vector2(140), {0, 24}));
+    reward.rewardIcon->GetNode().Add<Animator>(UiMotion::Bob());
+    reward.valueText = Kit::FitWidth(Kit::Label(tile, "Value", Place::Bottom(60, {12, 0, 12, 14}), "", Theme::title));
 
     reward.infoButton = Kit::RoundButton(tile, "Info", Place::Around(Anchor::topRight, {-44, -44}, Vector2(88)),
                                          Icons::info, Tone::Blue);
@@ -221,7 +219,6 @@ UIPage_BattlePassEndOfSeason& BuildBattlePassEndOfSeasonPage(Node& node) {
     Kit::Icon(art, "Pass", Place::Center(Vector2(220)), Icons::pass).GetNode().Add<Animator>(UiMotion::Wiggle());
     Kit::Paragraph(dialog.content, "Body", Kit::Sized(820, 0),
                    "The season has ended, but you still have rewards you earned.");
-    page.rewardsText = Kit::Label(dialog.content, "Rewards", Kit::Sized(820, 80), "", Theme::inkHeading);
     page.claimButton = Kit::TextButton(dialog.content, "Claim", Kit::Sized(Theme::largeButton), {"CLAIM ALL"});
     return page;
 }

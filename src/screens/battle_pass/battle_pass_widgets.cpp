@@ -16,7 +16,6 @@
 #include "game/settings/art/icon_sets.h"
 #include "game/settings/art_settings.h"
 #include "screens/battle_pass/battle_pass_pages.h"
-#include "screens/deals/daily_deals.h"
 #include "screens/widgets/info_pop_up.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/kit/controls.h"
@@ -28,7 +27,6 @@
 // A reward.
 
 void UI_BattlePassMilestoneReward::OnInitialize() {
-    entry->Initialize(*this);
     claimButton->onClick.AddLazyListener(this, &UI_BattlePassMilestoneReward::Claim);
     infoButton->onClick.AddLazyListener(this, &UI_BattlePassMilestoneReward::OnInfo);
     lockPremiumVisual->onClick.AddLazyListener(this, &UI_BattlePassMilestoneReward::OnLocked);
@@ -74,8 +72,21 @@ void UI_BattlePassMilestoneReward::UpdateInfo() {
     claimableParticle->SetActive(claimable);
 
     const RewardDefinition& what = reward->reward;
-    const ::Reward shown(what);
-    entry->UpdateVisuals(&shown);
+    const auto& currencies = ArtSettings().iconSets->currencies;
+    if (what.IsLootbox()) {
+        rewardIcon->SetSprite(Lootboxes().GetLootboxIcon(what.LootboxId()));
+        valueText->GetNode().SetActive(false);
+    } else if (what.type == RewardType::Currency_Hard || what.type == RewardType::Currency_Medium) {
+        const bool hard = what.type == RewardType::Currency_Hard;
+        valueText->GetNode().SetActive(true);
+        valueText->SetText(Format(hard ? "<sprite=1> {0}" : "<sprite=0> {0}", what.amount));
+        valueText->SetStyle(Theme::Tinted(
+            valueText->Style(), hard ? currencies.hardCurrencyColors.light : currencies.mediumCurrencyColors.light));
+        rewardIcon->SetSprite(hard ? currencies.GetSpriteForHardCurrency(what.amount)
+                                   : currencies.GetSpriteForMediumCurrency(what.amount));
+    } else {
+        rewardIcon->SetSprite({});
+    }
 
     const bool premiumLocked = type == BattlePassRewardType::Premium && !BattlePass().HasPremium();
     lockPremiumVisual->GetNode().SetActive(premiumLocked);

@@ -19,7 +19,6 @@ class SmartButton;
 class Text;
 class UI_BattlePassMilestone;
 class UI_CountdownTimer;
-class UI_OfferEntry;
 class UIPage_BattlePassMilestones;
 
 class UI_BattlePassMilestoneReward : public GameBehaviour {
@@ -42,11 +41,12 @@ public:
     Ref<Node> claimedIcon;
     Ref<KitButton> claimButton;
     Ref<Node> claimButtonObject;
-    Ref<UI_OfferEntry> entry; // the reward as the shop's deals show it
+    Ref<Image> rewardIcon;
     Ref<Node> lockVisual;
     Ref<SmartButton> lockPremiumVisual;
     Ref<SmartButton> infoButton;
     Ref<Node> claimedOverlay;
+    Ref<Text> valueText; // the amount of a currency; left as it was for other rewards
     Ref<InfoPopUp> popUp;
     Ref<Node> claimParticleSocket;
     bool useSmallPopUp = false;

@@ -20,14 +20,14 @@ struct UnitAsset;
 
 struct ArtSettings::CharacterStatsSettings {
     struct UpgradeSequence {
-        float initialDelay = 0.4f;
-        float delayBetweenStats = 0.3f;
-        float speedUpOnClickMultiplier = 3;
+        float initialDelay = 1;      // seconds
+        float delayBetweenStats = 1; // seconds
+        float speedUpOnClickMultiplier = 2;
         RECORD(UpgradeSequence, initialDelay, delayBetweenStats, speedUpOnClickMultiplier);
     };
+    float unlockSequencePauseDuration = 5; // seconds
     UpgradeSequence upgradeSequence;
-    float unlockSequencePauseDuration = 2;
-    RECORD(CharacterStatsSettings, upgradeSequence, unlockSequencePauseDuration);
+    RECORD(CharacterStatsSettings, unlockSequencePauseDuration, upgradeSequence);
 
     static CharacterStatsSettings Authored();
 };

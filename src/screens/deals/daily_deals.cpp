@@ -8,6 +8,7 @@
 #include "economy/shop/shop_settings.h"
 #include "engine/animation/animator.h"
 #include "engine/format/format.h"
+#include "engine/records/data_file.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "framework/animation/animator_extension.h"
@@ -18,6 +19,7 @@
 #include "game/root/game_controller.h"
 #include "game/settings/art/lootbox_art.h"
 #include "screens/cards/card_ui.h"
+#include "screens/deals/daily_deal_art.h"
 #include "ui/kit/kit.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/widgets/countdown_timer.h"
@@ -27,13 +29,6 @@ namespace {
 const AnimatorParameter hideAnimatorParameter = "Hide";
 const AnimatorParameter refreshAnimatorParameter = "Refresh";
 const AnimatorParameter boughtAnimatorParameter = "Bought";
-
-// How the deal cards take a new set: one after another, from the first.
-constexpr float prepareRefreshDelay = 0.3f; // seconds
-constexpr float refreshDelay = 0.1f;        // seconds, for each position
-constexpr bool showLockedDeals = true;
-constexpr const char* textClaimed = "Claimed";
-constexpr const char* textSold = "Sold";
 
 void Show(const auto& ref, bool shown) {
     if (ref) ref->GetNode().SetActive(shown);
@@ -49,6 +44,10 @@ void ShowNode(const Ref<Node>& node, bool shown) {
 }
 
 } // namespace
+
+ArtSettings::DailyDealSettings ArtSettings::DailyDealSettings::Authored() {
+    return LoadDataFile<DailyDealSettings>("economy/daily_deal_art.json");
+}
 
 // Reward entries.
 
@@ -110,6 +109,7 @@ void UI_OfferEntryLootbox::UpdateVisuals(const Reward& reward) {
     if (controller->entryImage) controller->entryImage->SetSprite(art.chestIcon);
     if (controller->entryGlow) controller->entryGlow->SetColor(glow);
     if (infoIcon) infoIcon->SetColor(glow);
+    if (infoExclamationMark) infoExclamationMark->SetColor(glow);
     entryAmount->SetText(Format("x{0}", reward.amount));
     entryAmount->GetNode().SetActive(reward.amount > 1);
     Show(infoButton, true);
@@ -150,7 +150,7 @@ void UI_DailyDealEntry::OnWalletChanged(std::int64_t) {
 }
 
 void UI_DailyDealEntry::RefreshDeal(const std::optional<DailyDealData>& data) {
-    if (!data && !showLockedDeals) {
+    if (!data && !ArtSettings().dailyDeals->showLockedDeals) {
         GetNode().SetActive(false);
         return;
     }
@@ -162,7 +162,8 @@ void UI_DailyDealEntry::RefreshDeal(const std::optional<DailyDealData>& data) {
 
 Sequence UI_DailyDealEntry::Refreshing(std::optional<DailyDealData> data) {
     AnimatorExtension::SetTrigger(animator, hideAnimatorParameter);
-    co_await Seconds(prepareRefreshDelay + refreshDelay * static_cast<float>(index));
+    const ArtSettings::DailyDealSettings& settings = *ArtSettings().dailyDeals;
+    co_await Seconds(settings.prepareRefreshDelay + settings.refreshDelay * static_cast<float>(index));
     AnimatorExtension::SetTrigger(animator, refreshAnimatorParameter);
     UpdateData(data);
     buyButton->SetInteractable(true);
@@ -216,11 +217,12 @@ void UI_DailyDealEntry::EvaluateForSale() {
 }
 
 void UI_DailyDealEntry::UpdateVisuals(DealState state) {
+    const ArtSettings::DailyDealSettings& settings = *ArtSettings().dailyDeals;
     if (state != DealState::Unavailable) {
         GetNode().SetActive(true);
-        soldButton->SetText(totalPrice > 0 ? textSold : textClaimed);
+        soldButton->SetText(totalPrice > 0 ? settings.textSold : settings.textClaimed);
     } else {
-        GetNode().SetActive(showLockedDeals);
+        GetNode().SetActive(settings.showLockedDeals);
     }
     Show(buyButton, state == DealState::ForSale);
     Show(buyButtonUnavailable, state == DealState::CannotAfford);

@@ -58,6 +58,7 @@ public:
 
     Ref<SmartButton> infoButton;
     Ref<Image> infoIcon;
+    Ref<Image> infoExclamationMark;
     Ref<Text> cardAmount;
     Ref<Text> entryAmount;
     LootboxID lootboxID = LootboxID::Invalid;
@@ -154,7 +155,6 @@ private:
 // The section's widgets and six deal cards, for the shop to place in its list.
 UI_ShopDailyDeals& BuildShopDailyDeals(Node& list);
 // A reward entry of the given size, with all three kinds of item.
-// Without the box's info button where the holder has one of its own.
-UI_OfferEntry& BuildOfferEntry(Node& parent, std::string name, const Place& place, bool boxInfoButton = true);
+UI_OfferEntry& BuildOfferEntry(Node& parent, std::string name, const Place& place);
 // Gives an entry of a kind of its own the parts of one, on its node.
-void FillOfferEntry(UI_OfferEntry& entry, bool boxInfoButton = true);
+void FillOfferEntry(UI_OfferEntry& entry);

@@ -83,14 +83,14 @@ UI_DailyDealEntry& AddDealEntry(Node& parent, int position) {
 
 } // namespace
 
-UI_OfferEntry& BuildOfferEntry(Node& parent, std::string name, const Place& place, bool boxInfoButton) {
+UI_OfferEntry& BuildOfferEntry(Node& parent, std::string name, const Place& place) {
     Node& node = AddRect(parent, std::move(name), place);
     auto& entry = node.Add<UI_OfferEntry>();
-    FillOfferEntry(entry, boxInfoButton);
+    FillOfferEntry(entry);
     return entry;
 }
 
-void FillOfferEntry(UI_OfferEntry& entry, bool boxInfoButton) {
+void FillOfferEntry(UI_OfferEntry& entry) {
     Node& node = entry.GetNode();
     entry.entryGlow = Kit::Shape(node, "Glow", Place::Center({300, 300}, {0, 20}), Sprite(Shapes::glow));
     entry.entryImage = Kit::Icon(node, "Image", Place::Center({170, 170}, {0, 30}));
@@ -108,10 +108,12 @@ void FillOfferEntry(UI_OfferEntry& entry, bool boxInfoButton) {
     auto& box = boxNode.Add<UI_OfferEntryLootbox>();
     box.cardAmount = Kit::Label(boxNode, "Cards", Place::Bottom(50, {10, 6, 10, 6}), "", Theme::caption);
     box.entryAmount = Kit::Label(boxNode, "Amount", Place::At(Anchor::topLeft, {40, -32}, {72, 52}), "", Theme::label);
-    if (boxInfoButton) {
-        box.infoButton = Kit::RoundButton(boxNode, "Info", Place::At(Anchor::topRight, {-16, -16}, {88, 88}),
-                                          Icons::info, Tone::Blue);
-    }
+    KitButton& info =
+        Kit::RoundButton(boxNode, "Info", Place::At(Anchor::topRight, {-16, -16}, {88, 88}), Icons::info, Tone::Blue);
+    box.infoButton = info;
+    // The glyph and a rim round the button take the colour of the box's kind.
+    box.infoIcon = info.icon;
+    box.infoExclamationMark = Kit::Shape(*info.body, "Mark", Place::Fill(-6), Shapes::ring, Theme::white);
 
     entry.entryItems = {card, currency, box};
     for (Node* item : {&cardNode, &currencyNode, &boxNode}) item->SetActive(false);

@@ -2,7 +2,6 @@
 
 #include "economy/rewards/reward_helper.h"
 #include "engine/core/application.h"
-#include "engine/format/format.h"
 #include "engine/ui/image.h"
 #include "game/root/game_controller.h"
 #include "platform/link_opener.h"
@@ -10,22 +9,6 @@
 #include "screens/prompts/join_discord_page.h"
 #include "ui/kit/controls.h"
 #include "ui/pages/ui_page_controller.h"
-
-namespace {
-
-// Coins and gems show their own icon; anything else just its count.
-std::string RewardText(const RewardDefinition& reward) {
-    switch (reward.type) {
-        case RewardType::Currency_Medium:
-            return Format("<sprite=0>{0}", reward.amount);
-        case RewardType::Currency_Hard:
-            return Format("<sprite=1>{0}", reward.amount);
-        default:
-            return Format("x{0}", reward.amount);
-    }
-}
-
-} // namespace
 
 void UIPage_Announcement::OnInitialize() {
     acceptButton->onClick.AddLazyListener(this, &UIPage_Announcement::ClickAccept);
@@ -35,13 +18,10 @@ void UIPage_Announcement::OnInitialize() {
 
 void UIPage_Announcement::OpenAnnouncement(const Announcement& shown) {
     announcement = shown;
-    const bool claims = shown.CanClaimReward();
-    acceptButtonText->SetText(claims ? claimText : okText);
+    acceptButtonText->SetText(shown.CanClaimReward() ? claimText : okText);
     titleText->SetText(shown.title);
     promoImage->SetSprite(shown.image);
     pictureFrame->SetActive(static_cast<bool>(shown.image));
-    rewardTag->SetActive(claims);
-    if (claims) rewardText->SetText(RewardText(shown.reward));
     RequestPage();
 }
 

@@ -28,8 +28,6 @@ public:
     Ref<Text> acceptButtonText;
     Ref<SmartButton> acceptButton;
     Ref<SmartButton> closeButton;
-    Ref<Node> rewardTag; // shown with a reward to claim
-    Ref<Text> rewardText;
     std::string claimText = "Claim!";
     std::string okText = "Ok!";
 

@@ -24,13 +24,6 @@ UIPage_Announcement& BuildAnnouncementPage(Node& node) {
     picture.SetPreserveAspect();
     page.promoImage = picture;
 
-    const auto sticker =
-        Kit::Sticker(frame, "Reward", Place::At(Anchor::topRight, {-20, -20}, {180, 180}), "", Tone::Gold);
-    Kit::Unmanaged(sticker.node);
-    sticker.node.Add<Animator>(UiMotion::Pulse());
-    page.rewardTag = sticker.node;
-    page.rewardText = sticker.text;
-
     Node& answers = Kit::Row(dialog.content, "Answers", Kit::Sized(0, Theme::button.y));
     page.discordButton = Kit::TextButton(answers, "Community", Kit::Sized(Theme::button),
                                          {"Community", Tone::Violet, Sprite("icons/tabs/community")});

@@ -43,15 +43,6 @@ void SetMarker(const Ref<Animator>& marker, bool playing) {
 // Initialising again, as the tutorial does, subscribes nothing twice.
 void ShopItemBaseUI::OnInitialize() {
     buyButton->onClick.AddLazyListener(this, &ShopItemBaseUI::ClickBuy);
-    for (LongCurrency* wallet :
-         {static_cast<LongCurrency*>(&MediumCurrency()), static_cast<LongCurrency*>(&HardCurrency())}) {
-        wallet->onCurrencyGained.AddLazyListener(this, &ShopItemBaseUI::OnWalletChanged);
-        wallet->onCurrencySpent.AddLazyListener(this, &ShopItemBaseUI::OnWalletChanged);
-    }
-}
-
-void ShopItemBaseUI::ShowAffordable(Text& price, bool affordable) const {
-    price.SetStyle(Theme::Tinted(price.Style(), affordable ? Theme::white : Theme::Light(Tone::Red)));
 }
 
 void ShopLootboxUI::OnInitialize() {
@@ -71,16 +62,8 @@ void ShopLootboxUI::SetupLootboxButton(const ShopLootboxItem& item) {
         DevLog::LogError("", Format("[ShopLootboxUI] SetupLootboxButton Lootbox {0} not found", item.lootboxID));
         return;
     }
-    RefreshAffordable();
     cardText->SetText(Format("x{0} cards", lootbox->GetCardCount()));
     if (chestIcon) chestIcon->SetSprite(ArtSettings().lootbox->GetRaritySettings(lootbox->boxType).chestIcon);
-}
-
-void ShopLootboxUI::RefreshAffordable() {
-    if (!shopLootboxItem || !SetPriceText()) return;
-    const bool medium = shopLootboxItem->currencyType == Card::ItemType::MediumCurrency;
-    const LongCurrency& wallet = medium ? static_cast<LongCurrency&>(MediumCurrency()) : HardCurrency();
-    ShowAffordable(*priceText, wallet.CanAfford(shopLootboxItem->price));
 }
 
 void ShopLootboxUI::SetBoxName() {
@@ -211,11 +194,6 @@ void ShopCoinUI::SetupCoinButton(const ShopCoinItem& item) {
     priceText->SetText(Format("<sprite=1> {0}", item.price));
     coinText->SetText(Exponent::GetExponentShort(item.coinCount, shortNumberThreshold));
     if (pile) pile->SetSprite(ArtSettings().iconSets->currencies.GetSpriteForMediumCurrency(item.coinCount));
-    RefreshAffordable();
-}
-
-void ShopCoinUI::RefreshAffordable() {
-    if (shopItem) ShowAffordable(*priceText, HardCurrency().CanAfford(shopItem->price));
 }
 
 bool ShopCoinUI::OnClickBuy() {

@@ -30,13 +30,9 @@ public:
 
 protected:
     void OnInitialize() override;
-    // A price that the player cannot pay is shown in red; a tap on it still leads to more currency.
-    void ShowAffordable(Text& price, bool affordable) const;
-    virtual void RefreshAffordable() {}
 
 private:
     void ClickBuy() { OnClickBuy(); }
-    void OnWalletChanged(std::int64_t /*amount*/) { RefreshAffordable(); }
 };
 
 // A chest bought with coins or gems.
@@ -59,7 +55,6 @@ public:
 
 protected:
     void OnInitialize() override;
-    void RefreshAffordable() override;
     // Grants one box of the item's kind.
     void GrantBox(bool isStorePurchase);
 
@@ -119,8 +114,6 @@ public:
     Ref<Image> pile;
 
 private:
-    void RefreshAffordable() override;
-
     std::optional<ShopCoinItem> shopItem;
 };
 

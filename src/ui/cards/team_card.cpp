@@ -146,6 +146,6 @@ void UI_TeamCard::UpdateScrollState() {
     const float distance = std::min(std::abs(anchored.x - target.x), half);
     const float progress = 1 - distance / half;
     const ArtSettings::SnappingScrollSettings& curves = *ArtSettings().teamCardScroll;
-    GetNode().SetLocalScale(curves.scale.Evaluate(progress));
-    canvasGroup->alpha = curves.opacity.Evaluate(progress);
+    GetNode().SetLocalScale(curves.GetScale(progress));
+    canvasGroup->alpha = curves.GetOpacity(progress);
 }

@@ -1,5 +1,8 @@
 #include "engine/animation/animator.h"
+#include "engine/text/text.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/build_info/ui_build_info.h"
+#include "framework/text/set_text.h"
 #include "ui/kit/kit.h"
 #include "ui/shell/restore_purchases.h"
 #include "ui/shell/settings_menu.h"
@@ -10,6 +13,7 @@ constexpr float gearSize = 120;
 constexpr Vector2 drawerSize{720, 766};
 constexpr float headingHeight = 116;
 constexpr Vector2 optionSize{624, 124};
+constexpr float buildInfoHeight = 44;
 
 // The drawer drops from the gear with the bool "Open", and takes no taps while it is shut.
 StateMachine DrawerMotion() {
@@ -94,5 +98,15 @@ UI_SettingsMenu& BuildSettingsMenu(Node& node) {
     KitButton& restore =
         Kit::TextButton(options, "RestorePurchases", Kit::Sized(optionSize.x, 112), {"RESTORE PURCHASES", Tone::Blue});
     restore.GetNode().Add<UI_RestorePurchases>().restorePurchases = restore;
+
+    // What a player quotes when reporting a fault.
+    Text& build = Kit::Label(options, "BuildInfo", Kit::Sized(optionSize.x, buildInfoHeight), "", Theme::inkNote);
+    Kit::FitWidth(build);
+    auto& outlet = build.GetNode().Add<SetTextUI>();
+    outlet.textUI = build;
+    outlet.stringFormat = "v{0} ({1})";
+    auto& buildInfo = build.GetNode().Add<UI_BuildInfo>();
+    buildInfo.setText = outlet;
+    buildInfo.includeVersion = true;
     return menu;
 }

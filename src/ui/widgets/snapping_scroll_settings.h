@@ -2,15 +2,25 @@
 #pragma once
 
 #include "engine/math/animation_curve.h"
+#include "engine/math/scalar.h"
 #include "engine/records/data_file.h"
 #include "game/settings/art_settings.h"
 
 struct ArtSettings::SnappingScrollSettings {
-    // Over the nearness to the middle: 0 half an entry away or more, 1 in the middle.
-    AnimationCurve scale = AnimationCurve::Linear(0, 0.82f, 1, 1);
-    AnimationCurve opacity = AnimationCurve::Linear(0, 0.55f, 1, 1);
+    // An entry half its width from the middle, or further, has these; one in the middle is whole.
+    float unfocusedOpacity = 0.5f;
+    float unfocusedScale = 0.75f;
+    // Over the nearness to the middle, from 0 half an entry away to 1 in the middle: how far along to whole it is.
+    AnimationCurve transitionCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
 
-    RECORD(SnappingScrollSettings, scale, opacity);
+    RECORD(SnappingScrollSettings, unfocusedOpacity, unfocusedScale, transitionCurve);
 
     static SnappingScrollSettings Authored() { return LoadDataFile<SnappingScrollSettings>("ui/snapping_scroll.json"); }
+
+    float GetOpacity(float progress) const {
+        return Math::Lerp(unfocusedOpacity, 1.0f, transitionCurve.Evaluate(progress));
+    }
+    float GetScale(float progress) const {
+        return Math::Lerp(unfocusedScale, 1.0f, transitionCurve.Evaluate(progress));
+    }
 };

@@ -118,6 +118,6 @@ void UI_WorldStageVisual::OnDragUpdated() {
     const float distance = std::abs(control.CurrentPosition().x - control.GetScreenPositionOfChild(GetNode()).x);
     const float nearness = 1 - std::min(distance, half) / half;
     const auto& curves = *ArtSettings().snappingScroll;
-    GetNode().SetLocalScale(curves.scale.Evaluate(nearness));
-    if (preview) preview->SetOpacity(curves.opacity.Evaluate(nearness));
+    GetNode().SetLocalScale(curves.GetScale(nearness));
+    if (preview) preview->SetOpacity(curves.GetOpacity(nearness));
 }

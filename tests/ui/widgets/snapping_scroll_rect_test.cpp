@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/ui_test.h"
+#include "ui/widgets/snapping_scroll_settings.h"
 
 namespace {
 
@@ -87,5 +88,25 @@ TEST_P(SnappingList, TheTutorialsBlockHoldsUntilScrollingIsEnabledAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, SnappingList, testing::Values(AxisX, AxisY));
+
+} // namespace
+
+namespace {
+
+// An entry goes from its unfocused look to whole along the curve, and no further either way.
+TEST(SnappingScrollSettings, TheLookGoesFromUnfocusedToWholeAlongTheCurve) {
+    ArtSettings::SnappingScrollSettings settings;
+    settings.unfocusedOpacity = 0.4f;
+    settings.unfocusedScale = 0.8f;
+    settings.transitionCurve = AnimationCurve::Linear(0, 0, 1, 0.5f); // half way at most
+    struct Case {
+        float progress, opacity, scale;
+    };
+    for (const Case& c : {Case{-1, 0.4f, 0.8f}, Case{0, 0.4f, 0.8f}, Case{0.5f, 0.55f, 0.85f}, Case{1, 0.7f, 0.9f},
+                          Case{2, 0.7f, 0.9f}}) {
+        EXPECT_FLOAT_EQ(settings.GetOpacity(c.progress), c.opacity) << c.progress;
+        EXPECT_FLOAT_EQ(settings.GetScale(c.progress), c.scale) << c.progress;
+    }
+}
 
 } // namespace
