@@ -91,6 +91,22 @@ TEST_F(StorageTest, ADamagedSlotFallsBackToTheNewestReadableOne) {
     EXPECT_FALSE(Relaunch(2).HasKey("gold"));
 }
 
+TEST_F(StorageTest, ASlotNumberOutsideTheRingFallsBackToAReadableSlot) {
+    for (const int number : {2, -1, 1000}) {
+        Relaunch().DeleteAll();
+        for (const int gold : {1, 2}) SaveGold(gold);
+        platform.Preferences().SetInt("_secured__LastSlot", number);
+        platform.Preferences().Flush();
+        EXPECT_THAT(Relaunch().GetInt("gold"), AnyOf(1, 2)) << number;
+        EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr(fmt::format("The slot number {} is outside", number))));
+        // The next save keeps the record just read, so a damaged one after it still falls back to it.
+        const int read = Storage().GetInt("gold");
+        SaveGold(3);
+        Damage(Storage().PreferenceKey());
+        EXPECT_EQ(Relaunch().GetInt("gold"), read) << number;
+    }
+}
+
 TEST_F(StorageTest, AClearedSaveDoesNotFallBack) {
     Relaunch();
     for (const int gold : {1, 2}) SaveGold(gold);
