@@ -228,7 +228,7 @@ struct Notebook : SerializableDictionary<int, int> {
     RECORD(Notebook, StoredAs("info", note));
 };
 
-TEST(SerializableDictionary, KeepsItsOwnFieldsAndTheItemsBeforeABadOne) {
+TEST(SerializableDictionary, KeepsItsOwnFieldsAndEveryItemButABadOne) {
     std::vector<Notebook> books(2);
     for (const int key : {3, 1, 2}) books[0][key] = 0;
     books[1][5] = 6;
@@ -237,7 +237,7 @@ TEST(SerializableDictionary, KeepsItsOwnFieldsAndTheItemsBeforeABadOne) {
     xml.replace(xml.find(">1<"), 3, ">3<");
 
     ASSERT_TRUE(ReadXml(xml, books));
-    EXPECT_THAT(books, ElementsAre(ElementsAre(Pair(3, 0)), ElementsAre(Pair(5, 6))));
+    EXPECT_THAT(books, ElementsAre(ElementsAre(Pair(3, 0), Pair(2, 0)), ElementsAre(Pair(5, 6))));
     EXPECT_EQ(books[1].note, "kept");
     EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("[] [SDIC] Read Exception ")));
 }

@@ -3,6 +3,7 @@
 #include "battle/world/world_controller.h"
 #include "economy/lootboxes/lootbox_controller.h"
 #include "game/cards/card_asset_database.h"
+#include "game/cards/card_collection_controller.h"
 #include "game/cards/card_settings.h"
 #include "game/currencies/currency.h"
 #include "game/game_test.h"
@@ -249,6 +250,40 @@ TEST_F(CampaignTest, TheHandOfAPickComesBackAsItWasSaved) {
         ASSERT_EQ(game->GameMode().RunState(), RunState::ChoosingPawn);
         EXPECT_EQ(Campaign().SelectPawnOptions(), hand);
     }
+}
+
+// A hero that the game no longer has costs only its own unit: the run and the rest of the team are kept.
+TEST_F(CampaignTest, AnUnknownHeroInTheSaveCostsOnlyItsOwnUnit) {
+    Campaign().SetUnlockedStage(1);
+    StartStage(1);
+    WinRounds(2);
+    Pick();
+    game->World().pawns->SpawnPlayerPawn(CardID::C_Rogue, 1, true);
+    Step();
+    const auto units = [&] {
+        std::vector<std::string> all;
+        for (const auto* list :
+             {&game->World().pawns->ActivePlayerPawns(), &game->World().pawns->BenchedPlayerPawns()}) {
+            for (const UnitState& unit : WorldController::CreateUnitState(*list)) {
+                all.push_back(Format("{0} {1} {2},{3}", unit.card, unit.starLevel, unit.xPosition, unit.yPosition));
+            }
+        }
+        return all;
+    };
+    const auto progress = [&] {
+        return std::tuple(Campaign().UnlockedWorldIndex(), Campaign().UnlockedStageIndex(),
+                          Campaign().CurrentStageIndex(), Round(), game->GameMode().RunState(),
+                          game->MediumCurrency().CurrentString(), game->CardCollection().State().size());
+    };
+    const auto before = progress();
+    std::vector<std::string> kept = units();
+    ASSERT_EQ(std::erase_if(kept, [](const std::string& unit) { return unit.starts_with("C_Rogue"); }), 1);
+    ASSERT_FALSE(kept.empty());
+
+    KillWithSavedText(Campaign().CampaignLevel().PersistedFieldName(), ">C_Rogue<", ">C_Forgotten<");
+    EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("CardID has no member 'C_Forgotten'")));
+    EXPECT_EQ(progress(), before);
+    EXPECT_EQ(units(), kept);
 }
 
 TEST_F(CampaignTest, ARunClosedDuringItsDefeatIsOver) {
