@@ -2,6 +2,8 @@
 
 #include "app/start_game.h"
 #include "engine/core/application.h"
+#include "engine/format/format.h"
+#include "framework/storage/serialization_utility.h"
 #include "game/boot/consent.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/cards/stats_card.h"
@@ -33,6 +35,17 @@ void GameTest::Kill() {
     platform.Kill([this] { app.reset(); });
     app.emplace(platform);
     Launch();
+}
+
+void GameTest::KillWithSavedText(const std::string& key, const std::string& from, const std::string& to) {
+    Root().SaveData();
+    std::string text = SerializationUtility::FromStringBase64(Root().SaveGame()->GetString(key)).value_or("");
+    if (text.find(from) == text.npos) throw std::runtime_error(Format("The saved {0} holds no {1}", key, from));
+    for (auto at = text.find(from); at != text.npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    Root().SaveGame()->SetString(key, SerializationUtility::ToStringBase64(text));
+    Root().SaveGame()->Save();
+    Kill();
 }
 
 void GameTest::PickFirstHero() {

@@ -88,6 +88,32 @@ TEST(ArenaSetupJourney, ConfirmingTheTeamReturnsToTheEventsWhereADoneQuestIsClai
     EXPECT_TRUE(arena.IsActive());
 }
 
+TEST(ArenaSetupJourney, AKillWhileThePickClosesOffersTheSameRollCountedOnce) {
+    Driver driver;
+    driver.Launch();
+    EnterArena(driver);
+    const auto arena = [] { return GameController::Current()->GameMode().eventGameMode; };
+    const auto pick = [] { return GameController::Current()->uiController->uiPages->characterSelection; };
+    driver.TapWhenReady("ROLL HEROES");
+    driver.WaitUntil([&] { return pick()->IsVisible() && pick()->CanClaimCharacter(); }, "the first pick");
+    driver.Tap("Card 1");
+    driver.WaitUntil([&] { return pick()->IsVisible() && pick()->CanClaimCharacter(); }, "the second pick", 10);
+    const std::vector<CardID> offered = arena()->SelectPawnOptions();
+    const int picked = arena()->Level().RollsCompleted();
+    const std::size_t placed = arena()->World().pawns->ActivePlayerPawnCount();
+    ASSERT_EQ(picked, 1);
+
+    driver.Tap("Card 1");
+    driver.Background(); // saves
+    ASSERT_EQ(arena()->World().pawns->ActivePlayerPawnCount(), placed) << "the hero comes once the page has closed";
+    driver.Kill();
+    driver.WaitForGame();
+    driver.WaitUntil([&] { return pick()->IsVisible(); }, "the same pick", 10);
+    EXPECT_EQ(arena()->SelectPawnOptions(), offered);
+    EXPECT_EQ(arena()->Level().RollsCompleted(), picked);
+    EXPECT_EQ(arena()->World().pawns->ActivePlayerPawnCount(), placed);
+}
+
 // The bot rolls, confirms, picks a rival and sees the battle to its end, all by taps, and pays in energy alone.
 TEST(ArenaSetupJourney, ThePlayerFightsAChallengeByTapsWithoutSpendingGems) {
     Driver driver;

@@ -62,6 +62,40 @@ TEST_F(PickJourney, ATapOnAStoppedCardDropsItsHeroOnTheField) {
     EXPECT_NE(game->GameMode().RunState(), RunState::ChoosingPawn);
 }
 
+TEST_F(PickJourney, AKillWhileThePickClosesOffersTheSameRollAgain) {
+    // Past the first picks, which the lessons choose.
+    for (int round = 1; round <= 2; ++round) {
+        WaitForTheCards();
+        driver.Tap("Card 3");
+        driver.WaitUntil([this] { return game->GameMode().RunState() == RunState::PreparingForBattle; }, "preparation");
+        driver.TapWhenReady("Battle");
+        game->World().WinBattle();
+        driver.WaitUntil([this] { return Page().IsVisible(); }, "the next heroes");
+    }
+    const std::size_t placed = Units().size();
+    WaitForTheCards();
+    const std::vector<CardID> offered = game->GameMode().ActiveGameMode()->SelectPawnOptions();
+    ASSERT_FALSE(offered.empty());
+    driver.Tap("Card 2");
+    driver.Background(); // saves
+    ASSERT_EQ(Units().size(), placed) << "the hero is placed once the page has closed";
+    driver.Kill();
+
+    driver.WaitForGame();
+    game = Node::Create("Test").Add<GameBehaviour>();
+    game->Initialize(*GameController::Current());
+    driver.WaitUntil([this] { return Page().IsVisible(); }, "the heroes to be offered again");
+    EXPECT_EQ(game->GameMode().ActiveGameMode()->SelectPawnOptions(), offered);
+    EXPECT_EQ(Units().size(), placed);
+    WaitForTheCards();
+    const CardID picked = Page().buttons[1]->GetCardID();
+    EXPECT_EQ(picked, offered[1]);
+    driver.Tap("Card 2");
+    driver.WaitUntil([this] { return game->GameMode().RunState() == RunState::PreparingForBattle; }, "preparation");
+    EXPECT_GT(std::ranges::count_if(Units(), [&](Pawn* pawn) { return pawn->CardId() == picked; }), 0);
+    EXPECT_TRUE(game->GameMode().ActiveGameMode()->SelectPawnOptions().empty());
+}
+
 TEST_F(PickJourney, EachRoundOffersHeroesAgain) {
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);

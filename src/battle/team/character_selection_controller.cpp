@@ -6,6 +6,8 @@
 #include "economy/ads/game_ad_controller.h"
 #include "economy/ads/game_ad_settings.h"
 #include "framework/extensions/random_extensions.h"
+#include "framework/logging/dev_log.h"
+#include "game/cards/card_asset_database.h"
 #include "game/cards/cards_controller.h"
 #include "game/cards/unit_card.h"
 #include "game/remote/rig_controller.h"
@@ -36,7 +38,11 @@ CharacterRollResult CharacterSelectionController::RollSelection() {
     // hand, and replaces it when it hits. A hand that the tutorial has chosen replaces it too.
     const auto riggedCards = World().rigController->TryGetRiggedCharacterSelection();
     sortedCards = ActiveGameMode().SelectPawnOptions();
-    if (riggedCards || sortedCards.empty()) MakeNewRoll(riggedCards);
+    if (riggedCards || sortedCards.empty()) {
+        MakeNewRoll(riggedCards);
+    } else {
+        RepairSavedHand();
+    }
 
     options.clear();
     for (const CardID id : sortedCards) options.push_back(GetMergeInfo(id));
@@ -63,6 +69,21 @@ void CharacterSelectionController::MakeNewRoll(const std::optional<std::vector<C
     ActiveGameMode().SetSelectPawnOptions(sortedCards);
 }
 
+void CharacterSelectionController::RepairSavedHand() {
+    const std::vector<CardID> saved = sortedCards;
+    for (CardID& id : sortedCards) {
+        if (HasHero(id)) continue;
+        DevLog::LogError("", "The saved hero option {0} has no hero, and is drawn again", id);
+        id = RollCard();
+    }
+    while (sortedCards.size() < nCards) sortedCards.push_back(RollCard());
+    if (sortedCards != saved) ActiveGameMode().SetSelectPawnOptions(sortedCards);
+}
+
+bool CharacterSelectionController::HasHero(CardID id) const {
+    return CardDatabase().GetUnit(id) != nullptr;
+}
+
 CardID CharacterSelectionController::RollCard() const {
     const CardID id = TeamSetupController().GetRandomCardID();
     if (Card::IsValid(id)) return id;
@@ -78,7 +99,7 @@ CardID CharacterSelectionController::GetRandomCardOtherThan(CardID excluded) con
 CardID CharacterSelectionController::ChooseRerollOption() const {
     if (IsFirstReroll()) return sortedCards.front();
     const CardID saved = ActiveGameMode().RerollOption();
-    return Card::IsValid(saved) ? saved : GetRandomReroll();
+    return HasHero(saved) ? saved : GetRandomReroll();
 }
 
 CardID CharacterSelectionController::GetRandomReroll() const {

@@ -14,7 +14,7 @@ public:
 
     void StartSelection();
 
-    // The saved hand, unless there is none or this roll is rigged.
+    // The saved hand, unless there is none or this roll is rigged. Options of it that offer no hero are drawn anew.
     CharacterRollResult RollSelection();
     CardUpgradeInfo GetMergeInfo(CardID id) const;
 
@@ -31,6 +31,10 @@ private:
     IGameMode& ActiveGameMode() const;
 
     void MakeNewRoll(const std::optional<std::vector<CardID>>& riggedCards);
+    // A saved option without a hero, such as one that the game no longer has, is drawn again, and so is one that was
+    // left out of the save.
+    void RepairSavedHand();
+    bool HasHero(CardID id) const;
     CardID RollCard() const;
     CardID GetRandomCardOtherThan(CardID excluded) const;
     CardID ChooseRerollOption() const;

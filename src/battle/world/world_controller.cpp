@@ -14,6 +14,7 @@
 #include "battle/units/pawns_controller.h"
 #include "battle/world/gameplay_controller.h"
 #include "framework/logging/dev_log.h"
+#include "game/cards/card_asset_database.h"
 #include "game/remote/rig_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
@@ -184,10 +185,18 @@ bool WorldController::EnlistEnemy(Pawn& pawn, GridSquare& square) const {
     return pawn.TryPlaceOnSquare(square, true);
 }
 
+// A saved enemy may be of a hero that the game no longer has, which no pawn can be made of.
+bool WorldController::HasUnitCard(CardID id) const {
+    if (CardDatabase().GetUnit(id)) return true;
+    DevLog::LogError("", "The enemy {0} has no card, and is left out", id);
+    return false;
+}
+
 std::vector<UnitState> WorldController::CreateEnemies(std::span<const PawnCreationParameter> parameters) const {
     pawns->ClearEnemyPawns();
     std::vector<UnitState> states;
     for (const auto& [id, stars, level] : parameters) {
+        if (!HasUnitCard(id)) continue;
         GridSquare* square = grid->GetEnemySquare(id);
         if (!square) {
             DevLog::LogError("", noRoomForEnemy);
@@ -213,6 +222,7 @@ void WorldController::CreateBoss(const BossSettings& bossSettings) const {
 void WorldController::LoadEnemies(std::span<const UnitState> enemyStates) const {
     pawns->ClearEnemyPawns();
     for (const UnitState& unit : enemyStates) {
+        if (!HasUnitCard(unit.card)) continue;
         GridSquare* square = grid->GetGridSquare(unit.xPosition, unit.yPosition);
         if (!square || !square->CanPlaceEnemy()) square = grid->GetEnemySquare(unit.card);
         if (!square) return DevLog::LogError("", noRoomForEnemy);

@@ -55,7 +55,8 @@ public:
     // From the level's record as well as from the grid.
     void ClearPlayerPawns() const;
 
-    // Each of these replaces the enemies. The caller stores what `CreateEnemies` answers.
+    // Each of these replaces the enemies, leaving out with an error those whose card has no unit. The caller stores
+    // what `CreateEnemies` answers.
     std::vector<UnitState> CreateEnemies(std::span<const PawnCreationParameter> parameters) const;
     void CreateBoss(const BossSettings& bossSettings) const;
     void LoadEnemies(std::span<const UnitState> enemyStates) const;
@@ -83,6 +84,7 @@ public:
     Ref<ProjectilesManager> projectiles;
 
 private:
+    bool HasUnitCard(CardID id) const;
     void OnInitialize() override;
     void OnRunStateChanged();
 

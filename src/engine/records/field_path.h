@@ -17,6 +17,9 @@ public:
     void Within(std::string_view field, Callback<> step);
     void Within(std::size_t index, Callback<> step);
 
+    // As in "worlds[2].theme".
+    const std::string& Current() const { return path; }
+
 private:
     void Descend(std::string_view segment, Callback<> step);
 

@@ -136,7 +136,11 @@ class List final : public ListType {
             items.clear();
             for (std::size_t i = 0; i < count; ++i) {
                 Item item{};
-                fill(Erase(item));
+                try {
+                    fill(Erase(item));
+                } catch (const LeftOutItem&) {
+                    continue;
+                }
                 if constexpr (requires { typename Container::key_type; }) {
                     items.insert(std::move(item));
                 } else {
@@ -147,6 +151,12 @@ class List final : public ListType {
             if (count != items.size()) throw RecordError("expected " + std::to_string(items.size()) + " items");
             for (Item& item : items) fill(Erase(item));
         }
+    }
+
+    bool CanLeaveOut() const override {
+        return requires(Container & items) {
+            items.clear();
+        };
     }
 };
 

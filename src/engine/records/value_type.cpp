@@ -140,7 +140,7 @@ std::string EnumerationBase::ToText(const void* value) const {
 
 void EnumerationBase::FromText(void* value, std::string_view text) const {
     const std::optional<int> number = Names()->Parse(text, true);
-    if (!number) throw RecordError(fmt::format("{} has no member '{}'", Name(), text));
+    if (!number) throw UnknownNameError(fmt::format("{} has no member '{}'", Name(), text));
     Assign(value, &*number);
 }
 

@@ -14,6 +14,15 @@ public:
     using runtime_error::runtime_error;
 };
 
+// A name that no member of the enumeration has, as in a save from before a member was dropped.
+class UnknownNameError : public RecordError {
+public:
+    using RecordError::RecordError;
+};
+
+// Thrown by a list's fill to leave that item out; only a list that can change its length takes it.
+struct LeftOutItem {};
+
 class EnumTable;
 
 namespace Records {
@@ -107,8 +116,10 @@ public:
     constexpr ListType() : ValueType(Kind::List) {}
 
     virtual void ForEach(const void* list, Visit look) const = 0;
-    // Replaces the items with `count` that are filled in turn.
+    // Replaces the items with `count` that are filled in turn, less those whose fill throws LeftOutItem.
     virtual void Rebuild(void* list, std::size_t count, Visit fill) const = 0;
+    // Whether its length can change, so that an item may be left out.
+    virtual bool CanLeaveOut() const = 0;
 };
 
 template <class Member>

@@ -3,8 +3,10 @@
 #include <sstream>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <pugixml.hpp>
 
+#include "engine/core/log.h"
 #include "engine/records/field_path.h"
 
 namespace Records {
@@ -113,8 +115,14 @@ private:
     FieldPath path;
 };
 
+// A save from an older game may name heroes, worlds or other members that it no longer has, and damage may spoil an
+// item. Each such entry is left out on its own, so that the rest of the record is kept: an item of a list or a
+// dictionary goes, and a name that an enumeration lacks, outside any item, leaves its field as it was.
 class XmlReader {
 public:
+    // What was left out, each with its place.
+    std::vector<std::string> leftOut;
+
     void Read(Element element, Value value) {
         const ValueType& type = *value.type;
         if (element.attribute(nullAttribute) && type.kind != Kind::Nullable && type.kind != Kind::Converted) return;
@@ -152,22 +160,50 @@ private:
     void ReadList(Element element, const ListType& type, void* list) {
         const std::vector<Element> items = ChildElements(element);
         std::size_t next = 0;
-        type.Rebuild(list, items.size(), [&](Value item) { path.Within(next, [&] { Read(items[next++], item); }); });
+        type.Rebuild(list, items.size(), [&](Value item) {
+            const std::size_t index = next++;
+            const auto read = [&] { path.Within(index, [&] { Read(items[index], item); }); };
+            if (!type.CanLeaveOut()) return read();
+            try {
+                ReadItem(read);
+            } catch (const RecordError& error) {
+                leftOut.emplace_back(error.what());
+                throw LeftOutItem();
+            }
+        });
     }
 
     void ReadDictionary(Element element, const DictionaryType& type, void* dictionary) {
         type.Clear(dictionary);
-        RunAbsorbingErrors(type, dictionary, false, [&] {
-            std::size_t index = 0;
-            for (const Element item : element.children("item")) {
-                path.Within(index++, [&] {
-                    type.Add(
-                        dictionary, [&](Value key) { ReadHalfOfItem(item, "key", key); },
-                        [&](Value value) { ReadHalfOfItem(item, "value", value); });
+        std::size_t index = 0;
+        for (const Element item : element.children("item")) {
+            try {
+                ReadItem([&] {
+                    path.Within(index, [&] {
+                        type.Add(
+                            dictionary, [&](Value key) { ReadHalfOfItem(item, "key", key); },
+                            [&](Value value) { ReadHalfOfItem(item, "value", value); });
+                    });
                 });
+            } catch (const RecordError& error) {
+                if (!type.AbsorbXmlError(dictionary, false, error.what())) leftOut.emplace_back(error.what());
             }
-            ReadFields(element, type, dictionary);
-        });
+            ++index;
+        }
+        RunAbsorbingErrors(type, dictionary, false, [&] { ReadFields(element, type, dictionary); });
+    }
+
+    // Errors within it leave out the item, not the field they are in.
+    template <class Step>
+    void ReadItem(const Step& step) {
+        ++itemDepth;
+        try {
+            step();
+        } catch (...) {
+            --itemDepth;
+            throw;
+        }
+        --itemDepth;
     }
 
     void ReadHalfOfItem(Element item, const char* half, Value value) {
@@ -180,10 +216,15 @@ private:
         for (const Field& field : type.Fields(record)) {
             const std::string name(field.name);
             path.Within(name, [&] {
-                if (!field.isAttribute) {
-                    if (const Element child = element.child(name.c_str())) Read(child, field.value);
-                } else if (const auto attribute = element.attribute(name.c_str())) {
-                    AttributeType(field).FromText(field.value.address, attribute.value());
+                try {
+                    if (!field.isAttribute) {
+                        if (const Element child = element.child(name.c_str())) Read(child, field.value);
+                    } else if (const auto attribute = element.attribute(name.c_str())) {
+                        AttributeType(field).FromText(field.value.address, attribute.value());
+                    }
+                } catch (const UnknownNameError& error) {
+                    if (itemDepth > 0) throw;
+                    leftOut.push_back(fmt::format("{}: {}", path.Current(), error.what()));
                 }
             });
         }
@@ -191,6 +232,7 @@ private:
     }
 
     FieldPath path;
+    int itemDepth = 0; // the items that the reader is in
 };
 
 } // namespace
@@ -213,8 +255,14 @@ bool ReadXml(std::string_view text, Value value) {
 
     const std::string name = value.type->Name();
     const Element root = document.find_node([&](Element element) { return element.name() == name; });
-    if (root) XmlReader().Read(root, value);
-    return !root.empty();
+    if (!root) return false;
+    XmlReader reader;
+    reader.Read(root, value);
+    if (!reader.leftOut.empty()) {
+        Log::Error(fmt::format("What could not be read of the stored {} is left out: {}", name,
+                               fmt::join(reader.leftOut, "; ")));
+    }
+    return true;
 }
 
 } // namespace Records

@@ -2,7 +2,7 @@
 // field. Every failure is a RecordError.
 //
 // A dictionary with `void OnXmlError(bool isWriting, const std::string& message) const` hears of an error among its
-// items in place of the caller, and keeps the items before it.
+// items in place of the caller: on writing it keeps the items before it, on reading the bad item is left out.
 #pragma once
 
 #include "engine/records/record.h"
@@ -21,7 +21,9 @@ std::string ToXml(const Value& value) {
 }
 
 // Reads the first element that is named after the type, and answers whether there is one. Missing fields stay as they
-// are and unknown ones are skipped. After a failure the value may be partly changed.
+// are and unknown ones are skipped. An item of a list or a dictionary that cannot be read is left out, and so is a name
+// that an enumeration lacks outside any item, which leaves its field as it was; one error logs all that was left out.
+// After a failure the value may be partly changed.
 template <class Value>
 bool ReadXml(std::string_view text, Value& value) {
     return Records::ReadXml(text, Records::Erase(value));

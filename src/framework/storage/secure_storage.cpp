@@ -34,10 +34,20 @@ void SecureStorage::Initialize() {
 }
 
 void SecureStorage::Load() {
-    data = DeserializeData(GetCurrentSlot());
+    data.reset();
+    // A slot number outside the ring names no record: read as an empty slot, it would start a new game whose saves
+    // then overwrite every good record.
+    const int stored = preferences.GetInt(preferenceKey + slotKeySuffix);
+    const bool isOutsideRing = stored < 0 || stored > backupSlots;
+    if (isOutsideRing) {
+        DevLog::LogError(logCategory, "The slot number {0} is outside the ring of {1} slots, and is read as damaged",
+                         stored, backupSlots + 1);
+    } else {
+        data = DeserializeData(stored);
+    }
     // An empty current slot is a new game, whatever the older ones hold.
-    const bool isDamaged = !data && !preferences.GetString(PreferenceKey()).empty();
-    for (int steps = backupSlots; isDamaged && !data && steps > 0; --steps) {
+    const bool isDamaged = isOutsideRing || (!data && !preferences.GetString(PreferenceKey()).empty());
+    for (int steps = isOutsideRing ? backupSlots + 1 : backupSlots; isDamaged && !data && steps > 0; --steps) {
         const int slot = GetSlotAfterCurrent(steps);
         data = DeserializeData(slot);
         if (data) SetCurrentSlot(slot);
@@ -121,8 +131,10 @@ void SecureStorage::Table::OnXmlError(bool isWriting, const std::string& message
     SerializableDictionary::OnXmlError(isWriting, message);
 }
 
+// A number outside the ring counts from its place in it, so that the next save lands in the ring.
 int SecureStorage::GetCurrentSlot() const {
-    return std::max(preferences.GetInt(preferenceKey + slotKeySuffix), 0);
+    const int ring = backupSlots + 1;
+    return (preferences.GetInt(preferenceKey + slotKeySuffix) % ring + ring) % ring;
 }
 
 bool SecureStorage::SetCurrentSlot(int slot) {

@@ -6,7 +6,7 @@
 void LogDictionaryXmlError(bool isWriting, const std::string& message);
 [[noreturn]] void ThrowUnevenDictionaryLists(std::size_t keyCount, std::size_t valueCount);
 
-// A bad item of its XML is logged and costs only the items from there on, not the record around it. A derived type
+// A bad item of its XML is logged and left out; the other items and the record around it are kept. A derived type
 // with a RECORD of its own has those fields written after the items.
 template <class Key, class Value>
 class SerializableDictionary : public OrderedDictionary<Key, Value> {

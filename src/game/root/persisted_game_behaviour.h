@@ -27,6 +27,8 @@ protected:
     virtual void InitializeData() = 0;
 
     void ClearDirty() { stateDirty = false; }
+    // For a stored record that could not be read at all, which then starts anew.
+    void LogUnreadable() const;
 
 private:
     bool stateDirty = false;
@@ -48,6 +50,7 @@ public:
         if (stored) {
             state = std::move(*stored);
         } else {
+            if (!this->SaveGame().GetString(this->PersistedFieldName()).empty()) this->LogUnreadable();
             InitializeData();
         }
         return stored.has_value();

@@ -54,15 +54,18 @@ Sequence EventGameMode::DoRollHeroes() {
 
 void EventGameMode::CardSelected(CardID id, int starLevel) {
     CardCollection().SetSeen(id);
-    ClearSelectPawnOptions();
-    Level().HeroSelected();
     StartSequence(ShowTransition(id, starLevel));
 }
 
+// The roll is cleared and counted in the frame that places the hero, so that no save holds the pick half done: a save
+// taken while the page closes offers the same roll again, counted once.
 Sequence EventGameMode::ShowTransition(CardID id, int starLevel) {
     isSpawningMergedCharacter = true;
     while (UIPages().characterSelection->IsRequestedOrVisible()) co_await NextFrame();
-    if (World().pawns->SpawnPlayerPawn(id, starLevel, true) && !showTransition.IsRunning()) {
+    const bool spawned = World().pawns->SpawnPlayerPawn(id, starLevel, true) != nullptr;
+    ClearSelectPawnOptions();
+    Level().HeroSelected();
+    if (spawned && !showTransition.IsRunning()) {
         showTransition = StartSequence(World()._DoBattlePrepCooldown());
     }
     co_await NextFrame();

@@ -234,17 +234,20 @@ void CampaignGameMode::CloseRound() {
 }
 
 void CampaignGameMode::CardSelected(CardID id, int starLevel) {
+    CardCollection().SetSeen(id);
+    StartSequence(ShowTransition(id, starLevel));
+}
+
+// The roll is cleared in the frame that places the hero, so that no save holds the pick half done: a save taken while
+// the page closes offers the same roll again.
+Sequence CampaignGameMode::ShowTransition(CardID id, int starLevel) {
+    while (UIPages().characterSelection->IsRequestedOrVisible()) co_await NextFrame();
     const auto& rig = GameSettings().rigSettings;
     CampaignLevel().SetAccumulatedDuplicatesChance(starLevel < 2 ? GetDuplicateChance() + rig.duplicateChanceIncrease
                                                                  : rig.baseDuplicateChance);
-    CardCollection().SetSeen(id);
-    StartSequence(ShowTransition(id, starLevel));
+    const Pawn* pawn = World().pawns->SpawnPlayerPawn(id, starLevel, true);
     ClearSelectPawnOptions();
-}
-
-Sequence CampaignGameMode::ShowTransition(CardID id, int starLevel) {
-    while (UIPages().characterSelection->IsRequestedOrVisible()) co_await NextFrame();
-    if (const Pawn* pawn = World().pawns->SpawnPlayerPawn(id, starLevel, true)) {
+    if (pawn) {
         if (!showTransition.IsRunning()) showTransition = StartSequence(World()._DoBattlePrepCooldown());
         GameMode().SetRunState(pawn->StarLevel() > 1 ? RunState::PreparingForBattle : RunState::PawnSpawn);
     }

@@ -150,6 +150,8 @@ private:
     void GenerateEnemies() override;
     void SpawnEnemies() override;
     void ClearEnemies();
+    // The round's drawn or saved enemies, or its boss, onto the field.
+    void PlaceEnemies();
     bool IsFirstRun() const;
     CardID GetCardIdForEnemySpawning(int round) const;
     int GetEnemyLevel(CardID id) const;

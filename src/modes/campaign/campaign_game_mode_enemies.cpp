@@ -152,6 +152,20 @@ void CampaignGameMode::AdjustEnemySetup(PowerRange band) {
 }
 
 void CampaignGameMode::SpawnEnemies() {
+    const bool wereSaved = !state.enemies.empty() || !CampaignLevel().EnemyUnits().empty();
+    PlaceEnemies();
+    // Saved enemies that were all left out, being of heroes the game no longer has, would give the round away.
+    if (World().pawns->ActiveEnemyPawns().empty() && wereSaved) {
+        DevLog::LogError("", "None of the round's saved enemies could be made, and they are drawn again");
+        ClearEnemies();
+        GenerateEnemies();
+        PlaceEnemies();
+    }
+    World().teamBonus->SetupCurrentEnemyBonus();
+    World().pawns->InitializeEnemyTeamBonus();
+}
+
+void CampaignGameMode::PlaceEnemies() {
     ::CampaignLevel& level = CampaignLevel();
     if (state.enemies.size() == 1 && state.enemies.front().isBoss) {
         World().CreateBoss(GetCurrentStageBossSettings());
@@ -163,8 +177,6 @@ void CampaignGameMode::SpawnEnemies() {
     } else {
         World().LoadEnemies(std::vector(level.EnemyUnits()));
     }
-    World().teamBonus->SetupCurrentEnemyBonus();
-    World().pawns->InitializeEnemyTeamBonus();
 }
 
 void CampaignGameMode::ClearEnemies() {

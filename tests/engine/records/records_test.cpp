@@ -7,6 +7,7 @@
 #include "engine/records/json.h"
 #include "engine/records/xml.h"
 #include "engine/time/date_time.h"
+#include "support/logged_errors.h"
 
 using namespace testing;
 
@@ -217,6 +218,36 @@ TEST(Records, XmlSkipsWhatItDoesNotKnow) {
     EXPECT_EQ(std::tie(chest.ticks, chest.title), std::tuple(4, "Chest"));
     EXPECT_THROW(ReadXml("<Chest><ticks>four</ticks></Chest>", chest), RecordError);
     EXPECT_THROW(ReadXml("<Chest><ticks>4</ticks>", chest), RecordError);
+}
+
+TEST(Records, XmlLeavesOutOnlyTheEntriesItCannotRead) {
+    auto coins = std::make_shared<Coins>();
+    coins->metal = Metal::Steel;
+    Chest stored{.ticks = 4,
+                 .locked = true,
+                 .metal = Metal::Steel,
+                 .seen = {true, false},
+                 .accepted = {Metal::Iron, Metal::Steel},
+                 .counts = {{Metal::Steel, 2}, {Metal::None, 1}},
+                 .prizes = {coins, std::make_shared<Prize>()}};
+    std::string xml = ToXml(stored);
+    for (auto at = xml.find("Steel"); at != xml.npos; at = xml.find("Steel")) xml.replace(at, 5, "Wood");
+    xml.replace(xml.find("false"), 5, "maybe");
+
+    Chest chest;
+    ASSERT_TRUE(ReadXml(xml, chest));
+    EXPECT_EQ(chest.ticks, 4);
+    EXPECT_EQ(chest.metal, Metal::Tin) << "as it was";
+    EXPECT_THAT(chest.seen, ElementsAre(true));
+    EXPECT_THAT(chest.accepted, ElementsAre(Metal::Iron));
+    EXPECT_THAT(chest.counts, ElementsAre(Pair(Metal::None, 1)));
+    ASSERT_THAT(chest.prizes, ElementsAre(NotNull()));
+    EXPECT_EQ(typeid(*chest.prizes[0]), typeid(Prize));
+    EXPECT_THAT(
+        TakeLoggedErrors(),
+        ElementsAre(AllOf(HasSubstr("What could not be read of the stored Chest is left out: "),
+                          HasSubstr("metal: Metal has no member 'Wood'"), HasSubstr("seen[1]: "),
+                          HasSubstr("accepted[1]: "), HasSubstr("counts[0]: "), HasSubstr("prizes[0].metal: "))));
 }
 
 TEST(Records, HostileNestingIsRefused) {

@@ -91,6 +91,22 @@ TEST_F(StorageTest, ADamagedSlotFallsBackToTheNewestReadableOne) {
     EXPECT_FALSE(Relaunch(2).HasKey("gold"));
 }
 
+TEST_F(StorageTest, ASlotNumberOutsideTheRingFallsBackToAReadableSlot) {
+    for (const int number : {2, -1, 1000}) {
+        Relaunch().DeleteAll();
+        for (const int gold : {1, 2}) SaveGold(gold);
+        platform.Preferences().SetInt("_secured__LastSlot", number);
+        platform.Preferences().Flush();
+        EXPECT_THAT(Relaunch().GetInt("gold"), AnyOf(1, 2)) << number;
+        EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr(fmt::format("The slot number {} is outside", number))));
+        // The next save keeps the record just read, so a damaged one after it still falls back to it.
+        const int read = Storage().GetInt("gold");
+        SaveGold(3);
+        Damage(Storage().PreferenceKey());
+        EXPECT_EQ(Relaunch().GetInt("gold"), read) << number;
+    }
+}
+
 TEST_F(StorageTest, AClearedSaveDoesNotFallBack) {
     Relaunch();
     for (const int gold : {1, 2}) SaveGold(gold);
@@ -212,7 +228,7 @@ struct Notebook : SerializableDictionary<int, int> {
     RECORD(Notebook, StoredAs("info", note));
 };
 
-TEST(SerializableDictionary, KeepsItsOwnFieldsAndTheItemsBeforeABadOne) {
+TEST(SerializableDictionary, KeepsItsOwnFieldsAndEveryItemButABadOne) {
     std::vector<Notebook> books(2);
     for (const int key : {3, 1, 2}) books[0][key] = 0;
     books[1][5] = 6;
@@ -221,7 +237,7 @@ TEST(SerializableDictionary, KeepsItsOwnFieldsAndTheItemsBeforeABadOne) {
     xml.replace(xml.find(">1<"), 3, ">3<");
 
     ASSERT_TRUE(ReadXml(xml, books));
-    EXPECT_THAT(books, ElementsAre(ElementsAre(Pair(3, 0)), ElementsAre(Pair(5, 6))));
+    EXPECT_THAT(books, ElementsAre(ElementsAre(Pair(3, 0), Pair(2, 0)), ElementsAre(Pair(5, 6))));
     EXPECT_EQ(books[1].note, "kept");
     EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("[] [SDIC] Read Exception ")));
 }

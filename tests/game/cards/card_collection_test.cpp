@@ -132,3 +132,25 @@ TEST_F(CardsTest, AFirstMergeIsSavedWithNoOtherChange) {
     Collection().SetStarVariantRewardClaimed(C_Rogue, 2);
     EXPECT_EQ(Collection().GetCardWithVariantClaimable(), INVALID);
 }
+
+// A card that the game no longer knows costs only its own entry, also in the next save.
+TEST_F(CardsTest, AnUnknownCardCostsOnlyItsOwnEntryInTheCollection) {
+    Collection().AddCard(C_Rogue, 3);
+    const auto owned = [&] {
+        std::vector<std::pair<CardID, std::uint64_t>> cards;
+        for (const auto& [id, data] : Collection().State()) cards.emplace_back(id, data.total);
+        return cards;
+    };
+    std::vector<std::pair<CardID, std::uint64_t>> kept = owned();
+    ASSERT_GE(kept.size(), 3u);
+    const CardID lost = kept.front().first;
+    kept.erase(kept.begin());
+
+    KillWithSavedText("CardCollection", ">" + EnumName(lost) + "<", ">C_Forgotten<");
+    EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("[SDIC] Read Exception [0]")));
+    EXPECT_THAT(owned(), testing::IsSupersetOf(kept));
+    Collection().AddCard(lost, 1); // a change, which saves the collection as it was read
+    Relaunch();
+    EXPECT_THAT(TakeLoggedErrors(), testing::IsEmpty());
+    EXPECT_THAT(owned(), testing::IsSupersetOf(kept));
+}

@@ -10,6 +10,8 @@
 #include "modes/quests/quest_system.h"
 #include "tutorial/tutorial_settings.h"
 #include "ui/menu/bottom_ui.h"
+#include "ui/pages/ui_page_controller.h"
+#include "ui/pick/character_selection_page.h"
 #include "ui/shell/ui_controller.h"
 
 namespace {
@@ -32,9 +34,11 @@ protected:
         Run(0.1f);
 
         Arena().StartNewRoll();
+        UIPage_CharacterSelection& pick = *game->UIPages().characterSelection;
         for (const CardID id : {CardID::C_Knight, CardID::C_Ranger, CardID::C_Wizard}) {
             ASSERT_EQ(game->GameMode().RunState(), RunState::ChoosingPawn);
-            Arena().CardSelected(id, 1);
+            for (int frame = 0; frame < 600 && !pick.CanClaimCharacter(); ++frame) Step();
+            pick.ObtainCharacter(id, 1); // as a tap on a card does, which closes the page
             Run(0.5f);
         }
         ASSERT_EQ(game->GameMode().RunState(), RunState::Event_EditSetup);

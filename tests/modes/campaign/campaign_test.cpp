@@ -3,6 +3,7 @@
 #include "battle/world/world_controller.h"
 #include "economy/lootboxes/lootbox_controller.h"
 #include "game/cards/card_asset_database.h"
+#include "game/cards/card_collection_controller.h"
 #include "game/cards/card_settings.h"
 #include "game/currencies/currency.h"
 #include "game/game_test.h"
@@ -20,6 +21,8 @@
 #include "ui/reveal/new_characters_page.h"
 #include "ui/reveal/new_merge_page.h"
 #include "ui/run/results/battle_results_page.h"
+
+using namespace testing;
 
 namespace {
 
@@ -259,6 +262,89 @@ TEST_F(CampaignTest, TheHandOfAPickComesBackAsSavedUnlessThreeOfAKindAreDrawnFor
     ASSERT_EQ(drawn.size(), hand.size());
     EXPECT_EQ(std::ranges::count(drawn, drawn.front()), std::ssize(drawn));
     EXPECT_TRUE(game->World().selection->FullDuplicates());
+}
+
+// A hero that the game no longer has costs only its own unit: the run and the rest of the team are kept.
+TEST_F(CampaignTest, AnUnknownHeroInTheSaveCostsOnlyItsOwnUnit) {
+    Campaign().SetUnlockedStage(1);
+    StartStage(1);
+    WinRounds(2);
+    Pick();
+    game->World().pawns->SpawnPlayerPawn(CardID::C_Rogue, 1, true);
+    Step();
+    const auto units = [&] {
+        std::vector<std::string> all;
+        for (const auto* list :
+             {&game->World().pawns->ActivePlayerPawns(), &game->World().pawns->BenchedPlayerPawns()}) {
+            for (const UnitState& unit : WorldController::CreateUnitState(*list)) {
+                all.push_back(Format("{0} {1} {2},{3}", unit.card, unit.starLevel, unit.xPosition, unit.yPosition));
+            }
+        }
+        return all;
+    };
+    const auto progress = [&] {
+        return std::tuple(Campaign().UnlockedWorldIndex(), Campaign().UnlockedStageIndex(),
+                          Campaign().CurrentStageIndex(), Round(), game->GameMode().RunState(),
+                          game->MediumCurrency().CurrentString(), game->CardCollection().State().size());
+    };
+    const auto before = progress();
+    std::vector<std::string> kept = units();
+    ASSERT_EQ(std::erase_if(kept, [](const std::string& unit) { return unit.starts_with("C_Rogue"); }), 1);
+    ASSERT_FALSE(kept.empty());
+
+    KillWithSavedText(Campaign().CampaignLevel().PersistedFieldName(), ">C_Rogue<", ">C_Forgotten<");
+    EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("CardID has no member 'C_Forgotten'")));
+    EXPECT_EQ(progress(), before);
+    EXPECT_EQ(units(), kept);
+}
+
+// A saved option that offers no hero, a card that is not one or a name the game no longer knows, is drawn again, and
+// the rest of the hand stays as it was saved.
+TEST_F(CampaignTest, ASavedOptionWithoutAHeroIsDrawnAgain) {
+    for (const char* replacement : {"C_MC_Small", "C_Forgotten"}) {
+        SCOPED_TRACE(replacement);
+        ASSERT_EQ(game->GameMode().RunState(), RunState::ChoosingPawn);
+        const std::vector<CardID> hand = Campaign().SelectPawnOptions();
+        ASSERT_EQ(hand.size(), 3u);
+        std::vector<CardID> kept = hand;
+        std::erase(kept, hand.front());
+
+        KillWithSavedText(Campaign().PersistedFieldName(), ">" + EnumName(hand.front()) + "<",
+                          Format(">{0}<", replacement));
+        EXPECT_THAT(TakeLoggedErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr(replacement))));
+        WaitUntil([&] { return game->UIPages().characterSelection->IsVisible(); }, "the heroes to be offered");
+        const std::vector<CardID> repaired = Campaign().SelectPawnOptions();
+        EXPECT_EQ(repaired.size(), 3u);
+        EXPECT_THAT(repaired, IsSupersetOf(kept));
+        EXPECT_THAT(repaired, Each(Truly([&](CardID id) { return game->CardDatabase().GetUnit(id) != nullptr; })));
+        EXPECT_NE(game->CardDatabase().GetUnit(Campaign().RerollOption()), nullptr);
+    }
+}
+
+// An enemy that no hero of the game can be made of is left out, and the round is fought against the others. With none
+// left, the round's enemies are drawn again rather than giving the round away.
+TEST_F(CampaignTest, ASavedEnemyWithoutAHeroIsLeftOut) {
+    Campaign().SetUnlockedStage(1);
+    StartStage(1);
+    WinRounds(4);
+    Pick();
+    const auto card = [](const std::string& enemy) { return enemy.substr(0, enemy.find(' ')); };
+    const std::vector<std::string> enemies = EnemiesOnTheField();
+    ASSERT_EQ(enemies.size(), 2u);
+    ASSERT_NE(card(enemies[0]), card(enemies[1]));
+    ASSERT_NE(card(enemies[0]), "C_Knight") << "the player's hero";
+
+    const std::string level = Campaign().CampaignLevel().PersistedFieldName();
+    KillWithSavedText(level, ">" + card(enemies[0]) + "<", ">C_MC_Small<");
+    EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("The enemy C_MC_Small has no card, and is left out")));
+    EXPECT_EQ(game->GameMode().RunState(), RunState::PreparingForBattle);
+    EXPECT_EQ(EnemiesOnTheField(), std::vector{enemies[1]});
+
+    KillWithSavedText(level, ">" + card(enemies[1]) + "<", ">C_MC_Small<");
+    EXPECT_THAT(TakeLoggedErrors(), Contains(HasSubstr("and they are drawn again")));
+    EXPECT_EQ(game->GameMode().RunState(), RunState::PreparingForBattle);
+    EXPECT_THAT(EnemiesOnTheField(), Not(IsEmpty()));
+    EXPECT_THAT(EnemiesOnTheField(), Each(Not(StartsWith("C_MC_Small"))));
 }
 
 TEST_F(CampaignTest, ARunClosedDuringItsDefeatIsOver) {
