@@ -1,9 +1,11 @@
 // Launches the game on damaged copies of what a played game leaves behind: its save, its preference file, its queued
-// reminders, a developer snapshot, the remote records and the player's name. Each case starts the game on its input,
-// plays half a second of it, picking a hero when a run is under way, and goes to the background, which saves. A damaged
-// name is shown on the arena's tab and its leaderboard, and drawn there. A crash, a hang, a game that never reaches its
-// menu or never saves a readable game again, and a remote record that changes the player's progress, are failures
-// ("lost" counts the last two); whatever the game logs is tallied.
+// reminders, a developer snapshot, the remote records and the player's name, and bad entries among good ones in the
+// save. Each case starts the game on its input, plays half a second of it, picking a hero when a run is under way, and
+// goes to the background, which saves. A damaged name is shown on the arena's tab and its leaderboard, and drawn there.
+// A crash, a hang, a game that never reaches its menu or never saves a readable game again, a save that has lost
+// progress which the damage did not reach, and a remote record that changes the player's progress, are failures
+// ("lost" counts the last three); whatever the game logs is tallied. What a wholly unreadable file, slot or record held
+// may be lost; of a damaged entry, only the entry.
 //
 // The authored data files stay parsed from one case to the next, so a case costs little more than the game's start.
 #include <charconv>
@@ -264,6 +266,7 @@ std::string Losses(const Figures& kept, const Figures& after) {
     std::string losses;
     for (const auto& [name, figure] : kept) {
         const auto found = after.find(name);
+        if (found == after.end() && !figure.exact && figure.amount <= 0) continue; // nothing there to lose
         if (found == after.end()) {
             losses += fmt::format("\n  {} ({}, now none)", name, figure.amount);
         } else if (figure.exact ? found->second.amount != figure.amount : found->second.amount < figure.amount) {
@@ -846,8 +849,9 @@ private:
         Files::Replace(file, bytes);
     }
 
-    // A snapshot of this save, damaged in its own text or in the save it holds.
-    void WriteSnapshot(const fs::path& folder, Mutator& mutator) const {
+    // A snapshot of this save, damaged in its own text or in the save it holds. Answers the save's table that it holds
+    // when only a record of it is damaged; otherwise what a load of it keeps is not known.
+    std::optional<std::map<std::string, std::string>> WriteSnapshot(const fs::path& folder, Mutator& mutator) const {
         const PreferencesFile preferences(folder);
         const std::string key = SlotKey(preferences, corpus.preferenceKey);
         SaveSlots::SlotData record;
@@ -855,9 +859,11 @@ private:
         record.note = "Version: mutated";
         std::string xml = Records::WriteXml(Records::Erase(record));
         const int choice = mutator.Below(3);
+        std::optional<std::map<std::string, std::string>> held;
         if (choice == 0) {
             std::optional<std::string> table = corpus.codec->Open(record[key]);
             if (table) DamageRecord(*table, mutator);
+            if (table) held = EntriesOf(*table);
             record[key] = table ? corpus.codec->Close(*table) : record[key];
             xml = Records::WriteXml(Records::Erase(record));
         } else if (choice == 1) {
@@ -867,6 +873,7 @@ private:
         if (choice == 2) mutator.MutateBytes(bytes);
         fs::create_directories(folder / "SaveSlots");
         Files::Replace(folder / "SaveSlots" / snapshotFile, bytes);
+        return held;
     }
 
     void RunCase(Playtest& playtest, InputKind kind, int index) {
@@ -878,7 +885,8 @@ private:
         fs::copy(named ? corpus.named.Path() : corpus.folder.Path(), folder.Path(),
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         std::optional<std::pair<std::string, std::string>> remote;
-        std::vector<std::string> reached; // by a bad entry
+        std::vector<std::string> reached;                           // by a bad entry
+        std::optional<std::map<std::string, std::string>> snapshot; // the table a snapshot holds
         std::string damage;
         switch (kind) {
             case InputKind::Save:
@@ -897,7 +905,7 @@ private:
                 DamageNotifications(folder.Path(), mutator);
                 break;
             case InputKind::Snapshot:
-                WriteSnapshot(folder.Path(), mutator);
+                snapshot = WriteSnapshot(folder.Path(), mutator);
                 break;
             case InputKind::Remote: {
                 auto entry = corpus.remoteDefaults.begin();
@@ -916,7 +924,10 @@ private:
         // among good ones leaves every other figure, even one it adds to.
         const Figures& played = named ? corpus.namedFigures : corpus.figures;
         Figures kept;
-        for (const auto& [name, figure] : FiguresOf(StillHeld(folder.Path()))) {
+        // A snapshot's load replaces the save, and only one damaged in a record of its table says what it holds.
+        const bool loads = kind == InputKind::Snapshot;
+        for (const auto& [name, figure] :
+             FiguresOf(loads ? snapshot.value_or(std::map<std::string, std::string>{}) : StillHeld(folder.Path()))) {
             const auto found = played.find(name);
             const bool untouched = found != played.end() && found->second == figure;
             if (kind == InputKind::Entry ? std::ranges::find(reached, name) == reached.end() : untouched)
@@ -1037,7 +1048,7 @@ private:
 
 const Registered<CommandEntry> mutateCommand({"mutate",
                                               "Starts the game on damaged saves, preferences, reminders, snapshots, "
-                                              "remote records and names",
+                                              "remote records, names and entries, and compares the progress kept",
                                               MakeCommand<MutateCommand>});
 
 } // namespace
