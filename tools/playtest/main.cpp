@@ -9,7 +9,10 @@ constexpr int usageStatus = 2;
 
 void DescribeCommonOptions(CLI::App& commandLine, DriverOptions& options) {
     commandLine.add_option("--seed", options.seed, "The same seed gives the same game")->capture_default_str();
-    commandLine.add_option("--data-dir", options.dataFolder, "Where the save is kept [a fresh install]")
+    commandLine
+        .add_option("--data-dir", options.dataFolder,
+                    "Where the save is kept [a fresh install]; a command of several starts, such as monkey or gallery, "
+                    "keeps each in a folder of its own there")
         ->type_name("DIR");
     const auto readSize = [&](const std::string& text) { options.size = ParseWindowSize(text); };
     commandLine.add_option_function<std::string>("--size", readSize, "The screen's size [540x1170]")->type_name("WxH");

@@ -36,6 +36,12 @@ bool Playtest::Attempt(std::string_view label, const DriverOptions& chosen, cons
     }
 }
 
+DriverOptions Playtest::OptionsFor(std::string_view folder) const {
+    DriverOptions chosen = options;
+    if (!chosen.dataFolder.empty()) chosen.dataFolder /= folder;
+    return chosen;
+}
+
 std::string Playtest::Tally() const {
     return fmt::format("errors={} stalls={}", errors, stalls);
 }

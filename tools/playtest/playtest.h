@@ -21,6 +21,10 @@ public:
     // minutes ends the program.
     bool Attempt(std::string_view label, const DriverOptions& chosen, const std::function<void(Driver&)>& play);
 
+    // The common options for one of a command's starts. With --data-dir, its save is kept in a folder of that name
+    // within it, so that no start finds the save another has left.
+    DriverOptions OptionsFor(std::string_view folder) const;
+
     int Errors() const { return errors; }
     int Stalls() const { return stalls; }
     // "errors=0 stalls=0"

@@ -1,6 +1,7 @@
 // A device whose every answer is set by a test, through public fields and a few verbs.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <utility>
 
@@ -22,15 +23,19 @@ protected:
     void Store(const Table&) override;
 };
 
-// Stands still until it is advanced.
+// Stands still until it is advanced. Kept in a file, it writes its trusted time there whenever a session ends and goes
+// on from it when it is made again, as the desktop's clock does; else each new clock begins at the same moment.
 class ScriptedClock : public DeviceClock {
 public:
+    ScriptedClock() = default;
+    explicit ScriptedClock(std::filesystem::path file);
+
     int64_t UtcNow() const override { return utc + deviceError; }
     int64_t TrustedUtcNow() const override { return utc; }
     int64_t UtcOffset(int64_t) const override { return utcOffset; }
     int64_t SteadyTicks() const override { return steady; }
     void StartSession() override { inSession = true; }
-    void EndSession() override { inSession = false; }
+    void EndSession() override;
 
     void Advance(double seconds);
 
@@ -40,6 +45,7 @@ public:
     bool inSession = false;
 
 private:
+    std::filesystem::path file; // none: the time is kept nowhere
     int64_t steady = 0;
 };
 

@@ -17,7 +17,8 @@ class ScriptedPlatform : public Platform {
 public:
     // Has a temporary data folder, and keeps the preferences in memory.
     ScriptedPlatform();
-    // Keeps the preferences on disk in the given folder, as the desktop does.
+    // Keeps the preferences and the trusted time on disk in the given folder, as the desktop does, so that a later
+    // platform on the folder goes on from the time of its save.
     explicit ScriptedPlatform(std::filesystem::path dataFolder);
 
     // Forgets what the end of a process would: unflushed preferences, unread input and undelivered answers. Call it

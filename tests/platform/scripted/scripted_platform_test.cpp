@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/files.h"
+
 TEST(ScriptedPlatform, ARelaunchKeepsOnlyWhatWasFlushed) {
     const TemporaryFolder folder;
     ScriptedPlatform inMemory;
@@ -16,5 +18,25 @@ TEST(ScriptedPlatform, ARelaunchKeepsOnlyWhatWasFlushed) {
         platform->Relaunch();
         platform->Poll();
         EXPECT_EQ(platform->Preferences().GetInt("level"), 1);
+    }
+}
+
+TEST(ScriptedPlatform, OneOnTheSameFolderGoesOnFromTheTrustedTimeOfTheLastSession) {
+    const TemporaryFolder folder;
+    constexpr int64_t hour = 3600 * DeviceClock::ticksPerSecond;
+    const int64_t firstMoment = ScriptedClock().utc;
+    {
+        ScriptedPlatform earlier(folder.Path());
+        earlier.Clock().Advance(5 * 3600);
+        earlier.Clock().deviceError = -2 * hour;
+        earlier.Clock().EndSession();
+        earlier.Clock().Advance(3600); // never ended, as in a process that was killed
+    }
+    EXPECT_EQ(ScriptedPlatform(folder.Path()).Clock().UtcNow(), firstMoment + 5 * hour);
+    EXPECT_EQ(ScriptedPlatform().Clock().UtcNow(), firstMoment);
+
+    for (const std::string damaged : {"", "soon", "-1", "1", "99999999999999999999"}) {
+        Files::Replace(folder.Path() / "scripted_clock.txt", damaged);
+        EXPECT_EQ(ScriptedPlatform(folder.Path()).Clock().UtcNow(), firstMoment) << damaged;
     }
 }

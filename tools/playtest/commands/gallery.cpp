@@ -22,8 +22,12 @@ public:
         const std::vector<GalleryPage> pages = ChosenPages();
         const std::vector<PixelSize> sizes = allSizes ? deviceSizes : std::vector{playtest.options.size};
         for (const GalleryPage& page : pages) {
-            for (const PixelSize size : page.fixedSize ? std::vector{*page.fixedSize} : sizes)
-                Show(playtest, page, size);
+            const std::vector<PixelSize> pageSizes = page.fixedSize ? std::vector{*page.fixedSize} : sizes;
+            for (const PixelSize size : pageSizes) {
+                const std::string folder =
+                    pageSizes.size() == 1 ? page.name : fmt::format("{}-{}x{}", page.name, size.width, size.height);
+                Show(playtest.OptionsFor(folder), playtest, page, size);
+            }
         }
         return fmt::format("pages={} pictures={} {}", pages.size(), pictures, playtest.Tally());
     }
@@ -43,8 +47,7 @@ private:
         return pages;
     }
 
-    void Show(Playtest& playtest, const GalleryPage& page, PixelSize size) {
-        DriverOptions options = playtest.options;
+    void Show(DriverOptions options, Playtest& playtest, const GalleryPage& page, PixelSize size) {
         options.size = size;
         options.graphics = true;
         if (!page.startsGame) options.start = nullptr;

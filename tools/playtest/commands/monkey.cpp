@@ -25,10 +25,16 @@ constexpr double secondsPerDay = 24 * 3600;
 
 enum class Start { FreshWithLessons, Fresh, Advanced };
 
-constexpr std::pair<Start, std::string_view> starts[] = {
-    {Start::FreshWithLessons, "fresh install with the lessons"},
-    {Start::Fresh, "fresh install"},
-    {Start::Advanced, "advanced save"},
+struct StartEntry {
+    Start start;
+    std::string_view label;
+    std::string_view folder; // within --data-dir
+};
+
+constexpr StartEntry starts[] = {
+    {Start::FreshWithLessons, "fresh install with the lessons", "fresh-with-lessons"},
+    {Start::Fresh, "fresh install", "fresh"},
+    {Start::Advanced, "advanced save", "advanced"},
 };
 
 // Worlds and stages unlocked, every lesson done, and cards and currency owned, as after some weeks of play.
@@ -193,8 +199,8 @@ public:
     std::string Run(Playtest& playtest) override {
         int made = 0;
         const int share = inputs / std::ssize(starts);
-        for (const auto& [start, label] : starts) {
-            DriverOptions options = playtest.options;
+        for (const auto& [start, label, folder] : starts) {
+            DriverOptions options = playtest.OptionsFor(folder);
             options.tutorial = start == Start::FreshWithLessons;
             std::mt19937_64 random(options.seed * std::size(starts) + static_cast<uint64_t>(start));
             const int count = start == Start::FreshWithLessons ? inputs - share * (std::ssize(starts) - 1) : share;

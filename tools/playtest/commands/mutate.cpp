@@ -1,21 +1,28 @@
 // Launches the game on damaged copies of what a played game leaves behind: its save, its preference file, its queued
-// reminders, a developer snapshot, the remote records and the player's name. Each case starts the game on its input,
-// plays half a second of it, picking a hero when a run is under way, and goes to the background, which saves. A damaged
-// name is shown on the arena's tab and its leaderboard, and drawn there. A crash, a hang, a game that never reaches its
-// menu or never saves a readable game again, and a remote record that changes the player's progress, are failures
-// ("lost" counts the last two); whatever the game logs is tallied.
+// reminders, a developer snapshot, the remote records and the player's name, and bad entries among good ones in the
+// save. Each case starts the game on its input, plays half a second of it, picking a hero when a run is under way, and
+// goes to the background, which saves. A damaged name is shown on the arena's tab and its leaderboard, and drawn there.
+// A crash, a hang, a game that never reaches its menu or never saves a readable game again, a save that has lost
+// progress which the damage did not reach, and a remote record that changes the player's progress, are failures
+// ("lost" counts the last three); whatever the game logs is tallied. What a wholly unreadable file, slot or record held
+// may be lost; of a damaged entry, only the entry.
 //
 // The authored data files stay parsed from one case to the next, so a case costs little more than the game's start.
+#include <charconv>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <random>
+#include <sstream>
 
 #include <CLI/CLI.hpp>
+#include <pugixml.hpp>
 
 #include "driver/arena.h"
 #include "driver/on_screen.h"
+#include "driver/player.h"
 #include "engine/records/data_file.h"
 #include "engine/records/xml.h"
 #include "engine/render/graphics.h"
@@ -28,25 +35,30 @@
 #include "game/developer/save_slots.h"
 #include "game/player/player_controller.h"
 #include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
+#include "modes/campaign/campaign_game_mode.h"
+#include "modes/campaign/campaign_level.h"
 #include "platform/desktop/preferences_file.h"
 #include "platform/files.h"
 #include "platform/scripted/temporary_folder.h"
 #include "playtest.h"
 #include "screens/arena/leaderboard_page.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/pick/character_selection_page.h"
 #include "ui/shell/ui_controller.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-NAMED_ENUM(InputKind, Save = 0, Preferences = 1, Notifications = 2, Snapshot = 3, Remote = 4, Username = 5);
+NAMED_ENUM(InputKind, Save = 0, Preferences = 1, Notifications = 2, Snapshot = 3, Remote = 4, Username = 5, Entry = 6);
 
-constexpr int kindCount = 6;
+constexpr int kindCount = 7;
 constexpr std::string_view preferencesFile = "preferences.json";
 constexpr std::string_view notificationsFile = "notifications.bin";
 constexpr std::string_view snapshotFile = "Mutated_Skirmvale.dat";
 constexpr std::string_view slotKeySuffix = "_LastSlot";
+constexpr int roundsWon = 2; // by the first game
 constexpr std::string_view developerWarning = "For production you should enable encryption";
 
 // The records that hold what a player has earned, which no remote record may take away.
@@ -133,6 +145,135 @@ std::map<std::string, std::string> EntriesOf(const std::string& xml) {
 std::string SlotKey(const PreferenceStore& preferences, const std::string& preferenceKey) {
     const int slot = std::max(preferences.GetInt(preferenceKey + std::string(slotKeySuffix)), 0);
     return slot == 0 ? preferenceKey : fmt::format("{}_{}", preferenceKey, slot);
+}
+
+// A measure of what the player has earned, read from the save's records. One that must be kept exactly may not change;
+// any other may grow, as a pick or the hours away may add to it, but never fall.
+struct Figure {
+    std::int64_t amount = 0;
+    bool exact = false;
+
+    bool operator==(const Figure&) const = default;
+};
+
+// By what each measures, such as "the round" or "C_Knight's level". A figure whose record, entry or value cannot be
+// read is missing.
+using Figures = std::map<std::string, Figure>;
+
+std::optional<std::int64_t> NumberIn(std::string_view text) {
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return number;
+}
+
+void Count(Figures& figures, const std::string& name, std::optional<std::int64_t> amount, bool exact = false) {
+    if (amount) figures[name] = {*amount, exact};
+}
+
+std::optional<std::int64_t> NumberOf(const pugi::xml_node& element) {
+    return element ? NumberIn(element.child_value()) : std::nullopt;
+}
+
+// The heroes of a run count the stars they stand for, a merge of three being worth as much as the three: a pick adds to
+// them and a merge keeps them, so only a lost hero lowers them. A unit that cannot be read counts nothing.
+void CountHeroes(Figures& figures, const pugi::xml_node& level) {
+    std::map<std::string, std::int64_t> worth;
+    for (const char* place : {"activeUnits", "benchedUnits"}) {
+        for (const pugi::xml_node unit : level.child(place).children("UnitState")) {
+            const std::optional<std::int64_t> stars = NumberOf(unit.child("starLevel"));
+            if (!stars || *stars < 1 || *stars > 3) continue;
+            worth[unit.child_value("card")] += *stars == 1 ? 1 : *stars == 2 ? 3 : 9;
+        }
+    }
+    for (const auto& [card, amount] : worth) Count(figures, card + " on the field and bench", amount);
+}
+
+// Each card of the collection by itself, so that one damaged entry spares the others. A card that is there twice
+// cannot be told apart, and counts nothing.
+void CountCards(Figures& figures, const pugi::xml_node& collection) {
+    std::map<std::string, int> seen;
+    for (const pugi::xml_node item : collection.children("item")) ++seen[item.child("key").child_value("CardID")];
+    for (const pugi::xml_node item : collection.children("item")) {
+        const std::string card = item.child("key").child_value("CardID");
+        const pugi::xml_node data = item.child("value").child("CardCollectionData");
+        if (seen[card] != 1 || card != data.attribute("cardID").value()) continue;
+        Count(figures, card + "'s level", NumberIn(data.attribute("level").value()));
+        Count(figures, card + "'s copies", NumberIn(data.attribute("total").value()));
+    }
+}
+
+void CountRecord(Figures& figures, const pugi::xml_node& record) {
+    const std::string_view type = record.name();
+    if (type == "CampaignGameModeState") {
+        Count(figures, "the unlocked world", NumberOf(record.child("unlockedWorldIndex")));
+        Count(figures, "the unlocked stage", NumberOf(record.child("unlockedStageIndex")));
+        Count(figures, "the completed world", NumberOf(record.child("completedWorld")));
+        Count(figures, "the run's world", NumberOf(record.child("currentWorldIndex")), true);
+        Count(figures, "the run's stage", NumberOf(record.child("currentStageIndex")), true);
+    } else if (type == "CampaignLevelState") {
+        Count(figures, "the round", NumberOf(record.child("battleRound")));
+        Count(figures, "the highest battle", NumberOf(record.child("highestBattle")));
+        CountHeroes(figures, record);
+    } else if (type == "ArenaEventLevelState") {
+        Count(figures, "the arena rating", NumberOf(record.child("currentRating")));
+        CountHeroes(figures, record);
+    } else if (type == "GameModeControllerState") {
+        const pugi::xml_node state = record.child("runState");
+        if (state) Count(figures, "a run under way", std::string_view(state.child_value()) != "Menu");
+    } else if (type == "DictionaryOfCardIDCardCollectionData") {
+        CountCards(figures, record);
+    } else if (type == "CurrencyState") {
+        Count(figures, "the coins", NumberOf(record.child("mediumCurrency").child("currentValue")));
+        Count(figures, "the gems", NumberOf(record.child("hardCurrency").child("currentValue")));
+    } else if (type == "BattlePassState") {
+        Count(figures, "the pass's unlocked milestones", NumberOf(record.child("unlockedMilestones")));
+        Count(figures, "the pass's completed milestones", NumberOf(record.child("milestonesCompleted")));
+        std::optional<std::int64_t> experience = 0;
+        std::int64_t claimed = 0;
+        for (const pugi::xml_node milestone : record.child("milestones").children("BattlePassMilestone")) {
+            const std::optional<std::int64_t> some = NumberOf(milestone.child("currentExperience"));
+            experience = some && experience ? std::optional(*experience + std::clamp<std::int64_t>(*some, 0, INT_MAX))
+                                            : std::nullopt;
+            for (const char* reward : {"freeReward", "premiumReward"}) {
+                claimed += std::string_view(milestone.child(reward).child_value("isClaimed")) == "true";
+            }
+        }
+        Count(figures, "the pass's experience", experience);
+        Count(figures, "the pass's claimed rewards", claimed);
+    } else if (type == "LootboxesState") {
+        const auto boxes = record.child("Lootboxes").children();
+        Count(figures, "the chests waiting", std::distance(boxes.begin(), boxes.end()));
+    }
+}
+
+// What a save's table holds of the player's progress, record by record: a record that is not well-formed counts
+// nothing.
+Figures FiguresOf(const std::map<std::string, std::string>& table) {
+    Figures figures;
+    for (const auto& [key, value] : table) {
+        const std::optional<std::string> text = SerializationUtility::FromStringBase64(value);
+        if (!text || !text->starts_with('<')) continue;
+        pugi::xml_document record;
+        if (!record.load_buffer(text->data(), text->size(), pugi::parse_default, pugi::encoding_utf8)) continue;
+        CountRecord(figures, record.document_element());
+    }
+    return figures;
+}
+
+// What `after` lost of the figures in `kept`, such as "the round (2, now 0)", each on a line of its own.
+std::string Losses(const Figures& kept, const Figures& after) {
+    std::string losses;
+    for (const auto& [name, figure] : kept) {
+        const auto found = after.find(name);
+        if (found == after.end() && !figure.exact && figure.amount <= 0) continue; // nothing there to lose
+        if (found == after.end()) {
+            losses += fmt::format("\n  {} ({}, now none)", name, figure.amount);
+        } else if (figure.exact ? found->second.amount != figure.amount : found->second.amount < figure.amount) {
+            losses += fmt::format("\n  {} ({}, now {})", name, figure.amount, found->second.amount);
+        }
+    }
+    return losses;
 }
 
 class Mutator {
@@ -366,6 +507,9 @@ struct Corpus {
     std::string preferenceKey;
     std::map<std::string, std::string> remoteDefaults; // by key
     std::map<std::string, std::string> progress;       // the progress records of the first save, by key
+    std::vector<std::string> slotKeys;                 // the save's, the current one first
+    Figures figures;                                   // of the first game, and of the named player
+    Figures namedFigures;
 };
 
 class MutateCommand : public Command {
@@ -376,7 +520,8 @@ public:
             ->capture_default_str();
         commandLine.add_option("--first", first, "The number of the first case, to repeat one")->capture_default_str();
         commandLine.add_option("--kind", onlyKind,
-                               "Only this kind: save, preferences, notifications, snapshot, remote or username");
+                               "Only this kind: save, preferences, notifications, snapshot, remote, username or entry "
+                               "(one bad entry among good ones)");
     }
 
     std::string Run(Playtest& playtest) override {
@@ -420,12 +565,15 @@ private:
         const bool first = playtest.Attempt("the first game", options, [this](Driver& driver) {
             driver.Launch();
             driver.WaitForGame();
-            PickAHero(driver);
-            driver.Wait(5);
+            PlayIntoARun(driver);
             driver.Background(30);
             const SecureStorage& storage = Core::Current().save.secure;
             corpus.codec.emplace(storage);
             corpus.preferenceKey = storage.preferenceKey;
+            for (int slot = 0; slot <= storage.backupSlots; ++slot) {
+                corpus.slotKeys.push_back(slot == 0 ? storage.preferenceKey
+                                                    : fmt::format("{}_{}", storage.preferenceKey, slot));
+            }
             for (const auto& file : fs::directory_iterator(App().GetPlatform().AssetsFolder() / "data" / "remote")) {
                 corpus.remoteDefaults[file.path().stem().string()] = Files::Read(file.path()).value_or("");
             }
@@ -434,6 +582,13 @@ private:
             driver.Wait(1);
             driver.Quit();
             corpus.progress = Progress(corpus.folder.Path());
+            corpus.figures = FiguresOf(Table(corpus.folder.Path()));
+            const std::string current = SlotKey(PreferencesFile(corpus.folder.Path()), corpus.preferenceKey);
+            std::erase(corpus.slotKeys, current);
+            corpus.slotKeys.insert(corpus.slotKeys.begin(), current);
+            if (!corpus.figures.contains("a run under way") || corpus.figures.at("a run under way").amount == 0) {
+                throw std::runtime_error("the first game saved no run under way");
+            }
             if (corpus.progress.empty()) throw std::runtime_error("the first game saved none of its progress");
             if (!fs::exists(corpus.folder.Path() / notificationsFile)) {
                 throw std::runtime_error("the first game queued no reminders");
@@ -449,6 +604,7 @@ private:
             if (!Table(corpus.named.Path()).contains("PlayerController")) {
                 throw std::runtime_error("the named player saved no name");
             }
+            corpus.namedFigures = FiguresOf(Table(corpus.named.Path()));
         });
     }
 
@@ -457,6 +613,21 @@ private:
         const std::optional<std::string> xml =
             corpus.codec->Open(preferences.GetString(SlotKey(preferences, corpus.preferenceKey)));
         return xml ? EntriesOf(*xml) : std::map<std::string, std::string>{};
+    }
+
+    // What the damaged input still holds of the save: the newest slot that can be read, as the first game left the
+    // slots. The file is read in a copy, as one that cannot be read is set aside.
+    std::map<std::string, std::string> StillHeld(const fs::path& folder) const {
+        const TemporaryFolder copy;
+        fs::copy_file(folder / preferencesFile, copy.Path() / preferencesFile);
+        const PreferencesFile preferences(copy.Path());
+        for (const std::string& key : corpus.slotKeys) {
+            if (const std::optional<std::string> xml = corpus.codec->Open(preferences.GetString(key))) {
+                std::map<std::string, std::string> table = EntriesOf(*xml);
+                if (!table.empty()) return table;
+            }
+        }
+        return {};
     }
 
     std::map<std::string, std::string> Progress(const fs::path& folder) const {
@@ -469,9 +640,32 @@ private:
         return progress;
     }
 
+    // A hero can be picked: the roll is shown, and has stopped spinning.
+    static bool CanPick() {
+        const GameController& game = *GameController::Current();
+        return game.GameMode().RunState() == RunState::ChoosingPawn &&
+               game.uiController->uiPages->characterSelection->CanClaimCharacter();
+    }
+
+    // Rounds won with heroes picked for real, up to the roll of the next round.
+    static void PlayIntoARun(Driver& driver) {
+        const auto nextPick = [] {
+            return CanPick() &&
+                   GameController::Current()->GameMode().campaignGameMode->CampaignLevel().BattleRound() >= roundsWon;
+        };
+        if (!Player(driver).PlayUntil(nextPick, 20 * 60)) {
+            throw Stall(fmt::format("the first game never reached round {}", roundsWon + 1));
+        }
+    }
+
     // A run that was under way goes on from its hero pick, which the saved run fills.
     static void PickAHero(Driver& driver) {
-        if (OnScreen::CanTap("Card 1")) driver.Tap("Card 1");
+        constexpr int longestSpin = 5 * 60; // frames
+        for (int frame = 0; frame < longestSpin && !CanPick(); ++frame) {
+            if (GameController::Current()->GameMode().RunState() != RunState::ChoosingPawn) return;
+            driver.Step();
+        }
+        if (CanPick() && OnScreen::CanTap("Card 1")) driver.Tap("Card 1");
     }
 
     // Rewrites the save's table: one record, the table's text or the stored bytes.
@@ -511,6 +705,117 @@ private:
         table.replace(value.begin, value.length, replacement);
     }
 
+    // One entry of the save made bad among good ones: a card, hero option or enemy by a name or number that names
+    // nothing, a skin or the current slot out of range. Answers the figures that the bad entry itself makes, which the
+    // game may drop, and says what it did in `damage`.
+    std::vector<std::string> DamageEntry(const fs::path& folder, Mutator& mutator, std::string& damage) const {
+        static const std::vector<std::string> badCards = {"C_Nobody", "c_knight", "",          "INVALID",
+                                                          "42",       "-1",       "2147483647"};
+        static const std::vector<std::string> badNumbers = {"-1", "2", "99", "2147483647", "-2147483648"};
+        const std::string card = badCards[mutator.Below(static_cast<int>(badCards.size()))];
+        const std::string number = badNumbers[mutator.Below(static_cast<int>(badNumbers.size()))];
+        PreferencesFile preferences(folder);
+        const std::string key = SlotKey(preferences, corpus.preferenceKey);
+        const int target = mutator.Below(7);
+        static constexpr std::string_view targets[] = {"a hero option",
+                                                       "an enemy",
+                                                       "a hero on the field",
+                                                       "a hero on the bench",
+                                                       "a card of the collection",
+                                                       "a skin",
+                                                       "the current slot"};
+        damage = fmt::format("{} made \"{}\"", targets[target], target >= 5 ? number : card);
+        if (target == 6) {
+            preferences.SetString(corpus.preferenceKey + std::string(slotKeySuffix), number);
+            if (mutator.OneIn(2))
+                preferences.SetInt(corpus.preferenceKey + std::string(slotKeySuffix), *NumberIn(number));
+            preferences.Flush();
+            return {};
+        }
+        std::optional<std::string> table = corpus.codec->Open(preferences.GetString(key));
+        if (!table) throw std::runtime_error("the first game's save cannot be read");
+        // None of an empty list, which changes nothing.
+        const auto any = [&](auto range) {
+            std::vector<pugi::xml_node> nodes(range.begin(), range.end());
+            return nodes.empty() ? pugi::xml_node() : nodes[mutator.Below(static_cast<int>(nodes.size()))];
+        };
+        std::vector<std::string> reached;
+        const auto onTheField = [&](pugi::xml_node unit) {
+            unit.child("card").text() = card.c_str();
+            reached.push_back(card + " on the field and bench");
+        };
+        switch (target) {
+            case 0: // the roll
+                EditRecord(*table, "GameMode_Campaign", [&](pugi::xml_node state) {
+                    if (mutator.OneIn(4)) return void(state.child("rerollOption").text() = card.c_str());
+                    any(state.child("selectPawnOptions").children("CardID")).text() = card.c_str();
+                });
+                break;
+            case 1: // the enemies, as drawn for the round and as set out on the field
+                EditRecord(*table, "GameMode_Campaign", [&](pugi::xml_node state) {
+                    any(state.child("enemies").children("EnemyData")).child("id").text() = card.c_str();
+                });
+                if (mutator.OneIn(2)) {
+                    EditRecord(*table, "0", [&](pugi::xml_node level) {
+                        any(level.child("enemyUnits").children("UnitState")).child("card").text() = card.c_str();
+                    });
+                }
+                break;
+            case 2:
+                EditRecord(*table, "0", [&](pugi::xml_node level) {
+                    onTheField(any(level.child("activeUnits").children("UnitState")));
+                });
+                break;
+            case 3: // a good hero on the bench beside a bad one
+                EditRecord(*table, "0", [&](pugi::xml_node level) {
+                    const pugi::xml_node hero = any(level.child("activeUnits").children("UnitState"));
+                    pugi::xml_node bench = level.child("benchedUnits");
+                    for (const int x : {0, 1}) bench.append_copy(hero).child("xPosition").text() = x;
+                    onTheField(bench.last_child());
+                });
+                break;
+            case 4:
+                EditRecord(*table, "CardCollection", [&](pugi::xml_node collection) {
+                    const pugi::xml_node item = any(collection.children("item"));
+                    item.child("key").child("CardID").text() = card.c_str();
+                    item.child("value").child("CardCollectionData").attribute("cardID") = card.c_str();
+                    reached.push_back(card + "'s level");
+                    reached.push_back(card + "'s copies");
+                });
+                break;
+            default:
+                EditRecord(*table, "CardCollection", [&](pugi::xml_node collection) {
+                    any(collection.children("item"))
+                        .child("value")
+                        .child("CardCollectionData")
+                        .child("skinIndex")
+                        .text() = number.c_str();
+                });
+        }
+        preferences.SetString(key, corpus.codec->Close(*table));
+        preferences.Flush();
+        return reached;
+    }
+
+    // Rewrites the record of that key in the save's table, through its XML.
+    static void EditRecord(std::string& table, std::string_view key, const std::function<void(pugi::xml_node)>& edit) {
+        const std::vector<TextSpan> spans = StringsOf(table);
+        for (std::size_t i = 0; i + 1 < spans.size(); i += 2) {
+            if (table.substr(spans[i].begin, spans[i].length) != key) continue;
+            const std::string text =
+                SerializationUtility::FromStringBase64(table.substr(spans[i + 1].begin, spans[i + 1].length))
+                    .value_or("");
+            pugi::xml_document record;
+            if (!record.load_string(text.c_str())) break;
+            edit(record.document_element());
+            std::ostringstream written;
+            record.save(written, "\t", pugi::format_default | pugi::format_no_declaration);
+            table.replace(spans[i + 1].begin, spans[i + 1].length, SerializationUtility::ToStringBase64(written.str()));
+            return;
+        }
+        throw std::runtime_error(fmt::format("the first game's save has no record {}", key));
+    }
+
     static void RenamePlayer(std::string& table, Mutator& mutator) {
         const std::vector<TextSpan> spans = StringsOf(table);
         for (std::size_t i = 0; i + 1 < spans.size(); i += 2) {
@@ -544,8 +849,9 @@ private:
         Files::Replace(file, bytes);
     }
 
-    // A snapshot of this save, damaged in its own text or in the save it holds.
-    void WriteSnapshot(const fs::path& folder, Mutator& mutator) const {
+    // A snapshot of this save, damaged in its own text or in the save it holds. Answers the save's table that it holds
+    // when only a record of it is damaged; otherwise what a load of it keeps is not known.
+    std::optional<std::map<std::string, std::string>> WriteSnapshot(const fs::path& folder, Mutator& mutator) const {
         const PreferencesFile preferences(folder);
         const std::string key = SlotKey(preferences, corpus.preferenceKey);
         SaveSlots::SlotData record;
@@ -553,9 +859,11 @@ private:
         record.note = "Version: mutated";
         std::string xml = Records::WriteXml(Records::Erase(record));
         const int choice = mutator.Below(3);
+        std::optional<std::map<std::string, std::string>> held;
         if (choice == 0) {
             std::optional<std::string> table = corpus.codec->Open(record[key]);
             if (table) DamageRecord(*table, mutator);
+            if (table) held = EntriesOf(*table);
             record[key] = table ? corpus.codec->Close(*table) : record[key];
             xml = Records::WriteXml(Records::Erase(record));
         } else if (choice == 1) {
@@ -565,6 +873,7 @@ private:
         if (choice == 2) mutator.MutateBytes(bytes);
         fs::create_directories(folder / "SaveSlots");
         Files::Replace(folder / "SaveSlots" / snapshotFile, bytes);
+        return held;
     }
 
     void RunCase(Playtest& playtest, InputKind kind, int index) {
@@ -576,12 +885,18 @@ private:
         fs::copy(named ? corpus.named.Path() : corpus.folder.Path(), folder.Path(),
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         std::optional<std::pair<std::string, std::string>> remote;
+        std::vector<std::string> reached;                           // by a bad entry
+        std::optional<std::map<std::string, std::string>> snapshot; // the table a snapshot holds
+        std::string damage;
         switch (kind) {
             case InputKind::Save:
                 DamageSave(folder.Path(), mutator, false);
                 break;
             case InputKind::Username:
                 DamageSave(folder.Path(), mutator, true);
+                break;
+            case InputKind::Entry:
+                reached = DamageEntry(folder.Path(), mutator, damage);
                 break;
             case InputKind::Preferences:
                 DamagePreferences(folder.Path(), mutator);
@@ -590,7 +905,7 @@ private:
                 DamageNotifications(folder.Path(), mutator);
                 break;
             case InputKind::Snapshot:
-                WriteSnapshot(folder.Path(), mutator);
+                snapshot = WriteSnapshot(folder.Path(), mutator);
                 break;
             case InputKind::Remote: {
                 auto entry = corpus.remoteDefaults.begin();
@@ -605,6 +920,19 @@ private:
         }
         ++ranByKind[kind];
         const std::string before = Files::Read(folder.Path() / preferencesFile).value_or("");
+        // The figures that the damage left as they were must be kept, and what it reached may be dropped. A bad entry
+        // among good ones leaves every other figure, even one it adds to.
+        const Figures& played = named ? corpus.namedFigures : corpus.figures;
+        Figures kept;
+        // A snapshot's load replaces the save, and only one damaged in a record of its table says what it holds.
+        const bool loads = kind == InputKind::Snapshot;
+        for (const auto& [name, figure] :
+             FiguresOf(loads ? snapshot.value_or(std::map<std::string, std::string>{}) : StillHeld(folder.Path()))) {
+            const auto found = played.find(name);
+            const bool untouched = found != played.end() && found->second == figure;
+            if (kind == InputKind::Entry ? std::ranges::find(reached, name) == reached.end() : untouched)
+                kept.emplace(name, figure);
+        }
 
         DriverOptions options = playtest.options;
         options.dataFolder = folder.Path();
@@ -617,28 +945,32 @@ private:
                 StartGame();
             };
         }
-        const std::string label = fmt::format("{} input, case {}", Lower(EnumName(kind)), index);
+        const std::string name = fmt::format("{} input, case {}", Lower(EnumName(kind)), index);
+        const std::string label = damage.empty() ? name : fmt::format("{} ({})", name, damage);
         currentLabel = label;
-        const bool played = playtest.Attempt(label, options, [&](Driver& driver) {
+        const bool ran = playtest.Attempt(label, options, [&](Driver& driver) {
             driver.AllowError(""); // what the game reports is tallied; only crashes, hangs and stalls fail
             if (remote) driver.Device().RemoteConfig().served[remote->first] = remote->second;
             Play(driver, kind);
         });
-        const std::optional<std::string> failure = played ? Judge(folder.Path(), before, remote) : std::nullopt;
+        const std::optional<std::string> failure = ran ? Judge(folder.Path(), before, kept, remote) : std::nullopt;
         if (failure) {
             ++lostProgress;
             fmt::print("FAILED {}: {}\n", label, *failure);
         }
-        if (failure || !played) Keep(folder.Path(), label);
+        if (failure || !ran) Keep(folder.Path(), name);
     }
 
-    // Whatever it was given, the game must have saved a readable game since, and a remote record must have left the
-    // player's progress as it was.
-    std::optional<std::string> Judge(const fs::path& folder, const std::string& before,
+    // Whatever it was given, the game must have saved a readable game since, which keeps every figure of the progress
+    // that the damage did not reach; and a remote record must have left the player's progress as it was.
+    std::optional<std::string> Judge(const fs::path& folder, const std::string& before, const Figures& kept,
                                      const std::optional<std::pair<std::string, std::string>>& remote) const {
         if (Files::Read(folder / preferencesFile).value_or("") == before) return "the game never saved";
         const std::map<std::string, std::string> progress = Progress(folder);
         if (progress.empty()) return "the game left no readable save";
+        if (const std::string losses = Losses(kept, FiguresOf(Table(folder))); !losses.empty()) {
+            return "the game lost progress that the damage had not reached:" + losses;
+        }
         if (remote && progress != corpus.progress) {
             return fmt::format("the remote record {} changed the player's progress", remote->first);
         }
@@ -716,7 +1048,7 @@ private:
 
 const Registered<CommandEntry> mutateCommand({"mutate",
                                               "Starts the game on damaged saves, preferences, reminders, snapshots, "
-                                              "remote records and names",
+                                              "remote records, names and entries, and compares the progress kept",
                                               MakeCommand<MutateCommand>});
 
 } // namespace
