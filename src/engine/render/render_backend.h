@@ -11,7 +11,8 @@ class Texture;
 struct RenderPass {
     const Texture* target = nullptr; // null is the screen
     Vector2Int size;
-    std::optional<Color> clearColor;
+    std::optional<Color> clearColor; // of the pass's part of the target only
+    Vector2Int origin;               // where in the target the pass draws, from its bottom left corner
 };
 
 class RenderBackend {
