@@ -35,7 +35,8 @@ void ShowArena(Driver& driver, Album& album) {
     album.Take("pick-opponent");
 
     driver.Tap("Rival 1/Challenge");
-    driver.Wait(0.5f);
+    driver.Wait(1.5f);
+    album.Take("challenge");
     GameController& game = *GameController::Current();
     game.uiController->World().StartBattle();
     driver.Wait(0.5f);
