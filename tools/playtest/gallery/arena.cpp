@@ -35,8 +35,7 @@ void ShowArena(Driver& driver, Album& album) {
     album.Take("pick-opponent");
 
     driver.Tap("Rival 1/Challenge");
-    driver.Wait(1.5f);
-    album.Take("challenge");
+    driver.Wait(0.5f);
     GameController& game = *GameController::Current();
     game.uiController->World().StartBattle();
     driver.Wait(0.5f);
