@@ -14,6 +14,7 @@
 #include "engine/render/texture.h"
 #include "game/developer/developer_tools.h"
 #include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/desktop_window.h"
 #include "platform/desktop/folders.h"
 
 namespace {
@@ -70,6 +71,11 @@ int main(int argc, char** argv) {
             return Refuse(error, usageStatus);
         }
         Play(options);
+    } catch (const DataFolderInUse& error) {
+        // Started from the desktop, the player sees no terminal.
+        const int status = Refuse(error, EXIT_FAILURE);
+        ShowMessageWindow(AppIdentity::OfThisBuild().productName, error.what());
+        return status;
     } catch (const std::exception& error) {
         return Refuse(error, EXIT_FAILURE);
     }

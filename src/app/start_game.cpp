@@ -7,9 +7,13 @@
 #include "battle/projectiles/projectile_view.h"
 #include "battle/team/team_bonus_controller.h"
 #include "battle/traits/trait_looks.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
+#include "ui/kit/theme.h"
 
 void StartGame() {
+    // The interface is laid out for phones and tablets from 9:21 to 3:4; another window shows the nearest of them.
+    App().Local<Graphics>().LimitShape(9.0f / 21, 3.0f / 4, Theme::midnight);
     ShowPlatformOverlays();
     RegisterProjectiles();
     RegisterTraitLooks();

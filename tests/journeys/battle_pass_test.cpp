@@ -362,6 +362,21 @@ TEST_F(BattlePassTopBarJourney, TheBarComesForwardOnlyOnceTheMilestonesShow) {
     EXPECT_FALSE(Bar().canvas->overrideSorting);
 }
 
+// A chest claimed on the milestones opens over them, and its title is where the bar is.
+TEST_F(BattlePassTopBarJourney, APageStackedOverTheMilestonesCoversTheBarUntilItCloses) {
+    Pages().OpenBattlePassMilestones();
+    driver.Wait(1.5f);
+    ASSERT_TRUE(Bar().canvas->overrideSorting);
+    Pages().OpenLootboxInfo(LootboxID::Small_Box, true);
+    driver.Wait(1);
+    ASSERT_TRUE(Pages().lootboxInfo->IsRequestedOrVisible());
+    EXPECT_FALSE(Bar().canvas->overrideSorting);
+
+    driver.Tap("Window/Close");
+    driver.Wait(1.5f);
+    EXPECT_TRUE(Bar().canvas->overrideSorting);
+}
+
 // The bar opens the milestones at the one being worked on: a second later they hide the tab beneath them, and closing
 // them must bring a tab back, however the close and the hide fall together.
 TEST_F(BattlePassTopBarJourney, ClosingTheMilestonesAlwaysGivesTheMenuItsTabBack) {

@@ -13,6 +13,7 @@
 #include "engine/animation/animator.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_query.h"
 #include "framework/text/set_text_core.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/root/game_controller.h"
@@ -29,6 +30,7 @@
 #include "ui/hud/ui_hud.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/shell/ui_controller.h"
+#include "ui/widgets/currency_counters.h"
 
 namespace {
 
@@ -190,6 +192,11 @@ TEST_F(PreparationJourney, AnArenaPreparationHasItsOwnHeaderAndNoCampaignParts) 
     EXPECT_FALSE(Prep().content->IsActiveSelf());
     EXPECT_TRUE(TheHud().topUI->eventInfo->IsActiveSelf());
     EXPECT_EQ(ShownText(*TheHud().topUI->opponentInfoText), "None");
+    const Rect rival = UiQuery::ScreenRect(*TheHud().topUI->eventInfo);
+    for (const Node* other : {&Prep().headerText->GetNode(), &TheHud().topUI->mediumCurrency->GetNode(),
+                              &TheHud().topUI->hardCurrency->GetNode()}) {
+        EXPECT_TRUE(rival.Intersection(UiQuery::ScreenRect(*other)).IsEmpty()) << other->Name() << " meets the rival";
+    }
     RunStates().SetCurrentGameMode(GameModeType::Campaign);
 }
 

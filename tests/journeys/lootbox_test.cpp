@@ -264,8 +264,13 @@ TEST_F(LootboxJourney, EveryOverviewCardAndItsCopiesBadgeStayOnScreen) {
         TapUntilOverview();
 
         int badges = 0;
+        std::map<int, std::pair<float, float>> rows; // the left and right edges of each row, by its height
         for (const Ref<CardUI>& widget : Page().OverviewWidgets()) {
             if (!widget->GetNode().IsActiveSelf()) continue;
+            const Rect card = UiQuery::ScreenRect(widget->GetNode());
+            auto [row, added] =
+                rows.try_emplace(static_cast<int>(std::lround(card.Center().y)), card.min.x, card.max.x);
+            row->second = {std::min(row->second.first, card.min.x), std::max(row->second.second, card.max.x)};
             const Node& badge = *widget->duplicatesText->GetNode().Parent();
             ASSERT_TRUE(badge.IsActiveInHierarchy()) << kinds << " kinds";
             for (const Node* part : std::initializer_list<const Node*>{&widget->GetNode(), &badge}) {
@@ -277,6 +282,10 @@ TEST_F(LootboxJourney, EveryOverviewCardAndItsCopiesBadgeStayOnScreen) {
             ++badges;
         }
         EXPECT_EQ(badges, static_cast<int>(kinds));
+        for (const auto& [height, edges] : rows) {
+            EXPECT_NEAR((edges.first + edges.second) / 2, OnScreen::Bounds().Center().x, 2)
+                << kinds << " kinds: the row at " << height << " is off centre";
+        }
         driver.Tap("Claim");
         driver.WaitUntil([] { return !Page().IsVisible(); }, "the page to close");
     }

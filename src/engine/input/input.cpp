@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/application.h"
+#include "engine/render/graphics.h"
 #include "platform/platform.h"
 
 namespace {
@@ -43,7 +44,7 @@ private:
         const bool undecided = frame.phase == PointerPhase::None || frame.phase == PointerPhase::Stationary;
         if (!undecided && (frame.phase != PointerPhase::Moved || lifts)) return false;
 
-        if (event.action != Action::Cancel) MoveTo({event.x, event.y});
+        if (event.action != Action::Cancel) MoveTo(Graphics::WindowToScreen({event.x, event.y}));
         if (event.action == Action::Down && !held) {
             held = true;
             frame.phase = PointerPhase::Began;

@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/render/camera.h"
@@ -10,9 +11,43 @@
 #include "platform/device_screen.h"
 #include "platform/platform.h"
 
+PixelRect FitShape(PixelSize window, float narrowest, float widest) {
+    const float shape = static_cast<float>(window.width) / static_cast<float>(window.height);
+    PixelRect fitted{0, 0, window.width, window.height};
+    if (shape > widest) {
+        fitted.width = std::max(1, static_cast<int>(std::lround(static_cast<float>(window.height) * widest)));
+    } else if (shape < narrowest) {
+        fitted.height = std::max(1, static_cast<int>(std::lround(static_cast<float>(window.width) / narrowest)));
+    }
+    fitted.x = (window.width - fitted.width) / 2;
+    fitted.y = (window.height - fitted.height) / 2;
+    return fitted;
+}
+
 Vector2Int Graphics::ScreenSize() {
-    const PixelSize size = App().GetPlatform().Screen().Size();
-    return {size.width, size.height};
+    const PixelRect viewport = Viewport();
+    return {viewport.width, viewport.height};
+}
+
+PixelRect Graphics::Viewport() {
+    const Graphics& graphics = App().Local<Graphics>();
+    return FitShape(App().GetPlatform().Screen().Size(), graphics.narrowest, graphics.widest);
+}
+
+Vector2 Graphics::WindowToScreen(Vector2 window) {
+    const PixelRect viewport = Viewport();
+    return window - Vector2(viewport.x, viewport.y);
+}
+
+Vector2 Graphics::ScreenToWindow(Vector2 screen) {
+    const PixelRect viewport = Viewport();
+    return screen + Vector2(viewport.x, viewport.y);
+}
+
+void Graphics::LimitShape(float narrowestShape, float widestShape, Color bars) {
+    narrowest = narrowestShape;
+    widest = widestShape;
+    barColor = bars;
 }
 
 void Graphics::Attach(std::unique_ptr<RenderBackend> device, ScreenDrawing drawing) {
@@ -22,7 +57,8 @@ void Graphics::Attach(std::unique_ptr<RenderBackend> device, ScreenDrawing drawi
 
 Bitmap Graphics::Capture() {
     if (!backend) throw std::logic_error("There is no graphics device to take a picture with.");
-    const auto target = Texture::RenderTarget(ScreenSize());
+    const PixelSize window = App().GetPlatform().Screen().Size();
+    const auto target = Texture::RenderTarget({window.width, window.height});
     drawCalls = 0;
     DrawScreen(target.get());
     return backend->Read(*target);
@@ -64,7 +100,12 @@ void Graphics::DrawToTexture(const Camera& camera) {
 }
 
 void Graphics::DrawScreen(const Texture* target, bool waitsForPages) {
-    RenderPass pass{target, ScreenSize(), Color::Black(), waitsForPages};
+    const PixelSize window = App().GetPlatform().Screen().Size();
+    const PixelRect viewport = Viewport();
+    if (viewport != PixelRect{0, 0, window.width, window.height}) {
+        Draw({target, {window.width, window.height}, barColor}, Matrix4(1), 0, nullptr);
+    }
+    RenderPass pass{target, {viewport.width, viewport.height}, Color::Black(), {viewport.x, viewport.y}, waitsForPages};
     for (const Ref<Camera>& camera : Cameras()) {
         if (camera->targetTexture) continue;
         if (camera->backgroundColor) pass.clearColor = camera->backgroundColor->WithAlpha(1);

@@ -2,23 +2,41 @@
 // back end is attached it draws nothing, and the game runs the same.
 //
 //     app.Local<Graphics>().Attach(MakeGlesBackend());
+//
+// The screen that the game sees is the viewport: the whole window, or, when the window's shape is outside the shapes
+// that the game allows, the largest part of it with the nearest allowed shape, centred between bars. Cameras, canvases
+// and the pointer all work in the viewport's pixels.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
 #include "engine/core/application.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_backend.h"
+#include "platform/device_screen.h"
 
 class Camera;
+
+// The largest centred part of a window whose shape, width over height, lies between the narrowest and the widest.
+PixelRect FitShape(PixelSize window, float narrowest, float widest);
 
 class Graphics : public System {
 public:
     // A stepped run that only wants a picture now and then need not pay for the screen in every frame.
     enum class ScreenDrawing { EveryFrame, OnCapture };
 
+    // The viewport's size.
     static Vector2Int ScreenSize();
+    // The viewport, in the window's pixels from its bottom left corner.
+    static PixelRect Viewport();
+    // A point of the window in the viewport's pixels, which may lie outside it; and back.
+    static Vector2 WindowToScreen(Vector2 window);
+    static Vector2 ScreenToWindow(Vector2 screen);
+
+    // Shapes are width over height, the narrowest first; the bars are drawn in the given colour.
+    void LimitShape(float narrowest, float widest, Color bars);
 
     // Attach it before the scene loads: what a camera renders once is otherwise lost.
     void Attach(std::unique_ptr<RenderBackend> device, ScreenDrawing drawing = ScreenDrawing::EveryFrame);
@@ -45,6 +63,9 @@ private:
     void DrawScreen(const Texture* target, bool waitsForPages = true);
     void Draw(const RenderPass& pass, const Matrix4& worldToClip, std::uint32_t layerMask, const Texture* backdrop);
 
+    float narrowest = 0;
+    float widest = std::numeric_limits<float>::infinity();
+    Color barColor = Color::Black();
     std::unique_ptr<RenderBackend> backend;
     ScreenDrawing screenDrawing = ScreenDrawing::EveryFrame;
     std::vector<Ref<Camera>> cameras;

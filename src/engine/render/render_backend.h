@@ -11,7 +11,8 @@ class Texture;
 struct RenderPass {
     const Texture* target = nullptr; // null is the screen
     Vector2Int size;
-    std::optional<Color> clearColor;
+    std::optional<Color> clearColor; // of the pass's part of the target only
+    Vector2Int origin;               // where in the target the pass draws, from its bottom left corner
     // Otherwise what shows a page still being read is left out, to be drawn once it is in. A picture that is kept, or
     // that a player sees once, waits.
     bool waitsForPages = true;

@@ -6,9 +6,13 @@
 #include "platform/platform.h"
 
 Rect SafeArea::Anchors() {
+    // The bars of a letterboxed window take what they can of the insets.
     const PixelRect safe = App().GetPlatform().Screen().SafeArea();
     const Vector2 screen = Graphics::ScreenSize();
-    return {Vector2(safe.x, safe.y) / screen, Vector2(safe.x + safe.width, safe.y + safe.height) / screen};
+    const Vector2 min = glm::clamp(Graphics::WindowToScreen(Vector2(safe.x, safe.y)), Vector2(0), screen);
+    const Vector2 max =
+        glm::clamp(Graphics::WindowToScreen(Vector2(safe.x + safe.width, safe.y + safe.height)), Vector2(0), screen);
+    return {min / screen, max / screen};
 }
 
 void SafeArea::Fit() const {

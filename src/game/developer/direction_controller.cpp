@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/input/input.h"
+#include "engine/render/graphics.h"
 #include "platform/device_screen.h"
 #include "platform/platform.h"
 
@@ -36,7 +37,7 @@ void DirectionController::HandleInput() {
 
 void DirectionController::RefreshDragThreshold(bool force) {
     const DeviceScreen& screen = App().GetPlatform().Screen();
-    const auto width = static_cast<float>(screen.Size().width);
+    const auto width = static_cast<float>(Graphics::ScreenSize().x);
     if (width == ScreenWidth && !force) return;
     ScreenWidth = width;
     minDrag = dragWidthCM * (width / screen.DotsPerInch() * centimetresPerInch);

@@ -22,6 +22,6 @@ fs::path WritableFolder(const fs::path& path) {
 DataFolderLock::DataFolderLock(const fs::path& path) : folder(WritableFolder(path), O_RDONLY | O_DIRECTORY) {
     // A file system that has no locks is no reason to refuse to play.
     if (flock(folder.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw std::runtime_error(fmt::format("another copy of the game is using the data folder {}", path.string()));
+        throw DataFolderInUse(fmt::format("another copy of the game is using the data folder {}", path.string()));
     }
 }

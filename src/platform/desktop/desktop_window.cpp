@@ -91,6 +91,13 @@ PixelSize ParseWindowSize(std::string_view text) {
         fmt::format("the size \"{}\" is not like 540x1170, with sides from {} to {}", text, smallestSide, largestSide));
 }
 
+void ShowMessageWindow(const std::string& title, const std::string& message) {
+    // Only a started video driver offers its own message box; before that, this SDL asks for a helper program alone.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 DesktopWindow::Video::Video(bool offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DisplayDrivers(), SDL_HINT_OVERRIDE);
     // SDL turns SIGINT and SIGTERM into quit events, which nobody would read from an offscreen window.

@@ -15,6 +15,10 @@ struct SDL_Window;
 // draw.
 PixelSize ParseWindowSize(std::string_view text);
 
+// A small window on the desktop with the message and an OK button, which waits until it is closed. Without a display
+// it shows nothing and returns at once.
+void ShowMessageWindow(const std::string& title, const std::string& message);
+
 class DesktopWindow : public DeviceScreen {
 public:
     struct Options {

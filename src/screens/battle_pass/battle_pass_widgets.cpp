@@ -244,6 +244,7 @@ void UI_BattlePassTopBar::OnInitialize() {
 }
 
 void UI_BattlePassTopBar::HandleUpdate() {
+    KeepDrawingOrder();
     countdownTimer->HandleUpdate();
     nextBattlePassCountdownTimer->HandleUpdate();
 }
@@ -352,7 +353,15 @@ void UI_BattlePassTopBar::OnMilestoneUnlockChanged() {
 
 // While the milestones are open the bar draws over them; after, it is back in the top area's place, under every page.
 void UI_BattlePassTopBar::MoveToForeground(bool open) {
-    if (open) {
+    milestonesOpen = open;
+    KeepDrawingOrder();
+}
+
+// A page stacked over the milestones, such as the chest that a claim there opens, covers the bar as it covers them.
+void UI_BattlePassTopBar::KeepDrawingOrder() {
+    const bool foreground = milestonesOpen && !UIPages().battlePassMilestones->IsWaitingFor();
+    if (foreground == canvas->overrideSorting) return;
+    if (foreground) {
         canvas->OverrideSorting(foregroundId);
     } else {
         canvas->overrideSorting = false;

@@ -178,12 +178,14 @@ public:
 private:
     void OnInitialize() override;
     void OnMenuStateChanged(MenuState menuState);
+    void KeepDrawingOrder();
     void OnSeasonStarted();
     void OnMilestoneUnlockChanged();
     void UpdateRewardIcon();
     const BattlePassMilestone* CurrentMilestone() const;
 
     std::optional<BattlePassRewardType> previousRewardType;
+    bool milestonesOpen = false;
     int curIndex = -1;
     int curXp = 0;
     int reqXp = 0;

@@ -120,9 +120,10 @@ void AddOverview(LootboxOpeningUI& page, Node& parent) {
     page.defaultCardSize = Theme::card;
     // The copies and level badges stand out of the cards' corners: neighbours keep clear of each other's.
     page.defaultCardSpacing = 64;
-    page.overviewGrid = AddRect<GridLayout>(cards, "Grid", Place::Fill(), Theme::card, Vector2(page.defaultCardSpacing),
-                                            4, Anchor::center)
-                            .GetNode();
+    auto& grid = AddRect<GridLayout>(cards, "Grid", Place::Fill(), Theme::card, Vector2(page.defaultCardSpacing), 4,
+                                     Anchor::center);
+    grid.alignsLastRow = true;
+    page.overviewGrid = grid.GetNode();
     page.premiumGrid = AddRect<GridLayout>(cards, "Premium", Place::Bottom(Theme::card.y), Theme::card,
                                            Vector2(Theme::gap), 6, Anchor::center)
                            .GetNode();

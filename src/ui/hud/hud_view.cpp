@@ -243,11 +243,14 @@ UI_TopUI& BuildTopUI(Node& hud) {
     progression.arrow = arrow;
     top.progressionBar = progression;
 
-    Node& info = AddRect(node, "EventInfo", Place::At(Anchor::top, {0, -130}, {640, 110}));
+    // Between the counters, clear of the panels' headers below.
+    Node& info = AddRect(
+        node, "EventInfo",
+        Place::At(Anchor::top, {0, -20}, {Theme::pageWidth - 2 * (Theme::margin + counterSize.x + 12), counterSize.y}));
     Node& tag = Kit::Well(info, "Opponent", Place::Fill());
     Node& row = Kit::Row(tag, "Row", Place::Fill({30, 0, 30, 0}), Theme::gap);
-    Kit::Icon(row, "Icon", Kit::Sized(80, 80), Icons::swords);
-    top.opponentInfoText = Kit::Outlet(Kit::FitWidth(Kit::Label(row, "Name", Kit::Sized(0, 80), "None", Theme::label)));
+    Kit::Icon(row, "Icon", Kit::Sized(64, 64), Icons::swords);
+    top.opponentInfoText = Kit::Outlet(Kit::FitWidth(Kit::Label(row, "Name", Kit::Sized(0, 64), "None", Theme::label)));
     top.eventInfo = info;
     info.SetActive(false);
 

@@ -15,19 +15,24 @@ constexpr float headingHeight = 116;
 constexpr Vector2 optionSize{624, 124};
 constexpr float buildInfoHeight = 44;
 
-// The drawer drops from the gear with the bool "Open", and takes no taps while it is shut.
+// The drawer drops from the gear with the bool "Open", and takes no taps while it is shut. A shade dims the menu behind
+// it, as behind other pop-ups, but lets taps through: the tabs can be changed with the drawer open.
 StateMachine DrawerMotion() {
     StateMachine machine;
-    const auto shut =
-        AnimationClip().Alpha("Drawer", {{0, 0}}).Field<&CanvasGroup::takesPointer>("Drawer", {{0, false}});
+    const auto shut = AnimationClip()
+                          .Alpha("Drawer", {{0, 0}})
+                          .Field<&CanvasGroup::takesPointer>("Drawer", {{0, false}})
+                          .Alpha("Shade", {{0, 0}});
     const auto opening = AnimationClip()
                              .Field<&CanvasGroup::takesPointer>("Drawer", {{0, true}})
                              .Alpha("Drawer", {{0, 0}, {0.12f, 1}})
-                             .Scale("Drawer", {{0, 0.6f}, {0.3f, 1, Ease::OutBack}});
+                             .Scale("Drawer", {{0, 0.6f}, {0.3f, 1, Ease::OutBack}})
+                             .Alpha("Shade", {{0, 0}, {0.12f, 1}});
     const auto closing = AnimationClip()
                              .Field<&CanvasGroup::takesPointer>("Drawer", {{0, false}})
                              .Alpha("Drawer", {{0, 1}, {UiMotion::hideDuration, 0}})
-                             .Scale("Drawer", {{0, 1}, {UiMotion::hideDuration, 0.7f, Ease::InBack}});
+                             .Scale("Drawer", {{0, 1}, {UiMotion::hideDuration, 0.7f, Ease::InBack}})
+                             .Alpha("Shade", {{0, 1}, {UiMotion::hideDuration, 0}});
     machine.Add("Shut", shut).To("Opening", {When::True("Open")});
     machine.Add("Opening", opening).To("Closing", {When::False("Open")}).Then("Opened");
     machine.Add("Opened").To("Closing", {When::False("Open")});
@@ -75,6 +80,9 @@ UI_SettingsMenu& BuildSettingsMenu(Node& node) {
     const auto page =
         Kit::Page(node, {.motion = AnimatorController::Layered({UiMotion::PopUp("Gear"), DrawerMotion()})});
     menu.animator = page.animator;
+    Image& shade = Kit::Shade(page.behind);
+    shade.takesPointer = false;
+    shade.GetNode().Add<CanvasGroup>();
 
     Node& corner = AddRect(page.content, "Corner", Place::Fill({Theme::margin, 150, Theme::margin, 0}));
     menu.toggleButton =

@@ -263,6 +263,16 @@ TEST_F(DrawingTest, ARenderedTextureServesAsBackdropAndAsSprite) {
     Expect({{50, 90, red}, {50, 10, blue}, {10, 15, red}, {10, 5, blue}});
 }
 
+TEST_F(DrawingTest, AWindowOfAnotherShapeShowsTheViewportBetweenBarsWithItsClipsInPlace) {
+    graphics.LimitShape(0.5f, 0.5f, green);
+    AddPainter([&](DrawList& list) {
+        list.PushClip({{0, 0}, {50, 100}}, identity);
+        list.DrawQuad(whole, {}, identity, {.color = red});
+        list.Pop();
+    });
+    Expect({{10, 50, green}, {30, 50, red}, {60, 50, black}, {90, 50, green}});
+}
+
 TEST_F(DrawingTest, CamerasDrawByDepth) {
     Camera& lower = AddCamera();
     lower.depth = -1;

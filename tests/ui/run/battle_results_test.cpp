@@ -1,5 +1,7 @@
+#include "engine/ui/image.h"
 #include "game/game_test.h"
 #include "game/run/game_mode_controller.h"
+#include "game/settings/art/world_settings.h"
 #include "game/settings/game_settings.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_settings.h"
@@ -43,6 +45,8 @@ TEST_F(BattleResultsTest, ThePlayersBeatenFollowTheStagesDone) {
         Campaign().SetUnlockedStage(test.stage);
         Campaign().SetCurrentStageIndex(test.stage);
         Page().RequestPage(test.defeat);
+        const ArtSettings::WorldSettings& art = game->ArtSettings().GetWorldSettings(Campaign().CampaignData().themeId);
+        EXPECT_EQ(Page().blurredBackground->GetSprite().Name(), art.GetBackground(test.stage)->picture.Name());
 
         const float exact = static_cast<float>(test.done) / static_cast<float>(all) * 0.94f + 0.05f;
         for (int draw = 0; draw < 20; ++draw) {

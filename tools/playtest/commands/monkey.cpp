@@ -73,9 +73,9 @@ private:
     bool Chance(double odds) { return std::bernoulli_distribution(odds)(random); }
 
     Vector2 AnyPoint() {
-        const PixelSize size = driver.Options().size;
-        return {std::uniform_real_distribution<float>(0, static_cast<float>(size.width) - 1)(random),
-                std::uniform_real_distribution<float>(0, static_cast<float>(size.height) - 1)(random)};
+        const Vector2 size = OnScreen::Bounds().max;
+        return {std::uniform_real_distribution<float>(0, size.x - 1)(random),
+                std::uniform_real_distribution<float>(0, size.y - 1)(random)};
     }
 
     Node* AnyControl() {

@@ -234,7 +234,7 @@ void Driver::Point(Action action, Vector2 position) {
     if (!OnScreen::Bounds().Contains(position)) {
         throw std::runtime_error(fmt::format("the point {} {} is off screen", position.x, position.y));
     }
-    const Vector2 point = OnScreen::FlipY(position);
+    const Vector2 point = Graphics::ScreenToWindow(OnScreen::FlipY(position));
     platform->Input().Push(RawPointerEvent{action, point.x, point.y});
     RunFrame();
 }

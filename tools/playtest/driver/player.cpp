@@ -126,8 +126,8 @@ float Player::Played() const {
 }
 
 Vector2 Player::Across(float down) const {
-    const PixelSize size = driver.Options().size;
-    return {static_cast<float>(size.width) / 2, static_cast<float>(size.height) * down};
+    const Vector2 size = OnScreen::Bounds().max;
+    return {size.x / 2, size.y * down};
 }
 
 void Player::PlayFor(float seconds) {

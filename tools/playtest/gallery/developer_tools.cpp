@@ -1,5 +1,6 @@
 #include "game/developer/developer_tools.h"
 
+#include "driver/on_screen.h"
 #include "gallery/gallery.h"
 
 namespace {
@@ -15,7 +16,7 @@ void ShowDeveloperTools(Driver& driver, Album& album) {
         driver.Tap(control);
     }
     driver.Step(2);
-    driver.Tap(Vector2(driver.Options().size.width, driver.Options().size.height) * 0.75f);
+    driver.Tap(OnScreen::Bounds().max * 0.75f);
     driver.Step(4);
     album.Take("options");
     driver.Tap("Save slots");

@@ -47,6 +47,7 @@ private:
     GlTextures textures;
     std::map<GlProgram::Features, GlProgram> programs;
     std::vector<std::uint32_t> indices;
+    Vector2Int origin; // of the current pass
 };
 
 GlesBackend::GlesBackend(PageReader::ReadFile read) : textures(std::move(read)) {
@@ -96,12 +97,14 @@ void GlesBackend::BeginPass(const RenderPass& pass) {
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    glViewport(0, 0, pass.size.x, pass.size.y);
+    glViewport(pass.origin.x, pass.origin.y, pass.size.x, pass.size.y);
+    origin = pass.origin;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(pass.origin.x, pass.origin.y, pass.size.x, pass.size.y);
     if (const std::optional<Color>& color = pass.clearColor) {
         glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    glEnable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -133,7 +136,7 @@ void GlesBackend::SetState(const Batch& batch, const std::vector<BatchMask>& mas
     } else {
         glEnable(GL_BLEND);
     }
-    const Vector2Int corner = state.region.clip.min;
+    const Vector2Int corner = Vector2Int(state.region.clip.min) + origin;
     const Vector2Int size = state.region.clip.Size();
     glScissor(corner.x, corner.y, size.x, size.y);
 }

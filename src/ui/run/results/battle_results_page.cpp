@@ -86,7 +86,10 @@ void UIPage_BattleResults::RequestPage() {
             analytics->StandardEvents().SendAdOfferedEvent("DoubleReward");
         }
     }
-    blurredBackground->SetSprite(ArtSettings().GetWorldSettings(world.themeId).blurredBackground);
+    // Behind the shade, the stage that was played.
+    const ArtSettings::WorldSettings& art = ArtSettings().GetWorldSettings(world.themeId);
+    const StageScenery* scenery = art.GetBackground(stageIndex);
+    blurredBackground->SetSprite(scenery ? scenery->picture : art.blurredBackground);
 
     UIPage::RequestPage();
     UpdateQuests();
