@@ -4,6 +4,7 @@
 #include "battle/presentation/character.h"
 #include "engine/animation/state_machine.h"
 #include "engine/core/application.h"
+#include "framework/animation/animator_extension.h"
 #include "framework/particles/particle_animation_events.h"
 
 namespace {
@@ -137,7 +138,7 @@ AnimationClip DeathClip() {
         .Rotate("armMain", {{0, 0}, {0.3f, 70}})
         .Rotate("legFront", {{0, 0}, {0.3f, 30}})
         .Scale("Shadow", {{0.5f, 1}, {0.9f, 0}})
-        .Call(0.9f, [](Animator& animator) { animator.SetBool("DeathPlaying", false); });
+        .Call(0.9f, [](Animator& animator) { AnimatorExtension::SetBool(animator, "DeathPlaying", false); });
 }
 
 // The special attack holds its blow, can fire on in a loop, or waits with an empty hand for what it threw to return.

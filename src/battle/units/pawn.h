@@ -18,6 +18,7 @@
 #include "battle/units/pawn_ai.h"
 #include "battle/units/team.h"
 #include "engine/assets/load.h"
+#include "framework/animation/animator_parameter.h"
 #include "game/audio/audio_ids.h"
 #include "game/audio/pooled_audio_source.h"
 #include "game/settings/art_settings.h"
@@ -302,6 +303,7 @@ public:
     std::array<Star, maxStarLevel> stars;
     Ref<Canvas> statsUI;
     Ref<Animator> statsAnimator;
+    AnimatorParameter statsShowAnim = "Show";
     Ref<SetTextCore> attackStat;
     Ref<SetTextCore> healthStat;
     Ref<SetTextCore> typeName;
@@ -309,6 +311,7 @@ public:
     Ref<Node> extraStar;
     Ref<Node> extraStarBorder;
     Ref<Animator> extraStarEffect;
+    AnimatorParameter extraStarShow = "Show";
     float extraStarEffectLength = 1.5f; // seconds
     float statsPosition = 3.6f;         // to the side of the pawn
 

@@ -188,7 +188,7 @@ Sequence Pawn::RefreshUI() {
 
 void Pawn::ShowStatsUI(bool show) const {
     UtilityExtensions::Show(statsUI, show);
-    AnimatorExtension::SetTrigger(statsAnimator, "Show");
+    AnimatorExtension::SetTrigger(statsAnimator, statsShowAnim);
     UpdateStatsUiPosition();
     attackStat->SetText(Math::TruncateToInt(Damage()));
     healthStat->SetText(maxHealth);
@@ -217,7 +217,7 @@ void Pawn::ShowExtraStarEffect() {
 
 Sequence Pawn::PlayExtraStarEffect() {
     UtilityExtensions::Show(extraStarEffect);
-    AnimatorExtension::SetTrigger(extraStarEffect, "Show");
+    AnimatorExtension::SetTrigger(extraStarEffect, extraStarShow);
     co_await Seconds(extraStarEffectLength);
     UtilityExtensions::Hide(extraStarEffect);
 }

@@ -1,6 +1,9 @@
 #include "ui/kit/ui_motion.h"
 
+#include <utility>
+
 #include "engine/ui/canvas_group.h"
+#include "framework/animation/animator_extension.h"
 
 namespace {
 
@@ -10,12 +13,12 @@ constexpr float showDuration = 0.3f;
 // A trigger that asks for what is already happening must not stay set, or it would undo the next change.
 class DropTrigger : public StateBehaviour {
 public:
-    explicit DropTrigger(AnimatorId trigger) : trigger(trigger) {}
+    explicit DropTrigger(AnimatorParameter trigger) : trigger(std::move(trigger)) {}
 
-    void OnStateUpdate(Animator& animator, float) const override { animator.ResetTrigger(trigger); }
+    void OnStateUpdate(Animator& animator, float) const override { AnimatorExtension::ResetTrigger(animator, trigger); }
 
 private:
-    AnimatorId trigger;
+    AnimatorParameter trigger;
 };
 
 AnimationClip Visibility(const ClipKeys<float>& opacities, bool takesPointer) {

@@ -17,7 +17,6 @@
 #include "game/cards/card_collection_controller.h"
 #include "game/cards/cards_controller.h"
 #include "game/cards/unit_card.h"
-#include "game/currencies/currency.h"
 #include "game/root/game_controller.h"
 #include "game/settings/game_settings.h"
 #include "screens/cards/card_ui.h"
@@ -26,7 +25,6 @@
 #include "ui/cards/stats_card.h"
 #include "ui/cards/team_card.h"
 #include "ui/kit/smart_controls.h"
-#include "ui/kit/theme.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/setup/setup_upgrade_option.h"
 #include "ui/shell/ui_controller.h"
@@ -156,8 +154,6 @@ void UI_TeamSetup::ShowPurchaseState() {
     const auto* settings = GameSettings().cardDeckSettings.GetTeamCardSettings(currentVisibleTeamCard);
     const int price = settings ? settings->price : 0;
     teamPrice->SetText(Format("<sprite=1> {0}", price));
-    // Still pressable when short of gems, which leads to the shop.
-    teamPrice->SetColor(HardCurrency().CanAfford(price) ? Theme::white : Theme::Light(Tone::Red));
     // A count of 0 hides its text, which would otherwise still tell of the last team card's slots.
     const int rares = settings ? settings->extraRareSlots : 0;
     const int epics = settings ? settings->extraEpicSlots : 0;
