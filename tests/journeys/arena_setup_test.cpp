@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/grid/dynamic_grid.h"
 #include "battle/units/pawns_controller.h"
 #include "battle/world/world_controller.h"
 #include "driver/arena.h"
@@ -21,6 +22,7 @@
 #include "screens/arena/end_of_event_page.h"
 #include "screens/arena/events_tab.h"
 #include "screens/arena/pick_opponent_page.h"
+#include "ui/cards/stats_card.h"
 #include "ui/hud/battle_prep.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/kit/controls.h"
@@ -112,6 +114,41 @@ TEST(ArenaSetupJourney, AKillWhileThePickClosesOffersTheSameRollCountedOnce) {
     EXPECT_EQ(arena()->SelectPawnOptions(), offered);
     EXPECT_EQ(arena()->Level().RollsCompleted(), picked);
     EXPECT_EQ(arena()->World().pawns->ActivePlayerPawnCount(), placed);
+}
+
+TEST(ArenaSetupJourney, AKillBeforeTheBenchFullPageOpensKeepsTheRolledHeroAndTheRollsGoOn) {
+    Driver driver;
+    driver.Launch();
+    EnterArena(driver);
+    const auto arena = [] { return GameController::Current()->GameMode().eventGameMode; };
+    const auto pages = [] { return GameController::Current()->uiController->uiPages; };
+    PawnsController& pawns = *arena()->World().pawns;
+    for (const int stars : {2, 3}) {
+        for (const CardID id : {CardID::C_Swordfighter, CardID::C_Crossbow, CardID::C_Wizard, CardID::C_Rogue,
+                                CardID::C_Ranger, CardID::C_Knight}) {
+            if (pawns.IsAtUnitLimit() && pawns.BenchedPlayerPawnCount() >= arena()->World().grid->BenchSpots()) break;
+            pawns.SpawnPlayerPawn(id, stars, true);
+        }
+    }
+    driver.TapWhenReady("ROLL HEROES");
+    driver.WaitUntil(
+        [&] { return pages()->characterSelection->IsVisible() && pages()->characterSelection->CanClaimCharacter(); },
+        "the first pick");
+    const CardID picked = pages()->characterSelection->buttons[0]->GetCardID();
+    driver.Tap("Card 1");
+    for (int frame = 0; frame < 600 && !arena()->GameMode().GetBenchFullRolledHero(); ++frame) driver.Step();
+    ASSERT_TRUE(arena()->GameMode().GetBenchFullRolledHero());
+    ASSERT_NE(arena()->GameMode().RunState(), RunState::DeletePawn) << "the page opens a frame later";
+    driver.Background(); // saves
+    driver.Kill();
+
+    driver.WaitForGame();
+    driver.WaitUntil([&] { return pages()->benchFull->IsVisible(); }, "the bench-full page", 10);
+    EXPECT_EQ(pages()->benchFull->RolledHero()->id, picked);
+    EXPECT_EQ(arena()->Level().RollsCompleted(), 1);
+    driver.Tap("Discard");
+    driver.WaitUntil([&] { return pages()->characterSelection->IsVisible(); }, "the next pick", 10);
+    EXPECT_EQ(arena()->Level().RollsCompleted(), 1);
 }
 
 // The bot rolls, confirms, picks a rival and sees the battle to its end, all by taps, and pays in energy alone.

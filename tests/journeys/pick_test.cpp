@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/grid/dynamic_grid.h"
 #include "battle/units/pawn.h"
 #include "battle/units/pawns_controller.h"
 #include "battle/world/world_controller.h"
@@ -94,6 +95,37 @@ TEST_F(PickJourney, AKillWhileThePickClosesOffersTheSameRollAgain) {
     driver.WaitUntil([this] { return game->GameMode().RunState() == RunState::PreparingForBattle; }, "preparation");
     EXPECT_GT(std::ranges::count_if(Units(), [&](Pawn* pawn) { return pawn->CardId() == picked; }), 0);
     EXPECT_TRUE(game->GameMode().ActiveGameMode()->SelectPawnOptions().empty());
+}
+
+// With no room the pick waits as the rolled hero for a place; a save taken before the bench-full page opens must keep
+// it waiting instead of rolling anew, which in the arena would lose a counted roll.
+TEST_F(PickJourney, AKillBeforeTheBenchFullPageOpensKeepsTheRolledHero) {
+    PawnsController& pawns = *game->World().pawns;
+    for (const int stars : {2, 3}) {
+        for (const CardID id : {C_Swordfighter, C_Crossbow, C_Wizard, C_Rogue, C_Ranger, C_Knight}) {
+            if (pawns.IsAtUnitLimit() && pawns.BenchedPlayerPawnCount() >= game->World().grid->BenchSpots()) break;
+            pawns.SpawnPlayerPawn(id, stars, true);
+        }
+    }
+    const std::size_t placed = Units().size();
+    WaitForTheCards();
+    const CardID picked = Page().buttons[1]->GetCardID();
+    driver.Tap("Card 2");
+    for (int frame = 0; frame < 600 && !game->GameMode().GetBenchFullRolledHero(); ++frame) driver.Step();
+    ASSERT_TRUE(game->GameMode().GetBenchFullRolledHero());
+    ASSERT_EQ(game->GameMode().RunState(), RunState::ChoosingPawn) << "the page opens a frame later";
+    driver.Background(); // saves
+    driver.Kill();
+
+    driver.WaitForGame();
+    game = Node::Create("Test").Add<GameBehaviour>();
+    game->Initialize(*GameController::Current());
+    const UIPage_BenchFull& benchFull = *game->UIPages().benchFull;
+    driver.WaitUntil([&] { return benchFull.IsVisible(); }, "the bench-full page");
+    EXPECT_EQ(game->GameMode().RunState(), RunState::DeletePawn);
+    EXPECT_EQ(benchFull.RolledHero()->id, picked);
+    EXPECT_EQ(Units().size(), placed);
+    EXPECT_FALSE(Page().IsRequestedOrVisible());
 }
 
 TEST_F(PickJourney, EachRoundOffersHeroesAgain) {

@@ -15,8 +15,11 @@ RunState GameModeControllerState::ResumeState() const {
     const bool isCampaign = currentGameMode == GameModeType::Campaign;
     const RunState settled = isCampaign ? PreparingForBattle : Menu;
     switch (runState) {
+        // The pick that finds no room holds the rolled hero a frame before the page that places it opens.
+        case ChoosingPawn:
         case DeletePawn:
-            return benchFullRolledUnit ? DeletePawn : settled;
+            if (benchFullRolledUnit) return DeletePawn;
+            return runState == ChoosingPawn ? runState : settled;
         case PawnSpawn:
             return settled;
         case Event_AddedPawn:

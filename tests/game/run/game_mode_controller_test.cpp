@@ -27,8 +27,12 @@ TEST(RunStateRepair, ARunResumesAtASafeState) {
             << EnumName(saved);
     }
 
-    const GameModeControllerState benchFull{DeletePawn, GameModeType::Campaign, {{CardID::C_Rogue, 1}}};
-    EXPECT_EQ(benchFull.ResumeState(), DeletePawn);
+    for (const RunState saved : {DeletePawn, ChoosingPawn}) {
+        for (const GameModeType mode : {GameModeType::Campaign, GameModeType::MultiplayerEvent}) {
+            const GameModeControllerState benchFull{saved, mode, {{CardID::C_Rogue, 1}}};
+            EXPECT_EQ(benchFull.ResumeState(), DeletePawn) << EnumName(saved);
+        }
+    }
 }
 
 TEST_F(RunStateTest, AnUnknownSavedGameModeStartsTheCampaign) {
