@@ -25,10 +25,15 @@ void RemoteDataHandler::OnInitialize() {
 }
 
 template <class Record>
+const auto* RemoteDataHandler::Fetched(Record& record, std::string_view target) {
+    if (!record.ReadRemoteSettings(remoteController)) return static_cast<decltype(&record.data)>(nullptr);
+    DevLog::Log("", "[Remote Settings] Applying remote settings from {0} to {1}", record.data.FieldName(), target);
+    return &record.data;
+}
+
+template <class Record>
 const auto& RemoteDataHandler::Read(Record& record, std::string_view target) {
-    if (record.ReadRemoteSettings(remoteController)) {
-        DevLog::Log("", "[Remote Settings] Applying remote settings from {0} to {1}", record.data.FieldName(), target);
-    }
+    Fetched(record, target);
     return record.data;
 }
 
@@ -37,22 +42,31 @@ void RemoteDataHandler::ReadRemoteData() {
     RemoteData& records = *remoteData;
     ::GameSettings& settings = GameSettings();
 
-    *settings.analyticsTracking = Read(records.analyticsTrackingRemoteSettings, "Analytics Settings").remoteSettings;
+    // The sections of the settings and the quests hold their records' defaults from the start, so only what was
+    // fetched is copied into them; the rest take their records here, fetched or default.
+    if (const auto* fetched = Fetched(records.analyticsTrackingRemoteSettings, "Analytics Settings")) {
+        *settings.analyticsTracking = fetched->remoteSettings;
+    }
     settings.rigSettings.CopyFrom(Read(records.rigRemoteSettings, "Rig Settings"));
-    settings.campaign->CopyFrom(Read(records.campaignWorldRemoteSettings, "Campaign Settings"));
-    settings.treasureChest->remotableSettings =
-        Read(records.treasureChestRemoteSettings, "Treasure Chest Settings").remoteSettings;
-
-    settings.shop->remotableShopSettings = Read(records.shopRemoteSettings, "Shop Settings").remoteSettings;
-    settings.shop->remotableShopOrderSettings =
-        Read(records.ShopOrderRemoteSettings, "Shop Settings").remoteSettings.value();
-
-    Quests().HandleRemoteSettings(
-        Read(records.questControllerRemoteSettings, "Campaign Quest Settings").remoteSettings);
-
-    settings.eventGameMode->CopyFrom(Read(records.eventGameModeRemoteSettings, "Event Game Mode Settings"));
-
-    *settings.ads = Read(records.gameAdRemoteSettings, "Game Ad Settings");
+    if (const auto* fetched = Fetched(records.campaignWorldRemoteSettings, "Campaign Settings")) {
+        settings.campaign->CopyFrom(*fetched);
+    }
+    if (const auto* fetched = Fetched(records.treasureChestRemoteSettings, "Treasure Chest Settings")) {
+        settings.treasureChest->remotableSettings = fetched->remoteSettings;
+    }
+    if (const auto* fetched = Fetched(records.shopRemoteSettings, "Shop Settings")) {
+        settings.shop->remotableShopSettings = fetched->remoteSettings;
+    }
+    if (const auto* fetched = Fetched(records.ShopOrderRemoteSettings, "Shop Settings")) {
+        settings.shop->remotableShopOrderSettings = fetched->remoteSettings.value();
+    }
+    if (const auto* fetched = Fetched(records.questControllerRemoteSettings, "Campaign Quest Settings")) {
+        Quests().HandleRemoteSettings(fetched->remoteSettings);
+    }
+    if (const auto* fetched = Fetched(records.eventGameModeRemoteSettings, "Event Game Mode Settings")) {
+        settings.eventGameMode->CopyFrom(*fetched);
+    }
+    if (const auto* fetched = Fetched(records.gameAdRemoteSettings, "Game Ad Settings")) *settings.ads = *fetched;
 
     settings.rateUs->HandleRemoteSettings(Read(records.gamePopUpsRemoteSettings, "RateUsController"));
     GameController().surveyController->ReadRemoteData(Read(records.surveyRemoteSettings, "SurveyController"));

@@ -25,6 +25,9 @@ private:
     // The record's data after it has read its key. `target` names what it is for, in the log.
     template <class Record>
     const auto& Read(Record& record, std::string_view target);
+    // Only a record fetched in this start, else none.
+    template <class Record>
+    const auto* Fetched(Record& record, std::string_view target);
 
     std::unique_ptr<RemoteData> remoteData;
     IRemoteSettingsController* remoteController = nullptr;

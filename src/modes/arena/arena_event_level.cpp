@@ -28,7 +28,7 @@ void ArenaEventLevel::Create(const EventGenerationData& data) {
     created.endTime = data.start + data.length;
     created.currentEnergy = MaxEnergy();
     created.contestants = GenerateContestants(data.aiSettings);
-    SaveGame().SetObject(SlotSaveName(data.saveSlot), created);
+    HoldNew(data.saveSlot, std::move(created));
 }
 
 bool ArenaEventLevel::BringBackFutureTimes(EventLevelState& event, DateTime now) {

@@ -265,7 +265,6 @@ void EventGameMode::CompleteEvent() {
     World().pawns->DestroyPawns();
     ClearSelectPawnOptions();
 
-    // A save between these two would put the ended event over the new one.
     CreateEvent(ended.type, BaseGameController::CurrentTimeUtc());
     Level().LoadLevel(ended.id);
 

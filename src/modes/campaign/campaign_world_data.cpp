@@ -24,7 +24,11 @@ void CampaignWorldData::CopyFrom(const CampaignWorldsRemoteSettingsData::WorldSe
     const std::vector<StageOrder>& remote = settings.stageOrder;
     if (!remote.empty() && stageOrder.size() > remote.size()) stageOrder.resize(remote.size());
     for (const auto& [order, stage] : remote) {
-        if (order > StageCount() || stageOrder.empty()) {
+        // A stage that was added for its order before is that order's, so that copying a record again changes nothing.
+        const auto same = std::ranges::find(stageOrder, order, &StageOrder::order);
+        if (same != stageOrder.end()) {
+            same->stage.CopyFrom(stage);
+        } else if (order > StageCount() || stageOrder.empty()) {
             CreateStage(stage, order);
         } else {
             stageOrder[ClampStage(std::max(order, 1) - 1)].stage.CopyFrom(stage);

@@ -50,6 +50,15 @@ protected:
     // Only `LoadLevel` reads a record.
     void OnInitialize() override {}
 
+    // Writes a newly made record under `id` and holds it, as if it had been loaded, so that the level stays the only
+    // writer of its records. The record held before is written first.
+    void HoldNew(LevelStateId id, TStateClass record) {
+        if (id != loadedId) SaveLevel();
+        loadedId = id;
+        this->SetState(std::move(record));
+        SaveLevel();
+    }
+
 private:
     LevelStateId loadedId = LevelStateId::None;
 };

@@ -87,93 +87,24 @@ void StartBattleButton::OnButtonClicked() {
 void UI_BattlePrep::OnInitialize() {
     startBattleButton->Initialize(*this);
     legendaryBonus->Initialize(*this);
-    GameMode().onRunStateChanged.AddListener(this, &UI_BattlePrep::OnRunStateChanged);
-    Tutorial().onTutorialChanged.AddListener(this, &UI_BattlePrep::OnTutorialChanged);
-    OnTutorialChanged();
     extraStarRvButton->onClick.AddListener(this, &UI_BattlePrep::ClickExtraStarRv);
-    Player().OnPlacementLimitChanged.AddListener(this, &UI_BattlePrep::OnLimitChanged);
-    World().pawns->onActivePlayerPawnsChanged.AddListener(this, &UI_BattlePrep::OnActiveCountChanged);
-    World().pawns->onBenchedPlayerPawnsChanged.AddListener(this, &UI_BattlePrep::OnBenchedCountChanged);
+    FollowTheRun();
 }
 
-int UI_BattlePrep::UnitLimit() const {
-    const IGameMode* mode = GameMode().ActiveGameMode();
-    const WorldData* world = mode ? mode->ActiveLevelData() : nullptr;
-    return world ? world->unitLimit : 0;
-}
-
-void UI_BattlePrep::OnLimitChanged(int limit) {
-    const PawnsController& pawns = *World().pawns;
-    UpdateHeroesPlaced(pawns.ActivePlayerPawnCount(), limit, pawns.BenchedPlayerPawnCount());
-}
-
-void UI_BattlePrep::OnActiveCountChanged(int count) {
-    UpdateHeroesPlaced(count, UnitLimit(), World().pawns->BenchedPlayerPawnCount());
-}
-
-void UI_BattlePrep::OnBenchedCountChanged(int count) {
-    UpdateHeroesPlaced(World().pawns->ActivePlayerPawnCount(), UnitLimit(), count);
-}
-
-void UI_BattlePrep::UpdateFromRoster() {
-    const PawnsController& pawns = *World().pawns;
-    UpdateHeroesPlaced(pawns.ActivePlayerPawnCount(), UnitLimit(), pawns.BenchedPlayerPawnCount());
-}
-
-void UI_BattlePrep::OnRunStateChanged(RunState state) {
-    visibleForGameState = state == RunState::PreparingForBattle;
-    ApplyVisibilityState();
-}
-
-void UI_BattlePrep::OnTutorialChanged() {
-    visibleForTutorial = !Tutorial().IsTutorialHidingElement(Element::BattlePrepUI);
-    ApplyVisibilityState();
-}
-
-void UI_BattlePrep::ApplyVisibilityState() {
-    const bool target = visibleForGameState && visibleForTutorial;
-    // A panel that is hiding counts as hidden, so that coming back stops the hide.
-    const bool shown = GetNode().IsActiveSelf() && !closeCoroutine.IsRunning();
-    if (shown != target) {
-        if (target) {
-            closeCoroutine.Stop();
-            const float advantage = GameMode().ActiveGameMode() ? GameMode().ActiveGameMode()->EnemyAdvantage() : 0;
-            const bool offered =
-                GameAds().Settings().extraStar.CanGiveExtraStar(advantage) || GameAds().ExtraStarBattleCountPassed();
-            canGiveExtraStar = offered && GameAds().CanGiveExtraStar();
-            if (canGiveExtraStar) GameAnalytics().StandardEvents().SendAdOfferedEvent("ExtraStar");
-            GetNode().SetActive(true);
-            AnimatorExtension::SetBool(animator, ShowingParameter, true);
-            UpdateFromRoster();
-        } else if (GetNode().IsActiveInHierarchy()) {
-            if (!closeCoroutine.IsRunning()) closeCoroutine = StartSequence(_Hide());
-        } else {
-            Close();
-        }
-    }
-    RefreshOffer();
-}
-
-Sequence UI_BattlePrep::_Hide() {
-    AnimatorExtension::SetBool(animator, ShowingParameter, false);
-    co_await Seconds(closeClip.Length());
-    Close();
+void UI_BattlePrep::OnShowing() {
+    const float advantage = GameMode().ActiveGameMode() ? GameMode().ActiveGameMode()->EnemyAdvantage() : 0;
+    const bool offered =
+        GameAds().Settings().extraStar.CanGiveExtraStar(advantage) || GameAds().ExtraStarBattleCountPassed();
+    canGiveExtraStar = offered && GameAds().CanGiveExtraStar();
+    if (canGiveExtraStar) GameAnalytics().StandardEvents().SendAdOfferedEvent("ExtraStar");
 }
 
 void UI_BattlePrep::UpdateHeroesPlaced(int placed, int limit, int benched) {
     const bool inEvent = GameMode().EventActive();
     headerText->SetText(inEvent ? eventHeaderText : campaignHeaderText);
     content->SetActive(!inEvent);
-    heroesPlacedText->SetText(Format("{0}/{1}", placed, limit));
-    if (heroesPlacedText->GetNode().IsActiveInHierarchy()) {
-        AnimatorExtension::SetBool(heroesPlacedAnimator, NotifyParameter, benched > 0 && placed < limit);
-    }
+    UnitPlacementPanel::UpdateHeroesPlaced(placed, limit, benched);
     emptyFieldText->SetActive(World().pawns->FieldEmpty());
-}
-
-void UI_BattlePrep::FlashHeroesPlacedWarning() {
-    if (heroesPlacedText->GetNode().IsActiveInHierarchy())
-        AnimatorExtension::SetTrigger(heroesPlacedAnimator, WarnParameter);
 }
 
 void UI_BattlePrep::HandleUpdate() {
@@ -307,7 +238,7 @@ void UI_BattlePrep::Close() {
         GameAds().IncrementExtraStarBattleCount();
     }
     extraStarAwarded = false;
-    GetNode().SetActive(false);
+    UnitPlacementPanel::Close();
     startBattleButton->ResetShowState();
 }
 

@@ -9,6 +9,7 @@
 #include "framework/animation/animator_parameter.h"
 #include "game/root/game_behaviour.h"
 #include "game/run/run_state.h"
+#include "ui/hud/placement_panel.h"
 
 class Animator;
 class Image;
@@ -51,22 +52,20 @@ private:
     bool isSetUp = false;
 };
 
-class UI_BattlePrep : public GameBehaviour {
+class UI_BattlePrep : public UnitPlacementPanel {
 public:
+    UI_BattlePrep() : UnitPlacementPanel(RunState::PreparingForBattle) {}
+
     void HandleUpdate() override;
 
-    void OnRunStateChanged(RunState state);
-    void OnTutorialChanged();
-    void ApplyVisibilityState();
-    void UpdateHeroesPlaced(int placed, int limit, int benched);
-    void FlashHeroesPlacedWarning();
+    void UpdateHeroesPlaced(int placed, int limit, int benched) override;
     void ClickExtraStarRv();
     void HandleExtraStarRv(AdPlacement placement, bool rewarded);
     void ShowExtraStarOptions(bool show);
     // Benched ones first; all below three stars.
     std::vector<Ref<Pawn>> GetAvailableExtraStarPawns() const;
     void UpdateExtraStarCooldown(bool used);
-    void Close();
+    void Close() override;
 
     bool CanGiveExtraStar() const;
     bool ShouldHideExtraRVButton() const;
@@ -75,17 +74,9 @@ public:
 
     Ref<UI_LegendaryBonus> legendaryBonus;
     Ref<Node> buttonBackground;
-    Ref<Animator> animator;
     Ref<StartBattleButton> startBattleButton;
     Ref<SetTextCore> headerText;
-    Ref<SetTextCore> heroesPlacedText;
-    Ref<Animator> heroesPlacedAnimator;
-    Ref<Node> emptyFieldText;
     Ref<Node> content;
-    AnimationClip closeClip; // its length is the hide's
-    AnimatorParameter ShowingParameter = "Showing";
-    AnimatorParameter NotifyParameter = "Notify";
-    AnimatorParameter WarnParameter = "Warn";
     std::string campaignHeaderText = "Position Heroes!";
     std::string eventHeaderText = "Start Challenge!";
     Ref<Node> extraStarRvContainer;
@@ -94,19 +85,12 @@ public:
 
 private:
     void OnInitialize() override;
-    void UpdateFromRoster();
-    void OnActiveCountChanged(int count);
-    void OnBenchedCountChanged(int count);
-    void OnLimitChanged(int limit);
+    void OnShowing() override;
+    void OnVisibilityApplied() override { RefreshOffer(); }
     void RefreshOffer();
-    int UnitLimit() const;
-    Sequence _Hide();
     Sequence _ExtraStar();
     Pawn* ChooseExtraStarPawn(std::vector<Ref<Pawn>>& pawns) const;
 
-    bool visibleForGameState = false;
-    bool visibleForTutorial = false;
-    SequenceHandle closeCoroutine;
     SequenceHandle extraStarRoutine;
     bool extraStarAwarded = false;
     bool canGiveExtraStar = false;

@@ -264,3 +264,18 @@ TEST_F(ArenaTest, ARechargeThatFillsTheEnergyStartsTheNextCountAheadOfNow) {
     EXPECT_FALSE(Arena().GainEnergy(3));
     EXPECT_EQ(Level().CurrentEnergy(), 5);
 }
+
+TEST_F(ArenaTest, ANewEventIsNotOverwrittenByTheEndedOneThatTheLevelHeld) {
+    const LevelStateId slot = Level().LoadedId();
+    ASSERT_NE(slot, LevelStateId::None);
+    Level().SetBattlesPlayed(7); // the ended event has changes of its own that are not saved yet
+    const DateTime start = BaseGameController::CurrentTimeUtc();
+    Level().Create({slot, start, TimeSpan::FromHours(36), Arena().Settings().world.aiSettings});
+    Root().SaveData(); // the root's save, as one between the event's end and the load of the next
+
+    const auto stored = Level().LoadStateData(slot);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->battlesPlayed, 0);
+    EXPECT_EQ(stored->startTime, start);
+    EXPECT_EQ(Level().BattlesPlayed(), 0);
+}

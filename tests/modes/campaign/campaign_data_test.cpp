@@ -86,6 +86,7 @@ TEST_F(CampaignDataTest, RemoteStagesTrimOverwriteAndAppendButNeverEmptyAWorld) 
         return names;
     };
     EXPECT_EQ(apply({{1, {"a"}}, {2, {"b"}}, {9, {"c"}}}), "abc");
+    EXPECT_EQ(apply({{1, {"a"}}, {2, {"b"}}, {9, {"d"}}}), "abd"); // again: the stage past the gap is found, not added
     EXPECT_EQ(apply({{2, {"x"}}, {1, {"y", 20, 1, {4, 5, 6}}}}), "yx");
     EXPECT_THAT(world.GetStageData(-3).gruntsPerBattle, ElementsAre(4));
     EXPECT_EQ(apply({}), "yx");
