@@ -329,7 +329,7 @@ TEST_F(CharacterTest, FiguresFromOneReferenceKeepItLoadedUntilTheLastGoes) {
     EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("could not find the correct Reference for Level 4")));
     // Screens of the game may show this head already. A skin that is not there is an error, and the default one
     // stands in for it, for the head and the figure alike.
-    const int headsBefore = Assets::UseCount(unit.characterSkins[0].referenceHead().id);
+    const int headsBefore = Assets::UseCount(unit.characterSkins[0].referenceHead().Asset());
     unit.InstantiateAsyncCharacterHead(holder, true);
     ::InstantiateAsyncCharacterHead(unit, holder, 9);
     Character* standIn = nullptr;
@@ -339,7 +339,7 @@ TEST_F(CharacterTest, FiguresFromOneReferenceKeepItLoadedUntilTheLastGoes) {
                 ElementsAre(HasSubstr("Load Character Head could not find the correct Skin for skin index 9"),
                             testing::EndsWith("[UnitAsset] Load Character " + unit.Name() +
                                               " could not find the correct Skin for skin index -1")));
-    EXPECT_EQ(Assets::UseCount(unit.characterSkins[0].referenceHead().id), headsBefore + 2);
+    EXPECT_EQ(Assets::UseCount(unit.characterSkins[0].referenceHead().Asset()), headsBefore + 2);
     ASSERT_TRUE(standIn);
     EXPECT_EQ(standIn->ReferenceSelf(), unit.characterSkins[0].GetCharacterReference(1));
     EXPECT_TRUE(unit.GetUICharacterPreview());
