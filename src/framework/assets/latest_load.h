@@ -31,7 +31,8 @@ public:
         load.Then(static_cast<Object*>(nullptr),
                   [kept = state, ticket = state->ticket, owner = Ref<const Object>(owner),
                    call = std::move(call)](T* arrived) mutable {
-                      if (ticket != kept->ticket || !owner) {
+                      if (ticket != kept->ticket || !owner || owner->IsDoomed()) {
+                          if (ticket == kept->ticket) kept->loading = false;
                           if (arrived) NodeOf(*arrived).Destroy();
                           return;
                       }
