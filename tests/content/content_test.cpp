@@ -207,9 +207,9 @@ TEST_F(ContentTest, EveryEffectAndLookThatTheDataNamesIsThereWithAllItsSprites) 
         SCOPED_TRACE(EnumName(type));
         if (auto* pooled = dynamic_cast<ComplexBurstParticleStarter*>(starter)) {
             EXPECT_GT(ExpectDrawn(pooled->prefab), 0);
-        } else if (auto* burst = dynamic_cast<BurstParticleStarter*>(starter); burst && !burst->reference.empty()) {
-            ASSERT_TRUE(Assets::Exists(burst->reference));
-            EXPECT_GT(ExpectDrawn(Assets::Find(burst->reference)), 0);
+        } else if (auto* burst = dynamic_cast<BurstParticleStarter*>(starter); burst && burst->reference) {
+            ASSERT_TRUE(Assets::Exists(burst->reference.Asset()));
+            EXPECT_GT(ExpectDrawn(Assets::Find(burst->reference.Asset())), 0);
         }
     }
 }

@@ -246,7 +246,7 @@ void Character::HideShadow() {
 }
 
 int Character::ReferenceCount(const CharacterReference& reference) {
-    return reference ? Assets::UseCount(reference.id) : 0;
+    return reference ? Assets::UseCount(reference.Asset()) : 0;
 }
 
 namespace {
@@ -355,11 +355,11 @@ void RegisterCharacters(const UnitAsset& unit) {
     for (const CharacterSkin& skin : unit.characterSkins) {
         for (int level = 1; level <= 3; ++level) {
             const CharacterReference reference = skin.GetCharacterReference(level);
-            if (Assets::Exists(reference.id)) continue;
+            if (Assets::Exists(reference.Asset())) continue;
             const CharacterMotion motion{unit.attackStyle, unit.attackTime, unit.attackAniamtionLength};
             const ProjectileId shot = unit.projectiles.at(static_cast<std::size_t>(level - 1));
             const int special = HasSpecialAttack(unit.trait) ? characterSpecialAttackVariant : -1;
-            Assets::Register(reference.id, [=, art = skin.art](Node& node) {
+            Assets::Register(reference.Asset(), [=, art = skin.art](Node& node) {
                 Character& rig = BuildCharacter(node, art, level, motion);
                 rig.projectile = shot;
                 rig.specialAttackID = special;
@@ -373,7 +373,7 @@ void RegisterCharacters(const UnitAsset& unit) {
 
 CharacterReference CharacterSkin::GetCharacterReference(int starLevel) const {
     if (starLevel < 1 || starLevel > 3 || art.empty()) return {};
-    return {Format("rigs/{0}/{1}", art, starLevel)};
+    return CharacterReference(Format("rigs/{0}/{1}", art, starLevel));
 }
 
 Load<Character> CharacterSkin::InstantiateAsyncCharacter(int level, Node& parent) const {
@@ -385,15 +385,13 @@ Load<Character> CharacterSkin::InstantiateAsyncCharacter(int level, Node& parent
         load.Complete(nullptr);
         return load;
     }
-    // With no owner, so that whoever waits for the figure also hears when its parent has gone.
-    const auto onLoaded = [load, reference, holder = Ref(parent)](Node* node) {
-        if (!node && holder && !holder->IsDoomed()) DevLog::LogError("Character", "Could not load {0}", reference.id);
-        Character* rig = node ? node->Get<Character>() : nullptr;
-        if (rig) rig->SetReferenceSelf(reference);
-        load.Complete(rig);
-    };
-    Assets::InstantiateAsync(reference.id, &parent).Then(static_cast<Object*>(nullptr), onLoaded);
-    return load;
+    Load<Character> loaded = reference.InstantiateAsync(&parent);
+    // A figure that fails while its parent still waits for it leaves a pawn that can never fight.
+    loaded.Then(static_cast<Object*>(nullptr), [reference, holder = Ref(parent)](Character* rig) {
+        if (rig) return rig->SetReferenceSelf(reference);
+        if (holder && !holder->IsDoomed()) DevLog::LogError("Character", "Could not load {0}", reference.Asset());
+    });
+    return loaded;
 }
 
 namespace {
@@ -424,10 +422,10 @@ Load<Character> InstantiateAsyncCharacter(const UnitAsset& unit, int starLevel, 
     return skin ? skin->InstantiateAsyncCharacter(starLevel, parent) : Failed<Character>();
 }
 
-Load<Node> InstantiateAsyncCharacterHead(const UnitAsset& unit, Node& parent, int skinIndex) {
+Load<UI_CharacterHead> InstantiateAsyncCharacterHead(const UnitAsset& unit, Node& parent, int skinIndex) {
     RegisterCharacters(unit);
     const CharacterSkin* skin = SkinOrDefault(
         unit, skinIndex,
         Format("[UnitAsset] Load Character Head could not find the correct Skin for skin index {0}", skinIndex));
-    return skin ? skin->InstantiateAsyncCharacterHead(parent) : Failed<Node>();
+    return skin ? skin->InstantiateAsyncCharacterHead(parent) : Failed<UI_CharacterHead>();
 }

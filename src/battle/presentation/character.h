@@ -154,7 +154,7 @@ Character& BuildCharacter(Node& node, const std::string& art, int starLevel, con
 Load<Character> InstantiateAsyncCharacter(const UnitAsset& unit, int starLevel, Node& parent, int skinIndex);
 
 // An unknown skin is an error, and gives the default one.
-Load<Node> InstantiateAsyncCharacterHead(const UnitAsset& unit, Node& parent, int skinIndex);
+Load<UI_CharacterHead> InstantiateAsyncCharacterHead(const UnitAsset& unit, Node& parent, int skinIndex);
 
 // The head: the face and headgear of the first star level, centred on the origin, one world unit across.
 void BuildCharacterHead(Node& node, const std::string& art);

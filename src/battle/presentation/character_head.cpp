@@ -66,7 +66,7 @@ void RegisterCharacterHead(const CharacterSkin& skin) {
 }
 
 CharacterHeadReference CharacterSkin::referenceHead() const {
-    return art.empty() ? CharacterHeadReference() : CharacterHeadReference{HeadId(art)};
+    return art.empty() ? CharacterHeadReference() : CharacterHeadReference(HeadId(art));
 }
 
 Template CharacterSkin::uiPreview() const {
@@ -74,8 +74,8 @@ Template CharacterSkin::uiPreview() const {
     return [art = art](Node& node) { BuildCharacterPreview(node, art); };
 }
 
-Load<Node> CharacterSkin::InstantiateAsyncCharacterHead(Node& parent) const {
+Load<UI_CharacterHead> CharacterSkin::InstantiateAsyncCharacterHead(Node& parent) const {
     RegisterCharacterHead(*this);
     // Each head that is alive counts as one use of its reference.
-    return Assets::InstantiateAsync(referenceHead().id, &parent);
+    return referenceHead().InstantiateAsync(&parent);
 }

@@ -6,26 +6,25 @@
 #include "engine/assets/load.h"
 #include "engine/records/record.h"
 #include "engine/scene/node.h"
+#include "framework/assets/component_reference.h"
 #include "game/cards/card_id.h"
 
 class Character;
+class UI_CharacterHead;
 
 // The movement with which a hero attacks.
 NAMED_ENUM(AttackStyle, Slash, Smash, Stab, Punch, Bow, Gun, Cast, Throw);
 
-// The id of a loadable template: a figure, or a head. Empty refers to nothing.
-struct CharacterReference {
-    std::string id;
-
-    explicit operator bool() const { return !id.empty(); }
-    bool operator==(const CharacterReference&) const = default;
+// A figure's template. Empty refers to nothing.
+class CharacterReference : public ComponentReference<Character> {
+public:
+    using ComponentReference::ComponentReference;
 };
 
-struct CharacterHeadReference {
-    std::string id;
-
-    explicit operator bool() const { return !id.empty(); }
-    bool operator==(const CharacterHeadReference&) const = default;
+// A head's template. Empty refers to nothing.
+class CharacterHeadReference : public ComponentReference<UI_CharacterHead> {
+public:
+    using ComponentReference::ComponentReference;
 };
 
 struct CharacterSkin {
@@ -47,5 +46,5 @@ struct CharacterSkin {
 
     // A level without a figure completes at once, empty, with an error.
     Load<Character> InstantiateAsyncCharacter(int level, Node& parent) const;
-    Load<Node> InstantiateAsyncCharacterHead(Node& parent) const;
+    Load<UI_CharacterHead> InstantiateAsyncCharacterHead(Node& parent) const;
 };

@@ -113,24 +113,22 @@ void BurstParticleStarter::HandleBurst(const QueuedBurst& burst) {
 
 void BurstParticleStarter::RegisterUser(IEffectUser& user) {
     users.insert(&user);
-    if (IsLoaded() || isLoading || reference.empty()) return;
+    if (IsLoaded() || isLoading || !reference) return;
     isLoading = true;
-    Assets::InstantiateAsync(reference, &GetNode()).Then(this, [this](Node* loaded) { OnLoaded(loaded); });
+    reference.InstantiateAsync(&GetNode()).Then(this, [this](ParticleSystem* loaded) { OnLoaded(loaded); });
 }
 
-void BurstParticleStarter::OnLoaded(Node* loaded) {
+void BurstParticleStarter::OnLoaded(ParticleSystem* loaded) {
     isLoading = false;
     if (!loaded) return;
-    loadedInstance = loaded;
     if (users.empty()) return ReleaseLoaded();
     // A starter that was authored without a system of its own does not take one from its load.
     if (!hasAuthoredSystem) {
         SetEnabled(false);
         return;
     }
-    control = loaded->Get<ParticleSystem>();
-    if (!control) return;
-    effectTransform = *loaded;
+    control = loaded;
+    effectTransform = loaded->GetNode();
     particleBrain = ParticleBrain(control);
     particleBrain.SetupForBursting();
     SetBattleSpeed(battleSpeed);
@@ -142,9 +140,9 @@ void BurstParticleStarter::UnRegisterUser(IEffectUser& user) {
 }
 
 void BurstParticleStarter::ReleaseLoaded() {
-    if (!loadedInstance) return;
-    if (control && &control->GetNode() == loadedInstance.Get()) control = nullptr;
-    Assets::ReleaseInstance(*std::exchange(loadedInstance, nullptr));
+    if (!reference.IsLoaded()) return;
+    if (control == reference.GetComponent()) control = nullptr;
+    reference.ReleaseInstance();
 }
 
 void BurstParticleStarter::SetBattleSpeed(float speed) {
@@ -186,13 +184,13 @@ ParticleHandle ComplexBurstParticleStarter::Queue(const ParticleEmitParameters& 
 
 void ComplexBurstParticleStarter::RegisterUser(IEffectUser& user) {
     users.insert(&user);
-    if (IsLoaded() || isLoading || reference.empty()) return;
+    if (IsLoaded() || isLoading || !reference) return;
     isLoading = true;
-    Assets::LoadAsync(reference).Then(this, [this](LoadedTemplate* loaded) {
+    // The loaded effect stays hidden: the pool makes its own from the same template.
+    reference.LoadAssetAsync().Then(this, [this](ComplexBurstParticle* loaded) {
         isLoading = false;
         if (!loaded) return;
-        holdsReference = true;
-        prefab = loaded->build;
+        prefab = Assets::Find(reference.Asset());
         if (users.empty()) ReleaseLoaded();
     });
 }
@@ -202,9 +200,9 @@ void ComplexBurstParticleStarter::UnRegisterUser(IEffectUser& user) {
 }
 
 void ComplexBurstParticleStarter::ReleaseLoaded() {
-    if (!std::exchange(holdsReference, false)) return;
+    if (!reference.IsLoaded()) return;
     prefab = {};
-    Assets::Release(reference);
+    reference.ReleaseInstance();
 }
 
 // The controller.

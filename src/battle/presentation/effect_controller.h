@@ -9,6 +9,7 @@
 #include <string>
 
 #include "battle/presentation/particle_type.h"
+#include "framework/assets/component_reference.h"
 #include "framework/particles/effect_starter.h"
 #include "framework/particles/particle_animation_events.h"
 #include "game/pools/prefab_pool.h"
@@ -126,18 +127,17 @@ public:
 
     // Set by the template. Without a reference, the authored system is loaded from the start.
     ParticleType type = ParticleType::None;
-    std::string reference;
+    ParticleSystemReference reference;
 
 private:
     void OnCreated() override;
     void OnDestroyed() override { ReleaseLoaded(); }
     void HandleBurst(const QueuedBurst& burst) override;
-    void OnLoaded(Node* loaded);
+    void OnLoaded(ParticleSystem* loaded);
     void ReleaseLoaded();
 
     std::set<IEffectUser*> users;
     EmitParams emitParams{.applyShapeToPosition = true};
-    Ref<Node> loadedInstance;
     bool hasAuthoredSystem = false;
     bool isLoading = false;
     float battleSpeed = 1;
@@ -162,7 +162,7 @@ public:
 
     // Set by the template: the authored `prefab`, or else a reference that is loaded while there are users.
     ParticleType type = ParticleType::None;
-    std::string reference;
+    ComponentReference<ComplexBurstParticle> reference;
 
 private:
     void OnDestroyed() override { ReleaseLoaded(); }
@@ -171,7 +171,6 @@ private:
 
     std::set<IEffectUser*> users;
     bool isLoading = false;
-    bool holdsReference = false;
 };
 
 class EffectController : public GameBehaviour {

@@ -82,6 +82,8 @@ Load<LoadedTemplate> Assets::LoadAsync(std::string id) {
 }
 
 void Assets::ReleaseInstance(Node& instance) {
+    // The use ends now rather than when the frame's destruction reaches the node.
+    for (auto& [id, entry] : TheRegistry().entries) std::erase(entry.instances, Ref<Node>(instance));
     instance.Destroy();
 }
 

@@ -28,7 +28,8 @@ Template Find(std::string_view id);
 Load<Node> InstantiateAsync(std::string id, Node* parent, Keep keep = Keep::LocalPlacement);
 Load<LoadedTemplate> LoadAsync(std::string id);
 
-// Destroys a node that `InstantiateAsync` made. Its use ends with it, however it is destroyed.
+// Destroys a node that `InstantiateAsync` made, and ends its use at once. However else it is destroyed, its use ends
+// with it.
 void ReleaseInstance(Node& instance);
 
 // Ends one use by `LoadAsync`. Without one it does nothing.

@@ -19,6 +19,7 @@ public:
 
     // The template's id; empty for a reference to nothing.
     const std::string& Asset() const { return asset; }
+    explicit operator bool() const { return !asset.empty(); }
     bool IsLoaded() const { return state->isLoaded; }
 
     // Destroys the latest instance, if it still exists. Harmless to repeat.

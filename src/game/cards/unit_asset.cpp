@@ -70,7 +70,7 @@ const CharacterSkin* UnitAsset::GetSkin(int skinIndex) const {
     return skinIndex >= 0 && skinIndex < std::ssize(characterSkins) ? &characterSkins[skinIndex] : nullptr;
 }
 
-Load<Node> UnitAsset::InstantiateAsyncCharacterHead(Node& parent, bool defaultSkin) const {
+Load<UI_CharacterHead> UnitAsset::InstantiateAsyncCharacterHead(Node& parent, bool defaultSkin) const {
     return ::InstantiateAsyncCharacterHead(*this, parent, defaultSkin ? 0 : GetSkinIndex());
 }
 

@@ -104,7 +104,7 @@ struct UnitAsset : CardAsset {
     const CharacterSkin* GetSkin(int skinIndex) const;
 
     // The head of the default skin, or of the chosen one.
-    Load<Node> InstantiateAsyncCharacterHead(Node& parent, bool defaultSkin) const;
+    Load<UI_CharacterHead> InstantiateAsyncCharacterHead(Node& parent, bool defaultSkin) const;
 
     // The flat picture of the chosen skin, or none.
     Template GetUICharacterPreview() const;

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/animation/animator_extension.h"
+#include "framework/assets/latest_load.h"
 #include "framework/logging/dev_log.h"
 #include "framework/numbers/exponent.h"
 #include "framework/text/set_text_core.h"
@@ -27,6 +28,7 @@
 #include "screens/events/energy_rv_button.h"
 #include "screens/prompts/generic_question.h"
 #include "screens/widgets/animated_number.h"
+#include "screens/widgets/ui_character_head.h"
 #include "ui/kit/controls.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/pages/ui_page_controller.h"
@@ -43,10 +45,10 @@ std::string ShortNumber(int value) {
     return Exponent::GetExponentShort(static_cast<std::int64_t>(value), 7);
 }
 
-// Counts the heads asked of a socket, so that one which arrives after a later request is dropped.
+// The head asked of a socket last: one which arrives after a later request is dropped.
 class HeadSocket : public Component {
 public:
-    int loads = 0;
+    LatestLoad<UI_CharacterHead> head;
 };
 
 } // namespace
@@ -54,7 +56,7 @@ public:
 void LoadAvatarHead(const GameBehaviour& owner, Node& socket, CardID id, bool defaultSkin, std::string_view category) {
     for (Node* child : std::vector<Node*>(socket.Children())) child->Destroy();
     auto& requests = socket.GetOrAdd<HeadSocket>();
-    const int load = ++requests.loads;
+    requests.head.Drop();
     const CardAsset* card = owner.CardDatabase().Get(id);
     if (!card) {
         DevLog::LogError(category, "The card {0} does not exist in database.", static_cast<int>(id));
@@ -65,9 +67,7 @@ void LoadAvatarHead(const GameBehaviour& owner, Node& socket, CardID id, bool de
         DevLog::LogError(category, "The card {0} is not a unit", static_cast<int>(id));
         return;
     }
-    unit->InstantiateAsyncCharacterHead(socket, defaultSkin).Then(&requests, [&requests, load](Node* head) {
-        if (head && load != requests.loads) head->Destroy();
-    });
+    requests.head.Start(unit->InstantiateAsyncCharacterHead(socket, defaultSkin), requests, [](UI_CharacterHead*) {});
 }
 
 // A contestant's row.

@@ -25,17 +25,10 @@ void UI_AvatarChoice::OnSelectionMade() {
 void UI_AvatarChoice::SetHead(const UnitAsset& unit, bool isLocked) {
     cardId = unit.cardID;
     locked = isLocked;
-    head = {};
     for (Node* child : std::vector<Node*>(headSocket->Children())) child->Destroy();
-    const int load = ++loads;
-    unit.InstantiateAsyncCharacterHead(*headSocket, false).Then(this, [this, load](Node* loaded) {
+    head.Start(unit.InstantiateAsyncCharacterHead(*headSocket, false), *this, [this](UI_CharacterHead* loaded) {
         if (!loaded) return;
-        if (load != loads) {
-            loaded->Destroy();
-            return;
-        }
-        head = loaded->GetOrAdd<UI_CharacterHead>();
-        head->FetchComponents();
+        loaded->FetchComponents();
         SetLocked(locked);
     });
 }
@@ -43,7 +36,7 @@ void UI_AvatarChoice::SetHead(const UnitAsset& unit, bool isLocked) {
 void UI_AvatarChoice::SetLocked(bool isLocked) {
     locked = isLocked;
     if (lockIcon) lockIcon->SetActive(isLocked);
-    if (head) head->SetLocked(isLocked);
+    if (UI_CharacterHead* shown = head.Get()) shown->SetLocked(isLocked);
 }
 
 void UI_AvatarChoice::SetSelected(bool isSelected) {

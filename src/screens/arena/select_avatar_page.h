@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/records/ordered_dictionary.h"
+#include "framework/assets/latest_load.h"
 #include "game/cards/card_id.h"
 #include "ui/pages/ui_page.h"
 
@@ -29,11 +30,10 @@ public:
     Ref<Node> lockIcon; // may be none
     Event<CardID> onSelectionMade;
     CardID cardId = CardID::INVALID;
-    Ref<UI_CharacterHead> head;
+    LatestLoad<UI_CharacterHead> head;
 
 private:
     bool locked = false;
-    int loads = 0; // a head that arrives for an earlier hero is dropped
 };
 
 class UIPage_SelectAvatar : public UIPage {

@@ -2,18 +2,19 @@
 
 #include "game/cards/card_asset_database.h"
 #include "game/cards/unit_asset.h"
+#include "screens/widgets/ui_character_head.h"
 #include "ui/kit/kit.h"
 
 void CardHeadPreview::CleanUp() {
-    for (Node* head : iconSocket->Children()) head->Destroy();
+    for (Node* child : iconSocket->Children()) child->Destroy();
+    head.Drop();
     backgrounds.ApplyActionToAll([](Ref<Node>& background) { background->SetActive(false); });
 }
 
 void CardHeadPreview::Setup(const UnitAsset& asset) {
     CleanUp();
     backgrounds.Select(asset.Rarity())->SetActive(true);
-    // A seat for each request, so that a head that arrives after the next set-up finds its own gone.
-    asset.InstantiateAsyncCharacterHead(iconSocket->AddChild("Seat"), false);
+    head.Start(asset.InstantiateAsyncCharacterHead(*iconSocket, false), *this, [](UI_CharacterHead*) {});
 }
 
 void CardHeadPreview::Setup(CardID id, const CardAssetDatabase& database) {

@@ -3,6 +3,9 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/place.h"
+#include "framework/assets/latest_load.h"
+
+class UI_CharacterHead;
 #include "game/cards/rarity_group.h"
 
 class CardAssetDatabase;
@@ -17,6 +20,9 @@ public:
 
     CREL_SceneObject backgrounds;
     Ref<Node> iconSocket;
+
+private:
+    LatestLoad<UI_CharacterHead> head;
 };
 
 // Square; 160 by 160 suits a row.

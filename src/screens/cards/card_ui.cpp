@@ -176,16 +176,12 @@ void CardUI_UnitContent::SetData(BaseCard& card, const DropResult* /*dropInfo*/,
     auto* unit = dynamic_cast<UnitCard*>(&card);
     if (!unit) throw std::invalid_argument("card: a hero's content needs a hero's card");
 
-    for (Node* seat : characterSocket->Children()) seat->Destroy();
-    // A seat for each load, so that a figure that arrives after the card has moved on finds its seat gone.
-    Node& seat = characterSocket->AddChild("Seat");
-    const Ref<Node> expected(seat);
-    const auto loaded = [this, expected, onCharacterLoaded](Character* figure) {
-        if (!expected || expected->IsDoomed()) return;
-        OnFigureLoaded(figure);
-        if (onCharacterLoaded) onCharacterLoaded(figure);
-    };
-    InstantiateAsyncCharacter(*unit->unitAsset, 1, seat, unit->CurrentSkinIndex()).Then(this, loaded);
+    for (Node* child : characterSocket->Children()) child->Destroy();
+    figure.Start(InstantiateAsyncCharacter(*unit->unitAsset, 1, *characterSocket, unit->CurrentSkinIndex()), *this,
+                 [this, onCharacterLoaded](Character* loaded) {
+                     OnFigureLoaded(loaded);
+                     if (onCharacterLoaded) onCharacterLoaded(loaded);
+                 });
 
     levelText->SetText(std::max(1, card.Level()));
     cardAmountProgressBar->SetData(card, previousDropGained);

@@ -10,6 +10,7 @@
 
 #include "engine/assets/load.h"
 #include "engine/ui/place.h"
+#include "framework/assets/latest_load.h"
 #include "game/cards/card_sets.h"
 #include "game/cards/unit_card.h"
 #include "game/root/game_behaviour.h"
@@ -141,6 +142,8 @@ public:
 private:
     void OnInitialize() override;
     void OnFigureLoaded(Character* figure);
+
+    LatestLoad<Character> figure;
 };
 
 class CardUI : public GameBehaviour {

@@ -129,18 +129,19 @@ void UI_UnitSkins::Buy() {
 void UI_UnitSkins::LoadHeads() {
     UtilityExtensions::DestroyChildren(*headSkinSlotParent, true);
     characterHeads.clear();
-    const int load = ++loads;
     const int count = static_cast<int>(asset->characterSkins.size());
+    headLoads.clear();
+    headLoads.resize(asset->characterSkins.size());
     for (int index = 0; index < count; ++index) {
         Node& slot = Instantiate(headContainer, headSkinSlotParent.Get());
         Node* socket = slot.Find("Head/Socket");
-        const Load<Node> head = asset->characterSkins[index].InstantiateAsyncCharacterHead(socket ? *socket : slot);
-        head.Then(this, [this, load, index, count](Node* loaded) {
-            if (!loaded || load != loads) return; // a later hero, or a slot cleared meanwhile
-            loaded->SetLocalScale(headScale);
-            characterHeads[index] = loaded->Get<UI_CharacterHead>();
-            if (std::ssize(characterHeads) == count) MarkSelected();
-        });
+        headLoads[index].Start(asset->characterSkins[index].InstantiateAsyncCharacterHead(socket ? *socket : slot),
+                               *this, [this, index, count](UI_CharacterHead* loaded) {
+                                   if (!loaded) return;
+                                   loaded->GetNode().SetLocalScale(headScale);
+                                   characterHeads[index] = loaded;
+                                   if (std::ssize(characterHeads) == count) MarkSelected();
+                               });
     }
 }
 

@@ -62,7 +62,7 @@ private:
     void MarkSelected();
     void LoadHeads();
 
-    int loads = 0; // heads that arrive for an earlier hero are dropped
+    std::vector<LatestLoad<UI_CharacterHead>> headLoads;
 };
 
 class UI_UnitStarVariantEntry : public GameBehaviour {

@@ -31,7 +31,8 @@ void UIPage_GenericQuestion::Close() {
     UIPage::Close();
     if (isRequested) return; // refused, so the question must still be answerable
     currentQuestion.reset();
-    for (Node* seat : characterSocket->Children()) seat->Destroy();
+    for (Node* child : characterSocket->Children()) child->Destroy();
+    hero.Drop();
 }
 
 void UIPage_GenericQuestion::ClickPositive() {
@@ -73,11 +74,10 @@ void UIPage_GenericQuestion::SeatHero(CardID card) {
     const UnitAsset* unit = CardDatabase().GetUnit(card);
     if (!unit) return;
 
-    // A seat for each question, so that a figure that arrives late finds its own gone.
-    InstantiateAsyncCharacter(*unit, 1, characterSocket->AddChild("Seat"), 0).Then(this, [](Character* hero) {
-        if (!hero) return;
-        hero->Sit(true);
-        hero->HideShadow();
+    hero.Start(InstantiateAsyncCharacter(*unit, 1, *characterSocket, 0), *this, [](Character* seated) {
+        if (!seated) return;
+        seated->Sit(true);
+        seated->HideShadow();
     });
 }
 

@@ -1,6 +1,9 @@
 // Shows one `GenericQuestion` at a time.
 #pragma once
 
+#include "framework/assets/latest_load.h"
+
+class Character;
 #include "screens/prompts/generic_question.h"
 #include "screens/widgets/configurable_button.h"
 #include "ui/pages/ui_page.h"
@@ -37,6 +40,7 @@ private:
     void CloseAndReply(void (GenericQuestion::*reply)());
 
     std::optional<GenericQuestion> currentQuestion;
+    LatestLoad<Character> hero;
 };
 
 UIPage_GenericQuestion& BuildGenericQuestionPage(Node& node);

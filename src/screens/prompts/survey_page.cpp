@@ -23,20 +23,20 @@ void SurveyTextAnswerUI::SetAnswer(const std::string& answer, std::function<void
 
 void SurveyCharacterAnswerUI::SetAnswer(const GameSurvey::CharacterData& answer, std::function<void()> failure,
                                         std::function<void()> success) {
-    for (Node* seat : characterParent->Children()) seat->Destroy();
+    for (Node* child : characterParent->Children()) child->Destroy();
+    figure.Drop();
     const UnitAsset* unit = Card::IsUnitCard(answer.cardId) ? CardDatabase().GetUnit(answer.cardId) : nullptr;
     if (!unit) return failure();
 
     nameText->SetText(unit->Name());
     frame->SetSprite(Theme::Toned("card", Theme::ToneOf(Card::GetRarity(answer.cardId))));
     stars->SetCount(answer.starLevel);
-    // A seat for each answer, so that a figure that arrives late finds its own gone.
-    InstantiateAsyncCharacter(*unit, answer.starLevel, characterParent->AddChild("Seat"), 0)
-        .Then(this, [failure, success](Character* hero) {
-            if (!hero) return failure();
-            if (auto* group = hero->GetNode().GetInChildren<SortingGroup>()) group->sortingOrder = 1000;
-            success();
-        });
+    figure.Start(InstantiateAsyncCharacter(*unit, answer.starLevel, *characterParent, 0), *this,
+                 [failure, success](Character* hero) {
+                     if (!hero) return failure();
+                     if (auto* group = hero->GetNode().GetInChildren<SortingGroup>()) group->sortingOrder = 1000;
+                     success();
+                 });
 }
 
 void SurveyImageAnswerUI::SetAnswer(const std::string& address, std::function<void()> failure,

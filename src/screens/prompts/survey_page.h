@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/assets/latest_load.h"
+
+class Character;
 #include "screens/prompts/game_survey.h"
 #include "ui/pages/ui_page.h"
 
@@ -39,6 +42,9 @@ public:
     Ref<Text> nameText;
     Ref<Image> frame;
     Ref<StarRow> stars;
+
+private:
+    LatestLoad<Character> figure;
 };
 
 class SurveyImageAnswerUI : public SurveyAnswerUI<std::string> {

@@ -13,6 +13,7 @@
 #include "game/cards/card_asset_database.h"
 #include "game/cards/unit_asset.h"
 #include "game/settings/art_settings.h"
+#include "screens/widgets/ui_character_head.h"
 #include "ui/kit/theme.h"
 
 Color LockTint(const ArtSettings& art, LockType locked) {
@@ -41,42 +42,32 @@ void PutOnLayer(Node& figure, int layer) {
 } // namespace
 
 void UI_CharacterBase::HandleOnEnable() {
-    if (!characterAsset || characterLoading) return;
-    characterLoading = true;
-    StartSequence(LoadCharacter());
+    if (!characterAsset || figure.IsLoading() || figure.Get()) return;
+    figure.Start(InstantiateAsyncCharacter(*characterAsset, characterStarLevel, GetNode(), characterSkinIndex), *this,
+                 [this](Character* loaded) { ShowCharacter(loaded); });
 }
 
-Sequence UI_CharacterBase::LoadCharacter() {
-    if (!characterAsset) {
-        Log::Warning("Tried to load empty character for UI! " + GetNode().Name());
-        co_return;
-    }
-    Node& place = GetNode().AddChild("Figure");
-    seat = place;
-    const Load<Character> load =
-        InstantiateAsyncCharacter(*characterAsset, characterStarLevel, place, characterSkinIndex);
-    co_await load;
-    Character* figure = load.Result();
-    if (!figure || seat.Get() != &place) co_return;
-
-    character = figure;
+void UI_CharacterBase::ShowCharacter(Character* loaded) {
+    if (!loaded) return;
+    character = loaded;
     HandleSorting();
-    figure->GetNode().SetLocalPosition(characterPositionOffset);
-    figure->Sit(sit);
+    loaded->GetNode().SetLocalPosition(characterPositionOffset);
+    loaded->Sit(sit);
     SetLocked(isLocked);
-    figure->GetNode().SetActive(true);
-    co_await NextFrame();
+    loaded->GetNode().SetActive(true);
+    StartSequence(StartAnimating());
+}
 
+Sequence UI_CharacterBase::StartAnimating() {
+    co_await NextFrame();
     if (!character) co_return;
     character->animator->SetEnabled(animate);
     HandleOnCharacterLoaded();
 }
 
 void UI_CharacterBase::OnDisabled() {
-    if (seat) seat->Destroy();
-    seat = {};
+    figure.Drop();
     character = {};
-    characterLoading = false;
 }
 
 void UI_CharacterBase::SetLocked(LockType locked) {
@@ -167,10 +158,7 @@ void UI_CharacterPreview::FetchAllElements() {
 void UI_CharacterStock::SetStock(int numberOfCharacters, const UnitAsset& asset, bool canMerge, int starLevel) {
     numberMultiplier->SetText(numberOfCharacters);
     UtilityExtensions::DestroyChildren(*stockHeadSocket, true);
-    const int load = ++loads;
-    asset.InstantiateAsyncCharacterHead(*stockHeadSocket, false).Then(this, [this, load](Node* head) {
-        if (head && load != loads) head->Destroy();
-    });
+    head.Start(asset.InstantiateAsyncCharacterHead(*stockHeadSocket, false), *this, [](UI_CharacterHead*) {});
     const auto& colours = ArtSettings().stocks;
     for (int star = 1; star <= std::ssize(stars); ++star) {
         Image& image = *stars[star - 1];
@@ -183,24 +171,17 @@ void UI_CharacterStock::SetStock(int numberOfCharacters, const UnitAsset& asset,
 
 void UI_NewCharacterHeroSlot::SetupCharacter(CardID id) {
     UtilityExtensions::DestroyChildren(heroSpot);
-    character = {};
+    character.Drop();
     characterRarity = Card::GetRarity(id);
     if (nameObject) nameObject->SetActive(false);
     if (nameBack) nameBack->SetSprite(Theme::Toned("pill", Theme::ToneOf(characterRarity)));
     if (const UnitAsset* unit = nameText ? CardDatabase().GetUnit(id) : nullptr) nameText->SetText(unit->Name());
-    loading = StartSequence(LoadCharacter(id, ++loads));
-}
-
-Sequence UI_NewCharacterHeroSlot::LoadCharacter(CardID id, int load) {
     heroSpot->SetActive(false);
     const UnitAsset* unit = CardDatabase().GetUnit(id);
-    if (!unit) co_return;
-    const Load<Character> figure =
-        InstantiateAsyncCharacter(*unit, 1, heroSpot->AddChild("Seat"), unit->GetSkinIndex());
-    co_await figure;
-    if (load != loads) co_return;
-    character = figure.Result();
-    if (character) character->GetNode().SetActive(false);
+    if (!unit) return;
+    character.Start(InstantiateAsyncCharacter(*unit, 1, *heroSpot, unit->GetSkinIndex()), *this, [](Character* loaded) {
+        if (loaded) loaded->GetNode().SetActive(false);
+    });
 }
 
 void UI_NewCharacterHeroSlot::ShowCharacter() {
@@ -214,17 +195,17 @@ void UI_NewCharacterHeroSlot::ShowCharacter() {
 }
 
 Sequence UI_NewCharacterHeroSlot::RevealWhenLoaded() {
-    co_await loading;
+    co_await While([this] { return character.IsLoading(); });
     heroSpot->SetActive(true);
-    if (!character) co_return;
-    character->GetNode().SetActive(true);
-    character->HideShadow();
-    character->SetRarityAuraNoPawn(true, characterRarity);
+    Character* const shown = character.Get();
+    if (!shown) co_return;
+    shown->GetNode().SetActive(true);
+    shown->HideShadow();
+    shown->SetRarityAuraNoPawn(true, characterRarity);
 }
 
 void UI_NewCharacterHeroSlot::CleanUp() {
     for (const Ref<Node>& glow : {glowCommon, glowRare, glowEpic, glowLegendary}) glow->SetActive(false);
     if (nameObject) nameObject->SetActive(false);
-    if (character) character->GetNode().Destroy();
-    character = {};
+    character.Drop();
 }

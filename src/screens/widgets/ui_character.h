@@ -8,6 +8,7 @@
 #include "engine/math/vector.h"
 #include "engine/records/named_enum.h"
 #include "engine/render/layers.h"
+#include "framework/assets/latest_load.h"
 #include "framework/ui/screen_info.h"
 #include "game/cards/card_id.h"
 #include "game/root/game_behaviour.h"
@@ -17,6 +18,7 @@ class Character;
 class Image;
 class SetTextCore;
 class Texture;
+class UI_CharacterHead;
 class Text;
 struct ArtSettings;
 struct Color;
@@ -36,7 +38,7 @@ public:
     virtual void SetLocked(LockType locked);
 
     Character* GetCharacter() const { return character.Get(); }
-    bool IsLoading() const { return characterLoading; }
+    bool IsLoading() const { return figure.IsLoading(); }
 
     const UnitAsset* characterAsset = nullptr; // none loads nothing
     int characterStarLevel = 1;
@@ -58,13 +60,12 @@ protected:
 
     LockType isLocked = LockType::Invalid;
     Ref<Character> character;
-    bool characterLoading = false;
 
 private:
-    Sequence LoadCharacter();
+    void ShowCharacter(Character* loaded);
+    Sequence StartAnimating();
 
-    // What a load puts its figure under: a load that finishes after the widget was hidden finds it gone.
-    Ref<Node> seat;
+    LatestLoad<Character> figure;
 };
 
 class UI_Character : public UI_CharacterBase {
@@ -130,7 +131,7 @@ public:
     Ref<SetTextCore> numberMultiplier;
 
 private:
-    int loads = 0; // a head that arrives for an earlier hero is dropped
+    LatestLoad<UI_CharacterHead> head;
 };
 
 // The slot of one hero on the page that shows the heroes a stage has unlocked.
@@ -155,11 +156,8 @@ public:
     Ref<Image> nameBack;  // toned by the hero's rarity
 
 private:
-    Sequence LoadCharacter(CardID id, int load);
     Sequence RevealWhenLoaded();
 
-    SequenceHandle loading; // a load that was cut off counts as over
-    Ref<Character> character;
+    LatestLoad<Character> character;
     Card::Rarity characterRarity = Card::Rarity::None;
-    int loads = 0; // a figure that arrives for an earlier hero is dropped
 };

@@ -42,8 +42,7 @@ void UI_StatsCard::OnTutorialChanged() {
 
 void UI_StatsCard::FillBasicInfo(CardID id, int starLevel, Callback onCharacterLoaded) {
     UtilityExtensions::DestroyChildren(characterSpot);
-    spawnedCharacter = {};
-    ++loads;
+    spawnedCharacter.Drop();
     cardID = id;
 
     if (!CardCollection().HasCard(id)) return DevLog::LogError("UI_StatsCard", "Card is not in the collection");
@@ -69,24 +68,15 @@ void UI_StatsCard::FillBasicInfo(CardID id, int starLevel, Callback onCharacterL
     }
     for (; shown < icons.size(); ++shown) ShowTypeIcon(shown, false);
 
-    // A seat for each load, so that a figure that arrives after the card moved on finds its place gone.
-    const int load = loads;
-    Node& seat = characterSpot->AddChild("Seat");
-    InstantiateAsyncCharacter(*unit, starLevel, seat, unit->GetSkinIndex())
-        .Then(this, [this, load, onCharacterLoaded](Character* figure) {
-            OnCharacterLoaded(figure, load, onCharacterLoaded);
-        });
+    spawnedCharacter.Start(
+        InstantiateAsyncCharacter(*unit, starLevel, *characterSpot, unit->GetSkinIndex()), *this,
+        [this, onCharacterLoaded](Character* figure) { OnCharacterLoaded(figure, onCharacterLoaded); });
 }
 
-void UI_StatsCard::OnCharacterLoaded(Character* figure, int load, const Callback& onCharacterLoaded) {
-    if (load != loads) {
-        if (figure) figure->GetNode().Destroy();
-        return;
-    }
+void UI_StatsCard::OnCharacterLoaded(Character* figure, const Callback& onCharacterLoaded) {
     if (!figure) {
         return Log::Error(Format("[UI Stats] No basic info available for {0}, card not in collection?", cardID));
     }
-    spawnedCharacter = figure;
     figure->Sit(false);
     figure->HideShadow();
     ModifyCharacterLayer(layerOrder);
@@ -96,9 +86,10 @@ void UI_StatsCard::OnCharacterLoaded(Character* figure, int load, const Callback
 
 void UI_StatsCard::ModifyCharacterLayer(int order) {
     layerOrder = order;
-    if (!spawnedCharacter) return;
+    Character* const spawned = spawnedCharacter.Get();
+    if (!spawned) return;
     const int sorting = layerOrder > 0 ? layerOrder : owner ? owner->characterUiLayer : 0;
-    if (sorting > 0) spawnedCharacter->GetNode().GetOrAdd<SortingGroup>().sortingOrder = sorting;
+    if (sorting > 0) spawned->GetNode().GetOrAdd<SortingGroup>().sortingOrder = sorting;
 }
 
 void UI_StatsCard::InitializeSetupCard(CardID id, int order) {
@@ -133,7 +124,7 @@ void UI_StatsCard::ShowCharacter(int starLevel, Callback onCharacterLoaded) {
     const bool merges = cardInfo.oneStarMerge;
     FillBasicInfo(cardInfo.card->ID, starLevel, [this, merges, onCharacterLoaded] {
         if (onCharacterLoaded) onCharacterLoaded();
-        if (spawnedCharacter) spawnedCharacter->SetMergableGlowEnabled(merges, false);
+        if (Character* spawned = spawnedCharacter.Get()) spawned->SetMergableGlowEnabled(merges, false);
     });
     mergeParticles->SetActive(merges);
     mergeOverlay->SetActive(merges);

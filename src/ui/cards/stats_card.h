@@ -7,6 +7,7 @@
 
 #include "battle/team/character_roll_result.h"
 #include "framework/animation/animator_parameter.h"
+#include "framework/assets/latest_load.h"
 #include "game/audio/pooled_audio_source.h"
 #include "game/cards/card_id.h"
 #include "game/root/game_behaviour.h"
@@ -70,14 +71,14 @@ private:
     void OnInitialize() override;
     void OnDisabled() override;
     void OnClick();
-    void OnCharacterLoaded(Character* figure, int load, const Callback& onCharacterLoaded);
+    void OnCharacterLoaded(Character* figure, const Callback& onCharacterLoaded);
     Sequence SlotSequence(float rollTime);
     void StopRollingAudio();
     void ShowTypeIcon(std::size_t index, bool shown) const;
 
     CardUpgradeInfo cardInfo;
     Ref<UIPage_CharacterSelection> owner;
-    Ref<Character> spawnedCharacter;
+    LatestLoad<Character> spawnedCharacter;
     UsageType use = UsageType::Invalid;
     CardID cardID = CardID::INVALID;
     bool blockedByTutorial = false;
@@ -86,5 +87,4 @@ private:
     SampleHandle rollingAudioSource;
     SequenceHandle slotSequence;
     int layerOrder = 0; // none
-    int loads = 0;      // a figure that arrives for an earlier load is dropped
 };

@@ -14,6 +14,7 @@
 #include "game/settings/art/icon_settings.h"
 #include "game/settings/art_settings.h"
 #include "game/settings/game_settings.h"
+#include "screens/widgets/ui_character_head.h"
 
 double UI_TeamBonusText::Percent(float fraction) {
     constexpr int significantDigits = 7; // all that a float holds
@@ -49,7 +50,7 @@ void UI_TeamBonus::SetLegendaryBonus(const TeamBonusSource& source) {
     if (!card) throw std::logic_error("Card could not be found for the legendary card bonus.");
     UtilityExtensions::DestroyChildren(headSocket);
     if (const auto* unit = static_cast<const UnitAsset*>(card->asset))
-        unit->InstantiateAsyncCharacterHead(*headSocket, false);
+        head.Start(unit->InstantiateAsyncCharacterHead(*headSocket, false), *this, [](UI_CharacterHead*) {});
     bonusName->SetText(source.bonus.description);
     teamBonusText->SetBonusText(source, *card);
 }

@@ -6,7 +6,10 @@
 
 #include "battle/team/team_bonus.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/assets/latest_load.h"
 #include "game/root/game_behaviour.h"
+
+class UI_CharacterHead;
 
 class Image;
 class Text;
@@ -41,6 +44,8 @@ public:
 private:
     void OnInitialize() override;
     void SetLegendaryBonus(const TeamBonusSource& source);
+
+    LatestLoad<UI_CharacterHead> head;
 };
 
 UI_TeamBonusText& BuildTeamBonusText(Node& parent, std::string name, const Place& place);

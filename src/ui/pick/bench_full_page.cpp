@@ -4,6 +4,7 @@
 #include "framework/extensions/utility_extensions.h"
 #include "game/cards/card_asset_database.h"
 #include "game/cards/unit_asset.h"
+#include "screens/widgets/ui_character_head.h"
 #include "ui/kit/smart_controls.h"
 
 void UIPage_BenchFull::OnInitialize() {
@@ -21,13 +22,10 @@ void UIPage_BenchFull::RequestPage(const BenchFullRolledUnit& hero) {
     World().ReplaceCharacter();
 
     UtilityExtensions::DestroyChildren(characterHead);
+    head.Drop();
     const UnitAsset* unit = CardDatabase().GetUnit(hero.id);
     if (!unit) return;
-    // A head that arrives after the next request belongs to another hero.
-    const int load = ++loads;
-    unit->InstantiateAsyncCharacterHead(*characterHead, false).Then(this, [this, load](Node* head) {
-        if (head && load != loads) head->Destroy();
-    });
+    head.Start(unit->InstantiateAsyncCharacterHead(*characterHead, false), *this, [](UI_CharacterHead*) {});
 }
 
 void UIPage_BenchFull::Close() {

@@ -4,8 +4,11 @@
 
 #include <optional>
 
+#include "framework/assets/latest_load.h"
 #include "game/run/game_mode_controller.h"
 #include "ui/pages/ui_page.h"
+
+class UI_CharacterHead;
 
 class SmartButton;
 
@@ -29,7 +32,7 @@ private:
     void OnInitialize() override;
 
     std::optional<BenchFullRolledUnit> rolledHero;
-    int loads = 0; // a head that arrives for an earlier hero is dropped
+    LatestLoad<UI_CharacterHead> head;
 };
 
 UIPage_BenchFull& BuildBenchFullPage(Node& node);

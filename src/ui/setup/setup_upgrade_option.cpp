@@ -9,6 +9,7 @@
 #include "game/cards/unit_card.h"
 #include "game/settings/art/icon_settings.h"
 #include "game/settings/art_settings.h"
+#include "screens/widgets/ui_character_head.h"
 #include "ui/cards/team_card.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/setup/team_setup.h"
@@ -62,7 +63,8 @@ void SetupUpgradeOption::SetupSlot(GameBehaviour& parent, TeamSetupSlot& slotInf
         const UnitCard* unitCard = unit ? Cards().GetUnitCard(slotInfo.CardID, false) : nullptr;
         if (unitCard) {
             card = unitCard->ID;
-            unit->InstantiateAsyncCharacterHead(*characterIconHolder, false);
+            head.Start(unit->InstantiateAsyncCharacterHead(*characterIconHolder, false), *this,
+                       [](UI_CharacterHead*) {});
             if (!unit->GetUnitTypes().empty()) {
                 const Sprite icon = ArtSettings().icons->GetIcon(unit->GetUnitTypes().front());
                 typeIcon->SetSprite(icon);

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "battle/team/team_setup_state.h"
+#include "framework/assets/latest_load.h"
 #include "game/root/game_behaviour.h"
+
+class UI_CharacterHead;
 
 class Image;
 class SmartButton;
@@ -48,6 +51,7 @@ public:
     Ref<Image> legendaryBoostVisualsIcon;
 
 private:
+    LatestLoad<UI_CharacterHead> head;
     void OnInitialize() override;
     void OnDisabled() override;
     void OnClick();

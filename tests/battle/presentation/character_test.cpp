@@ -13,10 +13,12 @@
 #include "engine/assets/assets.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/scene_graph.h"
+#include "framework/assets/latest_load.h"
 #include "game/cards/card_asset_database.h"
 #include "game/cards/unit_asset.h"
 #include "game/game_test.h"
 #include "modes/sandbox/sandbox.h"
+#include "screens/widgets/ui_character_head.h"
 
 namespace {
 
@@ -329,7 +331,7 @@ TEST_F(CharacterTest, FiguresFromOneReferenceKeepItLoadedUntilTheLastGoes) {
     EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("could not find the correct Reference for Level 4")));
     // Screens of the game may show this head already. A skin that is not there is an error, and the default one
     // stands in for it, for the head and the figure alike.
-    const int headsBefore = Assets::UseCount(unit.characterSkins[0].referenceHead().id);
+    const int headsBefore = Assets::UseCount(unit.characterSkins[0].referenceHead().Asset());
     unit.InstantiateAsyncCharacterHead(holder, true);
     ::InstantiateAsyncCharacterHead(unit, holder, 9);
     Character* standIn = nullptr;
@@ -339,10 +341,69 @@ TEST_F(CharacterTest, FiguresFromOneReferenceKeepItLoadedUntilTheLastGoes) {
                 ElementsAre(HasSubstr("Load Character Head could not find the correct Skin for skin index 9"),
                             testing::EndsWith("[UnitAsset] Load Character " + unit.Name() +
                                               " could not find the correct Skin for skin index -1")));
-    EXPECT_EQ(Assets::UseCount(unit.characterSkins[0].referenceHead().id), headsBefore + 2);
+    EXPECT_EQ(Assets::UseCount(unit.characterSkins[0].referenceHead().Asset()), headsBefore + 2);
     ASSERT_TRUE(standIn);
     EXPECT_EQ(standIn->ReferenceSelf(), unit.characterSkins[0].GetCharacterReference(1));
     EXPECT_TRUE(unit.GetUICharacterPreview());
+}
+
+// Whoever shows a figure or a head hears only of the last it asked for; what arrives after it asked again, let go or
+// ended is destroyed as it arrives.
+TEST_F(CharacterTest, AFigureOrHeadThatArrivesLateIsDropped) {
+    struct Place : Component {};
+    const UnitAsset& unit = *game->CardDatabase().GetUnit(CardID::C_Knight);
+    Node& holder = Instantiate([](Node&) {});
+    // What is under the holder and not on its way out: figures of one star, of two stars, and heads.
+    const auto shown = [&] {
+        std::array<int, 3> counts{};
+        for (Character* rig : holder.GetAllInChildren<Character>(Search::IncludeInactive)) {
+            if (!rig->IsDoomed())
+                ++counts[rig->ReferenceSelf() == unit.characterSkins[0].GetCharacterReference(1) ? 0 : 1];
+        }
+        for (UI_CharacterHead* head : holder.GetAllInChildren<UI_CharacterHead>(Search::IncludeInactive)) {
+            if (!head->IsDoomed()) ++counts[2];
+        }
+        return counts;
+    };
+    const struct {
+        const char* then;
+        std::array<int, 3> shown;
+    } cases[] = {{"asks again", {0, 1, 1}}, {"lets go", {0, 0, 0}}, {"ends", {0, 0, 0}}};
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.then);
+        Place& place = holder.AddChild("Place").Add<Place>();
+        LatestLoad<Character> figure;
+        LatestLoad<UI_CharacterHead> portrait;
+        std::vector<std::string> heard;
+        figure.Start(InstantiateAsyncCharacter(unit, 1, holder, 0), place, [&](Character*) { heard.push_back("1"); });
+        portrait.Start(unit.InstantiateAsyncCharacterHead(holder, true), place,
+                       [&](UI_CharacterHead*) { heard.push_back("head"); });
+        const std::string then = item.then;
+        if (then == "asks again") {
+            figure.Start(InstantiateAsyncCharacter(unit, 2, holder, 0), place,
+                         [&](Character* loaded) { heard.push_back(loaded ? "2" : "none"); });
+            portrait.Start(unit.InstantiateAsyncCharacterHead(holder, true), place,
+                           [&](UI_CharacterHead* loaded) { heard.push_back(loaded ? "head again" : "none"); });
+        } else if (then == "lets go") {
+            figure.Drop();
+            portrait.Drop();
+        } else {
+            place.GetNode().Destroy();
+        }
+        Step(3);
+        const std::vector<std::string> expected =
+            then == "asks again" ? std::vector<std::string>{"2", "head again"} : std::vector<std::string>{};
+        EXPECT_EQ(heard, expected);
+        EXPECT_EQ(shown(), item.shown);
+        EXPECT_FALSE(figure.IsLoading());
+        EXPECT_EQ(figure.Get() != nullptr, item.shown[1] == 1);
+        EXPECT_EQ(portrait.Get() != nullptr, item.shown[2] == 1);
+
+        // Letting go of what has arrived takes it away.
+        figure.Drop();
+        portrait.Drop();
+        EXPECT_EQ(shown(), (std::array<int, 3>{}));
+    }
 }
 
 // The pieces around the effects that the battle itself does not call.

@@ -78,7 +78,7 @@ TEST_F(EffectsTest, PlaysOnlyTypesThatHaveAStarterAndGivesHandlesOnlyForWholeEff
 TEST_F(EffectsTest, AWholeEffectNeedsALoadedTemplate) {
     Assets::Register("effects/test_shield", EffectLasting(1, false));
     ComplexBurstParticleStarter& starter = effects->AddStarter(Shield, {});
-    starter.reference = "effects/test_shield";
+    starter.reference = ComponentReference<ComplexBurstParticle>("effects/test_shield");
     Start();
 
     // Nothing is loaded before a user asks, so there is nothing to play.

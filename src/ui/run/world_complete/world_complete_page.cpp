@@ -45,8 +45,7 @@ void UIPage_WorldComplete::RequestPage() {
 }
 
 void UIPage_WorldComplete::HandleBoss(const CampaignWorldData& world) {
-    bossCharacter = {};
-    bossLoading = false;
+    bossCharacter.Drop();
     for (Node* child : bossCharacterSocket->Children()) child->Destroy();
 
     const BossSettings* boss = world.GetLatestStageBoss();
@@ -54,16 +53,12 @@ void UIPage_WorldComplete::HandleBoss(const CampaignWorldData& world) {
     const UnitAsset* unit = CardDatabase().GetUnit(boss->bossID);
     if (!unit) return DevLog::LogError("", "Could not load Boss " + EnumName(boss->bossID));
 
-    bossLoading = true;
-    // A seat for each request, so that a figure that arrives late finds its own gone.
-    Node& seat = bossCharacterSocket->AddChild("Seat");
-    InstantiateAsyncCharacter(*unit, boss->bossStarLevel, seat, 0).Then(this, [this](Character* figure) {
-        bossLoading = false;
-        if (!figure) return;
-        bossCharacter = figure;
-        figure->HideShadow();
-        figure->SetEnemyGlowEnabled(true);
-    });
+    bossCharacter.Start(InstantiateAsyncCharacter(*unit, boss->bossStarLevel, *bossCharacterSocket, 0), *this,
+                        [](Character* figure) {
+                            if (!figure) return;
+                            figure->HideShadow();
+                            figure->SetEnemyGlowEnabled(true);
+                        });
 }
 
 void UIPage_WorldComplete::HandleNewCards() {
@@ -81,8 +76,8 @@ void UIPage_WorldComplete::HandleNewCards() {
 }
 
 void UIPage_WorldComplete::CrossFadeBoss(const AnimatorParameter& state) const {
-    if (!bossCharacter) return;
-    Animator& rig = *bossCharacter->animator;
+    if (!bossCharacter.Get()) return;
+    Animator& rig = *bossCharacter.Get()->animator;
     if (rig.Controller().HasState(state)) rig.CrossFade(state, 0.2f);
 }
 
@@ -116,14 +111,14 @@ Sequence UIPage_WorldComplete::_SequenceRoutine() {
 
 // Without a figure the boss's part is left out, rather than waited for.
 Sequence UIPage_WorldComplete::_PlayBossVortex() {
-    co_await While([this] { return bossLoading; });
+    co_await While([this] { return bossCharacter.IsLoading(); });
     co_await Until([this] { return IsVisible(); });
     CrossFadeBoss(deathIdle);
     co_await Seconds(showSequenceDelay);
     co_await WaitForPress();
     CrossFadeBoss(vortexSuck);
     Audio().Play(AudioSampleID::UI_SpinningStop);
-    co_await _MoveToNextScreen(vacuum, bossCharacter ? vortexSuckDuration : showSequenceDelay);
+    co_await _MoveToNextScreen(vacuum, bossCharacter.Get() ? vortexSuckDuration : showSequenceDelay);
 }
 
 Sequence UIPage_WorldComplete::_InformAboutBiggerGiftBoxes() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/animation/animator_parameter.h"
+#include "framework/assets/latest_load.h"
 #include "ui/pages/ui_page.h"
 
 class Character;
@@ -58,8 +59,7 @@ private:
     Sequence _MoveToNextScreen(AnimatorParameter trigger, float duration);
     Sequence WaitForPress();
 
-    Ref<Character> bossCharacter;
-    bool bossLoading = false; // false once there is a figure, or none will come
+    LatestLoad<Character> bossCharacter;
     bool giveWorldCompleteLootbox = true;
     bool hasHeroeUnlocksToShow = false;
     SequenceHandle sequence;
