@@ -141,7 +141,7 @@ void UI_BattlePrep::ApplyVisibilityState() {
             const bool offered =
                 GameAds().Settings().extraStar.CanGiveExtraStar(advantage) || GameAds().ExtraStarBattleCountPassed();
             canGiveExtraStar = offered && GameAds().CanGiveExtraStar();
-            if (canGiveExtraStar) GameAnalytics().StandardEvents().SendAdOfferedEvent("ExtraStar");
+            if (canGiveExtraStar) GameAnalytics().StandardEvents().SendAdOfferedEvent(GameAdPlacement::ExtraStar);
             GetNode().SetActive(true);
             AnimatorExtension::SetBool(animator, ShowingParameter, true);
             UpdateFromRoster();
