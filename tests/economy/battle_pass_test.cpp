@@ -67,11 +67,11 @@ TEST_F(BattlePassTest, EachRewardIsPaidOnceAndThePremiumOnesOnlyWithPremium) {
     const auto gems = Gems();
     BuyPremium();
     // Boxes that were held back before a box's claim stay held once it has flown.
-    game->Lootboxes().DelayOpening(true);
+    game->Lootboxes().DelayOpening(LootboxHolder::Scripted, true);
     EXPECT_TRUE(Pass().ClaimReward(0, premium, nullptr));
     Run(1.6f);
     EXPECT_TRUE(game->Lootboxes().IsOpeningDelayed());
-    game->Lootboxes().DelayOpening(false);
+    game->Lootboxes().DelayOpening(LootboxHolder::Scripted, false);
     EXPECT_TRUE(Pass().ClaimReward(1, premium, nullptr));
     Relaunch();
     EXPECT_FALSE(Pass().ClaimReward(1, premium, nullptr));

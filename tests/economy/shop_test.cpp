@@ -3,6 +3,7 @@
 
 #include "economy/ads/game_ad_controller.h"
 #include "economy/ads/game_ad_settings.h"
+#include "economy/battle_pass/battle_pass_controller.h"
 #include "economy/economy_test.h"
 #include "economy/lootboxes/lootbox_controller.h"
 #include "economy/lootboxes/lootbox_settings.h"
@@ -194,7 +195,7 @@ TEST_F(ShopTest, GivesThreeGiftsEachLocalDayInAnyTimeZone) {
 // The services save on their own clock; a save of theirs between taking a free box and the game's next save must not
 // keep the one without the other.
 TEST_F(ShopTest, AFreeBoxTakenIsKeptWithItsBoxWhateverSavesComeBetween) {
-    game->Lootboxes().DelayOpening(true);
+    game->Lootboxes().DelayOpening(LootboxHolder::Scripted, true);
     Run(12);
     Root().SaveData();
     ASSERT_TRUE(Shop().IsGiftBoxReady());
@@ -332,10 +333,26 @@ TEST_F(ShopTest, AnOfferBoughtBetweenTwoKillsPaysOnceAndMovesToTheNextTimeline) 
     EXPECT_FALSE(Shop().OfferController().CurrentOffer());
 
     // The boxes wait unopened, so that their page holds back no offer.
-    game->Lootboxes().DelayOpening(true);
+    game->Lootboxes().DelayOpening(LootboxHolder::Scripted, true);
     game->UIPages().lootboxes->Close();
     PassHours(49);
     EXPECT_EQ(Shop().LastPurchasedOffer().value().productId, "offer_playing_1");
+}
+
+// Each holder lifts only its own hold: an offer paid while a battle-pass box flies leaves that box's hold in place.
+TEST_F(ShopTest, AnOfferPaidDuringABattlePassClaimLeavesThePassHoldingTheBoxes) {
+    StartOffer();
+    game->BattlePass().GainExperience(400);
+    ASSERT_TRUE(game->BattlePass().ClaimReward(0, BattlePassRewardType::Free, nullptr));
+    const int boxes = game->Lootboxes().LootboxQueueCount();
+    Shop().TryConsumeOffer(Shop().LastPurchasedOffer().value().productId, nullptr);
+    EXPECT_GT(game->Lootboxes().LootboxQueueCount(), boxes);
+    EXPECT_TRUE(game->Lootboxes().IsOpeningDelayed());
+    Step(5);
+    EXPECT_FALSE(game->UIPages().lootboxes->IsRequestedOrVisible());
+    Run(1.6f);
+    EXPECT_FALSE(game->Lootboxes().IsOpeningDelayed());
+    EXPECT_TRUE(game->UIPages().lootboxes->IsRequestedOrVisible());
 }
 
 // The offer service keeps the offer, and the shop what it pays; a kill at any moment after a step finds both agreeing.
@@ -353,7 +370,7 @@ TEST_F(ShopTest, AnOfferMadeBoughtOrDiscardedOutlastsAKillAtOnce) {
     EXPECT_FALSE(Shop().OfferController().CurrentOffer());
     EXPECT_FALSE(Shop().LastPurchasedOffer());
 
-    game->Lootboxes().DelayOpening(true);
+    game->Lootboxes().DelayOpening(LootboxHolder::Scripted, true);
     game->UIPages().lootboxes->Close();
     PassHours(49);
     ASSERT_TRUE(Shop().OfferController().CurrentOffer());

@@ -284,7 +284,7 @@ class BattlePassTopBarJourney : public BattlePassJourney {
 protected:
     BattlePassTopBarJourney() {
         // The boxes that the claims pay wait in their queue, so that their page covers nothing here.
-        Root().lootboxes->DelayOpening(true);
+        Root().lootboxes->DelayOpening(LootboxHolder::Scripted, true);
         Root().progression->SetRunState(RunState::Menu);
         Root().uiController->MenuButtons().SetMenuState(MenuState::Stages);
         driver.Wait(1);

@@ -149,9 +149,9 @@ TEST_F(LootboxJourney, AClaimTappedBeforeTheOverviewLeavesTheVideoAndTheClaimWor
 }
 
 TEST_F(LootboxJourney, BoxesOpenOneAfterAnotherAndOneWithoutAVideoOffersItsClaimAlone) {
-    Boxes().DelayOpening(true);
+    Boxes().DelayOpening(LootboxHolder::Scripted, true);
     RewardHelper::HandlePayload({LootboxID::Tutorial_1, 2}, Root(), nullptr, false);
-    Boxes().DelayOpening(false);
+    Boxes().DelayOpening(LootboxHolder::Scripted, false);
     WaitForChest();
     EXPECT_TRUE(OnScreen::ShowsText("x2"));
     TapScreen();
@@ -174,12 +174,12 @@ TEST_F(LootboxJourney, BoxesOpenOneAfterAnotherAndOneWithoutAVideoOffersItsClaim
 }
 
 TEST_F(LootboxJourney, CardsComeOutCommonFirstInTheirRolledOrderWithEqualDropsTogether) {
-    Boxes().DelayOpening(true);
+    Boxes().DelayOpening(LootboxHolder::Scripted, true);
     RewardHelper::HandlePayload({LootboxID::W1_Quest, 1}, Root(), nullptr, false);
     const DropResult coins{CardID::C_MC_Small, 10};
     Boxes().SetOpeningResult(LootBoxResult{
         .resultRegular = {{CardID::E_Orc, 0}, coins, {CardID::R_Witch, 0}, {CardID::C_Knight, 0}, coins}});
-    Boxes().DelayOpening(false);
+    Boxes().DelayOpening(LootboxHolder::Scripted, false);
     WaitForChest();
 
     const LootboxCardUI& card = Page().GetNode().FindDescendant("LootboxCard")->Require<LootboxCardUI>();
@@ -200,7 +200,7 @@ TEST_F(LootboxJourney, CardsComeOutCommonFirstInTheirRolledOrderWithEqualDropsTo
 }
 
 TEST_F(LootboxJourney, TheOverviewMakesRoomForEveryDropAndShowsPremiumHeroesNotYetOwned) {
-    Boxes().DelayOpening(true);
+    Boxes().DelayOpening(LootboxHolder::Scripted, true);
     RewardHelper::HandlePayload({LootboxID::W1_Quest, 1}, Root(), nullptr, false);
     // As many kinds as the overview holds, then two more from the video, and more premium kinds than their row holds.
     LootBoxResult result;
@@ -214,7 +214,7 @@ TEST_F(LootboxJourney, TheOverviewMakesRoomForEveryDropAndShowsPremiumHeroesNotY
     ASSERT_EQ(Page().PremiumWidgets().size(), 6u);
     ASSERT_FALSE(Collection().HasCard(CardID::L_Pirate));
     const std::int64_t coins = Root().currencies->MediumCurrency().Current();
-    Boxes().DelayOpening(false);
+    Boxes().DelayOpening(LootboxHolder::Scripted, false);
     WaitForChest();
 
     TapScreen();
@@ -251,14 +251,14 @@ TEST_F(LootboxJourney, EveryOverviewCardAndItsCopiesBadgeStayOnScreen) {
     for (const UnitAsset* hero : Root().cards->database->GetAllUnitAssets()) heroes.push_back(hero->cardID);
     for (const std::size_t kinds : {3u, 6u, 8u, 12u, 16u}) {
         ASSERT_GE(heroes.size(), kinds);
-        Boxes().DelayOpening(true);
+        Boxes().DelayOpening(LootboxHolder::Scripted, true);
         RewardHelper::HandlePayload({LootboxID::W1_Quest, 1}, Root(), nullptr, false);
         LootBoxResult result;
         for (std::size_t hero = 0; hero < kinds; ++hero) {
             result.resultRegular.insert(result.resultRegular.end(), 2, {heroes[hero], 1});
         }
         Boxes().SetOpeningResult(result);
-        Boxes().DelayOpening(false);
+        Boxes().DelayOpening(LootboxHolder::Scripted, false);
         WaitForChest();
         TapScreen();
         TapUntilOverview();

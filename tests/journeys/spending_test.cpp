@@ -95,7 +95,7 @@ TEST_F(SpendingJourney, TheDailyDealsSoldForCoinsAreBoughtUnlessTheyBringCardsOf
     ASSERT_GT(forCoins(false), 0);
     const auto others = forCoins(false);
     ASSERT_TRUE(Coins().Gain(100000, "Test"));
-    Game().lootboxes->DelayOpening(true); // the chests bought wait, and cover nothing
+    Game().lootboxes->DelayOpening(LootboxHolder::Scripted, true); // the chests bought wait, and cover nothing
     driver.Tap("Shop");
     driver.Wait(1.5f);
 
@@ -108,7 +108,7 @@ TEST_F(SpendingJourney, GemsEnoughForTheKingChestBuyIt) {
     auto& gems = Game().currencies->HardCurrency();
     ASSERT_TRUE(gems.Gain(1000, "Test"));
     const std::int64_t before = gems.Current();
-    Game().lootboxes->DelayOpening(true);
+    Game().lootboxes->DelayOpening(LootboxHolder::Scripted, true);
     driver.Tap("Shop");
     driver.Wait(1.5f);
 
@@ -122,7 +122,7 @@ TEST_F(SpendingJourney, GemsForManyChestsBuyOneBeforeTheNextRun) {
     auto& gems = Game().currencies->HardCurrency();
     ASSERT_TRUE(gems.Gain(20000, "Test"));
     const std::int64_t before = gems.Current();
-    Game().lootboxes->DelayOpening(true);
+    Game().lootboxes->DelayOpening(LootboxHolder::Scripted, true);
     driver.Tap("Shop");
     driver.Wait(1.5f);
     const int price = Game().uiController->mainMenu->shopMenu->lootboxes->lootboxKingItem->Item()->price;
@@ -140,7 +140,7 @@ TEST_F(SpendingJourney, TheShopIsVisitedAfterARunWhoseResultsAreTappedAway) {
     auto& gems = Game().currencies->HardCurrency();
     ASSERT_TRUE(gems.Gain(1000, "Test"));
     const std::int64_t before = gems.Current();
-    Game().lootboxes->DelayOpening(true);
+    Game().lootboxes->DelayOpening(LootboxHolder::Scripted, true);
     Game().uiController->uiPages->OpenBattleResultsPage(true);
     driver.Wait(1);
 

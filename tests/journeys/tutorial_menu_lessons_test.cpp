@@ -269,7 +269,7 @@ TEST_F(ShopLessonsJourney, TheGiftPaysForTheFirstChestAndOpensTheShop) {
     EXPECT_FALSE(TheShop().scrollRect->vertical);
     // The cut-out lets only the chest through.
     EXPECT_FALSE(OnScreen::CanTap("Worlds"));
-    Modes().Lootboxes().DelayOpening(true);
+    Modes().Lootboxes().DelayOpening(LootboxHolder::Scripted, true);
     const int boxes = QueuedBoxes();
     driver.Tap(Chest().buyButton->GetNode());
     driver.Wait(0.6f);
@@ -300,7 +300,7 @@ TEST_F(ShopLessonsJourney, TheChestIsGivenEvenWhenTheGiftIsSpentElsewhere) {
     Modes().HardCurrency().Spend(Gems(), "Test");
     driver.Tap("Shop");
     driver.Wait(2.5f);
-    Modes().Lootboxes().DelayOpening(true);
+    Modes().Lootboxes().DelayOpening(LootboxHolder::Scripted, true);
     const int boxes = QueuedBoxes();
     driver.Tap(Chest().buyButton->GetNode());
     driver.Wait(0.6f);
@@ -328,7 +328,7 @@ TEST_F(ShopLessonsJourney, KilledDuringEitherLessonTheShopStillOpens) {
         driver.Tap("Shop");
         driver.Wait(2.5f);
     }
-    Modes().Lootboxes().DelayOpening(true);
+    Modes().Lootboxes().DelayOpening(LootboxHolder::Scripted, true);
     driver.Tap(Chest().buyButton->GetNode());
     driver.Wait(0.6f);
     EXPECT_EQ(Lessons().FTUE_ShopBuyChest(), TutorialState::Completed);

@@ -232,11 +232,9 @@ bool BattlePassController::Pay(RewardPlace place, Node* source) {
 }
 
 Sequence BattlePassController::HoldBackLootboxes() {
-    // A hold placed by someone else before the claim is theirs to lift.
-    const bool heldAlready = Lootboxes().IsOpeningDelayed();
-    Lootboxes().DelayOpening(true);
+    Lootboxes().DelayOpening(LootboxHolder::BattlePass, true);
     co_await Seconds(ArtSettings().battlePass->claimParticleLength);
-    if (!heldAlready) Lootboxes().DelayOpening(false);
+    Lootboxes().DelayOpening(LootboxHolder::BattlePass, false);
 }
 
 std::vector<BattlePassController::RewardPlace> BattlePassController::FindUnclaimedRewards() const {

@@ -64,9 +64,17 @@ void LootboxController::PostInitialize() {
 }
 
 void LootboxController::HandleUpdate() {
-    if (!HasLootboxToOpen() || delayOpening) return;
+    if (!HasLootboxToOpen() || IsOpeningDelayed()) return;
     LootboxOpeningUI& page = *UIPages().lootboxes;
     if (!page.IsRequestedOrVisible()) page.ShowModal();
+}
+
+void LootboxController::DelayOpening(LootboxHolder holder, bool delay) {
+    if (delay) {
+        delayOpening.insert(holder);
+    } else {
+        delayOpening.erase(holder);
+    }
 }
 
 void LootboxController::AddLootbox(LootboxParameter lootboxParameter) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ struct LootboxesState {
     RECORD(LootboxesState, boxesOpenend, Lootboxes, invalidBoxes, corruptedBoxes, openingResult);
 };
 
+// Who holds the opening of boxes back. Each lifts only its own hold, so one that ends early cannot open boxes under
+// another's feet. Scripted is a player driven by a script, which keeps boxes waiting to look at what lies beneath.
+enum class LootboxHolder { Offer, BattlePass, Scripted };
+
 class LootboxController : public PersistedGameBehaviour<LootboxesState> {
 public:
     static constexpr const char* SAVE_Lootboxes = "Lootboxes";
@@ -84,14 +89,14 @@ public:
     // Empty for an unknown box.
     Sprite GetLootboxIcon(LootboxID id) const;
 
-    // One flag for all callers, not a count.
-    void DelayOpening(bool delay) { delayOpening = delay; }
-    bool IsOpeningDelayed() const { return delayOpening; }
+    // Opening waits while any holder holds it. Holding twice is one hold.
+    void DelayOpening(LootboxHolder holder, bool delay);
+    bool IsOpeningDelayed() const { return !delayOpening.empty(); }
 
 private:
     void OnInitialize() override;
     void ReportStorePurchase(const LootboxDefinition& box, const LootBoxResult::Drops& regular) const;
     void ReimburseExcessCopies(LootBoxResult& result) const;
 
-    bool delayOpening = false;
+    std::set<LootboxHolder> delayOpening;
 };

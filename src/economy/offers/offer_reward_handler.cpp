@@ -22,6 +22,6 @@ std::vector<std::string> OfferRewardHandler::handlerID() const {
 void OfferRewardHandler::ConsumeReward(const RewardSystem::RewardDefinition& definition) {
     const auto* reward = dynamic_cast<const Reward*>(&definition);
     if (!reward) throw std::invalid_argument("RewardDefinition is invalid");
-    if (reward->rewardType == RewardType::Lootbox) Lootboxes().DelayOpening(true);
+    if (reward->rewardType == RewardType::Lootbox) Lootboxes().DelayOpening(LootboxHolder::Offer, true);
     RewardHelper::HandlePayload(reward->ToGameDefinition(), GameController(), source.Get(), true);
 }

@@ -86,7 +86,7 @@ void ShopController::TryConsumeOffer(std::string_view productID, Node* source) {
     Store(state.lastPurchasedOffer, std::nullopt);
     offerController->ConsumeCurrentOffer();
     UI().Shop().Refresh();
-    Lootboxes().DelayOpening(false);
+    Lootboxes().DelayOpening(LootboxHolder::Offer, false);
 
     if (state.curTimelineIndex < std::ssize(Settings().timelines) - 1) ++state.curTimelineIndex;
     SetNextOfferTime();

@@ -4,12 +4,14 @@
 #include "engine/format/utf8.h"
 #include "framework/storage/base_save_controller.h"
 
-HashHelper::HashHelper(std::string_view text) {
-    for (const char16_t unit : Utf8::ToUtf16(text)) {
-        hash = (hash + unit) * 3074457345618258799;
-        ++length;
-    }
+std::uint64_t HashHelper::GetHashValue(std::string_view text) {
+    std::uint64_t value = startValue;
+    for (const char16_t unit : Utf8::ToUtf16(text)) value = (value + unit) * 3074457345618258799u;
+    return value;
 }
+
+HashHelper::HashHelper(std::string_view text)
+    : length(static_cast<int>(Utf8::ToUtf16(text).size())), hash(GetHashValue(text)) {}
 
 std::string HashHelper::ToString() const {
     return Format("Length:{0}, Hash:{1}", length, hash);

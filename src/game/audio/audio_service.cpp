@@ -25,6 +25,10 @@ AudioService::AudioService(AudioServiceCreator& creator)
 
 AudioService::~AudioService() = default;
 
+AudioService* AudioService::Find() {
+    return TheReadyService().Get();
+}
+
 void AudioService::Initialize() {
     creator.service = this;
     creator.audioSettings.Initialize();
@@ -101,9 +105,9 @@ std::shared_ptr<ITallowService> AudioServiceCreator::CreateService() {
 }
 
 void AudioSamplesExtension::Play(AudioSampleID id) {
-    if (AudioService* service = TheReadyService().Get()) service->Play(id);
+    if (AudioService* service = AudioService::Find()) service->Play(id);
 }
 
 void AudioSamplesExtension::Play(AudioMusicID id) {
-    if (AudioService* service = TheReadyService().Get()) service->MusicStart(id);
+    if (AudioService* service = AudioService::Find()) service->MusicStart(id);
 }

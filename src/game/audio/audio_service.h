@@ -18,6 +18,10 @@ public:
     explicit AudioService(AudioServiceCreator& creator);
     ~AudioService() override;
 
+    // The one way to the service, for the game's shortcut and for the static ones: the core's audio service from its
+    // initialisation until it is disabled, and none otherwise.
+    static AudioService* Find();
+
     void Initialize() override;
     void Disable() override;
     bool IsInitialized() const override { return initialized; }

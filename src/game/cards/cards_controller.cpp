@@ -108,22 +108,22 @@ BigValue CardsController::GetCardValue(const ::GameController& gameController, C
     return item ? item->GetCardValue(gameController) : BigValue();
 }
 
-bool CardsController::CanCardBeUpgraded(CardID id) {
+bool CardsController::CanCardBeUpgraded(CardID id) const {
     if (!CardCollection().CanLevelUpCard(id)) return false;
     const CardCollectionData& card = *CardCollection().GetCollectionData(id);
+    // The wallet holds 64 bits, and so must the cost it is compared with.
     const BigValue& cost = GameSettings().cardSystem->GetUpgradeCost(Card::GetRarity(id), card.level).cost;
-    if (!MediumCurrency().CanAfford(cost.ToLong())) return false;
-
-    CardCollection().SetCanUpgrade(id);
-    if (!card.seenCanUpgrade) ++canUpgradeFlagCount;
-    return true;
+    return MediumCurrency().CanAfford(cost.ToLong());
 }
 
 void CardsController::CollectUpgradeableCards() {
     canUpgradeFlagCount = 0;
     upgradableCards.clear();
     for (const auto& [id, record] : CardCollection().Collection()) {
-        if (CanCardBeUpgraded(id)) upgradableCards.push_back(id);
+        if (!CanCardBeUpgraded(id)) continue;
+        CardCollection().SetCanUpgrade(id);
+        if (!record.seenCanUpgrade) ++canUpgradeFlagCount;
+        upgradableCards.push_back(id);
     }
 }
 

@@ -32,8 +32,9 @@ public:
     // Draws the amount of an item's drop; 0 for any other card.
     BigValue GetCardValue(const ::GameController& gameController, CardID id) const;
 
-    // Also marks the card's record, and counts it towards the exclamation mark.
-    bool CanCardBeUpgraded(CardID id);
+    // The one rule: an owned card below its maximum level with the copies and the coins for its next level. It
+    // changes nothing; the refresh marks the records of the cards that pass it.
+    bool CanCardBeUpgraded(CardID id) const;
     void UpdateUpgradeableCards(bool updateExclamationMark);
     void OnCardUpgrade(CardID id);
     bool IsMaxLevel(CardID id) const;

@@ -6,6 +6,7 @@
 
 #include "game/cards/card_collection_controller.h"
 #include "game/cards/card_settings.h"
+#include "game/cards/cards_controller.h"
 #include "game/currencies/currency_controller.h"
 #include "game/root/game_controller.h"
 #include "game/settings/game_settings.h"
@@ -64,10 +65,7 @@ bool BaseCard::SetStarVariantSeen(int starLevel) {
 }
 
 bool UnitCard::CanUpgrade(const GameController& gameController) const {
-    const CardSettings& rules = RulesOf(gameController);
-    if (!collected || !collected->HasCopiesToLevelUp(rules)) return false;
-    const BigValue& cost = rules.GetUpgradeCost(Card::GetRarity(ID), Level()).cost;
-    return gameController.currencies->MediumCurrency().CanAfford(cost.ToInt());
+    return collected && gameController.cards->cardsController->CanCardBeUpgraded(ID);
 }
 
 bool UnitCard::HasSkin(int skinIndex) const {

@@ -37,7 +37,7 @@ BaseGameController::BaseGameController()
 BaseGameController::~BaseGameController() = default;
 
 AudioService& BaseGameController::Audio() const {
-    auto* audio = Core::GetService<AudioService>();
+    AudioService* audio = AudioService::Find();
     if (!audio) throw std::logic_error("There is no audio service");
     return *audio;
 }

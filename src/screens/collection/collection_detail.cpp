@@ -133,9 +133,9 @@ void UI_UnitUpgrade::OnInitialize() {
     upgradeButtonActive->onClick.AddLazyListener(this, &UI_UnitUpgrade::OnClick);
 }
 
-std::string UI_UnitUpgrade::GetPriceString(int amount) {
+std::string UI_UnitUpgrade::GetPriceString(std::int64_t amount) {
     if (std::to_string(std::abs(amount)).size() < 5) return std::to_string(amount);
-    std::string text = Exponent::GetExponentShort(static_cast<std::int64_t>(amount), 5);
+    std::string text = Exponent::GetExponentShort(amount, 5);
     const auto first = text.find_first_not_of(' ');
     const auto last = text.find_last_not_of(' ');
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
@@ -150,7 +150,7 @@ void UI_UnitUpgrade::UpdateData(const UI_UnitStatistics::Data& value) {
         return;
     }
     maxLevel->SetActive(false);
-    const int price = data.upgradeCost.cost.ToInt();
+    const std::int64_t price = data.upgradeCost.cost.ToLong();
     const bool affordable = MediumCurrency().CanAfford(price);
     const bool copies = data.card->Available() >= data.upgradeCost.cardsNeeded;
     const std::string priceText = GetPriceString(price);
@@ -169,7 +169,7 @@ void UI_UnitUpgrade::OnClick() {
     if (!data.card) return;
     const CardID id = data.card->ID;
     if (!CardCollection().CanLevelUpCard(id)) return;
-    const int price = data.upgradeCost.cost.ToInt();
+    const std::int64_t price = data.upgradeCost.cost.ToLong();
     if (!MediumCurrency().Spend(price, "PlayerUpgrade")) return;
     const bool levelled = CardCollection().LevelUpCard(id, data.upgradeCost.cardsNeeded);
     UIPages().OpenCharacterUpgradeSequence(id);

@@ -89,7 +89,7 @@ public:
 class UI_UnitUpgrade : public GameBehaviour {
 public:
     void UpdateData(const UI_UnitStatistics::Data& value);
-    static std::string GetPriceString(int amount);
+    static std::string GetPriceString(std::int64_t amount);
     void OnClick();
 
     Ref<UI_UnitStatistics> controller;

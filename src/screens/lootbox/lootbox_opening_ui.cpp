@@ -261,7 +261,7 @@ void LootboxOpeningUI::BuildOverview() {
     displayState = DisplayState::SkipFillbar;
 
     if (IsExtraCardRvAllowed()) {
-        GameAnalytics().StandardEvents().SendAdOfferedEvent(EnumName(GameAdPlacement::LootboxExtraCard));
+        GameAnalytics().StandardEvents().SendAdOfferedEvent(GameAdPlacement::LootboxExtraCard);
         StartSequence(ShowClaimButtonLater(claimButtonRVDelay));
     } else {
         ShowClaimButton(true);

@@ -155,7 +155,7 @@ Sequence UI_OfferPack::Deliver(DateTime purchased, float delay) {
     while (GameController::CurrentTimeUtc() < ready) co_await NextFrame();
     if (packParticles) packParticles->GetNode().SetActive(false);
     UI().Shop().Refresh();
-    Lootboxes().DelayOpening(false);
+    Lootboxes().DelayOpening(LootboxHolder::Offer, false);
     delayOpening = false;
 }
 

@@ -8,34 +8,13 @@
 #include "engine/events/delegate.h"
 #include "framework/core/service.h"
 #include "services/ads/ad_loader.h"
+#include "services/ads/ad_placement.h"
 #include "services/ads/max_ad_platform.h"
 
 class AnalyticsService;
 class StandardProperties;
 
 NAMED_ENUM(ConsentState, Rejected, Accepted, Unknown = 404);
-
-// Where a video is offered: a member of any of the caller's enumerations, or none.
-class AdPlacement {
-public:
-    AdPlacement() = default;
-    template <NamedEnum Enum>
-    AdPlacement(Enum member) : table(&TableOf(member)), value(static_cast<int>(member)) {}
-
-    explicit operator bool() const { return table != nullptr; }
-    bool operator==(const AdPlacement&) const = default;
-    std::string Name() const { return table ? table->TextOf(value) : ""; }
-
-    // Empty unless it is a member of that enumeration.
-    template <NamedEnum Enum>
-    std::optional<Enum> As() const {
-        return table == &TableOf(Enum()) ? std::optional(static_cast<Enum>(value)) : std::nullopt;
-    }
-
-private:
-    const EnumTable* table = nullptr;
-    int value = 0;
-};
 
 // Also called for a skipped video: the flag says whether the reward was earned.
 using RewardedAdCompletedDelegate = Delegate<AdPlacement, bool>;

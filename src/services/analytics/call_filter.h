@@ -6,6 +6,7 @@
 
 #include "engine/core/object.h"
 #include "framework/storage/save_game_handler.h"
+#include "framework/values/hash_helper.h"
 
 class CallFilter : public ISaveGameHandler, public Object {
 public:
@@ -27,18 +28,7 @@ private:
 
 namespace AppsFlyerPlatform {
 
-// The hashes are saved, so the function must never change.
-struct HashHelper {
-    static std::uint64_t GetHashValue(std::string_view text);
-
-    // Both fields stay 0 for the empty text.
-    explicit HashHelper(std::string_view text);
-
-    std::string ToString() const;
-    bool operator==(const HashHelper&) const = default;
-
-    int length = 0; // in UTF-16 units
-    std::uint64_t hash = 0;
-};
+// The adapter hashes its events with the game's one hash.
+using HashHelper = ::HashHelper;
 
 } // namespace AppsFlyerPlatform

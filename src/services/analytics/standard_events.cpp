@@ -10,8 +10,8 @@ AnalyticsData TutorialStep(int version, const std::string& step) {
 
 } // namespace
 
-void StandardEvents::SendAdOfferedEvent(const std::string& placementId) {
-    service.SendCustomEvent("RV_Offered", {{"Placement", placementId}});
+void StandardEvents::SendAdOfferedEvent(const AdPlacement& placement) {
+    service.SendCustomEvent("RV_Offered", {{"Placement", placement.Name()}});
 }
 
 void StandardEvents::SendAdStartedEvent(const std::string& placementId) {

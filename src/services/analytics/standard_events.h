@@ -3,13 +3,16 @@
 
 #include <string>
 
+#include "services/ads/ad_placement.h"
+
 class AnalyticsService;
 
 class StandardEvents {
 public:
     explicit StandardEvents(AnalyticsService& service) : service(service) {}
 
-    void SendAdOfferedEvent(const std::string& placementId);
+    // The one way to report that a screen offers a video, by the member name of its placement.
+    void SendAdOfferedEvent(const AdPlacement& placement);
     void SendAdStartedEvent(const std::string& placementId);
     void SendAdCompletedEvent(const std::string& placementId);
     void SendTutorialStepStartedEvent(int tutorialVersion, const std::string& tutorialStep);

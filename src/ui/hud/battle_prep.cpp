@@ -96,7 +96,7 @@ void UI_BattlePrep::OnShowing() {
     const bool offered =
         GameAds().Settings().extraStar.CanGiveExtraStar(advantage) || GameAds().ExtraStarBattleCountPassed();
     canGiveExtraStar = offered && GameAds().CanGiveExtraStar();
-    if (canGiveExtraStar) GameAnalytics().StandardEvents().SendAdOfferedEvent("ExtraStar");
+    if (canGiveExtraStar) GameAnalytics().StandardEvents().SendAdOfferedEvent(GameAdPlacement::ExtraStar);
 }
 
 void UI_BattlePrep::UpdateHeroesPlaced(int placed, int limit, int benched) {

@@ -209,7 +209,7 @@ void UIPage_CharacterSelection::RefreshRerollOne() {
     const bool can = CanReroll();
     const bool online = HasInternet();
     if (can && online && !IsShown(rerollRvButton)) {
-        GameAnalytics().StandardEvents().SendAdOfferedEvent(EnumName(GameAdPlacement::RerollCharacter));
+        GameAnalytics().StandardEvents().SendAdOfferedEvent(GameAdPlacement::RerollCharacter);
     }
     SetShown(rerollRvButton, can && online);
     SetShown(rerollRvButtonOffline, can && !online);
@@ -230,7 +230,7 @@ void UIPage_CharacterSelection::RefreshRerollAll() {
     const bool can = CanRerollAll();
     const bool online = HasInternet();
     if (byVideo && can && online && !IsShown(rerollAllRvButton)) {
-        GameAnalytics().StandardEvents().SendAdOfferedEvent(EnumName(GameAdPlacement::RerollAllCharacters));
+        GameAnalytics().StandardEvents().SendAdOfferedEvent(GameAdPlacement::RerollAllCharacters);
     }
     const int price = RerollAllPrice();
     for (const Ref<SetTextCore>& text : rerollHardPrices) {

@@ -14,3 +14,12 @@ TEST_F(Hashes, RunOverUtf16UnitsAndComeBackFromTheStore) {
     EXPECT_TRUE(HashFilter(store, "seen").Contains(helper.hash));
     EXPECT_FALSE(HashFilter(store, "other").Contains(helper.hash));
 }
+
+// The record and the function agree on every text, the empty one too, whose hash is the start value.
+TEST_F(Hashes, TheRecordHoldsTheHashOfItsText) {
+    for (const char* text : {"", "a", "Reached\nLevel:1\n"}) {
+        EXPECT_EQ(HashHelper(text).hash, HashHelper::GetHashValue(text)) << text;
+    }
+    EXPECT_EQ(HashHelper("").ToString(), "Length:0, Hash:3074457345618258791");
+    EXPECT_EQ(HashHelper::GetHashValue("a"), (3074457345618258791u + 97) * 3074457345618258799u);
+}

@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         platform.RemoteConfig().served["survey_settings"] = R"({"surveys": []})";
         GameTest::SetUp();
-        game->Lootboxes().DelayOpening(true);
+        game->Lootboxes().DelayOpening(LootboxHolder::Scripted, true);
     }
 
     CampaignGameMode& Campaign() { return *game->GameMode().campaignGameMode; }

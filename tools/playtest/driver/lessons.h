@@ -67,7 +67,7 @@ inline GameController& EnterMenuPastShopLessons(Driver& driver) {
         driver.WaitForGame();
     }
     GameController& game = *GameController::Current();
-    game.lootboxes->DelayOpening(true);
+    game.lootboxes->DelayOpening(LootboxHolder::Scripted, true);
     game.GameMode().SetRunState(RunState::Menu);
     driver.Wait(1);
     return game;

@@ -69,7 +69,7 @@ void TapScreen(Driver& driver, float height) {
 void ShowRunEnd(Driver& driver, Album& album) {
     driver.WaitForGame();
     // The boxes that these runs earn wait in their queue: their pages have pictures of their own.
-    Game().lootboxes->DelayOpening(true);
+    Game().lootboxes->DelayOpening(LootboxHolder::Scripted, true);
     Campaign().GameSettings().ads->minPlayTime = 0;
 
     PlayToTheEnd(driver, true);

@@ -10,8 +10,8 @@
 #include "engine/math/random.h"
 #include "engine/time/time.h"
 #include "framework/animation/animator_extension.h"
-#include "framework/core/core.h"
 #include "framework/ui/fillbar.h"
+#include "game/analytics/game_analytics.h"
 #include "game/audio/audio_service.h"
 #include "game/cards/card_asset_database.h"
 #include "game/currencies/currency.h"
@@ -22,7 +22,6 @@
 #include "modes/campaign/campaign_settings.h"
 #include "modes/quests/campaign_quest_controller.h"
 #include "modes/quests/quest_system.h"
-#include "services/analytics/analytics_service.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/kit/controls.h"
 #include "ui/pages/ui_page_controller.h"
@@ -81,11 +80,7 @@ void UIPage_BattleResults::RequestPage() {
 
     const bool offersDouble = earnedCurrency && GameAds().MinPlayTimeAchieved();
     doubleRewardButton->GetNode().SetActive(offersDouble);
-    if (offersDouble) {
-        if (auto analytics = Core::GetService<AnalyticsService>()) {
-            analytics->StandardEvents().SendAdOfferedEvent("DoubleReward");
-        }
-    }
+    if (offersDouble) GameAnalytics().StandardEvents().SendAdOfferedEvent(GameAdPlacement::DoubleReward);
     // Behind the shade, the stage that was played.
     const ArtSettings::WorldSettings& art = ArtSettings().GetWorldSettings(world.themeId);
     const StageScenery* scenery = art.GetBackground(stageIndex);

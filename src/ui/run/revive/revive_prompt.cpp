@@ -7,12 +7,11 @@
 #include "engine/format/format.h"
 #include "engine/time/time.h"
 #include "framework/animation/animator_extension.h"
-#include "framework/core/core.h"
+#include "game/analytics/game_analytics.h"
 #include "game/currencies/currency.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
 #include "modes/campaign/campaign_game_mode.h"
-#include "services/analytics/analytics_service.h"
 #include "ui/kit/controls.h"
 #include "ui/pages/ui_page_controller.h"
 
@@ -31,7 +30,7 @@ void UIPage_RevivePrompt::RequestPage() {
     hcButtonCostText->SetText(Format("<sprite=1> {0}", GameSettings().revive.hcReviveCost));
     hcShortfall->SetActive(!CanAffordHc());
     ResetCountdown();
-    if (auto analytics = Core::GetService<AnalyticsService>()) analytics->StandardEvents().SendAdOfferedEvent("Revive");
+    GameAnalytics().StandardEvents().SendAdOfferedEvent(GameAdPlacement::Revive);
 }
 
 bool UIPage_RevivePrompt::CanAffordHc() const {
