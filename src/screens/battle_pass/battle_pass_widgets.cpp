@@ -248,7 +248,10 @@ const BattlePassMilestone* UI_BattlePassTopBar::CurrentMilestone() const {
 void UI_BattlePassTopBar::OnMenuStateChanged(MenuState menuState) {
     const bool shown = menuState == MenuState::Stages;
     GetNode().SetActive(shown);
-    if (shown) OnBattlePassChange();
+    if (!shown) return;
+    OnBattlePassChange();
+    // Hiding stops the count where it was, and the same milestone would not write its text again.
+    UpdateProgression();
 }
 
 void UI_BattlePassTopBar::OnSeasonStarted() {
@@ -277,6 +280,8 @@ void UI_BattlePassTopBar::UpdateProgression() {
         curXp = milestone->currentExperience;
         reqXp = milestone->requiredExperience;
         progressionBar->SetFill(curXp, 0, reqXp, true, true);
+        // A hidden bar fills at once, and one already at its goal does nothing: neither counts its text.
+        if (!progressionBar->IsAnimating()) progressionBar->UpdateText(curXp, reqXp);
     }
     UpdateState();
 }
