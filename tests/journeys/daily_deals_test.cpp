@@ -10,9 +10,13 @@
 #include "economy/lootboxes/lootbox_controller.h"
 #include "economy/shop/shop_controller.h"
 #include "engine/text/text.h"
+#include "game/cards/card_collection_controller.h"
+#include "game/cards/cards_controller.h"
+#include "game/cards/unit_card.h"
 #include "game/currencies/currency.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "screens/cards/card_ui.h"
 #include "screens/shop/shop_items.h"
 #include "screens/shop/shop_screen.h"
 #include "ui/kit/smart_controls.h"
@@ -120,6 +124,29 @@ TEST_F(DailyDealsJourney, ADealOutOfReachLeadsToTheCoinsAndBecomesBuyableOnceThe
     driver.Wait(1);
     EXPECT_EQ(Coins().Current(), coins - price);
     EXPECT_EQ(deal.State(), DealState::Sold);
+}
+
+// Copies that arrive while the shop is open, as from a chest opened there, show on the hero's deal at once.
+TEST_F(DailyDealsJourney, AHerosDealShowsTheCopiesOfAChestJustOpened) {
+    const auto& deals = Shop().Shop().DailyDeals();
+    const auto hero = std::ranges::find_if(deals, [](const auto& deal) {
+        return deal && !deal->purchased && deal->definition.reward.rewardType == RewardType::Card;
+    });
+    ASSERT_NE(hero, deals.end()) << "no deal of a hero";
+    const CardID id = (*hero)->definition.reward.CardID();
+    UI_DailyDealEntry& entry = *Deals().deals.at(hero - deals.begin());
+    const auto copies = [&] {
+        const CardUI& card = *entry.entry->GetNode().GetInChildren<UI_OfferEntryCard>()->card;
+        const auto& bar = *card.Content()->GetNode().Require<CardUI_UnitContent>().cardAmountProgressBar;
+        return bar.cardAmountText->GetNode().Require<Text>().GetText();
+    };
+    const BaseCard& card = *Game().cards->cardsController->GetCard(id);
+    ASSERT_FALSE(card.IsMaxLevel(Game()));
+    const std::string before = copies();
+    Game().cards->collection->AddCard(id, 2);
+    driver.Wait(0.2f);
+    EXPECT_NE(copies(), before);
+    EXPECT_THAT(copies(), testing::StartsWith(std::to_string(card.Available()) + "/"));
 }
 
 TEST_F(DailyDealsJourney, EveryControlOfTheDealsTakesAFingertip) {
