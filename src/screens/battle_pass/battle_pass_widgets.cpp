@@ -18,6 +18,8 @@
 #include "screens/deals/daily_deals.h"
 #include "screens/widgets/info_pop_up.h"
 #include "tutorial/tutorial_controller.h"
+#include "tutorial/tutorial_focus.h"
+#include "tutorial/ui_tutorial.h"
 #include "ui/kit/controls.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/pages/ui_page_controller.h"
@@ -228,7 +230,23 @@ void UI_BattlePassTopBar::OnInitialize() {
     pass.onExperienceGained.AddLazyListener(this, &UI_BattlePassTopBar::UpdateProgression);
     UpdateProgression();
     UIPages().battlePassMilestones->onChangeState.AddLazyListener(this, &UI_BattlePassTopBar::MoveToForeground);
+    Tutorial().onTutorialChanged.AddLazyListener(this, &UI_BattlePassTopBar::OnTutorialChanged);
+    OnTutorialChanged();
+    TutorialFocus& cover = *UI().tutorial->UI_focus;
+    cover.onShow.AddLazyListener(this, &UI_BattlePassTopBar::OnTutorialChanged);
+    cover.onHidden.AddLazyListener(this, &UI_BattlePassTopBar::OnTutorialChanged);
     OnMenuStateChanged(UI().MenuButtons().CurrentState());
+}
+
+// Held back by a lesson, or drawn over the open milestones and so above a lesson's cover, which dims everything else,
+// the bar's claim goes grey like the other controls that a press would not move.
+void UI_BattlePassTopBar::OnTutorialChanged() {
+    const bool blocked = Tutorial().IsTutorialBlockingElement(Element::BattlePassTopBar);
+    const bool overCover = milestonesOpen && UI().tutorial->UI_focus->IsVisible();
+    button->SetInteractable(!blocked);
+    if (Image* claim = claimRewardHolder->Get<Image>()) {
+        claim->SetSprite(Theme::Toned("pill", blocked || overCover ? Tone::Grey : Tone::Green));
+    }
 }
 
 void UI_BattlePassTopBar::HandleUpdate() {
@@ -345,9 +363,11 @@ void UI_BattlePassTopBar::OnMilestoneUnlockChanged() {
 
 // While the milestones are open the bar draws over them; after, it is back in the top area's place, under every page.
 void UI_BattlePassTopBar::MoveToForeground(bool open) {
+    milestonesOpen = open;
     if (open) {
         canvas->OverrideSorting(foregroundId);
     } else {
         canvas->overrideSorting = false;
     }
+    OnTutorialChanged();
 }

@@ -180,8 +180,11 @@ private:
     void OnMenuStateChanged(MenuState menuState);
     void OnSeasonStarted();
     void OnMilestoneUnlockChanged();
+    void OnTutorialChanged();
     void UpdateRewardIcon();
     const BattlePassMilestone* CurrentMilestone() const;
+
+    bool milestonesOpen = false;
 
     std::optional<BattlePassRewardType> previousRewardType;
     int curIndex = -1;
