@@ -165,7 +165,9 @@ TEST_F(PreparationJourney, TheSpeedButtonShowsWhetherTheBattleRunsDouble) {
     SetOut({{C_Knight, Team::Player, {1, 1}}, {U_Grunt, Team::Enemy, {6, 2}}});
     UI_BattleSpeedButton& speed = *TheHud().battleSpeedButton;
     ASSERT_TRUE(speed.GetNode().IsActiveInHierarchy());
-    Node& on = *speed.GetNode().FindDescendant("On");
+    Node* const onTag = speed.GetNode().FindDescendant("On");
+    ASSERT_NE(onTag, nullptr);
+    const Node& on = *onTag;
     EXPECT_FALSE(game.player->IsDoubleSpeedActive());
     EXPECT_FALSE(on.IsActiveInHierarchy());
 
