@@ -1,5 +1,7 @@
 #include "tutorial/ui_tutorial.h"
 
+#include <algorithm>
+
 #include "battle/world/gameplay_controller.h"
 #include "battle/world/world_controller.h"
 #include "engine/text/text.h"
@@ -13,6 +15,9 @@ namespace {
 bool IsShown(const Component& component) {
     return component.GetNode().IsActiveSelf();
 }
+
+// Keeps the tail clear of the bubble's rounded corners.
+constexpr float tailInset = 70;
 
 } // namespace
 
@@ -29,11 +34,11 @@ void UI_Tutorial::OnInitialize() {
 }
 
 void UI_Tutorial::ShowText(std::string text, float x, float y) {
-    PointTail(Anchor::bottom);
     UI_textTransform->SetPivot(Anchor::center);
     UI_textTransform->SetAnchoredPosition({x, y});
     UI_text->SetText(std::move(text));
     UI_textTransform->GetNode().SetActive(true);
+    AimTail();
 }
 
 void UI_Tutorial::ShowTextBeside(std::string text, float x, Node& target, float clearance) {
@@ -43,15 +48,37 @@ void UI_Tutorial::ShowTextBeside(std::string text, float x, Node& target, float 
     const float offset = content.InverseTransformPoint(target.Position()).y -
                          content.InverseTransformPoint(UI_textTransform->GetNode().Position()).y;
     const bool below = offset > 0;
-    PointTail(below ? Anchor::top : Anchor::bottom);
     UI_textTransform->SetPivot(below ? Anchor::top : Anchor::bottom);
     UI_textTransform->SetAnchoredPosition({x, below ? offset - clearance : offset + clearance});
+    AimTailAt(target);
 }
 
 void UI_Tutorial::PointTail(Vector2 edge) {
     if (!UI_textTail) return;
     UI_textTail->SetAnchors(edge, edge);
     UI_textTail->GetNode().SetLocalEulerAngles({0, 0, edge.y == 1 ? 180.0f : 0.0f});
+}
+
+void UI_Tutorial::AimTail() {
+    using FocusState = TutorialFocus::FocusState;
+    using HandState = TutorialHand::TutorialHandState;
+    const FocusState focus = UI_focus->CurrentState();
+    const HandState hand = UI_tutorialHand->CurrentState();
+    if (focus == FocusState::FadeIn || focus == FocusState::Visible) return AimTailAt(UI_focus->GetNode());
+    if ((hand == HandState::BecomingVisible || hand == HandState::Visible) && UI_tutorialHand->circle) {
+        return AimTailAt(*UI_tutorialHand->circle);
+    }
+    PointTail(Anchor::bottom);
+}
+
+void UI_Tutorial::AimTailAt(const Node& target) {
+    const Node& content = *UI_textTransform->GetNode().Parent();
+    const Rect bubble = UI_textTransform->BoundsIn(content);
+    const Vector3 point = content.InverseTransformPoint(target.Position());
+    const float inset = std::min(tailInset, bubble.Width() / 2);
+    const float x = std::clamp(point.x, bubble.min.x + inset, bubble.max.x - inset);
+    const float along = bubble.Width() > 0 ? (x - bubble.min.x) / bubble.Width() : 0.5f;
+    PointTail({along, point.y > bubble.Center().y ? 1.0f : 0.0f});
 }
 
 void UI_Tutorial::HideText() {
@@ -61,11 +88,13 @@ void UI_Tutorial::HideText() {
 void UI_Tutorial::PlaceUIHand(Vector3 point) {
     UI_tutorialHand->SetPosition(point);
     UI_tutorialHand->Show();
+    if (IsShown(*UI_textTransform)) AimTail();
 }
 
 void UI_Tutorial::PlaceUIHand(Node& target) {
     UI_tutorialHand->SetPosition(target);
     UI_tutorialHand->Show();
+    if (IsShown(*UI_textTransform)) AimTail();
 }
 
 void UI_Tutorial::HideUIHand() {
@@ -98,12 +127,14 @@ void UI_Tutorial::PlaceUIFocus(Vector3 point, float width, float height) {
     UI_focus->SetSize(width, height);
     UI_focus->SetPosition(point);
     UI_focus->Show();
+    if (IsShown(*UI_textTransform)) AimTail();
 }
 
 void UI_Tutorial::PlaceUIFocus(Node& target, float width, float height) {
     UI_focus->SetSize(width, height);
     UI_focus->SetPosition(target);
     UI_focus->Show();
+    if (IsShown(*UI_textTransform)) AimTail();
 }
 
 void UI_Tutorial::PlaceWorldspaceFocus(Vector3 point, float width, float height) {

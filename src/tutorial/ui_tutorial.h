@@ -14,7 +14,8 @@ class TutorialHandPress;
 
 class UI_Tutorial : public GameBehaviour {
 public:
-    // At an anchored position from the middle of the screen's content.
+    // At an anchored position from the middle of the screen's content, its tail towards the focus or the hand over
+    // the interface when one is shown.
     void ShowText(std::string text, float x, float y);
     // Beside a node of the interface, `clearance` canvas units from its middle: below it when it lies in the upper
     // half of the content, else above it, with the tail pointing at it. The bubble keeps the given x.
@@ -53,8 +54,11 @@ public:
 
 private:
     void OnInitialize() override;
-    // Turns the bubble's tail to its top or bottom edge.
+    // Puts the bubble's tail at a point of its edge, turned outwards from the top or the bottom edge.
     void PointTail(Vector2 edge);
+    // Towards what the interface's focus or hand shows; down when neither is shown.
+    void AimTail();
+    void AimTailAt(const Node& target);
 };
 
 class LevelUIController;

@@ -151,6 +151,14 @@ TEST_F(ArenaJourney, AWonBattleCountsTheRatingUpToTheNewValue) {
     EXPECT_LT(halfway, after);
     driver.Wait(1);
     EXPECT_EQ(TextOf(Tab().ratingText), std::to_string(after));
+
+    // Away to another tab and back: the count that was shown is not played again from its start.
+    Game().uiController->MenuButtons().ChangeMenuState(MenuState::Worlds);
+    driver.Wait(1);
+    Game().uiController->MenuButtons().ChangeMenuState(MenuState::Events);
+    driver.WaitUntil([] { return Tab().IsVisible(); }, "the arena tab");
+    driver.Wait(0.5f);
+    EXPECT_EQ(TextOf(Tab().ratingText), std::to_string(after));
 }
 
 TEST_F(ArenaJourney, ThePlayersHeadStaysInItsDiscWhileTheTabRefreshesEveryFrame) {
@@ -271,6 +279,12 @@ TEST_F(PickOpponentJourney, AWonChallengeShowsTheOldRatingThenTheNewOneAndUnlock
     driver.Tap(end.closeButton->GetNode());
     driver.Wait(1);
     EXPECT_FALSE(end.IsRequestedOrVisible());
+
+    // Back on the tab, whose box counted while it was hidden, the rating agrees with the player's row.
+    driver.WaitUntil([] { return Tab().IsVisible(); }, "the arena tab");
+    driver.Wait(1.5f);
+    EXPECT_EQ(TextOf(Tab().ratingText), std::to_string(after));
+    EXPECT_EQ(TextOf(Tab().playerEntry->scoreText), std::to_string(after));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "economy/lootboxes/lootbox_controller.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
+#include "framework/text/set_text_core.h"
 #include "framework/ui/fillbar.h"
 #include "game/currencies/currency.h"
 #include "game/currencies/currency_controller.h"
@@ -329,6 +330,29 @@ TEST_F(BattlePassTopBarJourney, TheBarFollowsTheMilestoneBeingWorkedOnAndWithPre
     EXPECT_EQ(Bar().CurrentIndex(), 0);
     ClaimFromTheBar(0, premium);
     EXPECT_EQ(Bar().CurrentIndex(), 1);
+}
+
+// The bar's count stops where it is when the bar hides, and experience gained meanwhile fills it at once.
+TEST_F(BattlePassTopBarJourney, TheBarsCountAgreesWithItsMilestoneAfterItWasHidden) {
+    const BattlePassMilestone& first = Pass().Milestones()[0];
+    const auto shown = [] { return Bar().progressionBar->txtElement->GetNode().Require<Text>().GetText(); };
+    const auto expected = [&] { return Format("{0}/{1}", first.currentExperience, first.requiredExperience); };
+    UI_BottomUI& menu = Root().uiController->MenuButtons();
+
+    Pass().GainExperience(first.requiredExperience / 2);
+    driver.Step(3);
+    menu.ChangeMenuState(MenuState::Worlds);
+    driver.Wait(1);
+    menu.ChangeMenuState(MenuState::Stages);
+    driver.Wait(1);
+    EXPECT_EQ(shown(), expected());
+
+    menu.ChangeMenuState(MenuState::Worlds);
+    driver.Wait(1);
+    Pass().GainExperience(first.requiredExperience / 4);
+    menu.ChangeMenuState(MenuState::Stages);
+    driver.Wait(1);
+    EXPECT_EQ(shown(), expected());
 }
 
 TEST_F(BattlePassTopBarJourney, AMilestoneThatUnlocksInTheMenuOpensTheMilestonesButNotOneThatUnlocksInABattle) {

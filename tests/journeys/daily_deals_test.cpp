@@ -12,12 +12,16 @@
 #include "economy/lootboxes/lootbox_settings.h"
 #include "economy/shop/shop_controller.h"
 #include "engine/text/text.h"
+#include "game/cards/card_collection_controller.h"
+#include "game/cards/cards_controller.h"
+#include "game/cards/unit_card.h"
 #include "game/currencies/currency.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/art/lootbox_art.h"
 #include "game/settings/game_settings.h"
 #include "screens/deals/daily_deal_art.h"
+#include "screens/cards/card_ui.h"
 #include "screens/shop/shop_items.h"
 #include "screens/shop/shop_screen.h"
 #include "ui/kit/smart_controls.h"
@@ -137,6 +141,29 @@ TEST_F(DailyDealsJourney, TheBotLeavesTheDealsThatTheShopRefuses) {
     Player player(driver);
     EXPECT_TRUE(player.PlayUntil([] { return !Shop().IsVisible(); }, 60));
     EXPECT_EQ(Coins().Current(), 1'000'000);
+}
+
+// Copies that arrive while the shop is open, as from a chest opened there, show on the hero's deal at once.
+TEST_F(DailyDealsJourney, AHerosDealShowsTheCopiesOfAChestJustOpened) {
+    const auto& deals = Shop().Shop().DailyDeals();
+    const auto hero = std::ranges::find_if(deals, [](const auto& deal) {
+        return deal && !deal->purchased && deal->definition.reward.rewardType == RewardType::Card;
+    });
+    ASSERT_NE(hero, deals.end()) << "no deal of a hero";
+    const CardID id = (*hero)->definition.reward.CardID();
+    UI_DailyDealEntry& entry = *Deals().deals.at(hero - deals.begin());
+    const auto copies = [&] {
+        const CardUI& card = *entry.entry->GetNode().GetInChildren<UI_OfferEntryCard>()->card;
+        const auto& bar = *card.Content()->GetNode().Require<CardUI_UnitContent>().cardAmountProgressBar;
+        return bar.cardAmountText->GetNode().Require<Text>().GetText();
+    };
+    const BaseCard& card = *Game().cards->cardsController->GetCard(id);
+    ASSERT_FALSE(card.IsMaxLevel(Game()));
+    const std::string before = copies();
+    Game().cards->collection->AddCard(id, 2);
+    driver.Wait(0.2f);
+    EXPECT_NE(copies(), before);
+    EXPECT_THAT(copies(), testing::StartsWith(std::to_string(card.Available()) + "/"));
 }
 
 TEST_F(DailyDealsJourney, EveryControlOfTheDealsTakesAFingertip) {

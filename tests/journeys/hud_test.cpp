@@ -10,12 +10,14 @@
 #include "driver/on_screen.h"
 #include "economy/ads/game_ad_controller.h"
 #include "economy/ads/game_ad_settings.h"
+#include "economy/battle_pass/battle_pass_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_query.h"
 #include "framework/text/set_text_core.h"
 #include "game/cards/card_collection_controller.h"
+#include "game/player/player_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
@@ -157,6 +159,30 @@ protected:
     WorldData world;
     std::optional<Battlefield> field;
 };
+
+// For a holder of the pass's perks the speed button doubles the battle's speed, and says "ON" while it does.
+TEST_F(PreparationJourney, TheSpeedButtonShowsWhetherTheBattleRunsDouble) {
+    GameController& game = *GameController::Current();
+    game.battlePass->HandlePremiumPurchase(false);
+    driver.Wait(6); // the celebration of the pass closes itself
+    SetOut({{C_Knight, Team::Player, {1, 1}}, {U_Grunt, Team::Enemy, {6, 2}}});
+    UI_BattleSpeedButton& speed = *TheHud().battleSpeedButton;
+    ASSERT_TRUE(speed.GetNode().IsActiveInHierarchy());
+    Node* const onTag = speed.GetNode().FindDescendant("On");
+    ASSERT_NE(onTag, nullptr);
+    const Node& on = *onTag;
+    EXPECT_FALSE(game.player->IsDoubleSpeedActive());
+    EXPECT_FALSE(on.IsActiveInHierarchy());
+
+    driver.Tap(speed.button->GetNode());
+    driver.Wait(0.6f);
+    EXPECT_TRUE(game.player->IsDoubleSpeedActive());
+    EXPECT_TRUE(on.IsActiveInHierarchy());
+    driver.Tap(speed.button->GetNode());
+    driver.Wait(0.6f);
+    EXPECT_FALSE(game.player->IsDoubleSpeedActive());
+    EXPECT_FALSE(on.IsActiveInHierarchy());
+}
 
 TEST_F(PreparationJourney, TheCountRemindsOfBenchedHeroesAndStartBeginsTheBattle) {
     SetOut({{C_Knight, Team::Player, {1, 1}},

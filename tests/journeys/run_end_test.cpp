@@ -8,6 +8,8 @@
 #include "driver/on_screen.h"
 #include "economy/ads/game_ad_settings.h"
 #include "economy/lootboxes/lootbox_controller.h"
+#include "engine/text/text.h"
+#include "framework/text/set_text_core.h"
 #include "game/currencies/currency.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
@@ -30,6 +32,7 @@
 #include "ui/run/world_complete/world_complete_page.h"
 #include "ui/shell/ui_controller.h"
 #include "ui/shell/ui_particles.h"
+#include "ui/worlds/stage_select.h"
 
 namespace {
 
@@ -174,6 +177,22 @@ TEST_F(RunEndJourney, ALostBattleOffersOneReviveAndASecondLossEndsTheRun) {
     driver.Wait(8);
     driver.Tap(Vector2(270, 1100));
     WaitForTheMenu();
+}
+
+// The results count the rounds won, the stage card the battle reached: for a run lost in its second battle, 1 and 2.
+TEST_F(RunEndJourney, ALostRunShowsTheRoundsWonAndItsStageTheBattleReached) {
+    const int length = Campaign().ActiveStageData().stageLength;
+    FightARound(driver, true);
+    LoseUntilThePrompt();
+    Pages().revivePrompt->OnCloseButtonPressed();
+    driver.WaitUntil([] { return Pages().battleResults->IsVisible(); }, "the defeat");
+    driver.Wait(8);
+    EXPECT_TRUE(OnScreen::ShowsText(Format("ROUNDS WON 1 / {0}", length))) << OnScreen::Dump();
+
+    driver.Tap(Vector2(270, 1100));
+    WaitForTheMenu();
+    const UI_StageSelect& stages = GameController::Current()->uiController->StageSelect();
+    EXPECT_EQ(stages.stageProgressText->GetNode().Require<Text>().GetText(), Format("Top battle: 2/{0}", length));
 }
 
 TEST_F(RunEndJourney, TheCountdownEndsTheRunAndTheCrossDoesTooWhateverWasPaid) {

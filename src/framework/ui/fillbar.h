@@ -25,6 +25,8 @@ public:
                  bool setText);
     void UpdateText(TFillType current, TFillType maximum);
     void SetFormat(std::string value) { format = std::move(value); }
+    // Whether a fill is on its way, counting its text if it was asked to.
+    bool IsAnimating() const { return animation && animation->IsRunning(); }
 
     float DeltaTimeMultiplier() const { return deltaTimeMultiplier; }
     void SetDeltaTimeMultiplier(float value) { deltaTimeMultiplier = value; }

@@ -301,6 +301,8 @@ void UI_Events::OnMenuStateChanged(MenuState state) {
 }
 
 void UI_Events::Open() {
+    // A hidden tab's animator has put the count back to its start, which would show the old rating again.
+    if (!pendingCount && GameMode().EventActive()) UpdateRatingNoAnim();
     UpdateUI();
     UI_MenuBase::Open();
 }
@@ -316,6 +318,10 @@ void UI_Events::Close() {
 }
 
 void UI_Events::HandleUpdateUi() {
+    if (pendingCount) {
+        AnimatorExtension::SetTrigger(ratingAnimator, *pendingCount ? "Win" : "Lose");
+        pendingCount.reset();
+    }
     energy->HandleUpdate();
     rollButton->HandleUpdate();
     energyRVButton->HandleUpdate();
@@ -397,6 +403,8 @@ Sequence UI_Events::UpgradeBanner(Ref<UI_EventPlayerBannerLarge> previous) {
 }
 
 void UI_Events::UpdateRatingNoAnim() {
+    pendingCount.reset();
+    rating->StartLerp(AnimatedNumber::Update());
     storedRating = ArenaOf(*this).Level().CurrentRating();
     rating->SetNow(ShortNumber(storedRating));
 }
@@ -409,7 +417,12 @@ void UI_Events::UpdateRating(bool win) {
     const int current = ArenaOf(*this).Level().CurrentRating();
     rating->StartLerp(storedRating, current);
     storedRating = current;
-    AnimatorExtension::SetTrigger(ratingAnimator, win ? "Win" : "Lose");
+    // The rating changes during the battle, while the tab is hidden and its animator would drop the trigger.
+    if (ratingAnimator->GetNode().IsActiveInHierarchy()) {
+        AnimatorExtension::SetTrigger(ratingAnimator, win ? "Win" : "Lose");
+    } else {
+        pendingCount = win;
+    }
 }
 
 void UI_Events::UpdatePlayerAvatar() {

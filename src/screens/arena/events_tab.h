@@ -2,6 +2,7 @@
 // the challenge of a rival, paid in energy or, up to a daily limit, in gems.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -177,6 +178,8 @@ private:
     // The head in the socket: a refresh that finds the same one does not load it again.
     CardID shownAvatar = CardID::INVALID;
     int shownSkin = -1;
+    // A count of the rating that waits for the tab to show, true after a victory.
+    std::optional<bool> pendingCount;
 };
 
 // Loads a hero's head into an emptied socket, and logs why not, under the category, for a card that is missing or no

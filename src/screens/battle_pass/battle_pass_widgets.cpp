@@ -18,6 +18,8 @@
 #include "screens/battle_pass/battle_pass_pages.h"
 #include "screens/widgets/info_pop_up.h"
 #include "tutorial/tutorial_controller.h"
+#include "tutorial/tutorial_focus.h"
+#include "tutorial/ui_tutorial.h"
 #include "ui/kit/controls.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/pages/ui_page_controller.h"
@@ -240,7 +242,23 @@ void UI_BattlePassTopBar::OnInitialize() {
     pass.onExperienceGained.AddLazyListener(this, &UI_BattlePassTopBar::UpdateProgression);
     UpdateProgression();
     UIPages().battlePassMilestones->onChangeState.AddLazyListener(this, &UI_BattlePassTopBar::MoveToForeground);
+    Tutorial().onTutorialChanged.AddLazyListener(this, &UI_BattlePassTopBar::OnTutorialChanged);
+    OnTutorialChanged();
+    TutorialFocus& cover = *UI().tutorial->UI_focus;
+    cover.onShow.AddLazyListener(this, &UI_BattlePassTopBar::OnTutorialChanged);
+    cover.onHidden.AddLazyListener(this, &UI_BattlePassTopBar::OnTutorialChanged);
     OnMenuStateChanged(UI().MenuButtons().CurrentState());
+}
+
+// Held back by a lesson, or drawn over the open milestones and so above a lesson's cover, which dims everything else,
+// the bar's claim goes grey like the other controls that a press would not move.
+void UI_BattlePassTopBar::OnTutorialChanged() {
+    const bool blocked = Tutorial().IsTutorialBlockingElement(Element::BattlePassTopBar);
+    const bool overCover = milestonesOpen && UI().tutorial->UI_focus->IsVisible();
+    button->SetInteractable(!blocked);
+    if (Image* claim = claimRewardHolder->Get<Image>()) {
+        claim->SetSprite(Theme::Toned("pill", blocked || overCover ? Tone::Grey : Tone::Green));
+    }
 }
 
 void UI_BattlePassTopBar::HandleUpdate() {
@@ -261,7 +279,10 @@ const BattlePassMilestone* UI_BattlePassTopBar::CurrentMilestone() const {
 void UI_BattlePassTopBar::OnMenuStateChanged(MenuState menuState) {
     const bool shown = menuState == MenuState::Stages;
     GetNode().SetActive(shown);
-    if (shown) OnBattlePassChange();
+    if (!shown) return;
+    OnBattlePassChange();
+    // Hiding stops the count where it was, and the same milestone would not write its text again.
+    UpdateProgression();
 }
 
 void UI_BattlePassTopBar::OnSeasonStarted() {
@@ -290,6 +311,8 @@ void UI_BattlePassTopBar::UpdateProgression() {
         curXp = milestone->currentExperience;
         reqXp = milestone->requiredExperience;
         progressionBar->SetFill(curXp, 0, reqXp, true, true);
+        // A hidden bar fills at once, and one already at its goal does nothing: neither counts its text.
+        if (!progressionBar->IsAnimating()) progressionBar->UpdateText(curXp, reqXp);
     }
     UpdateState();
 }
@@ -355,6 +378,7 @@ void UI_BattlePassTopBar::OnMilestoneUnlockChanged() {
 void UI_BattlePassTopBar::MoveToForeground(bool open) {
     milestonesOpen = open;
     KeepDrawingOrder();
+    OnTutorialChanged();
 }
 
 // A page stacked over the milestones, such as the chest that a claim there opens, covers the bar as it covers them.

@@ -181,8 +181,11 @@ private:
     void KeepDrawingOrder();
     void OnSeasonStarted();
     void OnMilestoneUnlockChanged();
+    void OnTutorialChanged();
     void UpdateRewardIcon();
     const BattlePassMilestone* CurrentMilestone() const;
+
+    bool milestonesOpen = false;
 
     std::optional<BattlePassRewardType> previousRewardType;
     bool milestonesOpen = false;

@@ -14,6 +14,7 @@
 #include "framework/animation/animator_extension.h"
 #include "framework/animation/animator_parameter.h"
 #include "framework/logging/dev_log.h"
+#include "game/cards/card_collection_controller.h"
 #include "game/cards/cards_controller.h"
 #include "game/currencies/currency.h"
 #include "game/root/game_controller.h"
@@ -143,10 +144,19 @@ void UI_DailyDealEntry::Initialize(UI_ShopDailyDeals& parent, int position) {
         wallet->onCurrencyGained.AddLazyListener(this, &UI_DailyDealEntry::OnWalletChanged);
         wallet->onCurrencySpent.AddLazyListener(this, &UI_DailyDealEntry::OnWalletChanged);
     }
+    // A chest opened over the shop adds copies that the hero's card would otherwise show only at the next opening.
+    CardCollection().onNewCardAdded.AddLazyListener(this, &UI_DailyDealEntry::OnCardAdded);
+    CardCollection().onCardObtained.AddLazyListener(this, &UI_DailyDealEntry::OnCardAdded);
 }
 
 void UI_DailyDealEntry::OnWalletChanged(std::int64_t) {
     EvaluateForSale();
+}
+
+void UI_DailyDealEntry::OnCardAdded(CardID id) {
+    if (!deal || refreshing.IsRunning()) return;
+    const Reward& reward = deal->definition.reward;
+    if (reward.rewardType == RewardType::Card && reward.CardID() == id) UpdateData(deal);
 }
 
 void UI_DailyDealEntry::RefreshDeal(const std::optional<DailyDealData>& data) {

@@ -118,6 +118,7 @@ public:
 private:
     void EvaluateForSale();
     void OnWalletChanged(std::int64_t /*amount*/);
+    void OnCardAdded(CardID id);
     Sequence Refreshing(std::optional<DailyDealData> data);
 
     DealState currentState = DealState::Unavailable;

@@ -96,6 +96,8 @@ void ArenaLesson::PointAt(const TutorialSettings::PressButtonSettings& hint, But
 }
 
 Sequence ArenaLesson::ShowForAtLeast(float seconds) {
+    // Any press ends the hint: the pressing hand says so, as it does in the other lessons.
+    if (socket) TutorialUI().PlaceUIHand(*socket);
     bool pressed = false;
     for (float shown = 0; shown < seconds; shown += Time::Delta()) {
         pressed = pressed || Input::PointerPressed();

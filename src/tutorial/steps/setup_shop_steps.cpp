@@ -117,6 +117,8 @@ void FTUE_SetupTutorial::OnSetupButtonClicked() {
 
 Sequence FTUE_SetupTutorial::ExplainTeam() {
     for (float waited = 0; waited < settings.teamWaitTime; waited += Time::Delta()) co_await NextFrame();
+    // From now a press anywhere goes on, and the pressing hand says so as it does in the other lessons.
+    TutorialUI().PlaceUIHand(*teamSetup->teamTutorialSocket);
     const auto pressed = [] { return Input::PointerPressed(); };
     co_await Until(pressed);
     ClearGuidance();

@@ -88,7 +88,8 @@ PlacedCount AddPlacedCount(Node& parent, const Place& place) {
 }
 
 Text& AddHint(Node& parent, const Place& place, std::string text) {
-    Text& hint = Kit::Paragraph(parent, "EmptyField", place, std::move(text), Theme::body);
+    // Outlined, as the field's light squares swallow plain white type.
+    Text& hint = Kit::Paragraph(parent, "EmptyField", place, std::move(text), Theme::label);
     hint.GetNode().Add<Animator>(UiMotion::Bob());
     return hint;
 }
@@ -297,9 +298,13 @@ UI_BattleSpeedButton& BuildSpeedButton(Node& hud) {
     speed.setupButtonPosition = {{24, -110, 0}, Anchor::topLeft, Anchor::topLeft};
     speed.battleButtonPosition = {{-24, -110, 0}, Anchor::topRight, Anchor::topRight};
     speed.particle = Kit::Particles(node, Flourishes::Twinkle({200, 110}, Tone::Violet));
+    // On, the button says so: in battle its sparkles alone are easily missed, and while arranging there are none.
+    Kit::Tag(node, "On", Place::Around(Anchor::bottom, {0, -2}, {120, 52}), "ON", Tone::Gold).node.SetActive(false);
     StateMachine pressed;
-    pressed.Add("Idle", AnimationClip().Scale("", {{0, 1}})).To("SpeedUpButton_Pressed", {When::True("Pressed")});
-    pressed.Add("SpeedUpButton_Pressed", UiMotion::Pulse()).To("Idle", {When::False("Pressed")});
+    pressed.Add("Idle", AnimationClip().Scale("", {{0, 1}}).Active("On", {{0, false}}))
+        .To("SpeedUpButton_Pressed", {When::True("Pressed")});
+    pressed.Add("SpeedUpButton_Pressed", AnimationClip().Active("On", {{0, true}}).With(UiMotion::Pulse()))
+        .To("Idle", {When::False("Pressed")});
     speed.animator = node.Add<Animator>(pressed);
     node.SetActive(false);
     return speed;

@@ -6,6 +6,13 @@
 
 void UI_DiscordButton::OnInitialize() {
     button->onClick.AddListener(this, &UI_DiscordButton::OnClick);
+    Tutorial().onTutorialChanged.AddListener(this, &UI_DiscordButton::OnTutorialChanged);
+    OnTutorialChanged();
+}
+
+// Held back by a lesson, it looks as idle as the other controls that the lesson holds back.
+void UI_DiscordButton::OnTutorialChanged() {
+    button->SetInteractable(!Tutorial().IsTutorialBlockingElement(Element::DiscordButton));
 }
 
 void UI_DiscordButton::OnClick() {

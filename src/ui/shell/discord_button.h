@@ -11,5 +11,6 @@ public:
 
 private:
     void OnInitialize() override;
+    void OnTutorialChanged();
     void OnClick();
 };

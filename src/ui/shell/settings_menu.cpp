@@ -60,6 +60,13 @@ void UI_SettingsMenu::OnInitialize() {
     toggleButton->onClick.AddListener(this, &UI_SettingsMenu::AnimatorToggleIsOpen);
     closeButton->onClick.AddListener(this, &UI_SettingsMenu::AnimatorCloseIsOpen);
     UI().MenuButtons().onMenuStateChanged.AddListener(this, &UI_SettingsMenu::OnMenuStateChanged);
+    Tutorial().onTutorialChanged.AddListener(this, &UI_SettingsMenu::OnTutorialChanged);
+    OnTutorialChanged();
+}
+
+// A gear that a lesson ignores looks as idle as the other controls that it holds back.
+void UI_SettingsMenu::OnTutorialChanged() {
+    toggleButton->SetInteractable(!Tutorial().IsTutorialBlockingElement(Element::SettingsButton));
 }
 
 void UI_SettingsMenu::OnMenuStateChanged(MenuState state) {

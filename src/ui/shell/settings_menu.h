@@ -84,6 +84,7 @@ protected:
 private:
     void OnInitialize() override;
     void OnMenuStateChanged(MenuState state);
+    void OnTutorialChanged();
     void ApplyIsOpen();
     void UpdateStates();
 

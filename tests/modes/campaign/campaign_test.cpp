@@ -5,6 +5,8 @@
 #include "game/cards/card_asset_database.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/cards/card_settings.h"
+#include "game/cards/cards_controller.h"
+#include "game/cards/unit_card.h"
 #include "game/currencies/currency.h"
 #include "game/game_test.h"
 #include "game/run/game_mode_controller.h"
@@ -345,6 +347,21 @@ TEST_F(CampaignTest, ASavedEnemyWithoutAHeroIsLeftOut) {
     EXPECT_EQ(game->GameMode().RunState(), RunState::PreparingForBattle);
     EXPECT_THAT(EnemiesOnTheField(), Not(IsEmpty()));
     EXPECT_THAT(EnemiesOnTheField(), Each(Not(StartsWith("C_MC_Small"))));
+}
+
+// A hero new to the collection wears its badge on the pick until it is first picked, and never after.
+TEST_F(CampaignTest, APickedHeroIsNoLongerNewInLaterRuns) {
+    game->Cards().GetUnitCard(CardID::C_Knight)->SetIsNewToCollection(true);
+    Pick();
+    EXPECT_FALSE(game->Cards().GetUnitCard(CardID::C_Knight)->IsNewToCollection());
+    Fight(false);
+    WaitFor({RunState::Menu});
+    Relaunch();
+    EXPECT_FALSE(game->Cards().GetUnitCard(CardID::C_Knight)->IsNewToCollection());
+    StartStage(Campaign().UnlockedStageIndex());
+    Pick();
+    for (const Ref<UI_StatsCard>& card : game->UIPages().characterSelection->buttons)
+        EXPECT_FALSE(card->newBadge->IsActiveSelf());
 }
 
 TEST_F(CampaignTest, ARunClosedDuringItsDefeatIsOver) {

@@ -4,13 +4,19 @@
 #include "driver/battlefield.h"
 #include "driver/lessons.h"
 #include "economy/ads/game_ad_settings.h"
+#include "economy/battle_pass/battle_pass_controller.h"
 #include "gallery/gallery.h"
 #include "game/cards/card_collection_controller.h"
+#include "game/player/player_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_level.h"
+#include "ui/hud/battle_prep.h"
+#include "ui/hud/ui_hud.h"
+#include "ui/kit/smart_controls.h"
+#include "ui/shell/ui_controller.h"
 
 namespace {
 
@@ -24,6 +30,14 @@ void ShowHud(Driver& driver, Album& album) {
     WorldData world;
     world.unitLimit = 4;
     Battlefield field(driver, world);
+
+    // Nobody on the field yet: the hint says where the heroes go.
+    field.SetOut(
+        {.world = world,
+         .units = {
+             {C_Rogue, Team::Player, {0, -1}}, {C_Wizard, Team::Player, {2, -1}}, {U_Grunt, Team::Enemy, {5, 2}}}});
+    driver.Wait(2);
+    album.Take("preparing-empty-field");
 
     field.SetOut({.world = world,
                   .units = {{C_Knight, Team::Player, {2, 2}, 2},
@@ -79,6 +93,22 @@ void ShowHud(Driver& driver, Album& album) {
     campaign.CampaignLevel().SetBattleRound(1);
     driver.Wait(2);
     album.Take("battle");
+
+    // A holder of the pass's perks may double the battle's speed: the button off, then on.
+    GameController& game = *GameController::Current();
+    game.battlePass->HandlePremiumPurchase(false);
+    driver.Wait(6); // past the celebration of the pass
+    if (game.player->IsDoubleSpeedActive()) game.player->ToggleBattleSpeed();
+    field.SetOut(
+        {.world = world,
+         .units = {
+             {C_Knight, Team::Player, {2, 2}, 2}, {C_Ranger, Team::Player, {1, 4}}, {U_Grunt, Team::Enemy, {5, 2}}}});
+    driver.Wait(2);
+    album.Take("battle-speed-off");
+    driver.Tap(game.uiController->hud->battleSpeedButton->button->GetNode());
+    driver.Wait(1);
+    album.Take("battle-speed-on");
+    game.player->ToggleBattleSpeed();
     campaign.CampaignLevel().SetBattleRound(8);
     driver.Wait(2);
     album.Take("boss-ahead");

@@ -95,6 +95,7 @@ void ShowTeamLesson(Driver& driver, Album& album) {
     driver.Wait(1);
     album.Take("team-explained");
     driver.Wait(step.settings.teamWaitTime);
+    album.Take("team-explained-waiting");
     driver.Tap(Vector2(OnScreen::Bounds().Center().x, OnScreen::Bounds().Center().y));
     driver.Wait(1);
     album.Take("team-slot");

@@ -49,7 +49,8 @@ void AddLevelPanel(UIPage_BattleResults& page, Node& column) {
     page.progressFillbar = bar.AddFillbar<FloatFillbar>();
     page.progressFillbar->animate = true;
     page.progressFillbar->animDuration = 0.8f;
-    page.progressFillbar->SetFormat("ROUND {0} / {1}");
+    // The rounds won: the stage card counts the battle reached, which after a defeat is one more.
+    page.progressFillbar->SetFormat("ROUNDS WON {0} / {1}");
     page.newBestBadge =
         Kit::Sticker(panel, "NewBest", Place::Around(Anchor::topRight, {-70, -30}, {230, 230}), "NEW BEST!", Tone::Gold)
             .node;
@@ -59,12 +60,13 @@ void AddPlayersPanel(UIPage_BattleResults& page, Node& column) {
     Node& panel = AddResultsPanel(column, "PlayersPanel", 200);
     Node& inset = Kit::Inset(panel, "Plate", Place::Fill(), Surface::Night);
     Kit::Icon(inset, "Trophy", Place::Left(150, Margins::All(30)), Icons::trophy);
-    Kit::Label(inset, "Better", Place::Top(60, {190, 30, 300, 0}), "BETTER THAN", Theme::caption, TextAlign::Left);
-    Kit::Label(inset, "Players", Place::Bottom(60, {190, 0, 300, 30}), "OF ALL PLAYERS", Theme::caption,
-               TextAlign::Left);
-    Node& number = AddRect(inset, "Percent", Place::Right(300, {0, 20, Theme::margin, 20}));
-    page.playersBeatTxt = Kit::Label(number, "Value", Place::Fill({0, 0, 90, 0}), "0", Theme::title, TextAlign::Right);
-    Kit::Label(number, "Sign", Place::Right(90), "%", Theme::title);
+    // One sentence, its figure in the middle: the row closes up around the number as it counts.
+    Node& sentence = Kit::Row(inset, "Sentence", Place::Fill({150, 20, 20, 20}), Theme::smallGap);
+    Kit::FitWidth(Kit::Label(sentence, "Better", Kit::Sized(0, 50), "BETTER THAN", Theme::caption));
+    Node& figure = Kit::Row(sentence, "Percent", Kit::Sized(0, 100), 0);
+    page.playersBeatTxt = Kit::FitWidth(Kit::Label(figure, "Value", Kit::Sized(0, 100), "0", Theme::title));
+    Kit::FitWidth(Kit::Label(figure, "Sign", Kit::Sized(0, 100), "%", Theme::title));
+    Kit::FitWidth(Kit::Label(sentence, "Players", Kit::Sized(0, 50), "OF ALL PLAYERS", Theme::caption));
 }
 
 void AddQuestPanel(UIPage_BattleResults& page, Node& column) {
