@@ -188,7 +188,6 @@ private:
     bool milestonesOpen = false;
 
     std::optional<BattlePassRewardType> previousRewardType;
-    bool milestonesOpen = false;
     int curIndex = -1;
     int curXp = 0;
     int reqXp = 0;

@@ -360,7 +360,7 @@ TEST_F(CampaignTest, APickedHeroIsNoLongerNewInLaterRuns) {
     EXPECT_FALSE(game->Cards().GetUnitCard(CardID::C_Knight)->IsNewToCollection());
     StartStage(Campaign().UnlockedStageIndex());
     Pick();
-    for (const Ref<UI_StatsCard>& card : game->UIPages().characterSelection->buttons)
+    for (const ::Ref<UI_StatsCard>& card : game->UIPages().characterSelection->buttons)
         EXPECT_FALSE(card->newBadge->IsActiveSelf());
 }
 
