@@ -5,18 +5,26 @@
 #include "driver/driver.h"
 #include "driver/on_screen.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/ui_query.h"
 #include "framework/build_info/build_info_runtime.h"
 #include "game/player/player_game_settings.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/campaign_game_mode.h"
+#include "modes/quests/campaign_quest_controller.h"
+#include "modes/quests/quest_system.h"
+#include "screens/battle_pass/battle_pass_widgets.h"
 #include "screens/prompts/join_discord_page.h"
 #include "screens/widgets/info_pop_up.h"
 #include "tutorial/tutorial_controller.h"
+#include "ui/hud/ui_hud.h"
 #include "ui/kit/kit.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/menu/sidebar.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/quests/quest_controller.h"
+#include "ui/quests/quest_visuals.h"
+#include "ui/shell/discord_button.h"
 #include "ui/shell/settings_menu.h"
 #include "ui/shell/ui_controller.h"
 
@@ -77,6 +85,30 @@ TEST_F(MainMenuJourney, TabsSwitchOneAtATimeAndTheCampaignKeepsItsSideButtons) {
     Press("Worlds");
     EXPECT_EQ(Bar().MenuState(), MenuState::Stages); // the last of worlds and stages
     EXPECT_TRUE(OnScreen::CanTap("Gear"));
+}
+
+TEST_F(MainMenuJourney, TheCornerButtonsStayClearOfAFullQuestStrip) {
+    CampaignQuestController& quests = Game().GameMode().campaignGameMode->Quests().Campaign();
+    std::vector<QuestState> three = quests.ActiveQuests();
+    ASSERT_FALSE(three.empty());
+    three.resize(3, three.front());
+    quests.OverrideActiveQuests(three);
+    Game().GameMode().campaignGameMode->Quests().CheatCompleteQuests();
+    Bar().ChangeMenuState(MenuState::Stages);
+    driver.Wait(1.5f);
+
+    const UI_Sidebar& side = *Ui().sidebar;
+    const std::vector<const Node*> buttons = {&Ui().settingsMenu->toggleButton->GetNode(),
+                                              &side.discordButton->GetNode(), &side.battlePassButton->GetNode()};
+    for (const Ref<UI_QuestVisuals>& card : Ui().hud->topUI->quests->questVisuals) {
+        ASSERT_TRUE(card->GetNode().IsActiveInHierarchy());
+        const Rect place = UiQuery::ScreenRect(card->GetNode());
+        for (const Node* button : buttons) {
+            ASSERT_TRUE(button->IsActiveInHierarchy()) << button->Name();
+            EXPECT_TRUE(place.Intersection(UiQuery::ScreenRect(*button)).IsEmpty())
+                << button->Name() << " covers " << card->GetNode().Name();
+        }
+    }
 }
 
 TEST_F(MainMenuJourney, ALockedTabShakesAtMostOnceASecondAndExplains) {

@@ -122,11 +122,13 @@ private:
 
     void Arrange() const {
         if (content->Size().y < shortScreen) {
-            buttons->SetPlace(Place::At(Anchor::top, {0, -180}, {Theme::pageWidth, 170}));
-            header->SetPlace(Place::At(Anchor::top, {0, -100}, {900, 80}));
+            // From the top: the counters, the header clear of them, the buttons, and the bonuses clear of the
+            // board's frame.
+            buttons->SetPlace(Place::At(Anchor::top, {0, -196}, {Theme::pageWidth, 150}));
+            header->SetPlace(Place::At(Anchor::top, {0, -120}, {900, 68}));
             count->GetNode().SetParent(&buttons->GetNode());
             count->SetPlace(Place::At(Anchor::left, {24, 0}, {250, 100}));
-            if (bonus) bonus->SetPlace(Place::At(Anchor::top, {0, -362}, {Theme::pageWidth, bonusHeight}));
+            if (bonus) bonus->SetPlace(Place::At(Anchor::top, {0, -352}, {Theme::pageWidth, bonusHeight - 12}));
         } else {
             buttons->SetPlace(Place::Bottom(bottomBarHeight));
             header->SetPlace(Place::At(Anchor::top, {0, -150}, {900, 110}));

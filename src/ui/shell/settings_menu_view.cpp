@@ -84,7 +84,9 @@ UI_SettingsMenu& BuildSettingsMenu(Node& node) {
     shade.takesPointer = false;
     shade.GetNode().Add<CanvasGroup>();
 
-    Node& corner = AddRect(page.content, "Corner", Place::Fill({Theme::margin, 150, Theme::margin, 0}));
+    // Beside the battle pass's bar, where the currency counters stand on the tabs that show no gear, and clear of the
+    // quest strip below.
+    Node& corner = AddRect(page.content, "Corner", Place::Fill({Theme::margin, 20, Theme::margin, 0}));
     menu.toggleButton =
         Kit::RoundButton(corner, "Gear", Place::At(Anchor::topLeft, {}, {gearSize, gearSize}), Icons::gear, Tone::Wood);
 
