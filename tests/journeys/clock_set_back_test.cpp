@@ -107,4 +107,17 @@ TEST_F(ClockSetBackJourney, ADealOnShowCanBeBoughtAfterTheClockGoesBackWhileTheG
     EXPECT_LE(Shop().DailyDealsEndTime(), DeviceTime::ToUtc(GameController::LocalMidnight().AddDays(1)));
 }
 
+// In the menu a season taken as over is ended: one that began today must not end because the clock stepped back.
+TEST_F(ClockSetBackJourney, TheSeasonGoesOnAfterTheClockGoesBackWhileTheGameRuns) {
+    driver.Launch();
+    EnterShopPastLessons(driver);
+    Pass().GainExperience(Pass().ExperienceNeeded());
+    const std::string milestones = ToJson(Pass().Milestones());
+    driver.Device().Clock().utc -= 2 * TimeSpan::ticksPerDay;
+    driver.Wait(1);
+    EXPECT_TRUE(Pass().IsSeasonActive());
+    EXPECT_EQ(Pass().StartTime(), DeviceTime::ToUtc(GameController::LocalMidnight()));
+    EXPECT_EQ(ToJson(Pass().Milestones()), milestones);
+}
+
 } // namespace
