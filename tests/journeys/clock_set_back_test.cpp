@@ -89,4 +89,35 @@ TEST_F(ClockSetBackJourney, TheDealsMadeAheadStayAndCanBeBoughtWithinTheDay) {
     EXPECT_GE(Pass().MilestonesCompleted(), passLevel);
 }
 
+// The trusted clock steps back while the shop is open: the deals on show stay for sale, and are sold when tapped.
+TEST_F(ClockSetBackJourney, ADealOnShowCanBeBoughtAfterTheClockGoesBackWhileTheGameRuns) {
+    driver.Launch();
+    EnterShopPastLessons(driver);
+    Game().currencies->MediumCurrency().Gain(1'000'000, "Test");
+    driver.Device().Clock().utc -= 2 * TimeSpan::ticksPerDay;
+    driver.Wait(0.5f);
+    const int deal = CoinDeal();
+    ASSERT_EQ(Deals().deals.at(deal)->State(), DealState::ForSale);
+    const std::int64_t coins = Game().currencies->MediumCurrency().Current();
+    driver.Tap(Deals().deals.at(deal)->buyButton->GetNode());
+    driver.Wait(1);
+    EXPECT_LT(Game().currencies->MediumCurrency().Current(), coins);
+    EXPECT_EQ(Deals().deals.at(deal)->State(), DealState::Sold);
+    EXPECT_GT(Shop().DailyDealsEndTime(), Now());
+    EXPECT_LE(Shop().DailyDealsEndTime(), DeviceTime::ToUtc(GameController::LocalMidnight().AddDays(1)));
+}
+
+// In the menu a season taken as over is ended: one that began today must not end because the clock stepped back.
+TEST_F(ClockSetBackJourney, TheSeasonGoesOnAfterTheClockGoesBackWhileTheGameRuns) {
+    driver.Launch();
+    EnterShopPastLessons(driver);
+    Pass().GainExperience(Pass().ExperienceNeeded());
+    const std::string milestones = ToJson(Pass().Milestones());
+    driver.Device().Clock().utc -= 2 * TimeSpan::ticksPerDay;
+    driver.Wait(1);
+    EXPECT_TRUE(Pass().IsSeasonActive());
+    EXPECT_EQ(Pass().StartTime(), DeviceTime::ToUtc(GameController::LocalMidnight()));
+    EXPECT_EQ(ToJson(Pass().Milestones()), milestones);
+}
+
 } // namespace

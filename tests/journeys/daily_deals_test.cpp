@@ -12,6 +12,7 @@
 #include "economy/lootboxes/lootbox_settings.h"
 #include "economy/shop/shop_controller.h"
 #include "engine/text/text.h"
+#include "framework/storage/base_save_controller.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/cards/cards_controller.h"
 #include "game/cards/unit_card.h"
@@ -131,16 +132,24 @@ TEST_F(DailyDealsJourney, ADealOutOfReachLeadsToTheCoinsAndBecomesBuyableOnceThe
     EXPECT_EQ(deal.State(), DealState::Sold);
 }
 
-// With the clock behind the deals' window, the shop refuses them: the bot leaves them until its next run rather than
-// tapping them for ever as if each tap were a purchase.
+// A damaged save may hold a price below nothing, which no wallet can pay: the shop refuses that deal, and the bot
+// leaves it until its next run rather than tapping it for ever as if each tap were a purchase.
 TEST_F(DailyDealsJourney, TheBotLeavesTheDealsThatTheShopRefuses) {
+    const int refused = CoinDeal().index;
+    Game().SaveData();
+    auto saved = Game().SaveGame()->GetObject<std::optional<ShopSaveState>>(Game().shop->PersistedFieldName());
+    ASSERT_TRUE(saved);
+    saved->dailyDeals.at(refused)->definition.price = -1;
+    Game().SaveGame()->SetObject(Game().shop->PersistedFieldName(), *saved);
+    Game().SaveGame()->Save();
+    driver.Kill();
+    EnterShopPastLessons(driver);
     SetWallet(Coins(), 1'000'000);
-    driver.Device().Clock().utc -= 2 * TimeSpan::ticksPerDay;
     driver.Wait(0.2f);
-    ASSERT_EQ(CoinDeal().State(), DealState::ForSale);
+    ASSERT_EQ(Deals().deals.at(refused)->State(), DealState::ForSale);
     Player player(driver);
     EXPECT_TRUE(player.PlayUntil([] { return !Shop().IsVisible(); }, 60));
-    EXPECT_EQ(Coins().Current(), 1'000'000);
+    EXPECT_FALSE(Shop().Shop().DailyDeals().at(refused)->purchased);
 }
 
 // Copies that arrive while the shop is open, as from a chest opened there, show on the hero's deal at once.

@@ -78,6 +78,8 @@ void BattlePassController::BringBackFutureTimes() {
 }
 
 void BattlePassController::HandleUpdate() {
+    // The trusted clock can step back while the game runs, too.
+    BringBackFutureTimes();
     const bool hasPerks = CanUsePerks();
     if (std::exchange(lastPerksState, hasPerks) != hasPerks) onPerkStateChanged.Invoke();
 

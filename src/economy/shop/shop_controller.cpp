@@ -52,10 +52,7 @@ void ShopController::OnInitialize() {
 void ShopController::BringBackFutureTimes() {
     using StoredTime::BackTo;
     const DateTime now = GameController::CurrentTimeUtc();
-    // The deals stay the same, bought or not: only their window now begins today.
-    if (StoredTime::BringBack(state.dailyDealsStartTimestamp, now, BackTo::LocalMidnight) != TimeSpan::Zero()) {
-        SetDirty();
-    }
+    BringBackDealsWindow();
     // The next gift box is worked out from this one afresh.
     if (StoredTime::BringBack(state.lastOpenedShopGiftTime, now, BackTo::Now) != TimeSpan::Zero()) SetDirty();
 }
@@ -64,6 +61,7 @@ void ShopController::HandleUpdate() {
     if (!EconomyGates::IsCompleted(*this, EconomyGates::Lesson::ShopUnlock)) return;
     CheckGiftBox();
     UpdateRVBoxState();
+    BringBackDealsWindow();
     CheckDailyDealsRefresh();
     HandleOffers();
 }

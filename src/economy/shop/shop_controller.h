@@ -122,6 +122,7 @@ private:
     void RefreshPrices();
 
     int UnlockedWorldNumber() const;
+    void BringBackDealsWindow();
     void CheckDailyDealsRefresh();
     void GenerateDailyDeals();
     bool PayFor(const ::DailyDeals::DailyDealDefinition& deal);

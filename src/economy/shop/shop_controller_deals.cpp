@@ -8,6 +8,7 @@
 #include "engine/math/scalar.h"
 #include "engine/time/device_time.h"
 #include "framework/logging/dev_log.h"
+#include "framework/time/stored_time.h"
 #include "game/analytics/game_analytics.h"
 #include "game/currencies/currency.h"
 #include "game/root/game_controller.h"
@@ -31,6 +32,17 @@ DateTime ShopController::DailyDealsEndTime() const {
 
 DateTime ShopController::NextRvRerollDailyDeals() const {
     return GameAds().LastDailyDealsRerolled().ClampedPlus(GameAds().Settings().dailyDeals.rvDailyDealsReroll);
+}
+
+// The deals stay the same, bought or not: only their window now begins today. Besides a start after a clock set back,
+// the trusted clock can step back while the game runs, and a window begun after now would refuse every deal on show.
+void ShopController::BringBackDealsWindow() {
+    const DateTime now = GameController::CurrentTimeUtc();
+    if (StoredTime::BringBack(state.dailyDealsStartTimestamp, now, StoredTime::BackTo::LocalMidnight) ==
+        TimeSpan::Zero())
+        return;
+    SetDirty();
+    onRefreshTimer.Invoke();
 }
 
 void ShopController::CheckDailyDealsRefresh() {
