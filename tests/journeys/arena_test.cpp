@@ -273,6 +273,21 @@ TEST_F(PickOpponentJourney, AWonChallengeShowsTheOldRatingThenTheNewOneAndUnlock
     EXPECT_FALSE(end.IsRequestedOrVisible());
 }
 
+TEST_F(PickOpponentJourney, ClosingTheBattlesEndEndsItsWaitForTheNewRating) {
+    const int before = Level().CurrentRating();
+    driver.Tap(Page().opponents.at(0)->challenge->GetNode());
+    driver.Wait(0.5f);
+    Tab().World().StartBattle();
+    driver.Wait(0.5f);
+    Tab().World().WinBattle();
+    UIPage_EventBattleEnd& end = *Game().uiController->uiPages->eventBattleEnd;
+    driver.WaitUntil([&] { return end.IsRequestedOrVisible(); }, "the battle's end");
+    end.SetClosed();
+    driver.Wait(1.5f);
+    EXPECT_EQ(TextOf(end.baseScoreValue), std::to_string(before));
+    EXPECT_FALSE(end.closeButton->IsInteractable());
+}
+
 } // namespace
 
 namespace {
