@@ -215,6 +215,18 @@ protected:
     }
 
     static UIPage_EventPickOpponent& Page() { return *Game().uiController->uiPages->eventPickOpponent; }
+
+    // Challenges the first rival and wins, up to the battle's end page.
+    UIPage_EventBattleEnd& WinTheFirstChallenge() {
+        driver.Tap(Page().opponents.at(0)->challenge->GetNode());
+        driver.Wait(0.5f);
+        Tab().World().StartBattle();
+        driver.Wait(0.5f);
+        Tab().World().WinBattle();
+        UIPage_EventBattleEnd& end = *Game().uiController->uiPages->eventBattleEnd;
+        driver.WaitUntil([&] { return end.IsRequestedOrVisible(); }, "the battle's end");
+        return end;
+    }
 };
 
 TEST_F(PickOpponentJourney, OffersRivalsBetweenSeparatorsAndClosesByItsButton) {
@@ -248,13 +260,7 @@ namespace {
 
 TEST_F(PickOpponentJourney, AWonChallengeShowsTheOldRatingThenTheNewOneAndUnlocksTheWayOut) {
     const int before = Level().CurrentRating();
-    driver.Tap(Page().opponents.at(0)->challenge->GetNode());
-    driver.Wait(0.5f);
-    Tab().World().StartBattle();
-    driver.Wait(0.5f);
-    Tab().World().WinBattle();
-    UIPage_EventBattleEnd& end = *Game().uiController->uiPages->eventBattleEnd;
-    driver.WaitUntil([&] { return end.IsRequestedOrVisible(); }, "the battle's end");
+    UIPage_EventBattleEnd& end = WinTheFirstChallenge();
     const int after = Level().CurrentRating();
     ASSERT_GT(after, before);
     EXPECT_EQ(TextOf(end.baseScoreValue), std::to_string(before));
@@ -275,13 +281,7 @@ TEST_F(PickOpponentJourney, AWonChallengeShowsTheOldRatingThenTheNewOneAndUnlock
 
 TEST_F(PickOpponentJourney, ClosingTheBattlesEndEndsItsWaitForTheNewRating) {
     const int before = Level().CurrentRating();
-    driver.Tap(Page().opponents.at(0)->challenge->GetNode());
-    driver.Wait(0.5f);
-    Tab().World().StartBattle();
-    driver.Wait(0.5f);
-    Tab().World().WinBattle();
-    UIPage_EventBattleEnd& end = *Game().uiController->uiPages->eventBattleEnd;
-    driver.WaitUntil([&] { return end.IsRequestedOrVisible(); }, "the battle's end");
+    UIPage_EventBattleEnd& end = WinTheFirstChallenge();
     end.SetClosed();
     driver.Wait(1.5f);
     EXPECT_EQ(TextOf(end.baseScoreValue), std::to_string(before));
