@@ -223,6 +223,18 @@ protected:
     }
 
     static UIPage_EventPickOpponent& Page() { return *Game().uiController->uiPages->eventPickOpponent; }
+
+    // Challenges the first rival and wins, up to the battle's end page.
+    UIPage_EventBattleEnd& WinTheFirstChallenge() {
+        driver.Tap(Page().opponents.at(0)->challenge->GetNode());
+        driver.Wait(0.5f);
+        Tab().World().StartBattle();
+        driver.Wait(0.5f);
+        Tab().World().WinBattle();
+        UIPage_EventBattleEnd& end = *Game().uiController->uiPages->eventBattleEnd;
+        driver.WaitUntil([&] { return end.IsRequestedOrVisible(); }, "the battle's end");
+        return end;
+    }
 };
 
 TEST_F(PickOpponentJourney, OffersRivalsBetweenSeparatorsAndClosesByItsButton) {
@@ -256,13 +268,7 @@ namespace {
 
 TEST_F(PickOpponentJourney, AWonChallengeShowsTheOldRatingThenTheNewOneAndUnlocksTheWayOut) {
     const int before = Level().CurrentRating();
-    driver.Tap(Page().opponents.at(0)->challenge->GetNode());
-    driver.Wait(0.5f);
-    Tab().World().StartBattle();
-    driver.Wait(0.5f);
-    Tab().World().WinBattle();
-    UIPage_EventBattleEnd& end = *Game().uiController->uiPages->eventBattleEnd;
-    driver.WaitUntil([&] { return end.IsRequestedOrVisible(); }, "the battle's end");
+    UIPage_EventBattleEnd& end = WinTheFirstChallenge();
     const int after = Level().CurrentRating();
     ASSERT_GT(after, before);
     EXPECT_EQ(TextOf(end.baseScoreValue), std::to_string(before));
@@ -285,6 +291,15 @@ TEST_F(PickOpponentJourney, AWonChallengeShowsTheOldRatingThenTheNewOneAndUnlock
     driver.Wait(1.5f);
     EXPECT_EQ(TextOf(Tab().ratingText), std::to_string(after));
     EXPECT_EQ(TextOf(Tab().playerEntry->scoreText), std::to_string(after));
+}
+
+TEST_F(PickOpponentJourney, ClosingTheBattlesEndEndsItsWaitForTheNewRating) {
+    const int before = Level().CurrentRating();
+    UIPage_EventBattleEnd& end = WinTheFirstChallenge();
+    end.SetClosed();
+    driver.Wait(1.5f);
+    EXPECT_EQ(TextOf(end.baseScoreValue), std::to_string(before));
+    EXPECT_FALSE(end.closeButton->IsInteractable());
 }
 
 } // namespace

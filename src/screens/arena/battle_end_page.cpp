@@ -7,7 +7,6 @@
 #include "game/run/game_mode_controller.h"
 #include "modes/arena/event_game_mode.h"
 #include "ui/kit/controls.h"
-#include "ui/pages/ui_page_controller.h"
 
 namespace {
 
@@ -30,6 +29,8 @@ void UIPage_EventBattleEnd::RequestPage(bool victory) {
     closeButton->SetInteractable(false);
     UpdateVisuals(victory);
     UIPage::RequestPage();
+    // Once the page is active, so that closing it ends the wait.
+    if (!scoreSequence.IsRunning()) scoreSequence = StartSequence(ShowNewScore());
 }
 
 void UIPage_EventBattleEnd::UpdateVisuals(bool victory) {
@@ -46,8 +47,6 @@ void UIPage_EventBattleEnd::UpdateVisuals(bool victory) {
     const int change = GameMode().eventGameMode->Settings().rating.GetRatingFromBattle(opponent - rating, victory);
     addedScoreValue->SetText(fmt::format("{:+}", change));
     addedScoreValue->SetColor(victory ? increasedValueColor : decreasedValueColor);
-    // On the page controller, which outlives a quick close of the page.
-    if (!scoreSequence.IsRunning()) scoreSequence = UIPages().StartSequence(ShowNewScore());
 }
 
 Sequence UIPage_EventBattleEnd::ShowNewScore() {

@@ -198,13 +198,11 @@ void UI_Shop::Open() {
     }
     starterPack->Refresh();
     opening.Stop();
-    opening = Shop().StartSequence(BuildAfterOpening());
+    opening = StartSequence(BuildAfterOpening());
 }
 
 Sequence UI_Shop::BuildAfterOpening() {
     co_await NextFrame();
-    // The shop may have closed in the meantime; this runs on the shop controller, which does not close with it.
-    if (!IsRequestedOrVisible()) co_return;
     scrollRect->SetNormalizedPosition(AxisY, 1);
     RectOf(*contentRect).SetAnchoredPosition({0, 0});
     RebuildLayout();
@@ -214,7 +212,6 @@ Sequence UI_Shop::BuildAfterOpening() {
         co_return;
     }
     co_await Seconds(pingOpenDelay);
-    if (!IsRequestedOrVisible()) co_return;
     isScrolling.Stop();
     isScrolling = StartSequence(ScrollToSection());
 }

@@ -1,5 +1,7 @@
 #include "ui/quests/quest_visuals.h"
 
+#include <utility>
+
 #include "economy/battle_pass/battle_pass_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
@@ -88,18 +90,17 @@ void UI_QuestVisuals::TryCompleteQuest() {
 
 void UI_QuestVisuals::UpdateProgressVisuals(bool blockClaim) {
     if (!questState || (questState->CanComplete() && !blockClaim)) return;
-    waitRoutine.Stop();
-    if (GetNode().IsActiveInHierarchy()) {
-        upgradeProgressRoutine.Stop();
-        upgradeProgressRoutine = StartSequence(ProgressSequence());
-    } else {
-        // An inactive card can host nothing, so the root waits for it.
-        waitRoutine = GameController().StartSequence(WaitUntilActive());
-    }
+    progressWhenEnabled = !IsActiveAndEnabled();
+    if (!progressWhenEnabled) StartProgress();
 }
 
-Sequence UI_QuestVisuals::WaitUntilActive() {
-    co_await Until([this] { return GetNode().IsActiveInHierarchy(); });
+// An inactive card can host nothing, so the progress waits for the card to be shown again.
+void UI_QuestVisuals::OnEnabled() {
+    UI_QuestVisualsBase::OnEnabled();
+    if (std::exchange(progressWhenEnabled, false)) StartProgress();
+}
+
+void UI_QuestVisuals::StartProgress() {
     upgradeProgressRoutine.Stop();
     upgradeProgressRoutine = StartSequence(ProgressSequence());
 }

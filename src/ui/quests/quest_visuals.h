@@ -42,12 +42,13 @@ public:
 
 private:
     void OnInitialize() override;
+    void OnEnabled() override;
     void ResetAnimator() const;
     void UpdateProgressVisuals(bool blockClaim);
     Sequence ProgressSequence();
-    Sequence WaitUntilActive();
+    void StartProgress();
 
     QuestVisualState currentState = QuestVisualState::None;
-    SequenceHandle waitRoutine;
+    bool progressWhenEnabled = false;
     SequenceHandle upgradeProgressRoutine;
 };

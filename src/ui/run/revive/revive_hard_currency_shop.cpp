@@ -1,7 +1,8 @@
 #include "ui/run/revive/revive_hard_currency_shop.h"
 
+#include <utility>
+
 #include "game/currencies/currency.h"
-#include "game/root/game_controller.h"
 #include "screens/shop/shop_screen.h"
 #include "ui/kit/controls.h"
 #include "ui/pages/ui_page_controller.h"
@@ -46,18 +47,22 @@ void UIPage_ReviveHardCurrencyShop::Close() {
 void UIPage_ReviveHardCurrencyShop::OnCurrencyGained(std::int64_t /*amount*/) {
     if (!IsRequestedOrVisible() || closingForPurchase) return;
     closingForPurchase = true;
-    GameController().StartSequence(CompletePurchase());
+    StartSequence(CloseForPurchase());
 }
 
-// On the root, so that it outlives the page. A second gain while it runs buys nothing more.
-Sequence UIPage_ReviveHardCurrencyShop::CompletePurchase() {
+// A second gain while the page closes buys nothing more.
+Sequence UIPage_ReviveHardCurrencyShop::CloseForPurchase() {
     co_await While([this] { return IsWaitingFor(); });
+    UIPage::Close();
+}
+
+// The purchase pays only here, once the page has let go of the prompt, which cannot close while a page is stacked
+// over it. However the page closed after a gain, the gain completes the revive.
+void UIPage_ReviveHardCurrencyShop::SetClosed() {
+    UIPage::SetClosed();
+    if (!std::exchange(closingForPurchase, false)) return;
     const Action buy = std::move(onBuy);
     onBuy = {};
     onCancel = {};
-    UIPage::Close();
-    // Until it has let go of the prompt, which cannot close while a page is stacked over it.
-    co_await While([this] { return GetNode().IsActiveSelf(); });
-    closingForPurchase = false;
     buy();
 }

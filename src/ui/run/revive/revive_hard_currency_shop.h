@@ -20,6 +20,7 @@ public:
     using UIPage::ShowModal;
     // Calls the cancel action.
     void Close() override;
+    void SetClosed() override;
 
     // The shop's own gem packs, bought as in the shop.
     Ref<UI_ShopHardCurrency> hardCurrencySection;
@@ -34,7 +35,7 @@ private:
     void OnInitialize() override;
     void OnCurrencyGained(std::int64_t amount);
     void HandleUpdate() override;
-    Sequence CompletePurchase();
+    Sequence CloseForPurchase();
 
     Action onBuy;
     Action onCancel;
