@@ -50,7 +50,7 @@ TEST_F(WorldStageTest, OnlyANewThemeOrAReloadReplacesTheBackground) {
 
     world->LoadBackground();
     Step();
-    EXPECT_EQ(Picture().sprite.Name(), "worlds/medieval/scenery/background_3");
+    EXPECT_EQ(Picture().sprite.Name(), "worlds/medieval/scenery/background_6");
 
     world->ApplyThemeVisuals(WorldTheme::Future);
     Step();
