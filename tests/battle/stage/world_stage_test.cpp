@@ -54,7 +54,7 @@ TEST_F(WorldStageTest, OnlyANewThemeOrAReloadReplacesTheBackground) {
 
     world->ApplyThemeVisuals(WorldTheme::Future);
     Step();
-    EXPECT_EQ(Picture().sprite.Name(), "worlds/future/scenery/background_3");
+    EXPECT_EQ(Picture().sprite.Name(), "worlds/future/scenery/background_7");
     EXPECT_EQ(Backgrounds().size(), 1u);
     EXPECT_EQ(world->themesApplied, 2);
 }
