@@ -50,11 +50,11 @@ TEST_F(WorldStageTest, OnlyANewThemeOrAReloadReplacesTheBackground) {
 
     world->LoadBackground();
     Step();
-    EXPECT_EQ(Picture().sprite.Name(), "worlds/medieval/scenery/background_3");
+    EXPECT_EQ(Picture().sprite.Name(), "worlds/medieval/scenery/background_6");
 
     world->ApplyThemeVisuals(WorldTheme::Future);
     Step();
-    EXPECT_EQ(Picture().sprite.Name(), "worlds/future/scenery/background_3");
+    EXPECT_EQ(Picture().sprite.Name(), "worlds/future/scenery/background_7");
     EXPECT_EQ(Backgrounds().size(), 1u);
     EXPECT_EQ(world->themesApplied, 2);
 }
