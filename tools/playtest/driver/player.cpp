@@ -158,6 +158,8 @@ bool Player::Act() {
     NoteTheEndOfARun();
     if (TapIfThere("SampleVideo/Safe/Content/Close")) return true; // a video watched to its end
     if (CancelAPurchase()) return true;
+    // The settings drawer leads into nothing, and covers what lies under it, such as the middle of the world list.
+    if (TapIfThere("Drawer/Close")) return true;
     if (guide.Act()) return true;
     if (sides.AnswerThePage()) return true;
     UIPageController& pages = Pages();
