@@ -250,10 +250,11 @@ bool Player::Pick() {
     return true;
 }
 
-// With field and bench full, the weakest benched hero makes way.
+// With field and bench full, the weakest benched hero makes way. With none on the bench to tap, the page's own way out
+// is taken and the rolled hero given up.
 bool Player::MakeRoom() {
     const auto& benched = Field().pawns->BenchedPlayerPawns();
-    if (benched.empty()) return false;
+    if (benched.empty()) return TapIfThere("Discard");
     const auto weakest = std::ranges::min_element(benched, {}, [](const auto& pawn) { return pawn->StarLevel(); });
     driver.Tap(Battlefield::ScreenPoint((*weakest)->Position()));
     driver.Wait(1.5f);
