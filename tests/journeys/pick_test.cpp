@@ -6,6 +6,7 @@
 #include "battle/world/world_controller.h"
 #include "driver/battlefield.h"
 #include "driver/driver.h"
+#include "driver/player.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "ui/cards/stats_card.h"
@@ -41,6 +42,24 @@ protected:
             for (const auto& pawn : *list) all.push_back(&*pawn);
         }
         return all;
+    }
+
+    // Picks a hero and adds more until one finds no room, and answers the bench-full page once it shows.
+    const UIPage_BenchFull& FillFieldAndBench() {
+        WaitForTheCards();
+        driver.Tap("Card 1");
+        driver.Wait(1.5f);
+        for (const int stars : {2, 3}) {
+            for (const CardID id : {C_Swordfighter, C_Crossbow, C_Wizard, C_Rogue, C_Ranger, C_Knight}) {
+                if (game->GameMode().RunState() == RunState::DeletePawn) break;
+                game->World().pawns->SpawnPlayerPawn(id, stars, true);
+                driver.Step(2);
+            }
+        }
+        EXPECT_EQ(game->GameMode().RunState(), RunState::DeletePawn);
+        const UIPage_BenchFull& benchFull = *game->UIPages().benchFull;
+        driver.WaitUntil([&] { return benchFull.IsVisible(); }, "the bench-full page");
+        return benchFull;
     }
 
     Driver driver;
@@ -142,19 +161,7 @@ TEST_F(PickJourney, EachRoundOffersHeroesAgain) {
 }
 
 TEST_F(PickJourney, WithNoRoomATapOnABenchedHeroMakesRoomForTheRolledOne) {
-    WaitForTheCards();
-    driver.Tap("Card 1");
-    driver.Wait(1.5f);
-    for (const int stars : {2, 3}) {
-        for (const CardID id : {C_Swordfighter, C_Crossbow, C_Wizard, C_Rogue, C_Ranger, C_Knight}) {
-            if (game->GameMode().RunState() == RunState::DeletePawn) break;
-            game->World().pawns->SpawnPlayerPawn(id, stars, true);
-            driver.Step(2);
-        }
-    }
-    ASSERT_EQ(game->GameMode().RunState(), RunState::DeletePawn);
-    const UIPage_BenchFull& benchFull = *game->UIPages().benchFull;
-    driver.WaitUntil([&] { return benchFull.IsVisible(); }, "the bench-full page");
+    const UIPage_BenchFull& benchFull = FillFieldAndBench();
     const BenchFullRolledUnit rolled = *benchFull.RolledHero();
 
     const Ref<Pawn> benched = game->World().pawns->BenchedPlayerPawns().front();
@@ -164,6 +171,22 @@ TEST_F(PickJourney, WithNoRoomATapOnABenchedHeroMakesRoomForTheRolledOne) {
     EXPECT_FALSE(benchFull.IsRequestedOrVisible());
     EXPECT_EQ(game->GameMode().RunState(), RunState::PreparingForBattle);
     EXPECT_EQ(std::ranges::count_if(Units(), [&](Pawn* pawn) { return pawn->CardId() == rolled.id; }), 2);
+}
+
+// The bot's way out when no benched hero is left to tap: the page's own discard.
+TEST_F(PickJourney, APlayerWithNobodyOnTheBenchDiscardsTheRolledHero) {
+    const UIPage_BenchFull& benchFull = FillFieldAndBench();
+    PawnsController& pawns = *game->World().pawns;
+    for (const Ref<Pawn>& benched : PawnList(pawns.BenchedPlayerPawns())) {
+        pawns.UnregisterPlayerPawn(*benched);
+        benched->DestroySelf();
+    }
+    driver.Step();
+
+    Player player(driver);
+    EXPECT_TRUE(player.PlayUntil([&] { return !benchFull.IsRequestedOrVisible(); }, 60));
+    EXPECT_FALSE(benchFull.RolledHero());
+    EXPECT_FALSE(game->GameMode().GetBenchFullRolledHero());
 }
 
 } // namespace

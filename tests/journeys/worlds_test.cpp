@@ -4,6 +4,7 @@
 #include "battle/presentation/enemy_glow.h"
 #include "driver/driver.h"
 #include "driver/on_screen.h"
+#include "driver/player.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/text/set_text_core.h"
@@ -306,6 +307,20 @@ TEST_F(WorldsJourney, PlayLeadsToTheStagesBackReturnsAndStartBeginsTheRun) {
     EXPECT_EQ(bar.MenuState(), MenuState::None);
     driver.Wait(1);
     EXPECT_FALSE(worlds.IsVisible() || stages.IsVisible());
+}
+
+// The settings drawer, left open over a locked world, covers the middle of the list where a player would swipe back.
+TEST_F(WorldsJourney, APlayerClosesTheSettingsOverALockedWorldAndStartsARun) {
+    Modes().SetRunState(RunState::Menu);
+    Open(MenuState::Worlds);
+    Swipe(1);
+    driver.Tap("Gear");
+    driver.Wait(1);
+    ASSERT_FALSE(worlds.startButton->IsInteractable());
+    ASSERT_TRUE(OnScreen::CanTap("Drawer/Close"));
+
+    Player player(driver);
+    EXPECT_TRUE(player.PlayUntil([] { return Modes().RunState() != RunState::Menu; }, 3 * 60)) << OnScreen::Dump();
 }
 
 // A step that blocks the way on, for as long as it runs.

@@ -158,6 +158,8 @@ bool Player::Act() {
     NoteTheEndOfARun();
     if (TapIfThere("SampleVideo/Safe/Content/Close")) return true; // a video watched to its end
     if (CancelAPurchase()) return true;
+    // The settings drawer leads into nothing, and covers what lies under it, such as the middle of the world list.
+    if (TapIfThere("Drawer/Close")) return true;
     if (guide.Act()) return true;
     if (sides.AnswerThePage()) return true;
     UIPageController& pages = Pages();
@@ -248,10 +250,11 @@ bool Player::Pick() {
     return true;
 }
 
-// With field and bench full, the weakest benched hero makes way.
+// With field and bench full, the weakest benched hero makes way. With none on the bench to tap, the page's own way out
+// is taken and the rolled hero given up.
 bool Player::MakeRoom() {
     const auto& benched = Field().pawns->BenchedPlayerPawns();
-    if (benched.empty()) return false;
+    if (benched.empty()) return TapIfThere("Discard");
     const auto weakest = std::ranges::min_element(benched, {}, [](const auto& pawn) { return pawn->StarLevel(); });
     driver.Tap(Battlefield::ScreenPoint((*weakest)->Position()));
     driver.Wait(1.5f);
