@@ -77,8 +77,7 @@ int SaveSlots::NextOpenSlot() const {
 }
 
 bool SaveSlots::SaveSlotData(int slot, bool overwrite) {
-    // The services first, or the snapshot would hold their state of the last autosave.
-    Core::Current().save.SaveGame();
+    // The root's save writes the services' records with the game's, so the snapshot holds both as they are now.
     GameController().SaveData();
 
     SlotData record;

@@ -46,7 +46,8 @@ public:
     static DateTime LocalMidnight() { return CurrentTimeLocal().Date(); }
     static void UpdateCurrentTime();
 
-    // Writes every dirty component and flushes the stores, unless saving is blocked.
+    // The one way to save at once: writes every dirty component and the services' records and flushes the stores,
+    // unless saving is blocked.
     void SaveData();
     bool CanSave() const;
     void BlockSave();

@@ -161,8 +161,10 @@ void UI_UnitUpgrade::UpdateData(const UI_UnitStatistics::Data& value) {
     upgradeAmountInactive->SetTextNoFormat(amountText);
     upgradePriceInactiveText->SetColor(affordable ? upgradePriceColor : upgradePriceUnavailableColor);
     upgradeAmountInactiveText->SetColor(copies ? upgradeAmountColor : upgradeAmountUnavailableColor);
-    upgradeButtonActive->GetNode().SetActive(affordable && copies);
-    upgradeButtonInactive->SetActive(!(affordable && copies));
+    // Each part is coloured on its own, but the button follows the rule that the upgrade badges follow too.
+    const bool upgradeable = Cards().CanCardBeUpgraded(data.card->ID);
+    upgradeButtonActive->GetNode().SetActive(upgradeable);
+    upgradeButtonInactive->SetActive(!upgradeable);
 }
 
 void UI_UnitUpgrade::OnClick() {

@@ -59,8 +59,8 @@ void UIPage_IAPClaimPopup::Close() {
     if (!closing || !claiming) return;
     Node* origin = particleSource ? particleSource.Get() : claimableHolder.Get();
     const StoreProduct* product = std::exchange(claiming, nullptr);
+    // Paying the product saves at once, as the store has then forgotten it.
     IAP().Claim(*product, origin);
-    GameController().SaveData();
 }
 
 void UIPage_IAPClaimPopup::SetClosed() {
