@@ -91,66 +91,58 @@ public:
 
     // The saved states. Writing one marks the record dirty.
     TutorialState FTUE_BattlePass() const { return state.FTUE_BattlePass; }
-    void SetFTUE_BattlePass(TutorialState value) { Store(state.FTUE_BattlePass, value); }
+    void SetFTUE_BattlePass(TutorialState value) { Edit().FTUE_BattlePass = value; }
     TutorialState FTUE_QuestCompleted() const { return state.FTUE_QuestCompleted; }
-    void SetFTUE_QuestCompleted(TutorialState value) { Store(state.FTUE_QuestCompleted, value); }
+    void SetFTUE_QuestCompleted(TutorialState value) { Edit().FTUE_QuestCompleted = value; }
     TutorialState FTUE_QuestCompleted_2() const { return state.FTUE_QuestCompleted_2; }
-    void SetFTUE_QuestCompleted_2(TutorialState value) { Store(state.FTUE_QuestCompleted_2, value); }
+    void SetFTUE_QuestCompleted_2(TutorialState value) { Edit().FTUE_QuestCompleted_2 = value; }
     TutorialState FTUE_DuplicatesTutorial() const { return state.FTUE_DuplicatesTutorial; }
-    void SetFTUE_DuplicatesTutorial(TutorialState value) { Store(state.FTUE_DuplicatesTutorial, value); }
+    void SetFTUE_DuplicatesTutorial(TutorialState value) { Edit().FTUE_DuplicatesTutorial = value; }
     TutorialState FTUE_LaunchFirstQuest() const { return state.FTUE_LaunchFirstQuest; }
-    void SetFTUE_LaunchFirstQuest(TutorialState value) { Store(state.FTUE_LaunchFirstQuest, value); }
+    void SetFTUE_LaunchFirstQuest(TutorialState value) { Edit().FTUE_LaunchFirstQuest = value; }
     TutorialState FTUE_MergeTutorial() const { return state.FTUE_MergeTutorial; }
-    void SetFTUE_MergeTutorial(TutorialState value) { Store(state.FTUE_MergeTutorial, value); }
+    void SetFTUE_MergeTutorial(TutorialState value) { Edit().FTUE_MergeTutorial = value; }
     TutorialState FTUE_MultiplayerEventChallengeRivals() const { return state.FTUE_MultiplayerEventChallengeRivals; }
     void SetFTUE_MultiplayerEventChallengeRivals(TutorialState value) {
-        Store(state.FTUE_MultiplayerEventChallengeRivals, value);
+        Edit().FTUE_MultiplayerEventChallengeRivals = value;
     }
     TutorialState FTUE_MultiplayerEventLeaderboard() const { return state.FTUE_MultiplayerEventLeaderboard; }
-    void SetFTUE_MultiplayerEventLeaderboard(TutorialState value) {
-        Store(state.FTUE_MultiplayerEventLeaderboard, value);
-    }
+    void SetFTUE_MultiplayerEventLeaderboard(TutorialState value) { Edit().FTUE_MultiplayerEventLeaderboard = value; }
     TutorialState FTUE_MultiplayerEventQuests() const { return state.FTUE_MultiplayerEventQuests; }
-    void SetFTUE_MultiplayerEventQuests(TutorialState value) { Store(state.FTUE_MultiplayerEventQuests, value); }
+    void SetFTUE_MultiplayerEventQuests(TutorialState value) { Edit().FTUE_MultiplayerEventQuests = value; }
     TutorialState FTUE_MultiplayerEventRollHeroes() const { return state.FTUE_MultiplayerEventRollHeroes; }
-    void SetFTUE_MultiplayerEventRollHeroes(TutorialState value) {
-        Store(state.FTUE_MultiplayerEventRollHeroes, value);
-    }
+    void SetFTUE_MultiplayerEventRollHeroes(TutorialState value) { Edit().FTUE_MultiplayerEventRollHeroes = value; }
     TutorialState FTEU_PlacementTutorial() const { return state.FTEU_PlacementTutorial; }
-    void SetFTEU_PlacementTutorial(TutorialState value) { Store(state.FTEU_PlacementTutorial, value); }
+    void SetFTEU_PlacementTutorial(TutorialState value) { Edit().FTEU_PlacementTutorial = value; }
     TutorialState FTUE_GoToWorlds() const { return state.FTUE_GoToWorlds; }
-    void SetFTUE_GoToWorlds(TutorialState value) { Store(state.FTUE_GoToWorlds, value); }
+    void SetFTUE_GoToWorlds(TutorialState value) { Edit().FTUE_GoToWorlds = value; }
     TutorialState FTUE_RiggedCharacterSelection_1() const { return state.FTUE_RiggedCharacterSelection_1; }
-    void SetFTUE_RiggedCharacterSelection_1(TutorialState value) {
-        Store(state.FTUE_RiggedCharacterSelection_1, value);
-    }
+    void SetFTUE_RiggedCharacterSelection_1(TutorialState value) { Edit().FTUE_RiggedCharacterSelection_1 = value; }
     TutorialState FTUE_RiggedCharacterSelection_2() const { return state.FTUE_RiggedCharacterSelection_2; }
-    void SetFTUE_RiggedCharacterSelection_2(TutorialState value) {
-        Store(state.FTUE_RiggedCharacterSelection_2, value);
-    }
+    void SetFTUE_RiggedCharacterSelection_2(TutorialState value) { Edit().FTUE_RiggedCharacterSelection_2 = value; }
     TutorialState FTUE_SetupTutorial() const { return state.FTUE_SetupTutorial; }
-    void SetFTUE_SetupTutorial(TutorialState value) { Store(state.FTUE_SetupTutorial, value); }
+    void SetFTUE_SetupTutorial(TutorialState value) { Edit().FTUE_SetupTutorial = value; }
     TutorialState FTUE_ShopBuyChest() const { return state.FTUE_ShopBuyChest; }
-    void SetFTUE_ShopBuyChest(TutorialState value) { Store(state.FTUE_ShopBuyChest, value); }
+    void SetFTUE_ShopBuyChest(TutorialState value) { Edit().FTUE_ShopBuyChest = value; }
     TutorialState FTUE_ShopUnlock() const { return state.FTUE_ShopUnlock; }
-    void SetFTUE_ShopUnlock(TutorialState value) { Store(state.FTUE_ShopUnlock, value); }
+    void SetFTUE_ShopUnlock(TutorialState value) { Edit().FTUE_ShopUnlock = value; }
     TutorialState FTUE_StartBattle_1() const { return state.FTUE_StartBattle_1; }
-    void SetFTUE_StartBattle_1(TutorialState value) { Store(state.FTUE_StartBattle_1, value); }
+    void SetFTUE_StartBattle_1(TutorialState value) { Edit().FTUE_StartBattle_1 = value; }
     TutorialState FTUE_StartBattle_2() const { return state.FTUE_StartBattle_2; }
-    void SetFTUE_StartBattle_2(TutorialState value) { Store(state.FTUE_StartBattle_2, value); }
+    void SetFTUE_StartBattle_2(TutorialState value) { Edit().FTUE_StartBattle_2 = value; }
     TutorialState FTUE_StartBattle_3() const { return state.FTUE_StartBattle_3; }
-    void SetFTUE_StartBattle_3(TutorialState value) { Store(state.FTUE_StartBattle_3, value); }
+    void SetFTUE_StartBattle_3(TutorialState value) { Edit().FTUE_StartBattle_3 = value; }
     TutorialState FTUE_TapPawn() const { return state.FTUE_TapPawn; }
-    void SetFTUE_TapPawn(TutorialState value) { Store(state.FTUE_TapPawn, value); }
+    void SetFTUE_TapPawn(TutorialState value) { Edit().FTUE_TapPawn = value; }
     TutorialState FTUE_TraitsTutorial() const { return state.FTUE_TraitsTutorial; }
-    void SetFTUE_TraitsTutorial(TutorialState value) { Store(state.FTUE_TraitsTutorial, value); }
+    void SetFTUE_TraitsTutorial(TutorialState value) { Edit().FTUE_TraitsTutorial = value; }
     TutorialState FTUE_UnitVariantClaim() const { return state.FTUE_UnitVariantClaim; }
-    void SetFTUE_UnitVariantClaim(TutorialState value) { Store(state.FTUE_UnitVariantClaim, value); }
+    void SetFTUE_UnitVariantClaim(TutorialState value) { Edit().FTUE_UnitVariantClaim = value; }
     TutorialState FTUE_UpgradeTutorial() const { return state.FTUE_UpgradeTutorial; }
-    void SetFTUE_UpgradeTutorial(TutorialState value) { Store(state.FTUE_UpgradeTutorial, value); }
+    void SetFTUE_UpgradeTutorial(TutorialState value) { Edit().FTUE_UpgradeTutorial = value; }
     // The same field as FTEU_PlacementTutorial, which is how the save spells it.
     TutorialState FTUE_PlacementTutorial() const { return state.FTEU_PlacementTutorial; }
-    void SetFTUE_PlacementTutorial(TutorialState value) { Store(state.FTEU_PlacementTutorial, value); }
+    void SetFTUE_PlacementTutorial(TutorialState value) { Edit().FTEU_PlacementTutorial = value; }
 
     // Raised after a step has begun and after one has ended.
     Event<> onTutorialChanged;
@@ -167,7 +159,7 @@ protected:
     // Loads the record and then each step's state.
     void OnInitialize() override;
     // A new game writes nothing until its first step ends.
-    void InitializeData() override { state = {}; }
+    void InitializeData() override {}
     // Ends the running step first when its end has come since the last update.
     void SaveData() override;
 

@@ -54,7 +54,7 @@ TEST_F(CardWidgetsTest, TheCopyBarCountsTowardsTheNextLevelAndSaysWhenACardIsMax
     const CardID maxed = CardID::L_Prince;
     game->CardCollection().AddCard(owned, 1);
     game->CardCollection().AddCard(maxed, 1);
-    game->CardCollection().GetData(maxed)->level =
+    game->CardCollection().EditCollectionData(maxed)->level =
         game->GameSettings().cardSystem->GetMaxCardLevel(Card::Rarity::Legendary);
 
     CardUI& card = NewCard();

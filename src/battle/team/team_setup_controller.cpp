@@ -30,8 +30,8 @@ void TeamSetupController::ReportTeamCard() const {
 }
 
 TeamCardEntry* TeamSetupController::FindTeamCard(TeamCardId teamCardId) {
-    const auto found = std::ranges::find(state.teamCards, teamCardId, &TeamCardEntry::teamCardId);
-    return found == state.teamCards.end() ? nullptr : &*found;
+    if (!IsCardUnlocked(teamCardId)) return nullptr;
+    return &*std::ranges::find(Edit().teamCards, teamCardId, &TeamCardEntry::teamCardId);
 }
 
 bool TeamSetupController::IsCardUnlocked(TeamCardId teamCardId) const {
@@ -56,7 +56,7 @@ TeamCardEntry& TeamSetupController::AssignActiveTeamCard() {
 }
 
 TeamCardEntry& TeamSetupController::CreateTeamCardEntry(TeamCardId teamCardId) {
-    TeamCardEntry& entry = state.teamCards.emplace_back();
+    TeamCardEntry& entry = Edit().teamCards.emplace_back();
     entry.teamCardId = teamCardId;
     for (const Card::Rarity rarity : Card::rarities) {
         entry.Slots(rarity)->resize(GameSettings().cardDeckSettings.GetSlotCount(rarity, teamCardId));
@@ -81,7 +81,7 @@ void TeamSetupController::SetSlotsLockStatus(TeamCardEntry& entry) {
 }
 
 void TeamSetupController::SwitchActiveCard(TeamCardId teamCardId) {
-    Store(state.teamCardUsed, teamCardId);
+    Edit().teamCardUsed = teamCardId;
     AssignActiveTeamCard();
     ReportTeamCard();
     World().teamBonus->RecalculateTeamBonus();
@@ -100,9 +100,9 @@ bool TeamSetupController::BuyTeamCard(TeamCardId teamCardId) {
 }
 
 void TeamSetupController::CheckCollectionForAssignableCards() {
-    for (TeamCardEntry& entry : state.teamCards) SetSlotsLockStatus(entry);
+    for (TeamCardEntry& entry : Edit().teamCards) SetSlotsLockStatus(entry);
     for (const CardID id : CardCollection().Collection().Keys()) {
-        for (TeamCardEntry& entry : state.teamCards) {
+        for (TeamCardEntry& entry : Edit().teamCards) {
             TeamSetupSlot* slot = GetAvailableDeckSlot(Card::GetRarity(id), entry);
             if (slot && !IsCardInDeck(id, entry)) SetSlot(*slot, id, entry);
         }

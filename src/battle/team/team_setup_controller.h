@@ -23,7 +23,8 @@ public:
     // Team cards
 
     TeamCardId TeamCardUsed() const { return state.teamCardUsed; }
-    std::deque<TeamCardEntry>& TeamCards() { return state.teamCards; }
+    // Both hand out the right to change the record, so they mark it.
+    std::deque<TeamCardEntry>& TeamCards() { return Edit().teamCards; }
     TeamCardEntry& ActiveTeamCard();
     bool IsCardUnlocked(TeamCardId teamCardId) const;
     // The team card that the team screen shows; IVALID before it has shown one.

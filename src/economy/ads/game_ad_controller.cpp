@@ -36,19 +36,21 @@ void GameAdController::BringBackFutureTimes() {
         return TimeSpan::FromSeconds(std::max(video.cooldownSeconds, video.unusedCooldownSeconds));
     };
     const GameAdSettingsData& settings = Settings();
+    // Moved on a copy, so that a record with nothing to move stays unmarked.
+    GameAdState moved = state;
     const TimeSpan moves[] = {
-        StoredTime::BringBack(state.lastOpenedShopRVTime, now, BackTo::Now),
-        StoredTime::BringBack(state.lastDailyDealsRerolled, now, BackTo::Now),
-        StoredTime::BringBackDeadline(state.characterRerollCooldown, longer(settings.characterReroll), now),
-        StoredTime::BringBackDeadline(state.characterRerollAllCooldown, longer(settings.characterRerollAll), now),
-        StoredTime::BringBackDeadline(state.extraStarCooldown, longer(settings.extraStar), now),
-        StoredTime::BringBackDeadline(state.battleRvCooldown, TimeSpan::FromSeconds(settings.battleRvCooldown), now),
+        StoredTime::BringBack(moved.lastOpenedShopRVTime, now, BackTo::Now),
+        StoredTime::BringBack(moved.lastDailyDealsRerolled, now, BackTo::Now),
+        StoredTime::BringBackDeadline(moved.characterRerollCooldown, longer(settings.characterReroll), now),
+        StoredTime::BringBackDeadline(moved.characterRerollAllCooldown, longer(settings.characterRerollAll), now),
+        StoredTime::BringBackDeadline(moved.extraStarCooldown, longer(settings.extraStar), now),
+        StoredTime::BringBackDeadline(moved.battleRvCooldown, TimeSpan::FromSeconds(settings.battleRvCooldown), now),
     };
-    if (std::ranges::any_of(moves, [](TimeSpan move) { return move != TimeSpan::Zero(); })) SetDirty();
+    if (std::ranges::any_of(moves, [](TimeSpan move) { return move != TimeSpan::Zero(); })) SetState(std::move(moved));
 }
 
 void GameAdController::HandleUpdate() {
-    Store(state.secondsPlayed, state.secondsPlayed + Time::Delta());
+    Edit().secondsPlayed = state.secondsPlayed + Time::Delta();
 }
 
 void GameAdController::Start(GameAdPlacement placement, Success done, Failure failed) {
@@ -97,21 +99,23 @@ bool GameAdController::CanShowBattleRv() const {
 
 bool GameAdController::CanLootboxGiveExtraCard() {
     return Settings().lootboxExtraCard.isEnabled &&
-           Unlock(state.lootboxExtraCardUnlocked, EconomyGates::IsDone(*this, EconomyGates::Lesson::ShopUnlock));
+           Unlock(&GameAdState::lootboxExtraCardUnlocked,
+                  EconomyGates::IsDone(*this, EconomyGates::Lesson::ShopUnlock));
 }
 
 bool GameAdController::CanReRollCharacter() {
     return MayOfferInBattle() && state.characterRerollCooldown <= GameController::CurrentTimeUtc() &&
            EconomyGates::IsDone(*this, EconomyGates::Lesson::TapPawn) &&
-           Unlock(state.characterRerollUnlocked, Settings().characterReroll.IsUnlocked(GameMode().TotalBattlesLost()));
+           Unlock(&GameAdState::characterRerollUnlocked,
+                  Settings().characterReroll.IsUnlocked(GameMode().TotalBattlesLost()));
 }
 
 void GameAdController::UpdateReRollCharacterCooldown() {
-    StartCooldown(state.characterRerollCooldown, Settings().characterReroll.cooldownSeconds);
+    StartCooldown(Edit().characterRerollCooldown, Settings().characterReroll.cooldownSeconds);
 }
 
 void GameAdController::UpdateReRollCharacterUnusedCooldown() {
-    StartCooldown(state.characterRerollCooldown, Settings().characterReroll.unusedCooldownSeconds);
+    StartCooldown(Edit().characterRerollCooldown, Settings().characterReroll.unusedCooldownSeconds);
 }
 
 bool GameAdController::CanReRollAllCharacter() {
@@ -119,7 +123,8 @@ bool GameAdController::CanReRollAllCharacter() {
 }
 
 bool GameAdController::IsReRollAllCharacterUnlocked() {
-    return EconomyGates::IsDone(*this, EconomyGates::Lesson::TapPawn) && Unlock(state.characterRerollAllUnlocked, true);
+    return EconomyGates::IsDone(*this, EconomyGates::Lesson::TapPawn) &&
+           Unlock(&GameAdState::characterRerollAllUnlocked, true);
 }
 
 bool GameAdController::CanReRollAllRV() {
@@ -132,11 +137,11 @@ bool GameAdController::CanReRollAllHardCurrency() {
 }
 
 void GameAdController::UpdateReRollCharacterAllCooldown() {
-    StartCooldown(state.characterRerollAllCooldown, Settings().characterRerollAll.cooldownSeconds);
+    StartCooldown(Edit().characterRerollAllCooldown, Settings().characterRerollAll.cooldownSeconds);
 }
 
 void GameAdController::UpdateReRollCharacterAllUnusedCooldown() {
-    StartCooldown(state.characterRerollAllCooldown, Settings().characterRerollAll.unusedCooldownSeconds);
+    StartCooldown(Edit().characterRerollAllCooldown, Settings().characterRerollAll.unusedCooldownSeconds);
 }
 
 bool GameAdController::CanGiveExtraStar() {
@@ -145,7 +150,7 @@ bool GameAdController::CanGiveExtraStar() {
         return false;
     }
     if (state.extraStarUnlocked) return HasExtraStarCooledDown();
-    return Unlock(state.extraStarUnlocked, Settings().extraStar.IsUnlocked(GameMode().TotalBattlesLost()));
+    return Unlock(&GameAdState::extraStarUnlocked, Settings().extraStar.IsUnlocked(GameMode().TotalBattlesLost()));
 }
 
 bool GameAdController::HasExtraStarCooledDown() const {
@@ -157,30 +162,30 @@ bool GameAdController::ExtraStarBattleCountPassed() const {
 }
 
 void GameAdController::UpdateExtraStarCooldown(int world, int round) {
-    StartCooldown(state.extraStarCooldown, Settings().extraStar.cooldownSeconds);
+    StartCooldown(Edit().extraStarCooldown, Settings().extraStar.cooldownSeconds);
     SetLastExtraStar(world, round);
 }
 
 void GameAdController::UpdateExtraStarUnusedCooldown(int world, int round) {
-    StartCooldown(state.extraStarCooldown, Settings().extraStar.unusedCooldownSeconds);
+    StartCooldown(Edit().extraStarCooldown, Settings().extraStar.unusedCooldownSeconds);
     SetLastExtraStar(world, round);
 }
 
 void GameAdController::SetLastExtraStar(int world, int round) {
-    Store(state.lastExtraStarWorld, world);
-    Store(state.lastExtraStarRound, round);
+    Edit().lastExtraStarWorld = world;
+    Edit().lastExtraStarRound = round;
 }
 
 void GameAdController::UpdateBattleRvCooldown() {
-    Store(state.battleRvCooldown, GameController::CurrentTimeUtc().AddSeconds(Settings().battleRvCooldown));
+    Edit().battleRvCooldown = GameController::CurrentTimeUtc().AddSeconds(Settings().battleRvCooldown);
 }
 
 void GameAdController::StartCooldown(DateTime& cooldown, int seconds) {
-    Store(cooldown, GameController::CurrentTimeUtc().AddSeconds(seconds));
+    cooldown = GameController::CurrentTimeUtc().AddSeconds(seconds);
     UpdateBattleRvCooldown();
 }
 
-bool GameAdController::Unlock(bool& flag, bool isEarned) {
-    if (!flag && isEarned) Store(flag, true);
-    return flag;
+bool GameAdController::Unlock(bool GameAdState::*flag, bool isEarned) {
+    if (!(state.*flag) && isEarned) Edit().*flag = true;
+    return state.*flag;
 }

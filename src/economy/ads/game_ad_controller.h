@@ -87,7 +87,7 @@ public:
     bool IsFirstReroll() const { return state.characterRerollCount == 0; }
     void UpdateReRollCharacterCooldown();
     void UpdateReRollCharacterUnusedCooldown();
-    void RerollCharacterCompleted() { Increment(state.characterRerollCount); }
+    void RerollCharacterCompleted() { Increment(Edit().characterRerollCount); }
 
     bool CanReRollAllCharacter();
     bool IsReRollAllCharacterUnlocked();
@@ -96,7 +96,7 @@ public:
     bool IsFirstRerollAll() const { return state.characterRerollAllCount == 0; }
     void UpdateReRollCharacterAllCooldown();
     void UpdateReRollCharacterAllUnusedCooldown();
-    void RerollCharacterAllCompleted() { Increment(state.characterRerollAllCount); }
+    void RerollCharacterAllCompleted() { Increment(Edit().characterRerollAllCount); }
 
     bool CanGiveExtraStar();
     // It is offered at most once in a round of a world.
@@ -105,18 +105,18 @@ public:
     void UpdateExtraStarCooldown(int world, int round);
     void UpdateExtraStarUnusedCooldown(int world, int round);
     void ResetExtraStarCooldown() { SetLastExtraStar(-1, -1); }
-    void IncrementExtraStarBattleCount() { Increment(state.battlesSinceLastExtraStar); }
-    void ResetExtraStarBattleCount() { Store(state.battlesSinceLastExtraStar, 0); }
+    void IncrementExtraStarBattleCount() { Increment(Edit().battlesSinceLastExtraStar); }
+    void ResetExtraStarBattleCount() { Edit().battlesSinceLastExtraStar = 0; }
 
     void UpdateBattleRvCooldown();
 
     // Kept for the shop.
     DateTime LastOpenedShopRVTime() const { return state.lastOpenedShopRVTime; }
-    void SetLastOpenedShopRVTime(DateTime value) { Store(state.lastOpenedShopRVTime, value); }
+    void SetLastOpenedShopRVTime(DateTime value) { Edit().lastOpenedShopRVTime = value; }
     int ShopRVCount() const { return state.shopRVCount; }
-    void SetShopRVCount(int value) { Store(state.shopRVCount, value); }
+    void SetShopRVCount(int value) { Edit().shopRVCount = value; }
     DateTime LastDailyDealsRerolled() const { return state.lastDailyDealsRerolled; }
-    void SetLastDailyDealsRerolled(DateTime value) { Store(state.lastDailyDealsRerolled, value); }
+    void SetLastDailyDealsRerolled(DateTime value) { Edit().lastDailyDealsRerolled = value; }
 
     void HideWaitForAdScreen(bool unpause);
     // Also true without an overlay.
@@ -136,11 +136,11 @@ private:
     int BattleRound() const;
 
     // Answers the flag, having set it if it is earned.
-    bool Unlock(bool& flag, bool isEarned);
+    bool Unlock(bool GameAdState::*flag, bool isEarned);
     // Also restarts the cooldown that the videos of a battle share.
     void StartCooldown(DateTime& cooldown, int seconds);
     void SetLastExtraStar(int world, int round);
-    void Increment(int& counter) { Store(counter, counter + 1); }
+    static void Increment(int& counter) { ++counter; }
 
     Ref<AdService> adService;
 };

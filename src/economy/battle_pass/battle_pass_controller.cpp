@@ -70,11 +70,12 @@ void BattlePassController::OnInitialize() {
 void BattlePassController::BringBackFutureTimes() {
     // A season that began after now would be taken for one that is over, and ended with all its progress. Its
     // milestones keep their unlocks, and the next one comes as long after the new start as it did after the old.
+    DateTime start = state.startTime;
     const TimeSpan back =
-        StoredTime::BringBack(state.startTime, GameController::CurrentTimeUtc(), StoredTime::BackTo::LocalMidnight);
+        StoredTime::BringBack(start, GameController::CurrentTimeUtc(), StoredTime::BackTo::LocalMidnight);
     if (back == TimeSpan::Zero()) return;
-    state.nextUnlock = state.nextUnlock.ClampedPlus(-back);
-    SetDirty();
+    Edit().startTime = start;
+    Edit().nextUnlock = state.nextUnlock.ClampedPlus(-back);
 }
 
 void BattlePassController::HandleUpdate() {
@@ -123,8 +124,8 @@ bool BattlePassController::HasPremium() const {
 
 void BattlePassController::HandlePremiumPurchase(bool isStorePurchase) {
     if (!IsSeasonActive()) return DevLog::LogError("", "[Battle Pass] Premium cannot be activated outside a season.");
-    Store(state.purchaseDate, GameController::CurrentTimeUtc());
-    Store(state.validUntil, DateTime::MaxValue());
+    Edit().purchaseDate = GameController::CurrentTimeUtc();
+    Edit().validUntil = DateTime::MaxValue();
     onActivedPremium.Invoke();
     DevLog::Log("", "Activating battle pass premium, was from store: {0}", isStorePurchase);
 }
@@ -148,8 +149,8 @@ void BattlePassController::CheckForMilestoneUnlocks() {
     if (!IsSeasonActive()) return;
     const int unlockedBefore = state.unlockedMilestones;
     while (state.nextUnlock < GameController::CurrentTimeUtc() && !UnlockedAllMilestones()) {
-        ++state.unlockedMilestones;
-        Store(state.nextUnlock, state.nextUnlock + Settings().milestoneUnlockInterval);
+        ++Edit().unlockedMilestones;
+        Edit().nextUnlock = state.nextUnlock + Settings().milestoneUnlockInterval;
     }
     if (state.unlockedMilestones != unlockedBefore) onMilestoneUnlockChanged.Invoke();
 }
@@ -171,14 +172,14 @@ void BattlePassController::GainExperience(int amount) {
 
     int rest = amount;
     while (rest > 0 && HasMilestoneToComplete() && GetCurrentMilestone()) {
-        BattlePassMilestone& milestone = state.milestones[state.milestonesCompleted];
+        BattlePassMilestone& milestone = Edit().milestones[state.milestonesCompleted];
         rest = milestone.AddExperience(rest);
         if (!milestone.IsCompleted()) break;
-        GameAnalytics().Properties().SetBattlePassMilestone(++state.milestonesCompleted);
+        GameAnalytics().Properties().SetBattlePassMilestone(++Edit().milestonesCompleted);
         onMilestoneCompleted.Invoke();
     }
     if (rest > 0) DevLog::Log("", "[Battle Pass] {0} experience goes up in smoke.", rest);
-    Store(state.totalExperience, Math::SaturatingAdd(state.totalExperience, amount - rest));
+    Edit().totalExperience = Math::SaturatingAdd(state.totalExperience, amount - rest);
     onExperienceGained.Invoke();
 }
 
@@ -227,9 +228,9 @@ bool BattlePassController::ClaimReward(int milestoneId, BattlePassRewardType typ
 }
 
 bool BattlePassController::Pay(RewardPlace place, Node* source) {
-    BattlePassReward& owed = state.milestones[place.milestone].GetReward(place.type);
+    BattlePassReward& owed = Edit().milestones[place.milestone].GetReward(place.type);
     if (owed.isClaimed || !RewardHelper::HandlePayload(owed.reward, GameController(), source, false)) return false;
-    Store(owed.isClaimed, true);
+    owed.isClaimed = true;
     return true;
 }
 

@@ -94,7 +94,7 @@ public:
     void CheckForMilestoneUnlocks();
     int LastAnimatedMilestoneUnlock() const { return state.lastAnimatedMilestoneUnlock; }
     bool ShouldAnimateMilestoneUnlock() const;
-    void UpdateAnimatedUnlockCount() { Store(state.lastAnimatedMilestoneUnlock, state.unlockedMilestones); }
+    void UpdateAnimatedUnlockCount() { Edit().lastAnimatedMilestoneUnlock = state.unlockedMilestones; }
 
     int MilestonesCompleted() const { return state.milestonesCompleted; }
     int MilestonesToComplete() const { return state.unlockedMilestones - state.milestonesCompleted; }
@@ -107,7 +107,7 @@ public:
     // Quests carry at most one lootbox for each completed milestone.
     int LastLootboxGiven() const { return state.lastLootboxGiven; }
     bool CanGiveLootboxWithQuest() const { return state.lastLootboxGiven < state.milestonesCompleted; }
-    void IncrementLootboxGiven() { Store(state.lastLootboxGiven, state.lastLootboxGiven + 1); }
+    void IncrementLootboxGiven() { Edit().lastLootboxGiven = state.lastLootboxGiven + 1; }
 
     // The first milestone that is incomplete or has such a reward waiting. Without one, the index is -1.
     const BattlePassMilestone* GetLowestUnclaimedMilestone(BattlePassRewardType rewardType, int& index) const;

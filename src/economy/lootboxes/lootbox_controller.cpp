@@ -53,14 +53,13 @@ void LootboxController::OnInitialize() {
 void LootboxController::PostInitialize() {
     if (!state.openingResult) return;
     const CardID fallback = Data().fallbackInvalidCard;
-    LootBoxResult& result = *state.openingResult;
+    LootBoxResult& result = *Edit().openingResult;
     for (LootBoxResult::Drops* section : {&result.resultRegular, &result.resultPremium, &result.resultRV}) {
         for (DropResult& drop : *section) {
             if (Card::IsValidUnitCard(drop.id) || Card::GetCardType(drop.id) == Card::CardType::Item) continue;
             drop = {fallback, Cards().GetCardValue(GameController(), fallback)};
         }
     }
-    SetDirty();
 }
 
 void LootboxController::HandleUpdate() {
@@ -78,8 +77,7 @@ void LootboxController::DelayOpening(LootboxHolder holder, bool delay) {
 }
 
 void LootboxController::AddLootbox(LootboxParameter lootboxParameter) {
-    state.Lootboxes.push_back(std::move(lootboxParameter));
-    SetDirty();
+    Edit().Lootboxes.push_back(std::move(lootboxParameter));
 }
 
 LootboxDefinition* LootboxController::GrabLootbox() {
@@ -90,10 +88,10 @@ LootboxDefinition* LootboxController::GrabLootbox() {
         return box;
     }
 
-    state.Lootboxes.erase(state.Lootboxes.begin());
+    Edit().Lootboxes.erase(state.Lootboxes.begin());
     SetOpeningResult({});
     if (!front.lootboxName.empty()) {
-        state.invalidBoxes.push_back(front.lootboxName);
+        Edit().invalidBoxes.push_back(front.lootboxName);
         DevLog::LogError("", "Could not find a valid box for: {0}", front.lootboxName);
     }
     return nullptr;
@@ -138,16 +136,16 @@ void LootboxController::ReimburseExcessCopies(LootBoxResult& result) const {
 }
 
 bool LootboxController::ConsumeLootbox(const LootboxDefinition& chestToOpen) {
-    const auto entry = std::ranges::find(state.Lootboxes, chestToOpen.name, &LootboxParameter::lootboxName);
-    if (entry != state.Lootboxes.end()) state.Lootboxes.erase(entry);
-    ++state.boxesOpenend[chestToOpen.boxType];
-    SetDirty();
+    std::vector<LootboxParameter>& boxes = Edit().Lootboxes;
+    const auto entry = std::ranges::find(boxes, chestToOpen.name, &LootboxParameter::lootboxName);
+    if (entry != boxes.end()) boxes.erase(entry);
+    ++Edit().boxesOpenend[chestToOpen.boxType];
     return true;
 }
 
 void LootboxController::MarkCorruptedBox(const LootboxDefinition& box) {
     ConsumeLootbox(box);
-    state.corruptedBoxes.push_back(box.name);
+    Edit().corruptedBoxes.push_back(box.name);
 }
 
 int LootboxController::GetBoxCount(LootboxType boxType) const {

@@ -77,7 +77,7 @@ public:
     // Rolls the box and reports that to analytics. It grants and stores nothing.
     LootBoxResult OpenLootbox(const LootboxDefinition& boxDefinition);
     const std::optional<LootBoxResult>& OpeningResult() const { return state.openingResult; }
-    void SetOpeningResult(std::optional<LootBoxResult> result) { Store(state.openingResult, std::move(result)); }
+    void SetOpeningResult(std::optional<LootBoxResult> result) { Edit().openingResult = std::move(result); }
 
     // Takes the first such box out of the queue, and counts it.
     bool ConsumeLootbox(const LootboxDefinition& chestToOpen);

@@ -54,7 +54,8 @@ void ShopController::BringBackFutureTimes() {
     const DateTime now = GameController::CurrentTimeUtc();
     BringBackDealsWindow();
     // The next gift box is worked out from this one afresh.
-    if (StoredTime::BringBack(state.lastOpenedShopGiftTime, now, BackTo::Now) != TimeSpan::Zero()) SetDirty();
+    DateTime gift = state.lastOpenedShopGiftTime;
+    if (StoredTime::BringBack(gift, now, BackTo::Now) != TimeSpan::Zero()) Edit().lastOpenedShopGiftTime = gift;
 }
 
 void ShopController::HandleUpdate() {
@@ -73,8 +74,8 @@ bool ShopController::WasGiftBoxTakenToday() const {
 void ShopController::UpdateNextGiftBoxTime() {
     const ShopRemoteSettingsData& gifts = Settings().remotableShopSettings;
     const bool isAtLimit = WasGiftBoxTakenToday() && state.numOfOpenedGiftBoxes >= gifts.maxGiftBoxPerDay;
-    Store(state.nextShopGiftBoxTime, isAtLimit ? DeviceTime::ToUtc(GameController::LocalMidnight().AddDays(1))
-                                               : state.lastOpenedShopGiftTime.ClampedPlus(gifts.giftBoxCooldown));
+    Edit().nextShopGiftBoxTime = isAtLimit ? DeviceTime::ToUtc(GameController::LocalMidnight().AddDays(1))
+                                           : state.lastOpenedShopGiftTime.ClampedPlus(gifts.giftBoxCooldown);
     CheckGiftBox();
 }
 
@@ -85,9 +86,9 @@ void ShopController::CheckGiftBox() {
 }
 
 void ShopController::BuyGiftbox() {
-    state.numOfOpenedGiftBoxes = WasGiftBoxTakenToday() ? Math::SaturatingAdd(state.numOfOpenedGiftBoxes, 1) : 1;
+    Edit().numOfOpenedGiftBoxes = WasGiftBoxTakenToday() ? Math::SaturatingAdd(state.numOfOpenedGiftBoxes, 1) : 1;
     SetReadiness(isGiftBoxReady, false, onGiftAvailableChanged);
-    state.lastOpenedShopGiftTime = GameController::CurrentTimeUtc();
+    Edit().lastOpenedShopGiftTime = GameController::CurrentTimeUtc();
     UpdateNextGiftBoxTime();
     SaveGameAtEndOfFrame();
 }

@@ -38,10 +38,9 @@ DateTime ShopController::NextRvRerollDailyDeals() const {
 // the trusted clock can step back while the game runs, and a window begun after now would refuse every deal on show.
 void ShopController::BringBackDealsWindow() {
     const DateTime now = GameController::CurrentTimeUtc();
-    if (StoredTime::BringBack(state.dailyDealsStartTimestamp, now, StoredTime::BackTo::LocalMidnight) ==
-        TimeSpan::Zero())
-        return;
-    SetDirty();
+    DateTime start = state.dailyDealsStartTimestamp;
+    if (StoredTime::BringBack(start, now, StoredTime::BackTo::LocalMidnight) == TimeSpan::Zero()) return;
+    Edit().dailyDealsStartTimestamp = start;
     onRefreshTimer.Invoke();
 }
 
@@ -55,14 +54,15 @@ void ShopController::GenerateDailyDeals() {
     const auto deals = dailyDealController.GenerateNewDeals(UnlockedWorldNumber());
     if (deals.empty()) return DevLog::LogError("", "[DailyDeals] No deals were generated for daily deals.");
 
-    state.dailyDeals.clear();
+    auto& dailyDeals = Edit().dailyDeals;
+    dailyDeals.clear();
     for (const auto& deal : deals) {
-        if (deal) state.dailyDeals.emplace_back(DailyDealData{*deal});
+        if (deal) dailyDeals.emplace_back(DailyDealData{*deal});
     }
-    state.dailyDeals.resize(deals.size());
-    Store(state.dailyDealsStartTimestamp, StartOfLocalDayUtc());
+    dailyDeals.resize(deals.size());
+    Edit().dailyDealsStartTimestamp = StartOfLocalDayUtc();
     onRefreshTimer.Invoke();
-    state.dailyDealsRefreshCounter = Math::SaturatingAdd(state.dailyDealsRefreshCounter, 1);
+    Edit().dailyDealsRefreshCounter = Math::SaturatingAdd(state.dailyDealsRefreshCounter, 1);
     onRefreshDailyDeals.Invoke();
 }
 
@@ -83,7 +83,7 @@ void ShopController::TryFillingEmptyDeals() {
     for (int index = 0; index < std::min(std::ssize(state.dailyDeals), std::ssize(slotsUnlock)); ++index) {
         if (state.dailyDeals[index] || world < slotsUnlock[index]) continue;
         if (const auto deal = dailyDealController.RollSlotForWorldID(world, index + 1)) {
-            Store(state.dailyDeals[index], DailyDealData{*deal});
+            Edit().dailyDeals[index] = DailyDealData{*deal};
         }
     }
 }
@@ -109,7 +109,7 @@ bool ShopController::TryPurchasingDailyDeal(int index, Node* source) {
 
     const RewardDefinition reward = deal.reward.ToGameDefinition();
     RewardHelper::HandlePayload(reward, GameController(), source, false);
-    Store(state.dailyDeals[index]->purchased, true);
+    Edit().dailyDeals[index]->purchased = true;
     if (deal.type == DailyDealType::Free) onFreeDealAvailableChanged.Invoke(IsFreeDailyDealAvailable());
     GameAnalytics().Events().SendDailyDealBoughtEvent(
         {deal.type, reward.type, reward.amount, reward.CardID(), reward.LootboxId()});

@@ -27,9 +27,9 @@ void ShopController::BringBackNextOfferTime() {
     if (const OfferHandle offer = offerController->CurrentOffer(); offer && offer->definition) {
         pause += offer->definition->Duration();
     }
-    if (StoredTime::BringBackDeadline(state.nextOfferTime, pause, GameController::CurrentTimeUtc()) !=
-        TimeSpan::Zero()) {
-        SetDirty();
+    DateTime next = state.nextOfferTime;
+    if (StoredTime::BringBackDeadline(next, pause, GameController::CurrentTimeUtc()) != TimeSpan::Zero()) {
+        Edit().nextOfferTime = next;
     }
 }
 
@@ -37,18 +37,18 @@ const std::shared_ptr<OfferTimelineQV27>& ShopController::CurrentTimeline() {
     const auto& timelines = Settings().timelines;
     if (state.curTimelineIndex < 0 || state.curTimelineIndex >= std::ssize(timelines)) {
         DevLog::LogError("Offer", "Current timeline index is out of range, setting to the last timeline in settings");
-        Store(state.curTimelineIndex, static_cast<int>(timelines.size()) - 1);
+        Edit().curTimelineIndex = static_cast<int>(timelines.size()) - 1;
     }
     return timelines.at(state.curTimelineIndex);
 }
 
 void ShopController::SetNextOfferTime(TimeSpan extra) {
-    Store(state.nextOfferTime, GameController::CurrentTimeUtc() + CurrentTimeline()->offerInterval + extra);
+    Edit().nextOfferTime = GameController::CurrentTimeUtc() + CurrentTimeline()->offerInterval + extra;
 }
 
 void ShopController::HandleOffers() {
     const int runs = GameMode().TotalRunsCompleted();
-    if (state.runsToUnlockOfferPack < 0) Store(state.runsToUnlockOfferPack, runs + Settings().runsToUnlockOffer);
+    if (state.runsToUnlockOfferPack < 0) Edit().runsToUnlockOfferPack = runs + Settings().runsToUnlockOffer;
     if (!EconomyGates::CanShowOffer(*this)) return;
 
     if (offerController->CheckCurrentOfferAvailabilityState() == OfferAvailabilityState::Expiring) {
@@ -71,7 +71,7 @@ void ShopController::ActivateNextOfferInTimeline() {
 
     const OfferDefinition& definition = *offer->definition;
     SetNextOfferTime(definition.Duration());
-    Store(state.lastPurchasedOffer, OfferRewardsProductID{definition.name, definition.Rewards(), definition.productId});
+    Edit().lastPurchasedOffer = OfferRewardsProductID{definition.name, definition.Rewards(), definition.productId};
     // The store remembers a purchase at once, so what the product pays must be on disk before it can be bought.
     GameController().SaveData();
     DevLog::Log("", "[Offer] Activating offer {0} from {1} Timeline", timeline->currentIndex, timeline->timelineID);
@@ -83,17 +83,17 @@ void ShopController::TryConsumeOffer(std::string_view productID, Node* source) {
     if (!state.lastPurchasedOffer || state.lastPurchasedOffer->productId != productID) return;
     offerRewardHandler->SetSource(source);
     Core::GetService<RewardManager>()->DistributeReward(state.lastPurchasedOffer->rewards);
-    Store(state.lastPurchasedOffer, std::nullopt);
+    Edit().lastPurchasedOffer = std::nullopt;
     offerController->ConsumeCurrentOffer();
     UI().Shop().Refresh();
     Lootboxes().DelayOpening(LootboxHolder::Offer, false);
 
-    if (state.curTimelineIndex < std::ssize(Settings().timelines) - 1) ++state.curTimelineIndex;
+    if (state.curTimelineIndex < std::ssize(Settings().timelines) - 1) ++Edit().curTimelineIndex;
     SetNextOfferTime();
 }
 
 void ShopController::OnOfferDiscarded(OfferHandle /*offer*/) {
-    Store(state.lastPurchasedOffer, std::nullopt);
+    Edit().lastPurchasedOffer = std::nullopt;
     SetNextOfferTime();
     // The offer service has already forgotten the offer.
     GameController().SaveData();

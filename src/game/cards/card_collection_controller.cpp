@@ -25,11 +25,11 @@ void CardCollectionController::OnInitialize() {
         AddCard(id, 1);
         SetSeen(id);
     }
-    for (auto& [id, card] : state) card.SetUnlockSeen();
+    for (auto& [id, card] : Edit()) card.SetUnlockSeen();
 }
 
 void CardCollectionController::SetDirty() {
-    SetDirtyQuietly();
+    MarkDirty();
     onCollectionChanged.Invoke();
 }
 
@@ -48,7 +48,7 @@ std::uint64_t CardCollectionController::AddCard(CardID id, std::uint64_t amount)
     }
 
     const std::uint64_t remainder = CalculateRemainderCards(id, amount);
-    CardCollectionData* card = GetCollectionData(id);
+    CardCollectionData* card = EditCollectionData(id);
     if (!card) {
         CreateCollectionCard(id, amount);
         onNewCardAdded.Invoke(id);
@@ -67,7 +67,7 @@ std::uint64_t CardCollectionController::CalculateRemainderCards(CardID id, std::
 }
 
 void CardCollectionController::CreateCollectionCard(CardID id, std::uint64_t amount) {
-    state.Add(id, {.cardID = id, .level = 1, .available = amount, .total = amount});
+    Edit().Add(id, {.cardID = id, .level = 1, .available = amount, .total = amount});
     CardDatabase().AddDroppable(id);
 }
 
@@ -109,7 +109,7 @@ bool CardCollectionController::LevelUpCard(CardID id, std::uint64_t consumption)
         DevLog::Log("", reason);
         return false;
     };
-    CardCollectionData* card = GetCollectionData(id);
+    CardCollectionData* card = EditCollectionData(id);
     if (!card) return refuse("Tried to level up card which is not in our possession");
     if (card->available < consumption) {
         return refuse("Tried to level up card while not enough duplicated being available");
@@ -169,38 +169,41 @@ CardID CardCollectionController::GetCardWithVariantClaimable() const {
 }
 
 void CardCollectionController::SetSeen(CardID id) {
-    if (CardCollectionData* card = GetData(id)) Store(card->isNewToCollection, false);
+    CardCollectionData* card = EditData(id);
+    if (!card) return;
+    card->isNewToCollection = false;
+    SetDirty();
 }
 
 void CardCollectionController::SetAllSeen() {
-    for (auto& [id, card] : state) card.isNewToCollection = false;
+    for (auto& [id, card] : Edit()) card.isNewToCollection = false;
     SetDirty();
 }
 
 void CardCollectionController::SetSlottableCardsAsSeen() {
-    for (auto& [id, card] : state) card.SetSeenAsSlottable();
+    for (auto& [id, card] : Edit()) card.SetSeenAsSlottable();
     SetDirty();
 }
 
 void CardCollectionController::SetUnlockSeen(CardID id) {
-    if (CardCollectionData* card = GetData(id)) card->SetUnlockSeen();
+    if (CardCollectionData* card = EditData(id)) card->SetUnlockSeen();
     SetDirty();
 }
 
 void CardCollectionController::SetStarVariantRewardSeen(CardID id, int stars) {
-    if (CardCollectionData* card = GetData(id)) card->SetStarVariantRewardSeen(stars);
+    if (CardCollectionData* card = EditData(id)) card->SetStarVariantRewardSeen(stars);
     SetDirty();
 }
 
 void CardCollectionController::SetStarVariantRewardClaimed(CardID id, int stars) {
-    if (CardCollectionData* card = GetData(id)) card->SetStarVariantRewardClaimed(stars);
+    if (CardCollectionData* card = EditData(id)) card->SetStarVariantRewardClaimed(stars);
     SetDirty();
 }
 
 void CardCollectionController::SetCanUpgrade(CardID id) {
-    if (CardCollectionData* card = GetData(id)) card->MarkAsCanUpgrade();
+    if (CardCollectionData* card = EditData(id)) card->MarkAsCanUpgrade();
 }
 
 void CardCollectionController::SetCanUpgradeSeen(CardID id) {
-    if (CardCollectionData* card = GetData(id)) card->MarkAsCanUpgradeSeen();
+    if (CardCollectionData* card = EditData(id)) card->MarkAsCanUpgradeSeen();
 }

@@ -28,8 +28,10 @@ public:
     int GetNumberOfCardsByRarity(Card::Rarity rarity) const;
 
     // None for a card that is not owned.
-    CardCollectionData* GetCollectionData(CardID id) { return state.Find(id); }
-    CardCollectionData* GetData(CardID id) { return Card::IsValid(id) ? GetCollectionData(id) : nullptr; }
+    const CardCollectionData* GetCollectionData(CardID id) const { return state.Find(id); }
+    const CardCollectionData* GetData(CardID id) const { return Card::IsValid(id) ? GetCollectionData(id) : nullptr; }
+    // The card's record to change, marked for the save; listeners hear of the change only from `SetDirty`.
+    CardCollectionData* EditCollectionData(CardID id) { return HasCard(id) ? Edit().Find(id) : nullptr; }
 
     // Answers the copies that the card could not take. A card that is not yet owned takes them all.
     std::uint64_t AddCard(CardID id, std::uint64_t amount);
@@ -60,13 +62,13 @@ public:
     void SetStarVariantRewardSeen(CardID id, int stars);
     void SetStarVariantRewardClaimed(CardID id, int stars);
 
-    // These two reach the save only with the next change.
+    // These two tell no listener.
     void SetCanUpgrade(CardID id);
     void SetCanUpgradeSeen(CardID id);
 
-    // Raises `onCollectionChanged`, unless quietly.
+    // Raises `onCollectionChanged`; a change through `Edit` or `EditCollectionData` is already marked, and calls it
+    // after the change when listeners are to hear of it.
     void SetDirty() override;
-    void SetDirtyQuietly() { PersistedGameBehaviour::SetDirty(); }
     void Dirty() { SetDirty(); }
 
     template <class Owner, class Method>
@@ -86,5 +88,6 @@ private:
     void AddItemDrop(Card::ItemType type, const BigValue& value);
     CardArray WhereOwned(CardArray cards, bool owned) const;
     CardID PickOrFallback(const CardArray& cards) const;
+    CardCollectionData* EditData(CardID id) { return Card::IsValid(id) ? EditCollectionData(id) : nullptr; }
     const CardSettings& Rules() const;
 };

@@ -25,8 +25,19 @@ void BaseCard::CheckForCardData(CardCollectionController& collection) {
     owner = collection;
 }
 
+CardCollectionData* BaseCard::Writable() {
+    if (!collected) return nullptr;
+    if (detached) return detached.get();
+    return owner ? owner->EditCollectionData(ID) : nullptr;
+}
+
 void BaseCard::SetIsNewToCollection(bool value) {
-    if (collected) collected->isNewToCollection = value;
+    if (CardCollectionData* record = Writable()) record->isNewToCollection = value;
+}
+
+bool BaseCard::Consume(std::uint64_t amount) {
+    CardCollectionData* record = Writable();
+    return record && record->Consume(amount);
 }
 
 bool BaseCard::IsMaxLevel(const GameController& gameController) const {
@@ -46,7 +57,7 @@ void BaseCard::Add(std::uint64_t amount) {
         detached = std::make_unique<CardCollectionData>(CardCollectionData{.cardID = ID});
         collected = detached.get();
     }
-    collected->Add(amount);
+    Writable()->Add(amount);
 }
 
 bool BaseCard::HasClaimedStarVariantReward(int star) const {
@@ -59,8 +70,10 @@ bool BaseCard::CanClaimStarVariantReward() const {
 }
 
 bool BaseCard::SetStarVariantSeen(int starLevel) {
-    if (!collected || !collected->SetStarVariantSeen(starLevel)) return false;
-    if (owner) owner->SetDirtyQuietly();
+    // Compared first, so that a star seen before leaves the record unmarked.
+    if (!collected || collected->HasSeenStarVariant(starLevel)) return false;
+    CardCollectionData* record = Writable();
+    if (!record || !record->SetStarVariantSeen(starLevel)) return false;
     return starLevel != 1;
 }
 
@@ -84,7 +97,8 @@ void UnitCard::BuySkin(int skinIndex, CardCollectionController& collection) {
     collection.Dirty();
 }
 
-CardCollectionData& UnitCard::OwnedRecord() const {
-    if (!collected) throw std::logic_error("The player does not own " + EnumName(ID));
-    return *collected;
+CardCollectionData& UnitCard::OwnedRecord() {
+    CardCollectionData* record = Writable();
+    if (!record) throw std::logic_error("The player does not own " + EnumName(ID));
+    return *record;
 }

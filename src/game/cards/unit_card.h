@@ -1,5 +1,5 @@
 // A card as the running game sees it: its authored data together with the player's record of it. The record is the
-// collection's own, so a change made through the card is a change to the save.
+// collection's own, so a change made through the card is a change to the save, and marked for it.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +34,7 @@ public:
 
     // On a card that is not owned this keeps a record of its own, outside the collection.
     void Add(std::uint64_t amount);
-    bool Consume(std::uint64_t amount) { return collected && collected->Consume(amount); }
+    bool Consume(std::uint64_t amount);
 
     bool HasSeenStarVariant(int star) const { return collected && collected->HasSeenStarVariant(star); }
     bool HasSeenStarVariantReward(int star) const { return collected && collected->HasSeenStarVariantReward(star); }
@@ -48,7 +48,10 @@ public:
     const CardAsset* const asset;
 
 protected:
-    CardCollectionData* collected = nullptr;
+    // The record to change: the collection's, marked for the save, or the card's own.
+    CardCollectionData* Writable();
+
+    const CardCollectionData* collected = nullptr;
 
 private:
     Ref<CardCollectionController> owner;
@@ -79,5 +82,5 @@ public:
     const UnitAsset* const unitAsset;
 
 private:
-    CardCollectionData& OwnedRecord() const;
+    CardCollectionData& OwnedRecord();
 };

@@ -2,7 +2,10 @@
 
 bool CurrencyController::LoadData() {
     PersistedGameBehaviour::LoadData();
-    state.mediumCurrency.Initialize(*this);
-    state.hardCurrency.Initialize(*this);
+    const bool isNew = IsDirty();
+    Edit().mediumCurrency.Initialize(*this);
+    Edit().hardCurrency.Initialize(*this);
+    // Linking the wallets changes nothing that is saved.
+    if (!isNew) ClearDirty();
     return true;
 }

@@ -16,8 +16,9 @@ public:
     std::string PersistedFieldName() const override { return "CurrencyManager"; }
     bool LoadData() override;
 
-    ::MediumCurrency& MediumCurrency() { return state.mediumCurrency; }
-    ::HardCurrency& HardCurrency() { return state.hardCurrency; }
+    // A wallet handed out may change the record, so it is marked.
+    ::MediumCurrency& MediumCurrency() { return Edit().mediumCurrency; }
+    ::HardCurrency& HardCurrency() { return Edit().hardCurrency; }
 
     void MarkAsDirty() { SetDirty(); }
 };

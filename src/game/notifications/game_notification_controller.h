@@ -25,7 +25,7 @@ public:
     void PermissionPromptReply(bool accepted);
 
     int PermissionPromptCount() const { return state.permissionPromptCount; }
-    void SetPermissionPromptCount(int value) { Store(state.permissionPromptCount, value); }
+    void SetPermissionPromptCount(int value) { Edit().permissionPromptCount = value; }
 
     // The time to schedule. Nothing needs cancelling: all reminders are cleared when the game returns.
     Event<> onStartNotifications;

@@ -16,12 +16,12 @@ void PlayerController::OnInitialize() {
 }
 
 void PlayerController::SetUsername(std::string username) {
-    Store(state.username, std::move(username));
+    Edit().username = std::move(username);
     onUsernameChanged.Invoke();
 }
 
 void PlayerController::SetAvatar(CardID cardId) {
-    Store(state.avatar, cardId);
+    Edit().avatar = cardId;
     onAvatarChanged.Invoke();
 }
 
@@ -31,7 +31,7 @@ void PlayerController::SetBattleSpeed(float speed) {
 
 void PlayerController::SetBattleSpeed(bool isDouble, bool saveChoice) {
     SetBattleSpeed(isDouble ? GameSettings().battlePass->increasedSpeed : 1);
-    if (saveChoice) Store(state.isDoubleSpeedActive, isDouble);
+    if (saveChoice) Edit().isDoubleSpeedActive = isDouble;
 }
 
 void PlayerController::ToggleBattleSpeed() {
@@ -51,12 +51,12 @@ void PlayerController::OnPerkStateChanged() {
 }
 
 void PlayerController::IncreaseCurrencySpent(RewardType rewardType, std::int64_t amount) {
-    if (rewardType == RewardType::Currency_Medium) Store(state.totalMCSpent, state.totalMCSpent + amount);
-    if (rewardType == RewardType::Currency_Hard) Store(state.totalHCSpent, state.totalHCSpent + amount);
+    if (rewardType == RewardType::Currency_Medium) Edit().totalMCSpent = state.totalMCSpent + amount;
+    if (rewardType == RewardType::Currency_Hard) Edit().totalHCSpent = state.totalHCSpent + amount;
 }
 
 void PlayerController::UnlockUnit() {
-    Store(state.unlockedUnits, Math::SaturatingAdd(state.unlockedUnits, 1));
+    Edit().unlockedUnits = Math::SaturatingAdd(state.unlockedUnits, 1);
     GameProperties& properties = GameAnalytics().Properties();
     properties.SetUnlockedUnits(state.unlockedUnits);
     properties.SetUniqueGachaProgress(Cards().UniqueCollectionPercentage());

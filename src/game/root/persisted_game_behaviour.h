@@ -14,7 +14,8 @@ public:
     virtual std::string PersistedFieldName() const = 0;
 
     bool IsDirty() const { return stateDirty; }
-    virtual void SetDirty() { stateDirty = true; }
+    // A component may also tell its listeners here that the record has changed.
+    virtual void SetDirty() { MarkDirty(); }
 
     // Answers whether a stored record was found. Otherwise the record is a new one, and dirty.
     virtual bool LoadData() = 0;
@@ -26,6 +27,7 @@ protected:
     // Makes the record of a new game.
     virtual void InitializeData() = 0;
 
+    void MarkDirty() { stateDirty = true; }
     void ClearDirty() { stateDirty = false; }
     // For a stored record that could not be read at all, which then starts anew.
     void LogUnreadable() const;
@@ -40,7 +42,7 @@ public:
     const StateClass& State() const { return state; }
 
     void SetState(StateClass value) {
-        state = std::move(value);
+        record = std::move(value);
         this->SetDirty();
     }
 
@@ -48,9 +50,10 @@ public:
         this->ClearDirty();
         auto stored = this->SaveGame().template GetObject<std::optional<StateClass>>(this->PersistedFieldName());
         if (stored) {
-            state = std::move(*stored);
+            record = std::move(*stored);
         } else {
             if (!this->SaveGame().GetString(this->PersistedFieldName()).empty()) this->LogUnreadable();
+            record = StateClass{};
             InitializeData();
         }
         return stored.has_value();
@@ -58,19 +61,25 @@ public:
 
     void SaveData() override {
         if (!this->IsDirty()) return;
-        this->SaveGame().SetObject(this->PersistedFieldName(), state);
+        this->SaveGame().SetObject(this->PersistedFieldName(), record);
         this->ClearDirty();
     }
 
 protected:
-    void InitializeData() override { SetState({}); }
+    // The record is new and at its defaults here.
+    void InitializeData() override { this->SetDirty(); }
 
-    // Changes one field of the record: Store(state.avatar, id).
-    template <class Field, class Value>
-    void Store(Field& field, Value&& value) {
-        field = std::forward<Value>(value);
-        this->SetDirty();
+    // The only way to change the record, so that no change can go unmarked: Edit().avatar = id. It marks the record
+    // for the save before the change, so a component that tells listeners of changes does so itself after it.
+    StateClass& Edit() {
+        this->MarkDirty();
+        return record;
     }
 
-    StateClass state;
+private:
+    StateClass record;
+
+protected:
+    // The record, to read.
+    const StateClass& state = record;
 };

@@ -74,7 +74,7 @@ void GameModeController::SetGameMode(GameModeType gameMode) {
 }
 
 void GameModeController::CheckLoadedRunState() {
-    Store(state.runState, state.ResumeState());
+    Edit().runState = state.ResumeState();
     if (state.runState == ::RunState::DeletePawn) World().OpenReplaceMenu(*state.benchFullRolledUnit);
 }
 
@@ -91,7 +91,7 @@ void GameModeController::HandleUpdate() {
 
 void GameModeController::SetRunState(::RunState value) {
     if (lockStateChange || value == RunState()) return;
-    Store(state.runState, value);
+    Edit().runState = value;
     if (activeGameMode) activeGameMode->OnRunStateChanged(value);
     onRunStateChanged.Invoke(RunState());
 }
@@ -119,40 +119,40 @@ int GameModeController::MaxUnits() const {
 }
 
 BenchFullRolledUnit GameModeController::SetBenchFullRolledHero(CardID id, int starLevel) {
-    Store(state.benchFullRolledUnit, BenchFullRolledUnit{id, starLevel});
+    Edit().benchFullRolledUnit = BenchFullRolledUnit{id, starLevel};
     return *state.benchFullRolledUnit;
 }
 
 void GameModeController::HandleBattleWin() {
-    Count(state.totalBattlesWon);
-    Count(state.totalBattlesCompleted);
+    Count(Edit().totalBattlesWon);
+    Count(Edit().totalBattlesCompleted);
 }
 
 void GameModeController::HandleBattleLose() {
-    Count(state.totalBattlesLost);
-    Count(state.totalBattlesCompleted);
+    Count(Edit().totalBattlesLost);
+    Count(Edit().totalBattlesCompleted);
 }
 
 void GameModeController::HandleCampaignRunStarted() {
-    Count(state.totalRunsStarted);
+    Count(Edit().totalRunsStarted);
     GameAnalytics().Properties().SetStartedRuns(state.totalRunsStarted);
 }
 
 void GameModeController::HandleRunWon() {
-    Count(state.totalRunsCompleted);
+    Count(Edit().totalRunsCompleted);
 }
 
 void GameModeController::HandleRunLost() {
-    Count(state.totalRunsCompleted);
-    Count(state.totalRunsLost);
+    Count(Edit().totalRunsCompleted);
+    Count(Edit().totalRunsLost);
 }
 
 void GameModeController::CheatAddBattlesWon(int count) {
     if (count <= 0) return;
-    Count(state.totalBattlesCompleted, count);
-    Count(state.totalBattlesWon, count);
+    Count(Edit().totalBattlesCompleted, count);
+    Count(Edit().totalBattlesWon, count);
 }
 
 void GameModeController::CheatAddTotalLostRunsCompleted(int count) {
-    if (count > 0) Count(state.totalRunsCompleted, count);
+    if (count > 0) Count(Edit().totalRunsCompleted, count);
 }

@@ -58,7 +58,7 @@ public:
     bool EventActive() const { return CurrentGameMode() == GameModeType::MultiplayerEvent; }
 
     // Changes only the record; `SwitchGameModes` also unloads and loads the worlds.
-    void SetCurrentGameMode(GameModeType value) { Store(state.currentGameMode, value); }
+    void SetCurrentGameMode(GameModeType value) { Edit().currentGameMode = value; }
     void SwitchGameModes(GameModeType type);
 
     // For the sandbox: puts a mode in the active one's place, without unloading or loading anything.
@@ -70,7 +70,7 @@ public:
 
     BenchFullRolledUnit SetBenchFullRolledHero(CardID id, int starLevel);
     const std::optional<BenchFullRolledUnit>& GetBenchFullRolledHero() const { return state.benchFullRolledUnit; }
-    void RemoveBenchFullRolledHero() { Store(state.benchFullRolledUnit, std::nullopt); }
+    void RemoveBenchFullRolledHero() { Edit().benchFullRolledUnit = std::nullopt; }
 
     int TotalBattlesCompleted() const { return state.totalBattlesCompleted; }
     int TotalBattlesWon() const { return state.totalBattlesWon; }
@@ -103,7 +103,7 @@ private:
     void InitializeData() override;
     void SetGameMode(GameModeType gameMode);
     void CheckLoadedRunState();
-    void Count(int& counter, int amount = 1) { Store(counter, counter + amount); }
+    static void Count(int& counter, int amount = 1) { counter += amount; }
 
     IGameMode* activeGameMode = nullptr;
 };

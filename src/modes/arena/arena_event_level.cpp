@@ -55,8 +55,11 @@ std::optional<ArenaEventLevelState> ArenaEventLevel::LoadStateData(LevelStateId 
 
 LoadResult ArenaEventLevel::LoadLevel(LevelStateId id) {
     const LoadResult result = BaseLevel::LoadLevel(id);
-    if (BringBackFutureTimes(state, BaseGameController::CurrentTimeUtc())) SetDirty();
-    if (state.contestants.empty()) Store(state.contestants, GenerateContestants(Settings().world.aiSettings));
+    // Moved on a copy, so that a record with nothing to move stays unmarked.
+    if (ArenaEventLevelState moved = state; BringBackFutureTimes(moved, BaseGameController::CurrentTimeUtc())) {
+        SetState(std::move(moved));
+    }
+    if (state.contestants.empty()) Edit().contestants = GenerateContestants(Settings().world.aiSettings);
     ValidateContestants();
     GenerateRanking();
     return result;
@@ -70,7 +73,7 @@ int ArenaEventLevel::MaxEnergy() const {
 
 bool ArenaEventLevel::ConsumeEnergy(int amount) {
     if (amount < 0 || !HasEnergy(amount)) return false;
-    if (state.currentEnergy == MaxEnergy()) state.lastEnergyRecharge = BaseGameController::CurrentTimeUtc();
+    if (state.currentEnergy == MaxEnergy()) Edit().lastEnergyRecharge = BaseGameController::CurrentTimeUtc();
     SetCurrentEnergy(state.currentEnergy - amount);
     return true;
 }
@@ -79,13 +82,13 @@ bool ArenaEventLevel::GainEnergy(int amount) {
     const int missing = MaxEnergy() - state.currentEnergy;
     if (amount <= 0 || missing <= 0) return false;
     SetCurrentEnergy(std::max(state.currentEnergy + std::min(amount, missing), 0));
-    if (amount >= missing) state.lastEnergyRecharge = BaseGameController::CurrentTimeUtc();
+    if (amount >= missing) Edit().lastEnergyRecharge = BaseGameController::CurrentTimeUtc();
     return true;
 }
 
 bool ArenaEventLevel::RecalculateEnergy() {
     if (state.lastEnergyRecharge == DateTime::MinValue()) {
-        state.lastEnergyRecharge = BaseGameController::CurrentTimeUtc();
+        Edit().lastEnergyRecharge = BaseGameController::CurrentTimeUtc();
         SetCurrentEnergy(MaxEnergy());
         return true;
     }
@@ -97,7 +100,7 @@ bool ArenaEventLevel::RecalculateEnergy() {
     // In single precision, as every rule that scales a duration of the settings.
     const float seconds =
         std::floor(Settings().remotableSettings.energy->rechargeInterval.Seconds() * static_cast<float>(recharges));
-    Store(state.lastEnergyRecharge, state.lastEnergyRecharge.AddSeconds(seconds));
+    Edit().lastEnergyRecharge = state.lastEnergyRecharge.AddSeconds(seconds);
     return true;
 }
 
@@ -109,19 +112,19 @@ int ArenaEventLevel::HCRollsDone() const {
 
 void ArenaEventLevel::CountHCRoll() {
     const int done = HCRollsDone();
-    if (done == 0) state.lastHardCurrencyRoll = BaseGameController::CurrentTimeUtc();
-    Store(state.hardCurrencyRolls, Math::SaturatingAdd(done, 1));
+    if (done == 0) Edit().lastHardCurrencyRoll = BaseGameController::CurrentTimeUtc();
+    Edit().hardCurrencyRolls = Math::SaturatingAdd(done, 1);
 }
 
 bool ArenaEventLevel::StartNewRoll() {
     if (!CanStartNewRoll()) return false;
-    state.rollsEntitled = Math::SaturatingAdd(state.rollsEntitled, Settings().rolls.characterRollCount);
-    Store(state.lastRoll, BaseGameController::CurrentTimeUtc());
+    Edit().rollsEntitled = Math::SaturatingAdd(state.rollsEntitled, Settings().rolls.characterRollCount);
+    Edit().lastRoll = BaseGameController::CurrentTimeUtc();
     return true;
 }
 
 void ArenaEventLevel::CountBattle(bool victory) {
-    int& count = victory ? state.battlesWon : state.battlesLost;
+    int& count = victory ? Edit().battlesWon : Edit().battlesLost;
     count = Math::SaturatingAdd(count, 1);
     SetBattlesPlayed(Math::SaturatingAdd(BattlesPlayed(), 1));
 }
@@ -129,19 +132,20 @@ void ArenaEventLevel::CountBattle(bool victory) {
 void ArenaEventLevel::SettleBattle(bool victory) {
     if (!state.lastOpponent) return;
     const int difference = state.lastOpponent->Score() - CurrentRating();
-    const auto player = std::ranges::find_if(state.contestants, &EventMode::Contestant::isPlayer);
-    if (player != state.contestants.end()) MoveScore(*player, difference, victory);
-    state.lastOpponent.reset();
+    std::vector<EventMode::Contestant>& contestants = Edit().contestants;
+    const auto player = std::ranges::find_if(contestants, &EventMode::Contestant::isPlayer);
+    if (player != contestants.end()) MoveScore(*player, difference, victory);
+    Edit().lastOpponent.reset();
     UpdateContestants();
 }
 
 void ArenaEventLevel::GenerateReward() {
-    if (const auto* row = Settings().rating.GetLeaderboardReward(playerRank)) Store(state.reward, row->reward);
+    if (const auto* row = Settings().rating.GetLeaderboardReward(playerRank)) Edit().reward = row->reward;
 }
 
 void ArenaEventLevel::ClaimReward() {
     if (!state.reward) return;
     const RewardDefinition reward = *state.reward;
-    Store(state.reward, std::nullopt);
+    Edit().reward = std::nullopt;
     RewardHelper::HandlePayload(reward, GameController(), nullptr, false);
 }

@@ -68,7 +68,7 @@ public:
     DateTime EndTime() const { return state.endTime; }
 
     int CurrentEnergy() const { return state.currentEnergy; }
-    void SetCurrentEnergy(int value) { Store(state.currentEnergy, value); }
+    void SetCurrentEnergy(int value) { Edit().currentEnergy = value; }
     int MaxEnergy() const;
     bool HasEnergy(int amount) const { return state.currentEnergy >= amount; }
     DateTime LastEnergyRecharge() const { return state.lastEnergyRecharge; }
@@ -96,10 +96,10 @@ public:
         return !HasRollsLeft() && TimeUntilNextRoll() <= BaseGameController::CurrentTimeUtc();
     }
     bool StartNewRoll();
-    void HeroSelected() { Store(state.rollsCompleted, state.rollsCompleted + 1); }
+    void HeroSelected() { Edit().rollsCompleted = state.rollsCompleted + 1; }
 
     const std::optional<Opponent>& LastOpponent() const { return state.lastOpponent; }
-    void SetLastOpponent(const Opponent& opponent) { Store(state.lastOpponent, opponent); }
+    void SetLastOpponent(const Opponent& opponent) { Edit().lastOpponent = opponent; }
     int BattlesWon() const { return state.battlesWon; }
     int BattlesLost() const { return state.battlesLost; }
     void CountBattle(bool victory);

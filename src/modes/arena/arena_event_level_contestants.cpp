@@ -52,10 +52,9 @@ void ArenaEventLevel::ValidateContestants() {
     if (std::ranges::none_of(state.contestants, &EventMode::Contestant::isPlayer)) {
         DevLog::LogError("", "Player Contestant not found");
     }
-    for (EventMode::Contestant& contestant : state.contestants) {
+    for (EventMode::Contestant& contestant : Edit().contestants) {
         contestant.ValidateBehaviour(Settings().world.aiSettings, Settings().contestantDroptable);
     }
-    SetDirty();
 }
 
 int ArenaEventLevel::CurrentRating() const {
@@ -90,16 +89,15 @@ ArenaEventLevel::Rivals ArenaEventLevel::GetRandomContestants(int amount) const 
 }
 
 void ArenaEventLevel::UpdateContestants() {
-    for (EventMode::Contestant& contestant : state.contestants)
+    for (EventMode::Contestant& contestant : Edit().contestants)
         contestant.currentRank = GetContestantRank(contestant.id);
     RecalculateContestantScores();
-    SetDirty();
     GenerateRanking();
 }
 
 void ArenaEventLevel::RecalculateContestantScores() {
     const DateTime now = BaseGameController::CurrentTimeUtc();
-    for (EventMode::Contestant& rival : state.contestants) {
+    for (EventMode::Contestant& rival : Edit().contestants) {
         const int battles = rival.GetRecalculateScoreCount(std::min(now, state.endTime), now);
         for (int battle = 0; battle < battles; ++battle) SimulateBattle(rival);
     }

@@ -56,7 +56,7 @@ void EventGameMode::TryStartFirstEvent(int unlockedWorldIndex, int unlockedStage
 
     CreateEvent(LevelTypeId::Event_Arena, BaseGameController::CurrentTimeUtc());
     onModeUnlocked.Invoke();
-    Store(state.activeEvent, state.events.front().id);
+    Edit().activeEvent = state.events.front().id;
 }
 
 LevelStateId EventGameMode::GetNextOpenEventSlot() const {
@@ -79,8 +79,8 @@ void EventGameMode::CreateEvent(LevelTypeId type, DateTime start) {
     const LevelStateId slot = GetNextOpenEventSlot();
     CheckLoadParameter({type, slot});
     Level().Create({slot, start, Settings().GetEventLength(state.totalStarted), Settings().world.aiSettings});
-    state.events.push_back({slot, type});
-    Store(state.totalStarted, state.totalStarted + 1);
+    Edit().events.push_back({slot, type});
+    Edit().totalStarted = state.totalStarted + 1;
 }
 
 void EventGameMode::Activate() {
@@ -234,7 +234,7 @@ void EventGameMode::TryCompleteEvent() {
 }
 
 ActiveEvent EventGameMode::GetActiveEvent() {
-    if (state.activeEvent == LevelStateId::None) Store(state.activeEvent, state.events.at(0).id);
+    if (state.activeEvent == LevelStateId::None) Edit().activeEvent = state.events.at(0).id;
     const auto event = std::ranges::find(state.events, state.activeEvent, &ActiveEvent::id);
     if (event == state.events.end()) throw std::out_of_range(Format("There is no event in {0}", state.activeEvent));
     return *event;
@@ -258,10 +258,10 @@ void EventGameMode::CompleteEvent() {
     const ActiveEvent ended = GetActiveEvent();
     Level().ClaimReward();
     triedCompletingEvent = false;
-    Store(state.totalCompleted, state.totalCompleted + 1);
+    Edit().totalCompleted = state.totalCompleted + 1;
     ReportEventCompleted();
 
-    std::erase_if(state.events, [&](const ActiveEvent& event) { return event.id == ended.id; });
+    std::erase_if(Edit().events, [&](const ActiveEvent& event) { return event.id == ended.id; });
     World().pawns->DestroyPawns();
     ClearSelectPawnOptions();
 

@@ -90,8 +90,8 @@ void EventGameMode::ChallengeForHC(int hcCost) {
 
 void EventGameMode::OnUsedEnergyRv() {
     const int today = BaseGameController::CurrentTimeUtc().DayOfYear();
-    state.numOfEnergyRvUsed = state.lastUsedEnergyRvDay == today ? state.numOfEnergyRvUsed + 1 : 1;
-    Store(state.lastUsedEnergyRvDay, today);
+    Edit().numOfEnergyRvUsed = state.lastUsedEnergyRvDay == today ? state.numOfEnergyRvUsed + 1 : 1;
+    Edit().lastUsedEnergyRvDay = today;
 }
 
 bool EventGameMode::HasCollectedMaxGiftBoxes() const {
@@ -175,7 +175,7 @@ PawnCreationParameter EventGameMode::DrawEnemy(const EventDifficultySettings& di
 }
 
 void EventGameMode::SpawnEnemies() {
-    Store(state.battlesStarted, state.battlesStarted + 1);
+    Edit().battlesStarted = state.battlesStarted + 1;
     const int rating = DescribeBattle().enemyRating;
     const EventDifficultySettings& difficulty = GetDifficulty(rating);
     const float progress = Settings().rating.GetRankProgress(rating);
@@ -204,7 +204,7 @@ void EventGameMode::HandleBattleProgression(bool victory) {
         GameAnalytics().Events().SendEventBattleLostEvent(DescribeBattle(), DescribePawns());
         GameMode().HandleBattleLose();
     }
-    Store(state.totalEventBattlesStarted, state.totalEventBattlesStarted + 1);
+    Edit().totalEventBattlesStarted = state.totalEventBattlesStarted + 1;
     GameAnalytics().Properties().SetTotalEventBattles(state.totalEventBattlesStarted);
 }
 

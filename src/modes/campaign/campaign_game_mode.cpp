@@ -52,7 +52,7 @@ void CampaignGameMode::OnDisabled() {
 void CampaignGameMode::HandleUpdate() {
     if (TriggerToUnlockEventMode() != -1) return;
     if (GameSettings().eventGameMode->CanUnlockEventMode(UnlockedWorldIndex(), UnlockedStageIndex())) {
-        Store(state.triggerToUnlockEventMode, GameMode().TotalRunsCompleted());
+        Edit().triggerToUnlockEventMode = GameMode().TotalRunsCompleted();
     }
 }
 
@@ -81,7 +81,7 @@ void CampaignGameMode::SetCurrentWorldIndex(int value) {
     if (value < 0 || value >= GameSettings().campaign->WorldCount()) {
         throw std::out_of_range("Can't be higher than the amount of campaign levels.");
     }
-    Store(state.currentWorldIndex, value);
+    Edit().currentWorldIndex = value;
     LoadWorld(GetCurrentWorld());
 }
 
@@ -93,7 +93,7 @@ void CampaignGameMode::SetCurrentStageIndex(int value) {
         level.SetDynamicBossLossCounter(0);
         level.SetDynamicAdjustment(0);
     }
-    Store(state.currentStageIndex, value);
+    Edit().currentStageIndex = value;
 }
 
 WorldLoadParameter CampaignGameMode::GetWorldByIndex(int index) const {
@@ -152,7 +152,7 @@ void CampaignGameMode::OnLevelStateLoaded() {
     if (GameMode().IsInMenu()) {
         ForgetRun();
         level.SetTreasureChest(std::nullopt);
-        Store(state.currentTreasureCollected, 0);
+        Edit().currentTreasureCollected = 0;
     }
     World().grid->GenerateWorldGrid();
     World().pawns->LoadPawnsData(level.ActiveUnits(), level.BenchedUnits());
@@ -171,7 +171,7 @@ void CampaignGameMode::StartWorldStage(int index) {
 void CampaignGameMode::StartNewRun() {
     ClearEnemies();
     World().grid->GenerateWorldGrid();
-    Store(state.showdRevive, false);
+    Edit().showdRevive = false;
     GameMode().HandleCampaignRunStarted();
     GameMode().SetRunState(RunState::PrepareRound);
     GameAnalytics().Events().SendRunStartedEvent(DescribeRun());

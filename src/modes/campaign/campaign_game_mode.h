@@ -53,8 +53,8 @@ public:
 
     int UnlockedWorldIndex() const { return state.unlockedWorldIndex; }
     int UnlockedStageIndex() const { return state.unlockedStageIndex; }
-    void SetUnlockedWorld(int index) { Store(state.unlockedWorldIndex, index); }
-    void SetUnlockedStage(int index) { Store(state.unlockedStageIndex, index); }
+    void SetUnlockedWorld(int index) { Edit().unlockedWorldIndex = index; }
+    void SetUnlockedStage(int index) { Edit().unlockedStageIndex = index; }
     bool IsHighestWorld() const { return CurrentWorldIndex() == UnlockedWorldIndex(); }
     bool IsLastWorld() const;
 
@@ -64,7 +64,7 @@ public:
     // The world whose first completion waits for its reward, or -1.
     int CompletedWorld() const { return state.completedWorld; }
     void ClaimWorldCompleteReward();
-    void ResetCompletedWorld() { Store(state.completedWorld, -1); }
+    void ResetCompletedWorld() { Edit().completedWorld = -1; }
 
     // The selected world and stage
 
@@ -110,7 +110,7 @@ public:
 
     bool ShowedRevive() const { return state.showdRevive; }
     bool UsedRvForRevive() const { return state.usedRvForRevive; }
-    void SetUsedRvForRevive(bool value) { Store(state.usedRvForRevive, value); }
+    void SetUsedRvForRevive(bool value) { Edit().usedRvForRevive = value; }
 
     // Plays the lost round again against the same enemies, after one more pick.
     void Revive();

@@ -79,12 +79,12 @@ void CampaignGameMode::GenerateEnemies() {
         DevLog::Log("", "Already have {0} enemies generated.", state.enemies.size());
     } else if (IsBossRound(Round())) {
         const BossSettings& boss = stage.bossSettings;
-        state.enemies.push_back({boss.bossLevel, boss.bossStarLevel, boss.bossID, true});
+        Edit().enemies.push_back({boss.bossLevel, boss.bossStarLevel, boss.bossID, true});
     } else if (Round() < stage.gruntBattles) {
         const int squares = CampaignData().gridSizeX * CampaignData().gridSizeY;
         for (int i = 0; i < std::min(stage.GruntsIn(Round()), squares); ++i) {
             const CardID id = Cards().GetRandomGruntID();
-            state.enemies.push_back({GetEnemyLevel(id), 1, id});
+            Edit().enemies.push_back({GetEnemyLevel(id), 1, id});
         }
     } else {
         GenerateRandomEnemies();
@@ -120,7 +120,7 @@ void CampaignGameMode::GenerateEnemySetup(int count, PowerRange band) {
         if (equals >= mostEqualEnemies || !power || sum + *power > static_cast<float>(band.max)) {
             ++failures;
         } else {
-            state.enemies.push_back(candidate);
+            Edit().enemies.push_back(candidate);
             sum = CalculateEnemyPower();
         }
     }
@@ -135,7 +135,7 @@ void CampaignGameMode::AdjustEnemySetup(PowerRange band) {
     for (int failures = 0; failures < mostFailedDraws && CalculateEnemyPower() < static_cast<float>(band.min);) {
         const bool hasOneStar = std::ranges::count(state.enemies, 1, &EnemyData::stars) > 0;
         std::vector<EnemyData*> candidates;
-        for (EnemyData& enemy : state.enemies) {
+        for (EnemyData& enemy : Edit().enemies) {
             if (enemy.stars == 1 || !hasOneStar) candidates.push_back(&enemy);
         }
 

@@ -31,7 +31,7 @@ void CampaignGameMode::HandleBattleProgression(bool victory) {
             level.SetDynamicBossLossCounter(level.DynamicBossLossCounter() + 1);
         }
         level.SetBattleRound(0);
-        Store(state.currentTreasureCollected, 0);
+        Edit().currentTreasureCollected = 0;
         GameMode().HandleBattleLose();
         GameMode().HandleRunLost();
     }
@@ -53,7 +53,7 @@ Sequence CampaignGameMode::DoWinningSequence() {
         return UIPages().battleResults->IsRequestedOrVisible() || UIPages().newCharacters->IsRequestedOrVisible();
     });
     GameMode().HandleRunWon();
-    Store(state.currentTreasureCollected, 0);
+    Edit().currentTreasureCollected = 0;
     if (CampaignData().IsLastStage(CurrentStageIndex())) {
         co_await HandleWorldCompletion();
     } else {
@@ -98,7 +98,7 @@ Sequence CampaignGameMode::HandleWorldCompletion() {
     const bool isFirstClear = CompleteCurrentCampaignWorld();
     ReportRunCompleted();
     if (isFirstClear) {
-        Store(state.completedWorld, CurrentWorldIndex());
+        Edit().completedWorld = CurrentWorldIndex();
         UIPages().OpenWorldCompletePage();
     }
     co_await NextFrame();
@@ -161,7 +161,7 @@ Sequence CampaignGameMode::DoLosingSequence() {
 }
 
 void CampaignGameMode::TryRevive() {
-    Store(state.showdRevive, true);
+    Edit().showdRevive = true;
     UIPages().OpenRevivePrompt();
 }
 

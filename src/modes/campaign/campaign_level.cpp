@@ -4,9 +4,9 @@
 
 void CampaignLevel::SetBattleRound(int value) {
     if (value == state.battleRound) return;
-    Store(state.battleRound, value);
+    Edit().battleRound = value;
     if (campaignGameMode->CurrentStageIndex() == campaignGameMode->UnlockedStageIndex()) {
-        state.highestBattle = std::max(state.highestBattle, value + 1);
+        Edit().highestBattle = std::max(state.highestBattle, value + 1);
     }
     campaignGameMode->OnBattleRoundChanged.Invoke(value);
 }

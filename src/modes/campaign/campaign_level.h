@@ -32,19 +32,19 @@ public:
     void SetBattleRound(int value);
 
     int HighestBattle() const { return state.highestBattle; }
-    void SetHighestBattle(int value) { Store(state.highestBattle, value); }
+    void SetHighestBattle(int value) { Edit().highestBattle = value; }
     int DynamicRound() const { return state.dynamicRound; }
-    void SetDynamicRound(int value) { Store(state.dynamicRound, value); }
+    void SetDynamicRound(int value) { Edit().dynamicRound = value; }
     int DynamicLossCounter() const { return state.dynamicLossCounter; }
-    void SetDynamicLossCounter(int value) { Store(state.dynamicLossCounter, value); }
+    void SetDynamicLossCounter(int value) { Edit().dynamicLossCounter = value; }
     int DynamicBossLossCounter() const { return state.dynamicBossLossCounter; }
-    void SetDynamicBossLossCounter(int value) { Store(state.dynamicBossLossCounter, value); }
+    void SetDynamicBossLossCounter(int value) { Edit().dynamicBossLossCounter = value; }
     int DynamicAdjustment() const { return state.dynamicAdjustment; }
-    void SetDynamicAdjustment(int value) { Store(state.dynamicAdjustment, value); }
+    void SetDynamicAdjustment(int value) { Edit().dynamicAdjustment = value; }
     float AccumulatedDuplicatesChance() const { return state.accumulatedDuplicatesChance; }
-    void SetAccumulatedDuplicatesChance(float value) { Store(state.accumulatedDuplicatesChance, value); }
+    void SetAccumulatedDuplicatesChance(float value) { Edit().accumulatedDuplicatesChance = value; }
     const std::optional<GridObjectState>& TreasureChest() const { return state.treasureChest; }
-    void SetTreasureChest(std::optional<GridObjectState> value) { Store(state.treasureChest, value); }
+    void SetTreasureChest(std::optional<GridObjectState> value) { Edit().treasureChest = value; }
 
     Ref<CampaignGameMode> campaignGameMode;
 };

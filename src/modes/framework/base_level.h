@@ -22,17 +22,13 @@ public:
     LevelStateId LoadedId() const { return loadedId; }
 
     int BattlesPlayed() const override { return this->state.battlesPlayed; }
-    void SetBattlesPlayed(int value) override { this->Store(this->state.battlesPlayed, value); }
+    void SetBattlesPlayed(int value) override { this->Edit().battlesPlayed = value; }
     const std::vector<UnitState>& ActiveUnits() const override { return this->state.activeUnits; }
-    void SetActiveUnits(std::vector<UnitState> units) override {
-        this->Store(this->state.activeUnits, std::move(units));
-    }
+    void SetActiveUnits(std::vector<UnitState> units) override { this->Edit().activeUnits = std::move(units); }
     const std::vector<UnitState>& BenchedUnits() const override { return this->state.benchedUnits; }
-    void SetBenchedUnits(std::vector<UnitState> units) override {
-        this->Store(this->state.benchedUnits, std::move(units));
-    }
+    void SetBenchedUnits(std::vector<UnitState> units) override { this->Edit().benchedUnits = std::move(units); }
     const std::vector<UnitState>& EnemyUnits() const override { return this->state.enemyUnits; }
-    void SetEnemyUnits(std::vector<UnitState> units) override { this->Store(this->state.enemyUnits, std::move(units)); }
+    void SetEnemyUnits(std::vector<UnitState> units) override { this->Edit().enemyUnits = std::move(units); }
 
     LoadResult LoadLevel(LevelStateId id) override {
         loadedId = id;

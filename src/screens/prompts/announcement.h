@@ -69,7 +69,7 @@ public:
     bool IsAnnouncementImageInvalid() const { return announcement && announcement->invalidImage; }
 
     uint32_t AnnouncementVersion() const { return state.announcementVersion; }
-    void SetAnnouncementVersion(uint32_t value) { Store(state.announcementVersion, value); }
+    void SetAnnouncementVersion(uint32_t value) { Edit().announcementVersion = value; }
     // Until the next start, nothing more is shown.
     void SetAnnouncementAsSeen();
 

@@ -32,7 +32,7 @@ public:
     bool AreConditionsMet() const;
     void SetAsSeen() { SetQuestionnaireVersion(settings.version); }
     uint32_t QuestionnaireVersion() const { return state.questionnaireVersion; }
-    void SetQuestionnaireVersion(uint32_t value) { Store(state.questionnaireVersion, value); }
+    void SetQuestionnaireVersion(uint32_t value) { Edit().questionnaireVersion = value; }
     void PermissionPromptReply(bool accepted);
 
     QuestionnaireSettings settings;

@@ -41,9 +41,10 @@ const RateUsSettingsData& RateUsController::Settings() const {
 
 void RateUsController::OnInitialize() {
     LoadData();
-    if (StoredTime::BringBackDeadline(state.timeOutUntil, Settings().showTimeOut.Span(),
-                                      BaseGameController::CurrentTimeUtc()) != TimeSpan::Zero()) {
-        SetDirty();
+    DateTime timeOut = state.timeOutUntil;
+    if (StoredTime::BringBackDeadline(timeOut, Settings().showTimeOut.Span(), BaseGameController::CurrentTimeUtc()) !=
+        TimeSpan::Zero()) {
+        Edit().timeOutUntil = timeOut;
     }
 }
 

@@ -71,17 +71,17 @@ public:
     bool IsGameStateToPushRateUsCorrect() const;
 
     int CampaignCountdown() const { return state.campaignCountdown; }
-    void SetCampaignCountdown(int value) { Store(state.campaignCountdown, value); }
+    void SetCampaignCountdown(int value) { Edit().campaignCountdown = value; }
     int ShownByCampaign() const { return state.shownByCampaign; }
-    void SetShownByCampaign(int value) { Store(state.shownByCampaign, value); }
+    void SetShownByCampaign(int value) { Edit().shownByCampaign = value; }
     int EventCountdown() const { return state.eventCountdown; }
-    void SetEventCountdown(int value) { Store(state.eventCountdown, value); }
+    void SetEventCountdown(int value) { Edit().eventCountdown = value; }
     int ShownByEvent() const { return state.shownByEvent; }
-    void SetShownByEvent(int value) { Store(state.shownByEvent, value); }
+    void SetShownByEvent(int value) { Edit().shownByEvent = value; }
     int TriesLeft() const { return state.triesLeft; }
-    void SetTriesLeft(int value) { Store(state.triesLeft, value); }
+    void SetTriesLeft(int value) { Edit().triesLeft = value; }
     DateTime TimeOutUntil() const { return state.timeOutUntil; }
-    void SetTimeOutUntil(DateTime value) { Store(state.timeOutUntil, value); }
+    void SetTimeOutUntil(DateTime value) { Edit().timeOutUntil = value; }
 
     bool IsAsking() const { return dialog.IsRunning(); }
 

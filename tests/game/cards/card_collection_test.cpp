@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "game/cards/card_asset_database.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/cards/card_settings.h"
@@ -131,6 +133,31 @@ TEST_F(CardsTest, AFirstMergeIsSavedWithNoOtherChange) {
 
     Collection().SetStarVariantRewardClaimed(C_Rogue, 2);
     EXPECT_EQ(Collection().GetCardWithVariantClaimable(), INVALID);
+}
+
+// A change made through a card is the collection's own, so the quit after it saves it.
+TEST_F(CardsTest, AChangeThroughACardIsSavedWithNoOtherChange) {
+    struct Case {
+        const char* name;
+        std::function<void(UnitCard&)> change;
+        std::function<bool(const CardCollectionData&)> kept;
+    };
+    const Case cases[] = {
+        {"consume", [](UnitCard& card) { EXPECT_TRUE(card.Consume(2)); },
+         [](const CardCollectionData& data) { return data.available == 1; }},
+        {"seen", [](UnitCard& card) { card.SetIsNewToCollection(false); },
+         [](const CardCollectionData& data) { return !data.isNewToCollection; }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Collection().AddCard(C_Rogue, 3);
+        Collection().EditCollectionData(C_Rogue)->available = 3;
+        Collection().EditCollectionData(C_Rogue)->isNewToCollection = true;
+        Root().SaveData();
+        test.change(*game->Cards().GetUnitCard(C_Rogue));
+        Relaunch();
+        EXPECT_TRUE(test.kept(*Collection().GetData(C_Rogue)));
+    }
 }
 
 // A card that the game no longer knows costs only its own entry, also in the next save.

@@ -20,7 +20,7 @@ void ShowCards(Driver& driver, Album& album) {
     collection.AddCard(CardID::R_Lancer, 1);
     collection.AddCard(CardID::E_Champion, 9);
     collection.AddCard(CardID::L_Prince, 1);
-    collection.GetData(CardID::L_Prince)->level =
+    collection.EditCollectionData(CardID::L_Prince)->level =
         game.GameSettings().cardSystem->GetMaxCardLevel(Card::Rarity::Legendary);
 
     Node& screen = AddRect(game.uiController->GetNode(), "Cards", Place::Fill());
