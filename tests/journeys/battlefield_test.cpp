@@ -4,12 +4,16 @@
 
 #include "battle/grid/dynamic_grid.h"
 #include "battle/input/input_system.h"
+#include "battle/units/pawn_health_bar.h"
 #include "battle/units/pawns_controller.h"
+#include "battle/units/trait_icon.h"
 #include "battle/world/world_controller.h"
 #include "driver/on_screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "game/cards/card_collection_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "game/settings/art/world_settings.h"
 #include "modes/sandbox/sandbox.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_controller.h"
@@ -224,6 +228,50 @@ TEST(BattlefieldOnScreen, EverySquareIsVisibleAndTouchableOnEveryShapeOfScreen) 
                 at = square->position;
                 ASSERT_EQ(pawn.CurrentOccupiedSquare(), square) << at.x << ", " << at.y;
             }
+        }
+    }
+}
+
+// On screen, from the corners of a rectangle of the world-space interface.
+Rect ScreenRect(const RectTransform& rect) {
+    return rect.Enclose([](const Vector3& corner) { return Vector3(Battlefield::ScreenPoint(corner), 0); });
+}
+
+// The bar with its level badge and trait, and the stars over it.
+Rect OverheadRect(const Pawn& pawn) {
+    Rect box = ScreenRect(RectOf(*pawn.healthBar));
+    for (Node* part : {pawn.levelObject.Get(), &pawn.traitIcon->GetNode(), pawn.stars.front().star->Parent()}) {
+        const Rect rect = ScreenRect(RectOf(*part));
+        box = {glm::min(box.min, rect.min), glm::max(box.max, rect.max)};
+    }
+    return box;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return !a.Intersection(b).IsEmpty();
+}
+
+TEST(BattlefieldOnScreen, NeighboursKeepTheirBarsApartAndTheTopRowsBarsStayOnTheBoard) {
+    using enum CardID;
+    Driver driver;
+    Battlefield field(Launched(driver));
+    field.Units().CardCollection().AddCard(L_Prince, 1);
+    // The widest: three stars, a legendary's size and a trait beside the bar.
+    field.SetOut({.units = {{L_Prince, Team::Player, {0, 5}, 3},
+                            {C_Wizard, Team::Player, {1, 5}, 3},
+                            {R_Witch, Team::Player, {2, 5}, 3}}});
+    driver.Wait(1);
+
+    const auto pawnAt = [&](Vector2Int at) -> Pawn& { return *field.Square(at).OccupyingPawn(); };
+    const float frameTop =
+        Battlefield::ScreenPoint(
+            {0, field.World().grid->GetTopEdgeYPosition() + ::ArtSettings::WorldSettings::frameMargin, 0})
+            .y;
+    for (int x = 0; x < 3; ++x) {
+        const Rect bar = OverheadRect(pawnAt({x, 5}));
+        EXPECT_GE(bar.min.y, frameTop) << x; // y grows downwards
+        if (x > 0) {
+            EXPECT_FALSE(Overlap(OverheadRect(pawnAt({x - 1, 5})), bar)) << x;
         }
     }
 }

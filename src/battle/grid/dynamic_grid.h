@@ -108,6 +108,8 @@ public:
     // Unless it is only for `visuals`, a taken square gives way to the nearest free one, if any.
     GridSquare* GetMirroredSquare(GridSquare& square, bool visuals) const;
     float GetEdgeXPosition(bool right) const;
+    // The top edge of the field's squares, without the frame.
+    float GetTopEdgeYPosition() const;
 
     // Looks
 

@@ -181,6 +181,10 @@ float DynamicGrid::GetEdgeXPosition(bool right) const {
     return gridCenter->Position().x + (right ? GridSquare::size : -GridSquare::size) * Middle();
 }
 
+float DynamicGrid::GetTopEdgeYPosition() const {
+    return gridCenter->Position().y + GridSquare::size * static_cast<float>(size.y) * 0.5f;
+}
+
 void DynamicGrid::ShowPath(bool playerPath, int playerIndex, int enemyIndex) {
     const PawnList& players = World().pawns->ActivePlayerPawns();
     const PawnList& enemies = World().pawns->ActiveEnemyPawns();

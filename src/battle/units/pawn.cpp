@@ -245,6 +245,7 @@ void Pawn::HandleUpdate() {
     const float deltaTime = DeltaTime();
     if (!isStunned) ComponentsUpdate(deltaTime);
     if (benched && !seated && character) SwingOnBench(deltaTime);
+    PlaceOverhead();
     gradientBlender.UpdateBlending(deltaTime);
     if (character && !mergingAway) character->SetSpriteColor(GetColor() * gradientBlender.BlendedColor());
     TriggerTraits(TraitTriggerType::Update);

@@ -293,7 +293,11 @@ public:
     Ref<Node> headLocation;
     Ref<Node> particleSpawnSpot;
     Ref<SpriteSorter> sorter;
+    Ref<Node> figure; // holds the rig, scaled down on the bench
+    float figureScale = 1;
+    float benchFigureScale = 1; // the bench is nearer the camera, so its figures would crowd each other
     Ref<Canvas> worldSpaceUI;
+    float overheadScale = 1; // of the world-space interface, whatever the pawn's own scale
     Ref<PawnHealthBar> healthBar;
     Ref<TraitIcon> traitIcon;
     Ref<TraitDisplay> traitDisplay; // in the stats
@@ -346,6 +350,7 @@ private:
     void ApplyScale(int stars) const;
     void CheckSeatedState(bool forceReapply);
     void UpdateStatsUiPosition() const;
+    void PlaceOverhead() const;
     void SetupWeaponEffects();
     void MoveWeaponEffectsToSocket() const;
     void ShowWeaponEffects() const;
@@ -374,6 +379,7 @@ private:
     bool benched = false;
     bool pickedUp = false;
     bool seated = false;
+    float overheadDrop = 0; // the stars sink into the place of the bar, which the bench does not show
     float benchStandAttackTimer = 0;
     SequenceHandle deathSequence;
 

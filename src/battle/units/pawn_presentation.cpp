@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "battle/grid/dynamic_grid.h"
 #include "battle/presentation/character.h"
 #include "battle/units/pawn_health_bar.h"
 #include "battle/units/pawn_settings.h"
@@ -17,6 +18,7 @@
 #include "game/cards/unit_card.h"
 #include "game/player/player_controller.h"
 #include "game/settings/art/icon_settings.h"
+#include "game/settings/art/world_settings.h"
 
 const ArtSettings::PawnSettings& Pawn::Looks() const {
     return *ArtSettings().pawn;
@@ -88,8 +90,25 @@ void Pawn::UpdateSortingLayer(bool onBenchLayer, bool dragging) {
     worldSpaceUI->sortingLayer = onBenchLayer ? SortingLayers::bench : SortingLayers::inGameUI;
 
     // The bench shows no health bars, so the stars take their place and stay clear of the field.
-    const float drop = onBenchLayer && !dragging ? 0.75f : 0;
-    RectOf(worldSpaceUI->GetNode()).SetAnchoredPosition({0, headLocation->LocalPosition().y - drop});
+    const bool resting = onBenchLayer && !dragging;
+    overheadDrop = resting ? 1.2f : 0;
+    figure->SetLocalScale(resting ? benchFigureScale : figureScale);
+    PlaceOverhead();
+}
+
+// Over the head, but no higher than the field's frame: a bar of the top row would otherwise cover the frame and what
+// stands above the field.
+void Pawn::PlaceOverhead() const {
+    RectTransform& overhead = RectOf(worldSpaceUI->GetNode());
+    float height = headLocation->LocalPosition().y - overheadDrop;
+    if (overheadDrop == 0 && Grid().Size().y > 0) {
+        const Node& node = GetNode();
+        const float reach = RectOf(*stars.front().star->Parent()).BoundsIn(node).max.y - overhead.AnchoredPosition().y;
+        const Vector3 at = Position();
+        const float top = Grid().GetTopEdgeYPosition() + ::ArtSettings::WorldSettings::frameMargin;
+        height = std::min(height, node.InverseTransformPoint({at.x, top, at.z}).y - reach);
+    }
+    if (overhead.AnchoredPosition().y != height) overhead.SetAnchoredPosition({0, height});
 }
 
 void Pawn::SetFacingDirection(bool flipped) {
@@ -132,6 +151,8 @@ void Pawn::ApplyScale(int shownStars) const {
     if (looks.scaleRarity && unitAsset->Rarity() == Card::Rarity::Legendary) scale *= looks.scaleRarityLegendary;
     if (looks.scaleRarity && unitAsset->Rarity() == Card::Rarity::Epic) scale *= looks.scaleRarityEpic;
     GetNode().SetLocalScale(scale);
+    // Bars of one length for every figure, so that a large figure's do not reach over its neighbours'.
+    worldSpaceUI->GetNode().SetLocalScale(overheadScale / scale);
 }
 
 Load<Character> Pawn::PrepareForMerge(int nextStars) {

@@ -21,6 +21,10 @@ namespace {
 constexpr float feetHeight = -0.6f;
 constexpr float barHeight = 2.05f;
 constexpr float figureScale = 1.15f;
+// The bench stands nearer the camera: smaller figures keep neighbours apart there.
+constexpr float benchFigureScale = 0.8f * figureScale;
+// Small enough that the widest bar, with its level badge and trait, stays within its square.
+constexpr float overheadScale = 0.0026f;
 
 Canvas& AddPawnCanvas(Node& pawn, std::string name, Vector2 size, float scale, float height, int order) {
     auto& canvas = AddRect<Canvas>(pawn, std::move(name), Place::Center(size, {0, height}), Canvas::Space::World);
@@ -152,6 +156,9 @@ void BuildPawn(Node& node) {
     Node& body = node.AddChild("Body");
     body.SetLocalPosition({0, feetHeight, 0});
     body.SetLocalScale(figureScale);
+    pawn.figure = body;
+    pawn.figureScale = figureScale;
+    pawn.benchFigureScale = benchFigureScale;
     pawn.characterContainer = body.AddChild("Character");
     pawn.particleSpawnSpot = body.AddChild("Particles");
     pawn.headLocation = node.AddChild("Head");
@@ -159,7 +166,8 @@ void BuildPawn(Node& node) {
     pawn.sorter = node.Add<SpriteSorter>();
     pawn.sorter->target = body.Add<SortingGroup>();
 
-    pawn.worldSpaceUI = AddPawnCanvas(node, "Overhead", {600, 400}, 0.0045f, barHeight, 1);
+    pawn.worldSpaceUI = AddPawnCanvas(node, "Overhead", {600, 400}, overheadScale, barHeight, 1);
+    pawn.overheadScale = overheadScale;
     Node& overhead = pawn.worldSpaceUI->GetNode();
 
     // On the bench there is no bar, and the stars sink into its place.

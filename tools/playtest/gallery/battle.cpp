@@ -4,6 +4,8 @@
 #include "driver/battlefield.h"
 #include "gallery/gallery.h"
 #include "game/cards/card_collection_controller.h"
+#include "game/root/game_controller.h"
+#include "game/run/game_mode_controller.h"
 #include "modes/sandbox/sandbox.h"
 
 namespace {
@@ -26,6 +28,12 @@ void ShowBattle(Driver& driver, Album& album) {
     field.World().teamBonus->SetBonusVisualsActive(true);
     driver.Wait(2.5f);
     album.Take("arranging");
+
+    GameController::Current()->GameMode().SetRunState(RunState::ChoosingPawn);
+    driver.Wait(3.5f);
+    album.Take("picking");
+    GameController::Current()->GameMode().SetRunState(RunState::PreparingForBattle);
+    driver.Wait(3.5f);
 
     field.Tap({1, 2});
     driver.Wait(0.6f);
