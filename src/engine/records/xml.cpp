@@ -116,8 +116,9 @@ private:
 };
 
 // A save from an older game may name heroes, worlds or other members that it no longer has, and damage may spoil an
-// item. Each such entry is left out on its own, so that the rest of the record is kept: an item of a list or a
-// dictionary goes, and a name that an enumeration lacks, outside any item, leaves its field as it was.
+// item or a value. Each such entry is left out on its own, so that the rest of the record is kept: an item of a list or
+// a dictionary goes, and a single value that cannot be read, such as a name that an enumeration lacks or a number that
+// is none, outside any item, leaves its field as it was.
 class XmlReader {
 public:
     // What was left out, each with its place.
@@ -224,6 +225,11 @@ private:
                     }
                 } catch (const UnknownNameError& error) {
                     if (itemDepth > 0) throw;
+                    leftOut.push_back(fmt::format("{}: {}", path.Current(), error.what()));
+                } catch (const RecordError& error) {
+                    // Damage to a single value reaches that value alone, for which the default stands in; within an
+                    // item, it spoils the item.
+                    if (itemDepth > 0 || !(field.isAttribute || field.value.type->kind == Kind::Leaf)) throw;
                     leftOut.push_back(fmt::format("{}: {}", path.Current(), error.what()));
                 }
             });

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/format/strings.h"
+#include "framework/logging/dev_log.h"
 #include "framework/storage/base_save_controller.h"
 #include "game/root/game_controller.h"
 #include "game/upgrades/upgrade_steps.h"
@@ -29,6 +30,17 @@ std::optional<int> VersionPart(std::string_view text, std::size_t index) {
     return index < parts.size() ? Strings::Parse<int>(parts[index]) : std::nullopt;
 }
 
+// Two or three whole numbers, none below zero, as every version has been written. Anything else is damage, which
+// would otherwise be read as a version older than all, whose first step deletes the save.
+bool IsVersion(std::string_view text) {
+    const std::size_t parts = Strings::Split(text, '.').size();
+    if (parts < 2 || parts > 3) return false;
+    for (std::size_t index = 0; index < parts; ++index) {
+        if (VersionPart(text, index).value_or(-1) < 0) return false;
+    }
+    return true;
+}
+
 // Answers whether any step ran.
 bool RunChain(std::span<const Step> chain, const AppVersion& version, GameController& gameController) {
     bool ran = false;
@@ -44,6 +56,11 @@ bool RunChain(std::span<const Step> chain, const AppVersion& version, GameContro
 
 void HandleOldSaveGameConversions(GameController& gameController, std::string_view previous) {
     if (!VersionPart(previous, 0)) return;
+    if (!IsVersion(previous)) {
+        DevLog::LogError("SaveUpgrade", "The saved version '{0}' is no version, and the save is kept as it is",
+                         previous.substr(0, 60));
+        return;
+    }
     const auto version = AppVersion::FromVersionString(previous);
     const bool ranChain0 = version.IsOlderOrSameMajor(0) && RunChain(chain0, version, gameController);
     const bool ranChain1 = version.IsOlderOrSameMajor(1) && RunChain(chain1, version, gameController);

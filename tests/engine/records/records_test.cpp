@@ -216,7 +216,6 @@ TEST(Records, XmlSkipsWhatItDoesNotKnow) {
     EXPECT_FALSE(ReadXml("<Other/>", chest));
     EXPECT_TRUE(ReadXml("\xef\xbb\xbf<Other/><Chest><novel>1</novel><ticks>4</ticks></Chest>", chest));
     EXPECT_EQ(std::tie(chest.ticks, chest.title), std::tuple(4, "Chest"));
-    EXPECT_THROW(ReadXml("<Chest><ticks>four</ticks></Chest>", chest), RecordError);
     EXPECT_THROW(ReadXml("<Chest><ticks>4</ticks>", chest), RecordError);
 }
 
@@ -233,11 +232,13 @@ TEST(Records, XmlLeavesOutOnlyTheEntriesItCannotRead) {
     std::string xml = ToXml(stored);
     for (auto at = xml.find("Steel"); at != xml.npos; at = xml.find("Steel")) xml.replace(at, 5, "Wood");
     xml.replace(xml.find("false"), 5, "maybe");
+    xml.replace(xml.find("<locked>true"), 12, "<locked>four");
 
     Chest chest;
     ASSERT_TRUE(ReadXml(xml, chest));
     EXPECT_EQ(chest.ticks, 4);
     EXPECT_EQ(chest.metal, Metal::Tin) << "as it was";
+    EXPECT_FALSE(chest.locked) << "as it was";
     EXPECT_THAT(chest.seen, ElementsAre(true));
     EXPECT_THAT(chest.accepted, ElementsAre(Metal::Iron));
     EXPECT_THAT(chest.counts, ElementsAre(Pair(Metal::None, 1)));
@@ -246,7 +247,8 @@ TEST(Records, XmlLeavesOutOnlyTheEntriesItCannotRead) {
     EXPECT_THAT(
         TakeLoggedErrors(),
         ElementsAre(AllOf(HasSubstr("What could not be read of the stored Chest is left out: "),
-                          HasSubstr("metal: Metal has no member 'Wood'"), HasSubstr("seen[1]: "),
+                          HasSubstr("metal: Metal has no member 'Wood'"),
+                          HasSubstr("locked: expected true or false, not 'four'"), HasSubstr("seen[1]: "),
                           HasSubstr("accepted[1]: "), HasSubstr("counts[0]: "), HasSubstr("prizes[0].metal: "))));
 }
 

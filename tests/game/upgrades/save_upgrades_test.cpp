@@ -80,6 +80,12 @@ TEST_F(SaveUpgradesTest, OnlyAVersionKnownToBeTooOldLosesItsSave) {
         StartFrom(version);
         EXPECT_TRUE(Save().HasKey("Mark")) << version;
     }
+    for (const std::string damaged : {"0", "-1", "0.-4.9", "0.4.9.1", "-10675199.02:48:05.4775808"}) {
+        StartFrom(damaged);
+        EXPECT_TRUE(Save().HasKey("Mark")) << damaged;
+        EXPECT_THAT(TakeLoggedErrors(),
+                    testing::ElementsAre(testing::HasSubstr("is no version, and the save is kept as it is")));
+    }
     StartFrom("0.4.9");
     EXPECT_FALSE(Save().HasKey("Mark"));
     EXPECT_EQ(TakeLoggedErrors().size(), 1u); // the next step finds no record of the videos

@@ -148,10 +148,12 @@ std::string SlotKey(const PreferenceStore& preferences, const std::string& prefe
 }
 
 // A measure of what the player has earned, read from the save's records. One that must be kept exactly may not change;
-// any other may grow, as a pick or the hours away may add to it, but never fall.
+// any other may grow, as a pick or the hours away may add to it, but never fall. One counted from items of a list or a
+// dictionary holds their text, as damage anywhere in an item leaves the whole item out.
 struct Figure {
     std::int64_t amount = 0;
     bool exact = false;
+    std::string items;
 
     bool operator==(const Figure&) const = default;
 };
@@ -167,8 +169,15 @@ std::optional<std::int64_t> NumberIn(std::string_view text) {
     return number;
 }
 
-void Count(Figures& figures, const std::string& name, std::optional<std::int64_t> amount, bool exact = false) {
-    if (amount) figures[name] = {*amount, exact};
+void Count(Figures& figures, const std::string& name, std::optional<std::int64_t> amount, bool exact = false,
+           std::string items = {}) {
+    if (amount) figures[name] = {*amount, exact, std::move(items)};
+}
+
+std::string TextOf(const pugi::xml_node& node) {
+    std::ostringstream text;
+    node.print(text, "", pugi::format_raw);
+    return std::move(text).str();
 }
 
 std::optional<std::int64_t> NumberOf(const pugi::xml_node& element) {
@@ -179,14 +188,17 @@ std::optional<std::int64_t> NumberOf(const pugi::xml_node& element) {
 // them and a merge keeps them, so only a lost hero lowers them. A unit that cannot be read counts nothing.
 void CountHeroes(Figures& figures, const pugi::xml_node& level) {
     std::map<std::string, std::int64_t> worth;
+    std::map<std::string, std::string> units;
     for (const char* place : {"activeUnits", "benchedUnits"}) {
         for (const pugi::xml_node unit : level.child(place).children("UnitState")) {
+            units[unit.child_value("card")] += TextOf(unit);
             const std::optional<std::int64_t> stars = NumberOf(unit.child("starLevel"));
             if (!stars || *stars < 1 || *stars > 3) continue;
             worth[unit.child_value("card")] += *stars == 1 ? 1 : *stars == 2 ? 3 : 9;
         }
     }
-    for (const auto& [card, amount] : worth) Count(figures, card + " on the field and bench", amount);
+    for (const auto& [card, amount] : worth)
+        Count(figures, card + " on the field and bench", amount, false, units[card]);
 }
 
 // Each card of the collection by itself, so that one damaged entry spares the others. A card that is there twice
@@ -198,8 +210,8 @@ void CountCards(Figures& figures, const pugi::xml_node& collection) {
         const std::string card = item.child("key").child_value("CardID");
         const pugi::xml_node data = item.child("value").child("CardCollectionData");
         if (seen[card] != 1 || card != data.attribute("cardID").value()) continue;
-        Count(figures, card + "'s level", NumberIn(data.attribute("level").value()));
-        Count(figures, card + "'s copies", NumberIn(data.attribute("total").value()));
+        Count(figures, card + "'s level", NumberIn(data.attribute("level").value()), false, TextOf(item));
+        Count(figures, card + "'s copies", NumberIn(data.attribute("total").value()), false, TextOf(item));
     }
 }
 
@@ -507,7 +519,8 @@ struct Corpus {
     std::string preferenceKey;
     std::map<std::string, std::string> remoteDefaults; // by key
     std::map<std::string, std::string> progress;       // the progress records of the first save, by key
-    std::vector<std::string> slotKeys;                 // the save's, the current one first
+    std::vector<std::string> slotKeys;                 // of the first game's save, the current one first
+    std::vector<std::string> namedSlotKeys;            // of the named player's
     Figures figures;                                   // of the first game, and of the named player
     Figures namedFigures;
 };
@@ -583,9 +596,7 @@ private:
             driver.Quit();
             corpus.progress = Progress(corpus.folder.Path());
             corpus.figures = FiguresOf(Table(corpus.folder.Path()));
-            const std::string current = SlotKey(PreferencesFile(corpus.folder.Path()), corpus.preferenceKey);
-            std::erase(corpus.slotKeys, current);
-            corpus.slotKeys.insert(corpus.slotKeys.begin(), current);
+            corpus.slotKeys = SlotKeys(corpus.folder.Path());
             if (!corpus.figures.contains("a run under way") || corpus.figures.at("a run under way").amount == 0) {
                 throw std::runtime_error("the first game saved no run under way");
             }
@@ -605,6 +616,7 @@ private:
                 throw std::runtime_error("the named player saved no name");
             }
             corpus.namedFigures = FiguresOf(Table(corpus.named.Path()));
+            corpus.namedSlotKeys = SlotKeys(corpus.named.Path());
         });
     }
 
@@ -615,13 +627,23 @@ private:
         return xml ? EntriesOf(*xml) : std::map<std::string, std::string>{};
     }
 
-    // What the damaged input still holds of the save: the newest slot that can be read, as the first game left the
-    // slots. The file is read in a copy, as one that cannot be read is set aside.
-    std::map<std::string, std::string> StillHeld(const fs::path& folder) const {
+    // The keys of the save's slots, the current one of that folder's first.
+    std::vector<std::string> SlotKeys(const fs::path& folder) const {
+        std::vector<std::string> keys = corpus.slotKeys;
+        const std::string current = SlotKey(PreferencesFile(folder), corpus.preferenceKey);
+        std::erase(keys, current);
+        keys.insert(keys.begin(), current);
+        return keys;
+    }
+
+    // What the damaged input still holds of the save: the newest slot that can be read, as the played game left the
+    // slots, of those keys. The file is read in a copy, as one that cannot be read is set aside.
+    std::map<std::string, std::string> StillHeld(const fs::path& folder,
+                                                 const std::vector<std::string>& slotKeys) const {
         const TemporaryFolder copy;
         fs::copy_file(folder / preferencesFile, copy.Path() / preferencesFile);
         const PreferencesFile preferences(copy.Path());
-        for (const std::string& key : corpus.slotKeys) {
+        for (const std::string& key : slotKeys) {
             if (const std::optional<std::string> xml = corpus.codec->Open(preferences.GetString(key))) {
                 std::map<std::string, std::string> table = EntriesOf(*xml);
                 if (!table.empty()) return table;
@@ -927,7 +949,8 @@ private:
         // A snapshot's load replaces the save, and only one damaged in a record of its table says what it holds.
         const bool loads = kind == InputKind::Snapshot;
         for (const auto& [name, figure] :
-             FiguresOf(loads ? snapshot.value_or(std::map<std::string, std::string>{}) : StillHeld(folder.Path()))) {
+             FiguresOf(loads ? snapshot.value_or(std::map<std::string, std::string>{})
+                             : StillHeld(folder.Path(), named ? corpus.namedSlotKeys : corpus.slotKeys))) {
             const auto found = played.find(name);
             const bool untouched = found != played.end() && found->second == figure;
             if (kind == InputKind::Entry ? std::ranges::find(reached, name) == reached.end() : untouched)
