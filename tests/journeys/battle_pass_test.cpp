@@ -8,6 +8,7 @@
 #include "economy/lootboxes/lootbox_controller.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_query.h"
 #include "framework/text/set_text_core.h"
 #include "framework/ui/fillbar.h"
 #include "game/currencies/currency.h"
@@ -244,14 +245,17 @@ TEST_F(BattlePassJourney, AnUnlockWhileTheMilestonesAreOpenIsAnimatedAtOnceAndAS
     EXPECT_FALSE(Milestones().GetFreeReward(Milestones().MilestoneCount()));
 }
 
-// A box shows its picture and no amount; a currency its picture and its amount in its light colour; anything else no
-// picture.
+// A box shows its picture and no amount; a currency its picture and its amount in its light colour, clear of the claim
+// button while it can be claimed; anything else no picture.
 TEST_F(BattlePassJourney, EachPrizeShowsItsPictureAndACurrencyItsAmount) {
     auto& milestones = Root().GameSettings().battlePass->milestones;
     milestones.at(1).freeReward = RewardDefinition(RewardType::Currency_Medium, 250);
     milestones.at(1).premiumReward = RewardDefinition(RewardType::Currency_Hard, 40);
     milestones.at(2).freeReward = RewardDefinition(CardID::C_Knight, 3);
     Pass().StartNewSeason();
+    FillTwoMilestones();
+    Pass().HandlePremiumPurchase(false);
+    driver.WaitUntil([] { return !Pages().battlePassCelebration->IsRequestedOrVisible(); }, "the celebration to end");
     OpenMilestones();
     const auto& currencies = Root().ArtSettings().iconSets->currencies;
 
@@ -276,6 +280,11 @@ TEST_F(BattlePassJourney, EachPrizeShowsItsPictureAndACurrencyItsAmount) {
         EXPECT_EQ(reward.valueText->GetText(), c.text);
         EXPECT_EQ(reward.valueText->Style().color, c.colour) << c.text;
         EXPECT_EQ(reward.rewardIcon->GetSprite(), c.icon) << c.text;
+        ASSERT_TRUE(reward.claimButtonObject->IsActiveInHierarchy()) << c.text;
+        EXPECT_TRUE(UiQuery::ScreenRect(*reward.claimButtonObject)
+                        .Intersection(UiQuery::ScreenRect(reward.valueText->GetNode()))
+                        .IsEmpty())
+            << "the claim button covers " << c.text;
     }
 
     EXPECT_FALSE(RewardOf(2, free).rewardIcon->GetSprite());

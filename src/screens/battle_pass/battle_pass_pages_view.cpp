@@ -29,9 +29,9 @@ UI_BattlePassMilestoneReward& AddReward(Node& row, std::string name, const Place
 
     Node& glow = Kit::Rays(tile, "Claimable", Place::Center(Vector2(300)), Tone::Gold);
     reward.claimableParticle = glow;
-    reward.rewardIcon = Kit::Icon(tile, "Icon", Place::Center(Vector2(140), {0, 24}));
+    reward.rewardIcon = Kit::Icon(tile, "Icon", Place::Center(Vector2(112), {0, 40}));
     reward.rewardIcon->GetNode().Add<Animator>(UiMotion::Bob());
-    reward.valueText = Kit::FitWidth(Kit::Label(tile, "Value", Place::Bottom(60, {12, 0, 12, 14}), "", Theme::title));
+    reward.valueText = Kit::FitWidth(Kit::Label(tile, "Value", Place::Bottom(52, {12, 0, 12, 40}), "", Theme::title));
 
     reward.infoButton = Kit::RoundButton(tile, "Info", Place::Around(Anchor::topRight, {-44, -44}, Vector2(88)),
                                          Icons::info, Tone::Blue);
@@ -43,7 +43,7 @@ UI_BattlePassMilestoneReward& AddReward(Node& row, std::string name, const Place
     reward.lockVisual =
         Kit::Icon(tile, "Lock", Place::Around(Anchor::topLeft, {36, -36}, Vector2(64)), Icons::lock).GetNode();
 
-    KitButton& claim = Kit::TextButton(tile, "Claim", Place::Bottom(96, {20, 0, 20, -40}), {"CLAIM"});
+    KitButton& claim = Kit::TextButton(tile, "Claim", Place::Bottom(80, {20, 0, 20, -46}), {"CLAIM"});
     claim.GetNode().Add<Animator>(UiMotion::Pulse());
     reward.claimButton = claim;
     reward.claimButtonObject = claim.GetNode();
