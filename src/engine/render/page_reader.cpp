@@ -1,6 +1,7 @@
 #include "engine/render/page_reader.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <stdexcept>
 
@@ -18,15 +19,27 @@ PageReader::~PageReader() {
     workers.clear();
 }
 
-std::future<ReadPage> PageReader::Read(PageRequest request) {
-    std::packaged_task<ReadPage()> task([request = std::move(request), this] { return ReadNow(request, read); });
-    std::future<ReadPage> result = task.get_future();
+bool PendingPage::IsReady() const {
+    return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+ReadPage PendingPage::Take() {
+    if (!job->begun.exchange(true)) return PageReader::ReadNow(job->request, job->read);
+    return result.get();
+}
+
+PendingPage PageReader::Read(PageRequest request) {
+    PendingPage page;
+    page.job = std::make_shared<PendingPage::Job>();
+    page.job->request = std::move(request);
+    page.job->read = read;
+    page.result = page.job->result.get_future();
     {
         const std::scoped_lock lock(mutex);
-        waiting.push_back(std::move(task));
+        waiting.push_back(page.job);
     }
     wake.notify_one();
-    return result;
+    return page;
 }
 
 ReadPage PageReader::ReadNow(const PageRequest& request, const ReadFile& read) {
@@ -54,13 +67,14 @@ int PageReader::DefaultWorkers() {
 
 void PageReader::Work(const std::stop_token& stop) {
     while (true) {
-        std::packaged_task<ReadPage()> task;
+        std::shared_ptr<PendingPage::Job> job;
         {
             std::unique_lock lock(mutex);
             if (!wake.wait(lock, stop, [this] { return !waiting.empty(); })) return;
-            task = std::move(waiting.front());
+            job = std::move(waiting.front());
             waiting.pop_front();
         }
-        task();
+        // The main thread may have taken it meanwhile.
+        if (!job->begun.exchange(true)) job->result.set_value(ReadNow(job->request, job->read));
     }
 }

@@ -3,11 +3,13 @@
 // Reads start in the order they are asked for; nothing but the pixels crosses between threads.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -27,6 +29,27 @@ struct ReadPage {
     std::string error;          // empty when it could
 };
 
+// A page on its way from a `PageReader`.
+class PendingPage {
+public:
+    bool IsReady() const;
+    // Once. A page that no worker has begun is read here and now, so that whoever cannot wait for it never waits behind
+    // the pages asked for before it; one that a worker is reading is waited for.
+    ReadPage Take();
+
+private:
+    friend class PageReader;
+    struct Job {
+        PageRequest request;
+        std::function<Bitmap(const std::filesystem::path&)> read;
+        std::atomic<bool> begun = false;
+        std::promise<ReadPage> result;
+    };
+
+    std::shared_ptr<Job> job;
+    std::future<ReadPage> result;
+};
+
 class PageReader {
 public:
     // How a file becomes pixels; tests can slow it down or make it fail.
@@ -38,7 +61,7 @@ public:
     // Reads that have not started are dropped; those under way are finished first.
     ~PageReader();
 
-    std::future<ReadPage> Read(PageRequest request);
+    PendingPage Read(PageRequest request);
 
     // Reads the page on the calling thread.
     static ReadPage ReadNow(const PageRequest& request, const ReadFile& read = Bitmap::Read);
@@ -52,6 +75,6 @@ private:
     ReadFile read;
     std::mutex mutex;
     std::condition_variable_any wake;
-    std::deque<std::packaged_task<ReadPage()>> waiting;
+    std::deque<std::shared_ptr<PendingPage::Job>> waiting;
     std::vector<std::jthread> workers; // last, so that they stop before what they use goes
 };

@@ -86,7 +86,7 @@ void GlTextures::Request(const TextureUse& use) {
 bool GlTextures::CanBind(const TextureUse& use) {
     if (!use.texture || Existing(*use.texture)) return true;
     Reading* reading = Pending(*use.texture);
-    return !reading || reading->page.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return !reading || reading->page.IsReady();
 }
 
 void GlTextures::Bind(const TextureUse& use, int unit) {
@@ -163,9 +163,9 @@ GlTextures::Copy& GlTextures::Prepare(const Texture& texture, int halvings) {
             reading = Pending(texture);
         }
         // A smaller copy serves until the larger one is read.
-        if (!copy || reading->page.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        if (!copy || reading->page.IsReady()) {
             const int readHalvings = reading->halvings;
-            const ReadPage page = reading->page.get();
+            const ReadPage page = reading->page.Take();
             readings.erase(&texture);
             // A page that cannot be read is reported, and stays transparent.
             if (!page.error.empty()) RunGuarded([&] { throw std::runtime_error(page.error); });

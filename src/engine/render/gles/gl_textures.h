@@ -46,7 +46,7 @@ private:
     struct Reading {
         std::weak_ptr<const Texture> owner;
         int halvings = 0;
-        std::future<ReadPage> page;
+        PendingPage page;
     };
 
     // Null when there is none, or it belongs to a dead texture that had this address.
