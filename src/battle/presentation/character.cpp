@@ -385,13 +385,7 @@ Load<Character> CharacterSkin::InstantiateAsyncCharacter(int level, Node& parent
         load.Complete(nullptr);
         return load;
     }
-    Load<Character> loaded = reference.InstantiateAsync(&parent);
-    // A figure that fails while its parent still waits for it leaves a pawn that can never fight.
-    loaded.Then(static_cast<Object*>(nullptr), [reference, holder = Ref(parent)](Character* rig) {
-        if (rig) return rig->SetReferenceSelf(reference);
-        if (holder && !holder->IsDoomed()) DevLog::LogError("Character", "Could not load {0}", reference.Asset());
-    });
-    return loaded;
+    return UnitAsset::InstantiateAsyncCharacter(reference, parent);
 }
 
 namespace {

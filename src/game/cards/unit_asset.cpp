@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "battle/presentation/character.h"
+#include "framework/logging/dev_log.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/cards/cards_controller.h"
 #include "game/root/game_controller.h"
@@ -68,6 +69,20 @@ int UnitAsset::GetSkinIndex() const {
 
 const CharacterSkin* UnitAsset::GetSkin(int skinIndex) const {
     return skinIndex >= 0 && skinIndex < std::ssize(characterSkins) ? &characterSkins[skinIndex] : nullptr;
+}
+
+Load<Character> UnitAsset::InstantiateAsyncCharacter(int level, Node& parent, bool defaultSkin) const {
+    return ::InstantiateAsyncCharacter(*this, level, parent, defaultSkin ? 0 : GetSkinIndex());
+}
+
+Load<Character> UnitAsset::InstantiateAsyncCharacter(const CharacterReference& reference, Node& parent) {
+    Load<Character> loaded = reference.InstantiateAsync(&parent);
+    // A figure that fails while its parent still waits for it leaves a pawn that can never fight.
+    loaded.Then(static_cast<Object*>(nullptr), [reference, holder = Ref(parent)](Character* rig) {
+        if (rig) return rig->SetReferenceSelf(reference);
+        if (holder && !holder->IsDoomed()) DevLog::LogError("Character", "Could not load {0}", reference.Asset());
+    });
+    return loaded;
 }
 
 Load<UI_CharacterHead> UnitAsset::InstantiateAsyncCharacterHead(Node& parent, bool defaultSkin) const {

@@ -103,8 +103,12 @@ struct UnitAsset : CardAsset {
     // None for an index out of range.
     const CharacterSkin* GetSkin(int skinIndex) const;
 
-    // The head of the default skin, or of the chosen one.
+    // The figure of a star level from 1 to 3, and the head, of the default skin or of the chosen one.
+    Load<Character> InstantiateAsyncCharacter(int level, Node& parent, bool defaultSkin) const;
     Load<UI_CharacterHead> InstantiateAsyncCharacterHead(Node& parent, bool defaultSkin) const;
+
+    // What every figure is loaded through, so that each knows the reference it came from and counts as one use of it.
+    static Load<Character> InstantiateAsyncCharacter(const CharacterReference& reference, Node& parent);
 
     // The flat picture of the chosen skin, or none.
     Template GetUICharacterPreview() const;

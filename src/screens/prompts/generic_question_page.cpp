@@ -74,7 +74,7 @@ void UIPage_GenericQuestion::SeatHero(CardID card) {
     const UnitAsset* unit = CardDatabase().GetUnit(card);
     if (!unit) return;
 
-    hero.Start(InstantiateAsyncCharacter(*unit, 1, *characterSocket, 0), *this, [](Character* seated) {
+    hero.Start(unit->InstantiateAsyncCharacter(1, *characterSocket, true), *this, [](Character* seated) {
         if (!seated) return;
         seated->Sit(true);
         seated->HideShadow();

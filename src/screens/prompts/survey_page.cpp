@@ -31,7 +31,7 @@ void SurveyCharacterAnswerUI::SetAnswer(const GameSurvey::CharacterData& answer,
     nameText->SetText(unit->Name());
     frame->SetSprite(Theme::Toned("card", Theme::ToneOf(Card::GetRarity(answer.cardId))));
     stars->SetCount(answer.starLevel);
-    figure.Start(InstantiateAsyncCharacter(*unit, answer.starLevel, *characterParent, 0), *this,
+    figure.Start(unit->InstantiateAsyncCharacter(answer.starLevel, *characterParent, true), *this,
                  [failure, success](Character* hero) {
                      if (!hero) return failure();
                      if (auto* group = hero->GetNode().GetInChildren<SortingGroup>()) group->sortingOrder = 1000;

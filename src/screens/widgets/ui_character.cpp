@@ -179,7 +179,7 @@ void UI_NewCharacterHeroSlot::SetupCharacter(CardID id) {
     heroSpot->SetActive(false);
     const UnitAsset* unit = CardDatabase().GetUnit(id);
     if (!unit) return;
-    character.Start(InstantiateAsyncCharacter(*unit, 1, *heroSpot, unit->GetSkinIndex()), *this, [](Character* loaded) {
+    character.Start(unit->InstantiateAsyncCharacter(1, *heroSpot, false), *this, [](Character* loaded) {
         if (loaded) loaded->GetNode().SetActive(false);
     });
 }

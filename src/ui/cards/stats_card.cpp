@@ -69,7 +69,7 @@ void UI_StatsCard::FillBasicInfo(CardID id, int starLevel, Callback onCharacterL
     for (; shown < icons.size(); ++shown) ShowTypeIcon(shown, false);
 
     spawnedCharacter.Start(
-        InstantiateAsyncCharacter(*unit, starLevel, *characterSpot, unit->GetSkinIndex()), *this,
+        unit->InstantiateAsyncCharacter(starLevel, *characterSpot, false), *this,
         [this, onCharacterLoaded](Character* figure) { OnCharacterLoaded(figure, onCharacterLoaded); });
 }
 

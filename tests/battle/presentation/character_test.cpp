@@ -15,7 +15,10 @@
 #include "engine/scene/scene_graph.h"
 #include "framework/assets/latest_load.h"
 #include "game/cards/card_asset_database.h"
+#include "game/cards/card_collection_controller.h"
+#include "game/cards/cards_controller.h"
 #include "game/cards/unit_asset.h"
+#include "game/cards/unit_card.h"
 #include "game/game_test.h"
 #include "modes/sandbox/sandbox.h"
 #include "screens/widgets/ui_character_head.h"
@@ -302,6 +305,26 @@ TEST_F(CharacterTest, AnEffectOfAFigureThatFacesLeftIsMirrored) {
     const Vector3 actual = rotated.Rotation() * Vector3(1, 0, 0);
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+}
+
+TEST_F(CharacterTest, AUnitLoadsTheFigureOfItsDefaultOrItsChosenSkin) {
+    const std::vector<const UnitAsset*> units = game->CardDatabase().GetAllUnitAssets();
+    const auto dressed = std::ranges::find_if(units, [](const UnitAsset* unit) { return unit->HasSkins(); });
+    ASSERT_NE(dressed, units.end());
+    const UnitAsset& unit = **dressed;
+    game->CardCollection().AddCard(unit.cardID, 1);
+    game->Cards().GetUnitCard(unit.cardID)->SetCurrentSkin(1, game->CardCollection());
+
+    Node& holder = Instantiate([](Node&) {});
+    for (const bool defaultSkin : {true, false}) {
+        SCOPED_TRACE(defaultSkin);
+        Character* rig = nullptr;
+        unit.InstantiateAsyncCharacter(3, holder, defaultSkin).Then(&holder, [&](Character* loaded) { rig = loaded; });
+        Step(2);
+        ASSERT_TRUE(rig);
+        EXPECT_EQ(rig->ReferenceSelf(), unit.characterSkins[defaultSkin ? 0 : 1].GetCharacterReference(3));
+        EXPECT_EQ(rig->GetNode().Parent(), &holder);
+    }
 }
 
 TEST_F(CharacterTest, FiguresFromOneReferenceKeepItLoadedUntilTheLastGoes) {

@@ -53,7 +53,7 @@ void UIPage_WorldComplete::HandleBoss(const CampaignWorldData& world) {
     const UnitAsset* unit = CardDatabase().GetUnit(boss->bossID);
     if (!unit) return DevLog::LogError("", "Could not load Boss " + EnumName(boss->bossID));
 
-    bossCharacter.Start(InstantiateAsyncCharacter(*unit, boss->bossStarLevel, *bossCharacterSocket, 0), *this,
+    bossCharacter.Start(unit->InstantiateAsyncCharacter(boss->bossStarLevel, *bossCharacterSocket, true), *this,
                         [](Character* figure) {
                             if (!figure) return;
                             figure->HideShadow();
