@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include <SDL_thread.h>
 #include <fmt/format.h>
 
 PageReader::PageReader(int workers, ReadFile read) : read(std::move(read)) {
@@ -66,6 +67,13 @@ int PageReader::DefaultWorkers() {
 }
 
 void PageReader::Work(const std::stop_token& stop) {
+    // A failed read leaves its error text in SDL's store for this thread, which SDL frees only for threads of its own.
+    struct ThreadEnd {
+        ThreadEnd() = default;
+        ThreadEnd(const ThreadEnd&) = delete;
+        ThreadEnd& operator=(const ThreadEnd&) = delete;
+        ~ThreadEnd() { SDL_TLSCleanup(); }
+    } const end;
     while (true) {
         std::shared_ptr<PendingPage::Job> job;
         {
