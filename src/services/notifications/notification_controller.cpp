@@ -7,6 +7,7 @@
 #include "engine/records/json.h"
 #include "engine/time/device_time.h"
 #include "framework/logging/dev_log.h"
+#include "framework/values/hash_helper.h"
 #include "platform/platform.h"
 #include "services/notifications/android_notifications.h"
 #include "services/notifications/default_serializer.h"
@@ -22,7 +23,7 @@ struct NotificationSave {
 int NewId(const PendingList& pending) {
     constexpr std::uint32_t positive = std::numeric_limits<int>::max();
     const std::string now = Format("{0:yyMMddHHmmssffffff}", DeviceTime::LocalNow());
-    for (auto hash = static_cast<std::uint32_t>(std::hash<std::string>()(now));; ++hash) {
+    for (auto hash = static_cast<std::uint32_t>(HashHelper::GetHashValue(now));; ++hash) {
         const int id = static_cast<int>(hash & positive);
         if (std::ranges::none_of(pending, [id](const auto& entry) { return entry->Notification->Id() == id; })) {
             return id;

@@ -23,7 +23,6 @@ public:
     bool operator==(const OfferDefinition& other) const;
     // Either may be null.
     static bool Equals(const OfferDefinition* a, const OfferDefinition* b) { return a && b ? *a == *b : a == b; }
-    std::int32_t Hash() const;
 
     std::string name;
     std::string productId;

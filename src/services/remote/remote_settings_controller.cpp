@@ -1,6 +1,7 @@
 #include "services/remote/remote_settings_controller.h"
 
 #include "framework/logging/dev_log.h"
+#include "framework/values/hash_helper.h"
 #include "services/remote/remote_timers.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 constexpr std::string_view category = remoteSettingsLogCategory;
 
 std::uint32_t HashOf(const std::string& text) {
-    return static_cast<std::uint32_t>(std::hash<std::string>()(text));
+    return static_cast<std::uint32_t>(HashHelper::GetHashValue(text));
 }
 
 template <class... Arguments>
