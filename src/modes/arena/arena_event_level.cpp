@@ -10,14 +10,6 @@
 #include "framework/time/stored_time.h"
 #include "game/player/player_controller.h"
 
-namespace {
-
-std::string SlotSaveName(LevelStateId slot) {
-    return std::to_string(static_cast<int>(slot));
-}
-
-} // namespace
-
 void ArenaEventLevel::OnInitialize() {
     Player().onAvatarChanged.AddListener(this, &ArenaEventLevel::UpdatePlayerSimpleContestantIcon);
 }
@@ -48,7 +40,7 @@ bool ArenaEventLevel::BringBackFutureTimes(EventLevelState& event, DateTime now)
 }
 
 std::optional<ArenaEventLevelState> ArenaEventLevel::LoadStateData(LevelStateId slot) const {
-    auto stored = SaveGame().GetObject<std::optional<ArenaEventLevelState>>(SlotSaveName(slot));
+    auto stored = SaveGame().GetObject<std::optional<ArenaEventLevelState>>(SaveKey(slot));
     if (stored) BringBackFutureTimes(*stored, BaseGameController::CurrentTimeUtc());
     return stored;
 }

@@ -18,7 +18,9 @@ struct BaseLevelState {
 template <std::derived_from<BaseLevelState> TStateClass>
 class BaseLevel : public PersistedGameBehaviour<TStateClass>, public ILevel {
 public:
-    std::string PersistedFieldName() const override { return std::to_string(static_cast<int>(loadedId)); }
+    // The key of a record in the save.
+    static std::string SaveKey(LevelStateId id) { return std::to_string(static_cast<int>(id)); }
+    std::string PersistedFieldName() const override { return SaveKey(loadedId); }
     LevelStateId LoadedId() const { return loadedId; }
 
     int BattlesPlayed() const override { return this->state.battlesPlayed; }
