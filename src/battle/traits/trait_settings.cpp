@@ -13,7 +13,7 @@ float RenewableEffectSettings::DurationAfter(int renewals) const {
     return duration.Lerp(curve.Evaluate(share));
 }
 
-TemplateReference BaseCharacterChangeSettings::GetCharacterReference(int starLevel) const {
+CharacterReference BaseCharacterChangeSettings::GetCharacterReference(int starLevel) const {
     if (starLevel < 1 || starLevel > std::ssize(characterReferences)) return {};
     return characterReferences[static_cast<std::size_t>(starLevel - 1)];
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/grid/grid_walker.h"
+#include "battle/presentation/character_skin.h"
 #include "battle/presentation/character_socket.h"
 #include "battle/presentation/particle_type.h"
 #include "battle/traits/trait_type.h"
@@ -89,12 +90,12 @@ struct RenewableEffectSettings : BaseTraitSettings {
 };
 
 struct BaseCharacterChangeSettings : BaseTraitSettings {
-    std::array<TemplateReference, 3> characterReferences; // by star level
+    std::array<CharacterReference, 3> characterReferences; // by star level
 
     DERIVED_RECORD(BaseCharacterChangeSettings, BaseTraitSettings, characterReferences);
 
     // Empty for a star level that there is not.
-    TemplateReference GetCharacterReference(int starLevel) const;
+    CharacterReference GetCharacterReference(int starLevel) const;
 };
 
 // The traits

@@ -1,7 +1,7 @@
 #include "battle/traits/healing/resurrect_trait.h"
 
 #include "battle/presentation/character.h"
-#include "engine/assets/assets.h"
+#include "game/cards/unit_asset.h"
 
 void BaseCharacterChangeTrait::CreateCharacter() {
     ResetCharacter();
@@ -10,16 +10,16 @@ void BaseCharacterChangeTrait::CreateCharacter() {
 
 Sequence BaseCharacterChangeTrait::ChangeCharacter() {
     co_await Until([this] { return owner->CharacterReady(); });
-    const TemplateReference reference = settings.GetCharacterReference(owner->StarLevel());
+    const CharacterReference reference = settings.GetCharacterReference(owner->StarLevel());
     if (!reference) co_return;
 
     Node& parent = owner->GetCharacter()->GetNode().Parent()->AddChild("Changed");
     holder.Hold(parent);
-    const Load<Node> load = Assets::InstantiateAsync(reference.id, &parent);
+    const Load<Character> load = UnitAsset::InstantiateAsyncCharacter(reference, parent);
     co_await load;
     if (!load.Result()) co_return;
 
-    auto& character = load.Result()->Require<Character>();
+    Character& character = *load.Result();
     character.Initialize(*owner);
     hiddenCharacter = owner->GetCharacter();
     hiddenCharacter->GetNode().SetActive(false);
