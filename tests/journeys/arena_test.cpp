@@ -7,6 +7,7 @@
 #include "driver/driver.h"
 #include "driver/on_screen.h"
 #include "engine/text/text.h"
+#include "engine/ui/ui_query.h"
 #include "game/currencies/currency.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
@@ -67,6 +68,15 @@ protected:
 TEST_F(ArenaJourney, TheTabShowsTheRankTheEnergyAndAChallengeOnlyOnceTheHeroesAreRolled) {
     ASSERT_TRUE(Tab().IsVisible());
     EXPECT_TRUE(Tab().currentBanner->GetNode().Name().ends_with(EnumName(Level().CurrentRank())));
+    const Node& banner = Tab().currentBanner->GetNode();
+    const Node* shield = banner.FindDescendant("Rank");
+    ASSERT_TRUE(shield);
+    for (const char* beside : {"League", "Time"}) {
+        const Node* node = banner.FindDescendant(beside);
+        ASSERT_TRUE(node) << beside;
+        EXPECT_TRUE(UiQuery::ScreenRect(*shield).Intersection(UiQuery::ScreenRect(*node)).IsEmpty())
+            << "the league's shield covers its " << beside;
+    }
     UI_EventEnergy& energy = *Tab().energy;
     EXPECT_EQ(TextOf(energy.fillText), "5/5");
     EXPECT_TRUE(energy.exclamationMark->IsActiveSelf());

@@ -245,8 +245,16 @@ TEST_F(BattlePassJourney, AnUnlockWhileTheMilestonesAreOpenIsAnimatedAtOnceAndAS
     EXPECT_FALSE(Milestones().GetFreeReward(Milestones().MilestoneCount()));
 }
 
-// A box shows its picture and no amount; a currency its picture and its amount in its light colour, clear of the claim
-// button while it can be claimed; anything else no picture.
+// Whatever a reward shows over its tile leaves its amount readable.
+void ExpectClearOfTheAmount(const Node& over, const UI_BattlePassMilestoneReward& reward, const std::string& what) {
+    ASSERT_TRUE(over.IsActiveInHierarchy()) << what;
+    ASSERT_TRUE(reward.valueText->GetNode().IsActiveInHierarchy()) << what;
+    EXPECT_TRUE(UiQuery::ScreenRect(over).Intersection(UiQuery::ScreenRect(reward.valueText->GetNode())).IsEmpty())
+        << what << " covers " << reward.valueText->GetText();
+}
+
+// A box shows its picture and no amount; a currency its picture and its amount in its light colour, clear of the
+// premium lock, the claim button and the claimed tick; anything else no picture.
 TEST_F(BattlePassJourney, EachPrizeShowsItsPictureAndACurrencyItsAmount) {
     auto& milestones = Root().GameSettings().battlePass->milestones;
     milestones.at(1).freeReward = RewardDefinition(RewardType::Currency_Medium, 250);
@@ -254,9 +262,17 @@ TEST_F(BattlePassJourney, EachPrizeShowsItsPictureAndACurrencyItsAmount) {
     milestones.at(2).freeReward = RewardDefinition(CardID::C_Knight, 3);
     Pass().StartNewSeason();
     FillTwoMilestones();
+    OpenMilestones();
+    {
+        const UI_BattlePassMilestoneReward& locked = RewardOf(1, premium);
+        ASSERT_TRUE(locked.lockPremiumVisual->GetNode().IsActiveSelf());
+        const Node* lock = locked.lockPremiumVisual->GetNode().FindDescendant("Lock");
+        ASSERT_TRUE(lock);
+        ExpectClearOfTheAmount(*lock, locked, "the premium lock");
+    }
     Pass().HandlePremiumPurchase(false);
     driver.WaitUntil([] { return !Pages().battlePassCelebration->IsRequestedOrVisible(); }, "the celebration to end");
-    OpenMilestones();
+    driver.Wait(1);
     const auto& currencies = Root().ArtSettings().iconSets->currencies;
 
     const RewardDefinition& box = Pass().Milestones()[0].freeReward.reward;
@@ -280,12 +296,13 @@ TEST_F(BattlePassJourney, EachPrizeShowsItsPictureAndACurrencyItsAmount) {
         EXPECT_EQ(reward.valueText->GetText(), c.text);
         EXPECT_EQ(reward.valueText->Style().color, c.colour) << c.text;
         EXPECT_EQ(reward.rewardIcon->GetSprite(), c.icon) << c.text;
-        ASSERT_TRUE(reward.claimButtonObject->IsActiveInHierarchy()) << c.text;
-        EXPECT_TRUE(UiQuery::ScreenRect(*reward.claimButtonObject)
-                        .Intersection(UiQuery::ScreenRect(reward.valueText->GetNode()))
-                        .IsEmpty())
-            << "the claim button covers " << c.text;
+        ExpectClearOfTheAmount(*reward.claimButtonObject, reward, "the claim button");
     }
+    UI_BattlePassMilestoneReward& claimed = RewardOf(1, free);
+    claimed.Claim();
+    driver.Wait(1);
+    ASSERT_TRUE(claimed.IsClaimed());
+    ExpectClearOfTheAmount(*claimed.claimedIcon, claimed, "the claimed tick");
 
     EXPECT_FALSE(RewardOf(2, free).rewardIcon->GetSprite());
 }

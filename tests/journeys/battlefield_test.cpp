@@ -4,6 +4,7 @@
 
 #include "battle/grid/dynamic_grid.h"
 #include "battle/input/input_system.h"
+#include "battle/presentation/character.h"
 #include "battle/units/pawn_health_bar.h"
 #include "battle/units/pawns_controller.h"
 #include "battle/units/trait_icon.h"
@@ -273,6 +274,46 @@ TEST(BattlefieldOnScreen, NeighboursKeepTheirBarsApartAndTheTopRowsBarsStayOnThe
         if (x > 0) {
             EXPECT_FALSE(Overlap(OverheadRect(pawnAt({x - 1, 5})), bar)) << x;
         }
+    }
+}
+
+// On screen, the box round every sprite of a figure.
+Rect FigureRect(const Pawn& pawn) {
+    std::optional<Rect> box;
+    for (const Ref<SpriteRenderer>& mesh : pawn.GetCharacter()->meshes) {
+        if (!mesh->IsActiveAndEnabled() || !mesh->sprite) continue;
+        const Rect local = mesh->LocalBounds();
+        for (const Vector2 corner :
+             {local.min, local.max, Vector2(local.min.x, local.max.y), Vector2(local.max.x, local.min.y)}) {
+            const Vector2 point = Battlefield::ScreenPoint(mesh->GetNode().TransformPoint(Vector3(corner, 0)));
+            box = box ? Rect{glm::min(box->min, point), glm::max(box->max, point)} : Rect{point, point};
+        }
+    }
+    return box.value_or(Rect{});
+}
+
+// The largest figures, grown by their stars and rarity, side by side with small ones.
+TEST(BattlefieldOnScreen, NeighboursOnTheBenchKeepTheirFiguresApart) {
+    using enum CardID;
+    Driver driver;
+    Battlefield field(Launched(driver));
+    field.Units().CardCollection().AddCard(L_Pirate, 1);
+    field.SetOut({.units = {{C_Rogue, Team::Player, {0, -1}},
+                            {E_Orc, Team::Player, {1, -1}, 3},
+                            {R_Witch, Team::Player, {2, -1}},
+                            {L_Pirate, Team::Player, {3, -1}, 3},
+                            {C_Ninja, Team::Player, {4, -1}, 2}}});
+    driver.Wait(2);
+
+    const auto figureAt = [&](int place) {
+        const Pawn* pawn = field.Square({place, -1}).OccupyingPawn();
+        return pawn && pawn->GetCharacter() ? FigureRect(*pawn) : Rect{};
+    };
+    for (int place = 1; place < 5; ++place) {
+        const Rect left = figureAt(place - 1);
+        const Rect right = figureAt(place);
+        ASSERT_FALSE(left.IsEmpty() || right.IsEmpty()) << place;
+        EXPECT_LE(left.max.x, right.min.x) << "the figures on places " << place - 1 << " and " << place << " overlap";
     }
 }
 

@@ -350,6 +350,7 @@ private:
     void ApplyScale(int stars) const;
     void CheckSeatedState(bool forceReapply);
     void UpdateStatsUiPosition() const;
+    void PlaceFigure() const;
     void PlaceOverhead() const;
     void SetupWeaponEffects();
     void MoveWeaponEffectsToSocket() const;
@@ -380,6 +381,7 @@ private:
     bool pickedUp = false;
     bool seated = false;
     float overheadDrop = 0; // the stars sink into the place of the bar, which the bench does not show
+    bool restingOnBench = false;
     float benchStandAttackTimer = 0;
     SequenceHandle deathSequence;
 

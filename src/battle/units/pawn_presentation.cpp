@@ -92,8 +92,23 @@ void Pawn::UpdateSortingLayer(bool onBenchLayer, bool dragging) {
     // The bench shows no health bars, so the stars take their place and stay clear of the field.
     const bool resting = onBenchLayer && !dragging;
     overheadDrop = resting ? 1.2f : 0;
-    figure->SetLocalScale(resting ? benchFigureScale : figureScale);
+    restingOnBench = resting;
+    PlaceFigure();
     PlaceOverhead();
+}
+
+// A place on the bench is one figure wide, so there every figure is drawn at the size of the smallest: grown by its
+// stars or its rarity, a figure would reach over its neighbours.
+void Pawn::PlaceFigure() const {
+    float scale = figureScale;
+    if (restingOnBench) {
+        scale = benchFigureScale;
+        const auto& looks = Looks();
+        const float grown = GetNode().LocalScale().x;
+        const float least = looks.scalePerLevel.front();
+        if (looks.scaleUnits && !bossUnit && grown > least) scale *= least / grown;
+    }
+    figure->SetLocalScale(scale);
 }
 
 // Over the head, but no higher than the field's frame: a bar of the top row would otherwise cover the frame and what
@@ -151,6 +166,7 @@ void Pawn::ApplyScale(int shownStars) const {
     if (looks.scaleRarity && unitAsset->Rarity() == Card::Rarity::Legendary) scale *= looks.scaleRarityLegendary;
     if (looks.scaleRarity && unitAsset->Rarity() == Card::Rarity::Epic) scale *= looks.scaleRarityEpic;
     GetNode().SetLocalScale(scale);
+    PlaceFigure();
     // Bars of one length for every figure, so that a large figure's do not reach over its neighbours'.
     worldSpaceUI->GetNode().SetLocalScale(overheadScale / scale);
 }

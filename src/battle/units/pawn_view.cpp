@@ -21,8 +21,8 @@ namespace {
 constexpr float feetHeight = -0.6f;
 constexpr float barHeight = 2.05f;
 constexpr float figureScale = 1.15f;
-// The bench stands nearer the camera: smaller figures keep neighbours apart there.
-constexpr float benchFigureScale = 0.8f * figureScale;
+// The bench stands nearer the camera, and its places are one figure wide: smaller figures keep neighbours apart there.
+constexpr float benchFigureScale = 0.7f * figureScale;
 // Small enough that the widest bar, with its level badge and trait, stays within its square.
 constexpr float overheadScale = 0.0026f;
 

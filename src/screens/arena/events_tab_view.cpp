@@ -69,8 +69,9 @@ void BuildLargeBanner(Node& node, const EventArtSettings::Banner& look) {
     Node& root = node;
     banner.animator = root.Add<Animator>(BannerMotion());
     Kit::Plate(root, "Plate", Place::Fill(), look.tone);
-    Kit::Rays(root, "Rays", Place::At(Anchor::left, {150, 0}, {360, 360}), look.tone);
-    Kit::Icon(root, "Rank", Place::At(Anchor::left, {150, 0}, {230, 230}), look.icon);
+    // The league's shield stands left of the title and the time, which begin right of it.
+    Kit::Rays(root, "Rays", Place::Around(Anchor::left, {150, 0}, {300, 300}), look.tone);
+    Kit::Icon(root, "Rank", Place::Around(Anchor::left, {150, 0}, {230, 230}), look.icon);
     Kit::Label(root, "League", Place::Top(80, {300, 50, 340, 0}), look.title, Theme::heading, TextAlign::Left);
     Node& time = AddRect(root, "Time", Place::Bottom(64, {300, 0, 340, 60}));
     Kit::Icon(time, "Clock", Place::Left(64), Icons::clock);

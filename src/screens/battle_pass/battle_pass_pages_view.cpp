@@ -21,7 +21,8 @@ UI_CountdownTimer& AddCountdown(Node& node, Text& text) {
     return timer;
 }
 
-// One side of a row: the prize on a tile, and whatever it is waiting for over it.
+// One side of a row: the prize on a tile, and whatever it is waiting for over it. What a reward waits for, or that it
+// was claimed, is shown in the tile's top left corner, clear of the prize's amount.
 UI_BattlePassMilestoneReward& AddReward(Node& row, std::string name, const Place& place, Tone tone) {
     Image& plate = Kit::Plate(row, std::move(name), place, tone);
     Node& tile = plate.GetNode();
@@ -38,7 +39,8 @@ UI_BattlePassMilestoneReward& AddReward(Node& row, std::string name, const Place
 
     Image& overlay = Kit::RoundedBox(tile, "Claimed", Place::Fill(6), 28, Theme::shade);
     reward.claimedOverlay = overlay.GetNode();
-    reward.claimedIcon = Kit::Icon(tile, "Tick", Place::Center(Vector2(120)), Icons::tick).GetNode();
+    reward.claimedIcon =
+        Kit::Icon(tile, "Tick", Place::Around(Anchor::topLeft, {48, -48}, Vector2(88)), Icons::tick).GetNode();
 
     reward.lockVisual =
         Kit::Icon(tile, "Lock", Place::Around(Anchor::topLeft, {36, -36}, Vector2(64)), Icons::lock).GetNode();
@@ -51,7 +53,7 @@ UI_BattlePassMilestoneReward& AddReward(Node& row, std::string name, const Place
 
     KitButton& locked = Kit::Pressable(tile, "PremiumLock", Place::Fill());
     Kit::RoundedBox(locked.GetNode(), "Shade", Place::Fill(6), 28, Theme::shade);
-    Kit::Icon(locked.GetNode(), "Lock", Place::Center(Vector2(96)), Icons::lock);
+    Kit::Icon(locked.GetNode(), "Lock", Place::Around(Anchor::topLeft, {44, -44}, Vector2(80)), Icons::lock);
     reward.lockPremiumVisual = locked;
 
     reward.popUp = AddInfoPopUp(tile, "PopUp", Place::Around(Anchor::top, {0, 60}, {420, 150}));

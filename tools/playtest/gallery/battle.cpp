@@ -14,12 +14,15 @@ void ShowBattle(Driver& driver, Album& album) {
     using enum CardID;
     Battlefield field(driver);
     field.Units().CardCollection().AddCard(L_Prince, 1);
+    field.Units().CardCollection().AddCard(L_Pirate, 1);
     field.SetOut({.units = {{C_Knight, Team::Player, {3, 3}, 2},
                             {C_Ranger, Team::Player, {1, 2}},
                             {L_Prince, Team::Player, {2, 0}},
                             {C_Wizard, Team::Player, {0, 5}, 3},
                             {C_Rogue, Team::Player, {0, -1}},
+                            {E_Orc, Team::Player, {1, -1}, 3},
                             {R_Witch, Team::Player, {2, -1}},
+                            {L_Pirate, Team::Player, {3, -1}, 3},
                             {C_Ninja, Team::Player, {4, -1}, 2},
                             {U_Grunt, Team::Enemy, {4, 1}},
                             {E_Orc, Team::Enemy, {5, 3}, 2},
