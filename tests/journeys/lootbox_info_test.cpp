@@ -15,6 +15,7 @@
 #include "screens/lootbox/lootbox_info_page.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/shell/ui_controller.h"
+#include "ui/traits/trait_info_page.h"
 
 namespace {
 
@@ -122,6 +123,26 @@ TEST_F(LootboxInfoJourney, DetailsAskedForAgainWhileClosingUnderAnotherPageComeB
     EXPECT_TRUE(pages.lootboxInfo->IsInfoStack());
     EXPECT_EQ(pages.GetModalCount(), 3);
     EXPECT_TRUE(pages.buyBattlePass->IsVisible());
+}
+
+// A box's details stacked over a trait's page stop taking taps as they close, so a tap can reach the trait page's
+// close button while the details are still above it. That page cannot close then, and must still close on a tap once
+// it is the top again.
+TEST_F(LootboxInfoJourney, ATraitPageTappedWhileThePageAboveItClosesStillClosesOnceOnTop) {
+    UIPageController& pages = Pages();
+    pages.OpenTraitInfo(Root().cards->database->GetUnit(CardID::R_Witch)->trait);
+    driver.Wait(1);
+    pages.OpenLootboxInfo(LootboxID::RV_Box, true);
+    driver.Wait(1);
+    driver.Tap("LootboxInfo/Behind/Outside");
+    driver.Wait(0.1f);
+    driver.Tap("TraitInfo/Safe/Content/Window/Close");
+    driver.Wait(1);
+    ASSERT_TRUE(pages.traitInfo->IsInfoStack());
+
+    driver.Tap("TraitInfo/Safe/Content/Window/Close"); // throws while the button is disabled
+    driver.Wait(1);
+    EXPECT_FALSE(pages.traitInfo->IsRequestedOrVisible() || pages.IsShowingPage());
 }
 
 TEST(LootboxInfo, TheRarityCountsAddUpTheSlotsThatPromiseARarity) {

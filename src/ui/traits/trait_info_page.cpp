@@ -20,8 +20,11 @@ void UIPage_TraitInfo::ShowModal(TraitType type) {
     SetButtonsInteractable(true);
 }
 
+// The buttons are disabled only when the page really closes, so that a second tap does nothing. A page with another
+// stacked over it does not close, and must still answer once it is the top again: a tap can reach it through a page
+// above that is closing.
 void UIPage_TraitInfo::ClosePage() {
-    SetButtonsInteractable(false);
+    if (CanStartClosing()) SetButtonsInteractable(false);
     Close();
 }
 
