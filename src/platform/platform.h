@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/answer_queue.h"
+#include "platform/file_writer.h"
 
 struct AppIdentity;
 class AttributionClient;
@@ -58,6 +59,10 @@ public:
     virtual NotificationCentre& Notifications() = 0;
     virtual OverlayQueue& Overlays() = 0;
 
+    // For files that are written in the background. A platform waits for it before it lets go of its data folder.
+    FileWriter& Writer() { return writer; }
+
 protected:
     AnswerQueue answers;
+    FileWriter writer; // before the services that use it, so that it outlasts them
 };

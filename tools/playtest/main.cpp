@@ -20,6 +20,10 @@ void DescribeCommonOptions(CLI::App& commandLine, DriverOptions& options) {
     commandLine.add_flag("--log", options.printLog, "Print the game's log");
     const auto drawEveryFrame = [&](std::int64_t) { options.graphics = options.drawsEveryFrame = true; };
     commandLine.add_flag_function("--draw", drawEveryFrame, "Draw every frame, as the shipped game does");
+    commandLine
+        .add_option("--report-frames-over", options.reportFramesOver,
+                    "Print each frame of play longer than this many milliseconds, with what came before it")
+        ->type_name("MS");
 }
 
 } // namespace

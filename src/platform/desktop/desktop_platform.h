@@ -21,6 +21,8 @@ class DesktopPlatform : public Platform {
 public:
     // Throws std::runtime_error, with one line for the player, when the game cannot run. The save is then untouched.
     DesktopPlatform(const std::filesystem::path& dataFolder, std::optional<PixelSize> windowSize);
+    // The background writes finish while the folder is still locked.
+    ~DesktopPlatform() override { writer.WaitForAll(); }
 
     void Poll() override;
 
@@ -75,5 +77,5 @@ private:
     OverlayQueue overlays;
     SampleVideos videos{overlays};
     LocalStore store{dataFolder, overlays};
-    LocalNotifications notifications{dataFolder, clock};
+    LocalNotifications notifications{dataFolder, clock, writer};
 };

@@ -20,9 +20,14 @@ Value Read(const std::filesystem::path& file) {
     }
 }
 
+// What `Write` puts in the file.
+inline std::string Text(const nlohmann::json& value) {
+    return value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+}
+
 // Throws std::system_error on failure.
 inline void Write(const std::filesystem::path& file, const nlohmann::json& value) {
-    Files::Replace(file, value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+    Files::Replace(file, Text(value));
 }
 
 } // namespace JsonFile

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/json_file.h"
 #include "platform/device_clock.h"
+#include "platform/file_writer.h"
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SystemNotification, title, text, smallIcon, largeIcon, fireTime, style, number)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PostedNotification, record, id, channel)
@@ -13,12 +14,15 @@ constexpr size_t mostDisplayed = 50;
 
 } // namespace
 
-LocalNotifications::LocalNotifications(const std::filesystem::path& dataFolder, const DeviceClock& clock)
-    : file(dataFolder / "notification_centre.json"), clock(clock) {
+LocalNotifications::LocalNotifications(const std::filesystem::path& dataFolder, const DeviceClock& clock,
+                                       FileWriter& writer)
+    : file(dataFolder / "notification_centre.json"), clock(clock), writer(writer) {
     Load();
 }
 
 void LocalNotifications::Load() {
+    writer.Wait(file);
+    ReportFailedStore();
     lists = JsonFile::Read<Lists>(file);
     DisplayDue();
 }
@@ -60,11 +64,14 @@ void LocalNotifications::Remove(std::vector<PostedNotification>& list, std::opti
     if (std::erase_if(list, [&](const PostedNotification& posted) { return !id || posted.id == id; }) > 0) Store();
 }
 
-// A reminder is not worth stopping the game for.
+// A reminder is not worth stopping the game for, not even to wait for the disk.
 void LocalNotifications::Store() const {
-    try {
-        JsonFile::Write(file, lists);
-    } catch (const std::system_error& error) {
-        fmt::print(stderr, "The notifications could not be stored: {}\n", error.what());
+    ReportFailedStore();
+    writer.Replace(file, JsonFile::Text(lists));
+}
+
+void LocalNotifications::ReportFailedStore() const {
+    if (const auto failure = writer.TakeFailure(file)) {
+        fmt::print(stderr, "The notifications could not be stored: {}\n", *failure);
     }
 }

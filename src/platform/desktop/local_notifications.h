@@ -8,6 +8,7 @@
 #include "platform/notification_centre.h"
 
 class DeviceClock;
+class FileWriter;
 
 class LocalNotifications : public NotificationCentre {
 public:
@@ -17,7 +18,7 @@ public:
         int lastId = 0;
     };
 
-    LocalNotifications(const std::filesystem::path& dataFolder, const DeviceClock& clock);
+    LocalNotifications(const std::filesystem::path& dataFolder, const DeviceClock& clock, FileWriter& writer);
 
     void Poll();
 
@@ -42,9 +43,11 @@ private:
     // Without an id, all.
     void Remove(std::vector<PostedNotification>& list, std::optional<int> id);
     void Store() const;
+    void ReportFailedStore() const;
 
     std::filesystem::path file;
     const DeviceClock& clock;
+    FileWriter& writer;
     std::map<std::string, SystemNotificationChannel> channels;
     Lists lists;
 };

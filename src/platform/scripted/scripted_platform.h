@@ -20,6 +20,8 @@ public:
     // Keeps the preferences and the trusted time on disk in the given folder, as the desktop does, so that a later
     // platform on the folder goes on from the time of its save.
     explicit ScriptedPlatform(std::filesystem::path dataFolder);
+    // The background writes finish while the folder is still there.
+    ~ScriptedPlatform() override { writer.WaitForAll(); }
 
     // Forgets what the end of a process would: unflushed preferences, unread input and undelivered answers. Call it
     // between one Application and the next.
@@ -89,5 +91,5 @@ private:
     OverlayQueue overlays;
     ScriptedVideos videos{overlays};
     ScriptedStore store{dataFolder, overlays};
-    ScriptedNotifications notifications{dataFolder, clock};
+    ScriptedNotifications notifications{dataFolder, clock, writer};
 };

@@ -1,6 +1,7 @@
 #include "services/notifications/default_serializer.h"
 
 #include "framework/logging/dev_log.h"
+#include "platform/file_writer.h"
 #include "platform/files.h"
 
 namespace {
@@ -97,7 +98,7 @@ void DefaultSerializer::Serialize(const PendingList& entries) {
         writer.Write(Version);
         writer.Write(static_cast<std::int32_t>(entries.size()));
         for (const auto& entry : entries) WriteNotification(writer, *entry->Notification);
-        Files::Replace(filename, writer.bytes);
+        files.Replace(filename, std::move(writer.bytes));
     } catch (const std::exception&) {
         DevLog::LogException(notificationLogCategory);
     }
@@ -105,6 +106,10 @@ void DefaultSerializer::Serialize(const PendingList& entries) {
 
 std::optional<std::vector<NotificationHandle>> DefaultSerializer::Deserialize(IGameNotificationsPlatform& platform) {
     std::vector<NotificationHandle> notifications;
+    files.Wait(filename);
+    if (const auto failure = files.TakeFailure(filename)) {
+        DevLog::LogError(notificationLogCategory, "The pending notifications could not be stored: {0}", *failure);
+    }
     try {
         if (!std::filesystem::exists(filename)) return std::nullopt;
         const std::string bytes = Files::Read(filename).value_or("");

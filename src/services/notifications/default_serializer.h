@@ -1,4 +1,5 @@
-// The file of pending notifications. A failure is logged, and what was read before it is kept.
+// The file of pending notifications, written in the background. A failure is logged, a failed write when the file is
+// next read, and what was read before it is kept.
 //
 // Little-endian: a version byte, a 32-bit count, and for each notification an optional id, the title, body, subtitle
 // and group, an optional badge number and 64 bits of local ticks. An optional number is a flag byte and then, if set,
@@ -10,15 +11,19 @@
 
 #include "services/notifications/game_notification.h"
 
+class FileWriter;
+
 class DefaultSerializer : public IPendingNotificationsSerializer {
 public:
     static constexpr std::uint8_t Version = 0;
 
-    explicit DefaultSerializer(std::filesystem::path filename) : filename(std::move(filename)) {}
+    DefaultSerializer(std::filesystem::path filename, FileWriter& files)
+        : filename(std::move(filename)), files(files) {}
 
     void Serialize(const PendingList& entries) override;
     std::optional<std::vector<NotificationHandle>> Deserialize(IGameNotificationsPlatform& platform) override;
 
 private:
     std::filesystem::path filename;
+    FileWriter& files;
 };

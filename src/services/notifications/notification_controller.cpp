@@ -54,7 +54,8 @@ void NotificationController::Initialize(std::shared_ptr<IGameNotificationsPlatfo
 
     Platform->NotificationReceived.AddListener(this, &NotificationController::OnNotificationReceived);
     if (!Serializer)
-        Serializer = std::make_unique<DefaultSerializer>(App().GetPlatform().DataFolder() / DefaultFilename);
+        Serializer = std::make_unique<DefaultSerializer>(App().GetPlatform().DataFolder() / DefaultFilename,
+                                                         App().GetPlatform().Writer());
     OnForegrounding();
 }
 

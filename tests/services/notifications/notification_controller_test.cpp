@@ -48,6 +48,11 @@ protected:
     }
 
     std::filesystem::path File() const { return platform.DataFolder() / "notifications.bin"; }
+    // The file is written in the background.
+    std::optional<std::string> Written() {
+        platform.Writer().Wait(File());
+        return Files::Read(File());
+    }
 
     NotificationSettings settings = NotificationServiceCreator().settings;
 };
@@ -118,7 +123,7 @@ TEST_F(NotificationTest, OnlyMarkedOnesThatAreStillAheadOutliveTheClearing) {
 TEST_F(NotificationTest, TheFileHasItsLayout) {
     LaunchIn(OperatingMode::NoQueue);
     app->SetFocused(false);
-    EXPECT_EQ(Files::Read(File()), std::string(5, '\0'));
+    EXPECT_EQ(Written(), std::string(5, '\0'));
 
     app->SetFocused(true);
     const NotificationHandle notification = Service().CreateNotification();
@@ -131,7 +136,7 @@ TEST_F(NotificationTest, TheFileHasItsLayout) {
     app->SetFocused(false);
     const std::string head{0, 1, 0, 0, 0, 1, 7, 0, 0, 0, '\xc8', 1};
     const std::string tail{0, 0, 2, 'c', 'h', 0, 8, 7, 6, 5, 4, 3, 2, 1};
-    EXPECT_EQ(Files::Read(File()), head + std::string(200, 'A') + tail);
+    EXPECT_EQ(Written(), head + std::string(200, 'A') + tail);
 }
 
 TEST_F(NotificationTest, ADamagedFileCostsOnlyWhatFollowsTheDamage) {
@@ -139,7 +144,7 @@ TEST_F(NotificationTest, ADamagedFileCostsOnlyWhatFollowsTheDamage) {
     Schedule("one", 600);
     Schedule("two", 600);
     app->SetFocused(false);
-    const std::string whole = *Files::Read(File());
+    const std::string whole = *Written();
     const std::string counted = whole.substr(0, 10);
 
     const std::pair<std::string, size_t> cases[] = {

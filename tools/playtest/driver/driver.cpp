@@ -209,10 +209,23 @@ void Driver::RunFrame() {
     const auto start = std::chrono::steady_clock::now();
     app->Step(frameLength);
     if (isPlaying) {
-        longestFrame = std::max(
-            longestFrame, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const double milliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        longestFrame = std::max(longestFrame, milliseconds);
+        if (options.reportFramesOver > 0 && milliseconds > options.reportFramesOver) {
+            ReportLongFrame(milliseconds, start);
+        }
     }
     ThrowOnError();
+}
+
+// To stderr: the frame, when it began on the monotonic clock (the one a profiler's samples can be matched to), and
+// what the player last did.
+void Driver::ReportLongFrame(double milliseconds, std::chrono::steady_clock::time_point start) const {
+    const double began = std::chrono::duration<double>(start.time_since_epoch()).count();
+    const std::string last = lastInputs.empty() ? "nothing" : lastInputs.back();
+    fmt::print(stderr, "long frame {}: {:.1f} ms, from {:.6f} s, {} frames after: {}\n", frames.load(), milliseconds,
+               began, framesWaited, last);
 }
 
 void Driver::Record(std::string line) {

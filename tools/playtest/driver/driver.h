@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -34,6 +35,7 @@ struct DriverOptions {
     bool printLog = false;                   // every entry, to the standard error stream
     bool asksConsent = false;                // otherwise the player has already given it
     bool tutorial = false;                   // otherwise no lesson starts, and the lessons' gates stay as saved
+    double reportFramesOver = 0;             // milliseconds; when above 0, each longer frame of play is printed
     std::function<void()> start = StartGame; // what each launch runs
 };
 
@@ -92,6 +94,7 @@ private:
     void Hear(const LogEntry& entry);
     void ThrowOnError();
     void RunFrame();
+    void ReportLongFrame(double milliseconds, std::chrono::steady_clock::time_point start) const;
     void Record(std::string line);
     void TapAt(Vector2 position, std::string_view remark);
     void Point(RawPointerEvent::Action action, Vector2 position);

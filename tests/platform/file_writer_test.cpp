@@ -1,0 +1,59 @@
+#include "platform/file_writer.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/files.h"
+#include "platform/scripted/temporary_folder.h"
+
+namespace {
+
+class FileWriterTest : public testing::Test {
+protected:
+    TemporaryFolder folder;
+    std::filesystem::path first = folder.Path() / "first.bin";
+    std::filesystem::path second = folder.Path() / "second.bin";
+    std::filesystem::path unwritable = folder.Path() / "missing" / "file.bin";
+};
+
+} // namespace
+
+TEST_F(FileWriterTest, EachFileEndsWithItsNewestContentAndAWaitReadsIt) {
+    FileWriter writer;
+    for (int generation = 0; generation < 50; ++generation) {
+        writer.Replace(first, std::string(10'000, static_cast<char>('a' + generation % 26)));
+        writer.Replace(second, std::to_string(generation));
+    }
+    writer.Wait(first);
+    EXPECT_EQ(Files::Read(first), std::string(10'000, 'a' + 49 % 26));
+    writer.WaitForAll();
+    EXPECT_EQ(Files::Read(second), "49");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2); // no temporary file is left
+}
+
+TEST_F(FileWriterTest, AFailureIsTakenOnceAndALaterWriteClearsIt) {
+    FileWriter writer;
+    writer.Replace(unwritable, "lost");
+    writer.Replace(first, "kept");
+    writer.WaitForAll();
+    EXPECT_EQ(writer.TakeFailure(first), std::nullopt);
+    EXPECT_THAT(writer.TakeFailure(unwritable), testing::Optional(testing::HasSubstr("file.bin")));
+    EXPECT_EQ(writer.TakeFailure(unwritable), std::nullopt);
+
+    writer.Replace(unwritable, "lost again");
+    writer.Wait(unwritable);
+    std::filesystem::create_directory(unwritable.parent_path());
+    writer.Replace(unwritable, "written");
+    writer.Wait(unwritable);
+    EXPECT_EQ(writer.TakeFailure(unwritable), std::nullopt);
+    EXPECT_EQ(Files::Read(unwritable), "written");
+}
+
+TEST_F(FileWriterTest, WhatIsQueuedIsWrittenBeforeTheWriterIsGone) {
+    {
+        FileWriter writer;
+        writer.Replace(first, std::string(1'000'000, 'x'));
+        writer.Replace(second, "last");
+    }
+    EXPECT_EQ(Files::Read(first)->size(), 1'000'000U);
+    EXPECT_EQ(Files::Read(second), "last");
+}
