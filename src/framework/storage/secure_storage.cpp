@@ -49,13 +49,10 @@ void SecureStorage::Load() {
     } else {
         data = DeserializeData(*stored);
     }
-    // Only a current slot that holds nothing, no preference or an empty text, is a new game, whatever the older ones
-    // hold. A number in its place is a damaged record, as is a text that cannot be read.
+    // Only a current slot with no preference, as a cleared save leaves it, is a new game, whatever the older ones hold.
+    // Anything stored there that cannot be read is a damaged record: a number, or an empty text, which no save writes.
     const int current = GetCurrentSlot();
-    const std::string slotKey = PreferenceKey();
-    const bool isEmpty =
-        !preferences.HasKey(slotKey) || preferences.GetString(slotKey, "-").empty(); // a number gives "-"
-    const bool isDamaged = isOutsideRing || (!data && !isEmpty);
+    const bool isDamaged = isOutsideRing || (!data && preferences.HasKey(PreferenceKey()));
     for (int steps = isOutsideRing ? backupSlots + 1 : backupSlots; isDamaged && !data && steps > 0; --steps) {
         const int slot = GetSlotAfterCurrent(steps);
         data = DeserializeData(slot);

@@ -112,9 +112,9 @@ TEST_F(StorageTest, ASlotNumberOutsideTheRingFallsBackToAReadableSlot) {
     }
 }
 
-// A preferences file damaged in its text can hold a number where the record or the slot number should be, or a text
-// in place of the number.
-TEST_F(StorageTest, AValueOfAnotherTypeInASlotIsReadAsDamaged) {
+// A preferences file damaged in its text can hold a number or an empty text where the record should be, or a text
+// or a fraction in place of the slot number.
+TEST_F(StorageTest, WhatNoSaveWritesInASlotIsReadAsDamaged) {
     struct Case {
         const char* key;
         PreferenceStore::Value value;
@@ -125,6 +125,7 @@ TEST_F(StorageTest, AValueOfAnotherTypeInASlotIsReadAsDamaged) {
     const Case cases[] = {
         {"_secured_", 12, 1, "The record of slot 0 cannot be read, and the older one of slot 1 is loaded"},
         {"_secured_", -0.0f, 1, "The record of slot 0 cannot be read, and the older one of slot 1 is loaded"},
+        {"_secured_", "", 1, "The record of slot 0 cannot be read, and the older one of slot 1 is loaded"},
         {"_secured__LastSlot", "0", AnyOf(1, 2), "The slot number is not a whole number, and is read as damaged"},
         {"_secured__LastSlot", 0.0f, AnyOf(1, 2), "The slot number is not a whole number, and is read as damaged"},
     };
