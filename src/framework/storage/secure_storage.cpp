@@ -35,22 +35,38 @@ void SecureStorage::Initialize() {
 
 void SecureStorage::Load() {
     data.reset();
-    // A slot number outside the ring names no record: read as an empty slot, it would start a new game whose saves
-    // then overwrite every good record.
-    const int stored = preferences.GetInt(preferenceKey + slotKeySuffix);
-    const bool isOutsideRing = stored < 0 || stored > backupSlots;
-    if (isOutsideRing) {
+    // A slot number that is no whole number, or names no slot of the ring, is damaged: read as slot 0 it would load
+    // what may be an older record, and read as an empty slot it would start a new game whose saves then overwrite every
+    // good record.
+    const std::string numberKey = preferenceKey + slotKeySuffix;
+    const std::optional<int> stored = preferences.HasKey(numberKey) ? WholeNumberOf(numberKey) : 0;
+    const bool isOutsideRing = !stored || *stored < 0 || *stored > backupSlots;
+    if (!stored) {
+        DevLog::LogError(logCategory, "The slot number is not a whole number, and is read as damaged");
+    } else if (isOutsideRing) {
         DevLog::LogError(logCategory, "The slot number {0} is outside the ring of {1} slots, and is read as damaged",
-                         stored, backupSlots + 1);
+                         *stored, backupSlots + 1);
     } else {
-        data = DeserializeData(stored);
+        data = DeserializeData(*stored);
     }
-    // An empty current slot is a new game, whatever the older ones hold.
-    const bool isDamaged = isOutsideRing || (!data && !preferences.GetString(PreferenceKey()).empty());
+    // Only a current slot with no preference, as a cleared save leaves it, is a new game, whatever the older ones hold.
+    // Anything stored there that cannot be read is a damaged record: a number, or an empty text, which no save writes.
+    const int current = GetCurrentSlot();
+    const bool isDamaged = isOutsideRing || (!data && preferences.HasKey(PreferenceKey()));
     for (int steps = isOutsideRing ? backupSlots + 1 : backupSlots; isDamaged && !data && steps > 0; --steps) {
         const int slot = GetSlotAfterCurrent(steps);
         data = DeserializeData(slot);
         if (data) SetCurrentSlot(slot);
+    }
+    if (isDamaged && !isOutsideRing) {
+        if (data) {
+            DevLog::LogError(logCategory,
+                             "The record of slot {0} cannot be read, and the older one of slot {1} is loaded", current,
+                             GetCurrentSlot());
+        } else {
+            DevLog::LogError(logCategory,
+                             "The record of slot {0} cannot be read, nor can any other: the game starts anew", current);
+        }
     }
     if (!data) data.emplace();
 }
@@ -129,6 +145,12 @@ void SecureStorage::AfterRead() const {
 void SecureStorage::Table::OnXmlError(bool isWriting, const std::string& message) const {
     if (isWriting) throw RecordError(message);
     SerializableDictionary::OnXmlError(isWriting, message);
+}
+
+// A preference that holds a whole number answers it; a missing one, or one of another type, answers none.
+std::optional<int> SecureStorage::WholeNumberOf(const std::string& key) const {
+    const int number = preferences.GetInt(key, 0);
+    return number == preferences.GetInt(key, 1) ? std::optional(number) : std::nullopt;
 }
 
 // A number outside the ring counts from its place in it, so that the next save lands in the ring.

@@ -71,6 +71,7 @@ private:
         void OnXmlError(bool isWriting, const std::string& message) const;
     };
 
+    std::optional<int> WholeNumberOf(const std::string& key) const;
     int GetSlotAfterCurrent(int steps) const;
     std::string GetSlotKey(int slot) const;
 

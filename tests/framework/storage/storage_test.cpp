@@ -85,10 +85,14 @@ TEST_F(StorageTest, ADamagedSlotFallsBackToTheNewestReadableOne) {
     Damage("_secured_");
     EXPECT_EQ(Relaunch(2).GetInt("gold"), 2);
     EXPECT_EQ(Storage().PreferenceKey(), "_secured__2");
+    EXPECT_THAT(TakeLoggedErrors(),
+                ElementsAre(EndsWith("slot 0 cannot be read, and the older one of slot 2 is loaded")));
     Damage("_secured__2");
     EXPECT_EQ(Relaunch(2).GetInt("gold"), 1);
+    EXPECT_THAT(TakeLoggedErrors(), SizeIs(1));
     Damage("_secured__1");
     EXPECT_FALSE(Relaunch(2).HasKey("gold"));
+    EXPECT_THAT(TakeLoggedErrors(), ElementsAre(EndsWith("nor can any other: the game starts anew")));
 }
 
 TEST_F(StorageTest, ASlotNumberOutsideTheRingFallsBackToAReadableSlot) {
@@ -104,6 +108,40 @@ TEST_F(StorageTest, ASlotNumberOutsideTheRingFallsBackToAReadableSlot) {
         SaveGold(3);
         Damage(Storage().PreferenceKey());
         EXPECT_EQ(Relaunch().GetInt("gold"), read) << number;
+        EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("cannot be read, and the older one"))) << number;
+    }
+}
+
+// A preferences file damaged in its text can hold a number or an empty text where the record should be, or a text
+// or a fraction in place of the slot number.
+TEST_F(StorageTest, WhatNoSaveWritesInASlotIsReadAsDamaged) {
+    struct Case {
+        const char* key;
+        PreferenceStore::Value value;
+        Matcher<int> gold;
+        const char* error;
+    };
+    // Which slot a damaged slot number meant is not known, and either record may be loaded.
+    const Case cases[] = {
+        {"_secured_", 12, 1, "The record of slot 0 cannot be read, and the older one of slot 1 is loaded"},
+        {"_secured_", -0.0f, 1, "The record of slot 0 cannot be read, and the older one of slot 1 is loaded"},
+        {"_secured_", "", 1, "The record of slot 0 cannot be read, and the older one of slot 1 is loaded"},
+        {"_secured__LastSlot", "0", AnyOf(1, 2), "The slot number is not a whole number, and is read as damaged"},
+        {"_secured__LastSlot", 0.0f, AnyOf(1, 2), "The slot number is not a whole number, and is read as damaged"},
+    };
+    for (const Case& damage : cases) {
+        app.reset();
+        platform.Preferences().DeleteAll();
+        platform.Preferences().Flush();
+        Relaunch();
+        for (const int gold : {1, 2}) SaveGold(gold); // slot 1 holds 1, and the current slot 0 holds 2
+        PreferenceStore::Table stored = platform.Preferences().Flushed();
+        stored[damage.key] = damage.value;
+        platform.Preferences().SetAll(std::move(stored));
+        platform.Preferences().Flush();
+        EXPECT_THAT(Relaunch().GetInt("gold"), damage.gold) << damage.key;
+        EXPECT_THAT(TakeLoggedErrors(), ElementsAre(EndsWith(damage.error))) << damage.key;
+        EXPECT_EQ(platform.Preferences().GetInt("_secured__LastSlot", -1), Storage().GetCurrentSlot()) << damage.key;
     }
 }
 

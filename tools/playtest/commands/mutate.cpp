@@ -637,12 +637,21 @@ private:
     }
 
     // What the damaged input still holds of the save: the newest slot that can be read, as the played game left the
-    // slots, of those keys. The file is read in a copy, as one that cannot be read is set aside.
+    // slots, of those keys. A slot number that names a slot of the ring with nothing stored in it, as a cleared save
+    // leaves it, holds nothing: the game starts anew, whatever the other slots hold. The file is read in a copy, as one
+    // that cannot be read is set aside.
     std::map<std::string, std::string> StillHeld(const fs::path& folder,
                                                  const std::vector<std::string>& slotKeys) const {
         const TemporaryFolder copy;
         fs::copy_file(folder / preferencesFile, copy.Path() / preferencesFile);
         const PreferencesFile preferences(copy.Path());
+        const std::string numberKey = corpus.preferenceKey + std::string(slotKeySuffix);
+        const int number = preferences.GetInt(numberKey);
+        const bool isWhole = !preferences.HasKey(numberKey) || number == preferences.GetInt(numberKey, 1);
+        if (isWhole && number >= 0 && number < std::ssize(slotKeys) &&
+            !preferences.HasKey(SlotKey(preferences, corpus.preferenceKey))) {
+            return {};
+        }
         for (const std::string& key : slotKeys) {
             if (const std::optional<std::string> xml = corpus.codec->Open(preferences.GetString(key))) {
                 std::map<std::string, std::string> table = EntriesOf(*xml);
