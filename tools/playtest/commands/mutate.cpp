@@ -273,6 +273,27 @@ Figures FiguresOf(const std::map<std::string, std::string>& table) {
     return figures;
 }
 
+// The run's record without its next roll. The rig's record sets the chance that a roll offers three alike, which is
+// drawn again at every roll, a saved one included, and a hit replaces the hand: that roll is the record's to change.
+std::map<std::string, std::string> WithoutTheNextRoll(std::map<std::string, std::string> progress) {
+    const auto run = progress.find("GameMode_Campaign");
+    if (run == progress.end()) return progress;
+    const std::optional<std::string> text = SerializationUtility::FromStringBase64(run->second);
+    pugi::xml_document record;
+    if (!text || !record.load_buffer(text->data(), text->size(), pugi::parse_default, pugi::encoding_utf8)) {
+        return progress;
+    }
+    for (const char* roll : {"selectPawnOptions", "rerollOption"}) {
+        while (const pugi::xml_node option = record.document_element().child(roll)) {
+            record.document_element().remove_child(option);
+        }
+    }
+    std::ostringstream written;
+    record.save(written);
+    run->second = written.str();
+    return progress;
+}
+
 // What `after` lost of the figures in `kept`, such as "the round (2, now 0)", each on a line of its own.
 std::string Losses(const Figures& kept, const Figures& after) {
     std::string losses;
@@ -1003,7 +1024,9 @@ private:
         if (const std::string losses = Losses(kept, FiguresOf(Table(folder))); !losses.empty()) {
             return "the game lost progress that the damage had not reached:" + losses;
         }
-        if (remote && progress != corpus.progress) {
+        const bool drawsTheRoll = remote && remote->first == "rig_settings";
+        if (remote && (drawsTheRoll ? WithoutTheNextRoll(progress) != WithoutTheNextRoll(corpus.progress)
+                                    : progress != corpus.progress)) {
             return fmt::format("the remote record {} changed the player's progress", remote->first);
         }
         return std::nullopt;
