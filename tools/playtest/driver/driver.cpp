@@ -226,6 +226,12 @@ void Driver::ReportLongFrame(double milliseconds, std::chrono::steady_clock::tim
     const std::string last = lastInputs.empty() ? "nothing" : lastInputs.back();
     fmt::print(stderr, "long frame {}: {:.1f} ms, from {:.6f} s, {} frames after: {}\n", frames.load(), milliseconds,
                began, framesWaited, last);
+    const Graphics* graphics = app->FindLocal<Graphics>();
+    if (!graphics || !graphics->Backend()) return;
+    const Graphics::Stats& drawn = graphics->LastStats();
+    fmt::print(stderr, "  drawn: passes={} draw_calls={} triangles={} pixels_filled={:.0f} largest_target={}x{}\n",
+               drawn.passes, drawn.drawCalls, drawn.triangles, drawn.pixelsFilled, drawn.largestTarget.x,
+               drawn.largestTarget.y);
 }
 
 void Driver::Record(std::string line) {
