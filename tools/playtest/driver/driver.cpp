@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include <GLES3/gl3.h>
+
 #include "driver/on_screen.h"
 #include "engine/math/random.h"
 #include "engine/render/gles/gles_backend.h"
@@ -208,6 +210,7 @@ void Driver::RunFrame() {
     const bool isPlaying = GameController::Current() && !SplashScreenFade::HasInstance();
     const auto start = std::chrono::steady_clock::now();
     app->Step(frameLength);
+    if (graphicsContext && options.drawsEveryFrame) FinishDrawing();
     if (isPlaying) {
         const double milliseconds =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -217,6 +220,14 @@ void Driver::RunFrame() {
         }
     }
     ThrowOnError();
+}
+
+// As the game's own loop does. The swap to a real screen waits until the frame is drawn; one to an offscreen window
+// need not, and a software device would then go on gathering frames, to draw them all at once when something next makes
+// it catch up, such as a change to a texture that they use: seconds of drawing in one frame.
+void Driver::FinishDrawing() {
+    if (!app->IsInBackground()) graphicsContext->Present();
+    glFinish();
 }
 
 // To stderr: the frame, when it began on the monotonic clock (the one a profiler's samples can be matched to), and
