@@ -3,6 +3,7 @@
 #include <future>
 #include <sstream>
 
+#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
 #include "driver/on_screen.h"
@@ -161,6 +162,32 @@ TEST(Driver, AShotShowsTheScreenTheRightWayUp) {
     EXPECT_EQ(picture.size, Vector2Int(540, 960));
     EXPECT_EQ(picture.ColorAt(10, 380), Color(1, 0, 0));
     EXPECT_EQ(picture.ColorAt(10, 580), Color::Black());
+}
+
+// Marks the end of what each frame sent to the graphics device.
+class FenceAfterDrawing : public System {
+public:
+    void Run(FramePhase phase) override {
+        if (phase != FramePhase::Render) return;
+        if (fence) glDeleteSync(fence);
+        fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
+
+    GLsync fence = nullptr;
+};
+
+// A software device may otherwise gather frames and draw them all in some later one.
+TEST(Driver, DrawingEveryFrameDrawsEachFrameWithinIt) {
+    DriverOptions options = TestPage(/*graphics=*/true);
+    options.drawsEveryFrame = true;
+    Driver driver(options);
+    driver.Launch();
+    FenceAfterDrawing& fences = App().Local<FenceAfterDrawing>(); // after the drawing, which began at the launch
+    for (int frame = 0; frame < 5; ++frame) {
+        driver.Step();
+        EXPECT_NE(glClientWaitSync(fences.fence, 0, 0), GL_TIMEOUT_EXPIRED) << "frame " << frame << " is still queued";
+    }
+    glDeleteSync(std::exchange(fences.fence, nullptr));
 }
 
 TEST(Watchdog, GivesTheAlarmOnlyOnceTheCountStandsStill) {

@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -40,6 +41,7 @@ void DrawList::Begin(const Matrix4& newWorldToClip, Vector2Int newTargetSize) {
     targetSize = newTargetSize;
     regions.assign(1, {.clip = {{}, targetSize}});
     batcher.Begin(newTargetSize);
+    pixelsFilled = 0;
 }
 
 void DrawList::Draw(const Mesh& mesh, const Matrix4& localToWorld, const Paint& paint) {
@@ -115,6 +117,12 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32
                            paint.distanceField, opaque};
     bounds = bounds.Intersection(state.region.clip);
     if (bounds.IsEmpty()) return;
+    const float clipArea = state.region.clip.Width() * state.region.clip.Height();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        pixelsFilled += std::min(
+            TriangleArea(pixelPositions[indices[i]], pixelPositions[indices[i + 1]], pixelPositions[indices[i + 2]]),
+            clipArea);
+    }
     batcher.Add(state, MeasureUse(paint.texture, indices), bounds, projected, indices);
 }
 

@@ -39,6 +39,9 @@ public:
     void Pop();
 
     const Batcher& Batches() const { return batcher; }
+    // Since Begin, by the triangles themselves, each up to the size of its clip: overlaps count as often as they are
+    // drawn.
+    double PixelsFilled() const { return pixelsFilled; }
 
     // Multiplies the alpha of whatever is drawn. Whoever changes it puts it back.
     float opacity = 1;
@@ -56,4 +59,5 @@ private:
     std::vector<BatchVertex> projected;
     std::vector<Vector2> pixelPositions; // of the projected vertices
     Batcher batcher;
+    double pixelsFilled = 0;
 };

@@ -59,8 +59,9 @@ Bitmap Graphics::Capture() {
     if (!backend) throw std::logic_error("There is no graphics device to take a picture with.");
     const PixelSize window = App().GetPlatform().Screen().Size();
     const auto target = Texture::RenderTarget({window.width, window.height});
-    drawCalls = 0;
+    const Stats frame = std::exchange(current, {});
     DrawScreen(target.get());
+    last = std::exchange(current, frame);
     return backend->Read(*target);
 }
 
@@ -72,7 +73,6 @@ std::vector<Ref<Camera>> Graphics::Cameras() const {
 
 void Graphics::Run(FramePhase phase) {
     if (phase != FramePhase::Render) return;
-    drawCalls = 0;
     for (const Ref<Camera>& camera : Cameras()) {
         if (!camera) continue;
         camera->onPreRender.InvokeGuarded();
@@ -80,6 +80,7 @@ void Graphics::Run(FramePhase phase) {
     }
     if (!backend) return;
     if (screenDrawing == ScreenDrawing::EveryFrame) DrawScreen(nullptr, false);
+    last = std::exchange(current, {});
     backend->EndFrame();
 }
 
@@ -121,5 +122,10 @@ void Graphics::Draw(const RenderPass& pass, const Matrix4& worldToClip, std::uin
     if (backdrop) list.Cover(*backdrop);
     DrawScene(App().Graph().Root(), layerMask, list);
     backend->Draw(pass, list.Batches());
-    drawCalls += static_cast<int>(list.Batches().All().size());
+    ++current.passes;
+    current.drawCalls += static_cast<int>(list.Batches().All().size());
+    current.pixelsFilled += list.PixelsFilled();
+    for (const Batch& batch : list.Batches().All()) current.triangles += batch.indices.size() / 3;
+    if (pass.size.x * pass.size.y > current.largestTarget.x * current.largestTarget.y)
+        current.largestTarget = pass.size;
 }

@@ -45,8 +45,17 @@ public:
     // The screen as it would be drawn now. Throws without a back end.
     Bitmap Capture();
 
-    // In the latest frame or capture.
-    int DrawCalls() const { return drawCalls; }
+    // What the latest frame or capture drew, for finding out what makes a frame slow. A frame's figures include what
+    // cameras rendered on demand since the frame before.
+    struct Stats {
+        int passes = 0;
+        int drawCalls = 0;
+        std::size_t triangles = 0;
+        double pixelsFilled = 0; // by every triangle drawn, over all passes
+        Vector2Int largestTarget;
+    };
+    const Stats& LastStats() const { return last; }
+    int DrawCalls() const { return last.drawCalls; }
 
     // The enabled ones, by depth.
     std::vector<Ref<Camera>> Cameras() const;
@@ -70,5 +79,6 @@ private:
     ScreenDrawing screenDrawing = ScreenDrawing::EveryFrame;
     std::vector<Ref<Camera>> cameras;
     DrawList list;
-    int drawCalls = 0;
+    Stats current; // since the latest frame or capture
+    Stats last;
 };

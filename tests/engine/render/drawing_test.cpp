@@ -218,6 +218,22 @@ TEST_F(DrawingTest, GatheringDrawCallsNeverChangesWhatCoversWhat) {
     EXPECT_LT(graphics.DrawCalls(), 10) << "of 20 quads, no two in a row from one atlas";
 }
 
+TEST_F(DrawingTest, TheFiguresOfAFrameCountEveryOverlapAndNoMoreThanTheScreenForWhatSpillsOff) {
+    AddPainter([&](DrawList& list) {
+        Mesh layers; // one mesh, so one outline round all three
+        for (int i = 0; i < 3; ++i) layers.AddQuad(Mesh::Quad(whole, {}));
+        list.Draw(layers, identity, {});
+        list.DrawQuad({{-side, -side}, {2 * side, 2 * side}}, {}, identity, {}); // each triangle fills the screen
+        list.DrawQuad({{side * 2, 0}, {side * 3, side}}, {}, identity, {});      // off screen
+    });
+    Step();
+    const Graphics::Stats& drawn = graphics.LastStats();
+    EXPECT_EQ(drawn.passes, 1);
+    EXPECT_EQ(drawn.triangles, 8u);
+    EXPECT_FLOAT_EQ(drawn.pixelsFilled, 5 * side * side);
+    EXPECT_EQ(drawn.largestTarget, Vector2Int(side, side));
+}
+
 TEST_F(DrawingTest, ClipsNestAndMasksCutBothWays) {
     ShapeMask mask{panel, {{20, 20}, {80, 80}}, 2};
     AddPainter([&](DrawList& list) {

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include <GLES3/gl3.h>
+
 #include "driver/on_screen.h"
 #include "engine/math/random.h"
 #include "engine/render/gles/gles_backend.h"
@@ -208,6 +210,7 @@ void Driver::RunFrame() {
     const bool isPlaying = GameController::Current() && !SplashScreenFade::HasInstance();
     const auto start = std::chrono::steady_clock::now();
     app->Step(frameLength);
+    if (graphicsContext && options.drawsEveryFrame) FinishDrawing();
     if (isPlaying) {
         const double milliseconds =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -219,6 +222,14 @@ void Driver::RunFrame() {
     ThrowOnError();
 }
 
+// As the game's own loop does. The swap to a real screen waits until the frame is drawn; one to an offscreen window
+// need not, and a software device would then go on gathering frames, to draw them all at once when something next makes
+// it catch up, such as a change to a texture that they use: seconds of drawing in one frame.
+void Driver::FinishDrawing() {
+    if (!app->IsInBackground()) graphicsContext->Present();
+    glFinish();
+}
+
 // To stderr: the frame, when it began on the monotonic clock (the one a profiler's samples can be matched to), and
 // what the player last did.
 void Driver::ReportLongFrame(double milliseconds, std::chrono::steady_clock::time_point start) const {
@@ -226,6 +237,12 @@ void Driver::ReportLongFrame(double milliseconds, std::chrono::steady_clock::tim
     const std::string last = lastInputs.empty() ? "nothing" : lastInputs.back();
     fmt::print(stderr, "long frame {}: {:.1f} ms, from {:.6f} s, {} frames after: {}\n", frames.load(), milliseconds,
                began, framesWaited, last);
+    const Graphics* graphics = app->FindLocal<Graphics>();
+    if (!graphics || !graphics->Backend()) return;
+    const Graphics::Stats& drawn = graphics->LastStats();
+    fmt::print(stderr, "  drawn: passes={} draw_calls={} triangles={} pixels_filled={:.0f} largest_target={}x{}\n",
+               drawn.passes, drawn.drawCalls, drawn.triangles, drawn.pixelsFilled, drawn.largestTarget.x,
+               drawn.largestTarget.y);
 }
 
 void Driver::Record(std::string line) {

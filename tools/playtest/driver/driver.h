@@ -94,6 +94,7 @@ private:
     void Hear(const LogEntry& entry);
     void ThrowOnError();
     void RunFrame();
+    void FinishDrawing();
     void ReportLongFrame(double milliseconds, std::chrono::steady_clock::time_point start) const;
     void Record(std::string line);
     void TapAt(Vector2 position, std::string_view remark);
