@@ -77,6 +77,7 @@ void SecureStorage::Load() {
                              "The record of slot {0} cannot be read, nor can any other: the game starts anew", current);
         }
     }
+    if (isDamaged && !data) KeepUnreadableRecords();
     if (data) {
         saveNumber = SaveNumberOf(*data);
         data->Remove(std::string(saveNumberKey));
@@ -224,6 +225,21 @@ void SecureStorage::LoadNewestSlot() {
         }
     }
     if (newest) SetCurrentSlot(*newest);
+}
+
+// The new game that follows writes over the records within two saves; a copy of the preferences keeps them.
+void SecureStorage::KeepUnreadableRecords() const {
+    bool isAnyStored = false;
+    for (int slot = 0; slot <= backupSlots; ++slot) isAnyStored = isAnyStored || preferences.HasKey(GetSlotKey(slot));
+    if (!isAnyStored) return;
+    try {
+        if (const std::optional<std::filesystem::path> copy = preferences.CopyAside()) {
+            DevLog::LogError(logCategory, "The records that cannot be read were kept in a copy of the preferences, {0}",
+                             copy->string());
+        }
+    } catch (const std::exception& error) {
+        DevLog::LogError(logCategory, "The records that cannot be read could not be kept: {0}", error.what());
+    }
 }
 
 int SecureStorage::SaveNumberOf(const Table& record) {

@@ -76,6 +76,7 @@ private:
     std::string GetSlotKey(int slot) const;
 
     void LoadNewestSlot();
+    void KeepUnreadableRecords() const;
     static int SaveNumberOf(const Table& record);
 
     const Cipher* GetCipher() const;

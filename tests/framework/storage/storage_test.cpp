@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -7,6 +8,7 @@
 #include "engine/records/xml.h"
 #include "framework/core/core.h"
 #include "platform/files.h"
+#include "platform/scripted/temporary_folder.h"
 #include "support/engine_test.h"
 
 using namespace testing;
@@ -237,6 +239,61 @@ TEST_F(StorageTest, WhatNoSaveWritesInASlotIsReadAsDamaged) {
         EXPECT_THAT(Relaunch().GetInt("gold"), damage.gold) << damage.key;
         EXPECT_THAT(TakeLoggedErrors(), ElementsAre(EndsWith(damage.error))) << damage.key;
         EXPECT_EQ(platform.Preferences().GetInt("_secured__LastSlot", -1), Storage().GetCurrentSlot()) << damage.key;
+    }
+}
+
+// With a preferences file that can be read but none of whose records can, the game starts anew, and its first saves
+// write over the records: a copy of the file keeps them first.
+TEST(SecureStorageInAFile, RecordsThatCannotBeReadAreKeptBeforeANewGameWritesOverThem) {
+    struct Case {
+        const char* what;
+        std::function<void(PreferenceStore&)> damage;
+    };
+    const auto flip = [](PreferenceStore& preferences, const std::string& key) {
+        std::string record = preferences.GetString(key);
+        record.at(40) = record[40] == 'A' ? 'B' : 'A';
+        preferences.SetString(key, record);
+    };
+    const Case cases[] = {
+        {"both records", [&](PreferenceStore& stored) { flip(stored, "_secured_"), flip(stored, "_secured__1"); }},
+        {"both records and the slot number",
+         [&](PreferenceStore& stored) {
+             flip(stored, "_secured_"), flip(stored, "_secured__1");
+             stored.SetString("_secured__LastSlot", "abc");
+         }},
+        {"the only record",
+         [&](PreferenceStore& stored) { stored.DeleteKey("_secured__1"), flip(stored, "_secured_"); }},
+    };
+    for (const Case& damage : cases) {
+        const TemporaryFolder folder;
+        const std::filesystem::path file = folder.Path() / "preferences.json";
+        const auto start = [&](const std::function<void(SecureStorage&, PreferenceStore&)>& play) {
+            ScriptedPlatform platform(folder.Path());
+            Application app(platform);
+            SecureStorage& storage = app.Local<Core>().save.secure;
+            storage.Initialize();
+            play(storage, platform.Preferences());
+        };
+        const auto saveGold = [](SecureStorage& storage, PreferenceStore&) {
+            storage.SetInt("gold", storage.GetInt("gold") + 1);
+            storage.Save();
+        };
+        start(saveGold);
+        start(saveGold);
+        start([&](SecureStorage&, PreferenceStore& stored) {
+            damage.damage(stored);
+            stored.Flush();
+        });
+        const std::optional<std::string> damaged = Files::Read(file);
+        EXPECT_THAT(TakeLoggedErrors(), IsEmpty()) << damage.what;
+
+        for (int saves = 0; saves < 3; ++saves) start(saveGold);
+        const std::string copy = file.string() + ".unreadable-1";
+        EXPECT_THAT(TakeLoggedErrors(), Contains(EndsWith("were kept in a copy of the preferences, " + copy)))
+            << damage.what;
+        EXPECT_EQ(Files::Read(copy), damaged) << damage.what;
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".unreadable-2")) << damage.what;
+        start([&](SecureStorage& storage, PreferenceStore&) { EXPECT_EQ(storage.GetInt("gold"), 3) << damage.what; });
     }
 }
 
