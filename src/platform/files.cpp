@@ -77,10 +77,10 @@ std::filesystem::path Files::SetAside(const std::filesystem::path& file) {
 std::filesystem::path Files::CopyAside(const std::filesystem::path& file) {
     // Read from one opened file to its end, so that a replacement that lands meanwhile cannot cut the copy short.
     std::ifstream read(file, std::ios::binary);
+    if (!read) throw std::system_error(errno, std::generic_category(), "cannot read " + file.string());
     std::ostringstream content;
-    if (!read || !(content << read.rdbuf()) || read.bad()) {
-        throw std::system_error(errno, std::generic_category(), "cannot read " + file.string());
-    }
+    content << read.rdbuf(); // which fails content, and not read, for an empty file
+    if (read.bad()) throw std::system_error(EIO, std::generic_category(), "cannot read " + file.string());
     const fs::path aside = AsideName(file);
     Replace(aside, content.view());
     return aside;
