@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
@@ -24,6 +25,16 @@ void WriteAndSync(const fs::path& path, std::string_view content) {
         if (written > 0) content.remove_prefix(written);
     }
     if (fsync(file.Get()) != 0) FailToWrite(path);
+}
+
+// The first name of <name>.unreadable-N that is free.
+fs::path AsideName(const fs::path& file) {
+    fs::path aside;
+    int number = 1;
+    do {
+        aside = file.string() + ".unreadable-" + std::to_string(number++);
+    } while (fs::exists(aside));
+    return aside;
 }
 
 void SyncFolder(const fs::path& path) {
@@ -58,11 +69,19 @@ void Files::Replace(const fs::path& file, std::string_view content) {
 }
 
 std::filesystem::path Files::SetAside(const std::filesystem::path& file) {
-    std::filesystem::path aside;
-    int number = 1;
-    do {
-        aside = file.string() + ".unreadable-" + std::to_string(number++);
-    } while (std::filesystem::exists(aside));
-    std::filesystem::rename(file, aside);
+    const fs::path aside = AsideName(file);
+    fs::rename(file, aside);
+    return aside;
+}
+
+std::filesystem::path Files::CopyAside(const std::filesystem::path& file) {
+    // Read from one opened file to its end, so that a replacement that lands meanwhile cannot cut the copy short.
+    std::ifstream read(file, std::ios::binary);
+    if (!read) throw std::system_error(errno, std::generic_category(), "cannot read " + file.string());
+    std::ostringstream content;
+    content << read.rdbuf(); // which fails content, and not read, for an empty file
+    if (read.bad()) throw std::system_error(EIO, std::generic_category(), "cannot read " + file.string());
+    const fs::path aside = AsideName(file);
+    Replace(aside, content.view());
     return aside;
 }

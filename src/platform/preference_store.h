@@ -1,7 +1,9 @@
 // The device's stored preferences: whole numbers, floats and texts by key. Changes last only once they are flushed.
 #pragma once
 
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,6 +29,10 @@ public:
 
     // Stores every change, or none: on failure it throws std::runtime_error, and the changes wait for the next flush.
     void Flush();
+
+    // Keeps what is stored as it is, under a name of its own, before records in it that cannot be read are written
+    // over; answers where, or none for a store that keeps no file. Throws std::system_error on failure.
+    virtual std::optional<std::filesystem::path> CopyAside() const { return std::nullopt; }
 
     // What the next run would start with.
     const Table& Flushed() const { return stored; }

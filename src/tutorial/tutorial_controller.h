@@ -90,58 +90,58 @@ public:
     static bool IsNotCompleted(TutorialState value) { return static_cast<int>(value) <= 0; }
 
     // The saved states. Writing one marks the record dirty.
-    TutorialState FTUE_BattlePass() const { return state.FTUE_BattlePass; }
+    TutorialState FTUE_BattlePass() const { return State().FTUE_BattlePass; }
     void SetFTUE_BattlePass(TutorialState value) { Edit().FTUE_BattlePass = value; }
-    TutorialState FTUE_QuestCompleted() const { return state.FTUE_QuestCompleted; }
+    TutorialState FTUE_QuestCompleted() const { return State().FTUE_QuestCompleted; }
     void SetFTUE_QuestCompleted(TutorialState value) { Edit().FTUE_QuestCompleted = value; }
-    TutorialState FTUE_QuestCompleted_2() const { return state.FTUE_QuestCompleted_2; }
+    TutorialState FTUE_QuestCompleted_2() const { return State().FTUE_QuestCompleted_2; }
     void SetFTUE_QuestCompleted_2(TutorialState value) { Edit().FTUE_QuestCompleted_2 = value; }
-    TutorialState FTUE_DuplicatesTutorial() const { return state.FTUE_DuplicatesTutorial; }
+    TutorialState FTUE_DuplicatesTutorial() const { return State().FTUE_DuplicatesTutorial; }
     void SetFTUE_DuplicatesTutorial(TutorialState value) { Edit().FTUE_DuplicatesTutorial = value; }
-    TutorialState FTUE_LaunchFirstQuest() const { return state.FTUE_LaunchFirstQuest; }
+    TutorialState FTUE_LaunchFirstQuest() const { return State().FTUE_LaunchFirstQuest; }
     void SetFTUE_LaunchFirstQuest(TutorialState value) { Edit().FTUE_LaunchFirstQuest = value; }
-    TutorialState FTUE_MergeTutorial() const { return state.FTUE_MergeTutorial; }
+    TutorialState FTUE_MergeTutorial() const { return State().FTUE_MergeTutorial; }
     void SetFTUE_MergeTutorial(TutorialState value) { Edit().FTUE_MergeTutorial = value; }
-    TutorialState FTUE_MultiplayerEventChallengeRivals() const { return state.FTUE_MultiplayerEventChallengeRivals; }
+    TutorialState FTUE_MultiplayerEventChallengeRivals() const { return State().FTUE_MultiplayerEventChallengeRivals; }
     void SetFTUE_MultiplayerEventChallengeRivals(TutorialState value) {
         Edit().FTUE_MultiplayerEventChallengeRivals = value;
     }
-    TutorialState FTUE_MultiplayerEventLeaderboard() const { return state.FTUE_MultiplayerEventLeaderboard; }
+    TutorialState FTUE_MultiplayerEventLeaderboard() const { return State().FTUE_MultiplayerEventLeaderboard; }
     void SetFTUE_MultiplayerEventLeaderboard(TutorialState value) { Edit().FTUE_MultiplayerEventLeaderboard = value; }
-    TutorialState FTUE_MultiplayerEventQuests() const { return state.FTUE_MultiplayerEventQuests; }
+    TutorialState FTUE_MultiplayerEventQuests() const { return State().FTUE_MultiplayerEventQuests; }
     void SetFTUE_MultiplayerEventQuests(TutorialState value) { Edit().FTUE_MultiplayerEventQuests = value; }
-    TutorialState FTUE_MultiplayerEventRollHeroes() const { return state.FTUE_MultiplayerEventRollHeroes; }
+    TutorialState FTUE_MultiplayerEventRollHeroes() const { return State().FTUE_MultiplayerEventRollHeroes; }
     void SetFTUE_MultiplayerEventRollHeroes(TutorialState value) { Edit().FTUE_MultiplayerEventRollHeroes = value; }
-    TutorialState FTEU_PlacementTutorial() const { return state.FTEU_PlacementTutorial; }
+    TutorialState FTEU_PlacementTutorial() const { return State().FTEU_PlacementTutorial; }
     void SetFTEU_PlacementTutorial(TutorialState value) { Edit().FTEU_PlacementTutorial = value; }
-    TutorialState FTUE_GoToWorlds() const { return state.FTUE_GoToWorlds; }
+    TutorialState FTUE_GoToWorlds() const { return State().FTUE_GoToWorlds; }
     void SetFTUE_GoToWorlds(TutorialState value) { Edit().FTUE_GoToWorlds = value; }
-    TutorialState FTUE_RiggedCharacterSelection_1() const { return state.FTUE_RiggedCharacterSelection_1; }
+    TutorialState FTUE_RiggedCharacterSelection_1() const { return State().FTUE_RiggedCharacterSelection_1; }
     void SetFTUE_RiggedCharacterSelection_1(TutorialState value) { Edit().FTUE_RiggedCharacterSelection_1 = value; }
-    TutorialState FTUE_RiggedCharacterSelection_2() const { return state.FTUE_RiggedCharacterSelection_2; }
+    TutorialState FTUE_RiggedCharacterSelection_2() const { return State().FTUE_RiggedCharacterSelection_2; }
     void SetFTUE_RiggedCharacterSelection_2(TutorialState value) { Edit().FTUE_RiggedCharacterSelection_2 = value; }
-    TutorialState FTUE_SetupTutorial() const { return state.FTUE_SetupTutorial; }
+    TutorialState FTUE_SetupTutorial() const { return State().FTUE_SetupTutorial; }
     void SetFTUE_SetupTutorial(TutorialState value) { Edit().FTUE_SetupTutorial = value; }
-    TutorialState FTUE_ShopBuyChest() const { return state.FTUE_ShopBuyChest; }
+    TutorialState FTUE_ShopBuyChest() const { return State().FTUE_ShopBuyChest; }
     void SetFTUE_ShopBuyChest(TutorialState value) { Edit().FTUE_ShopBuyChest = value; }
-    TutorialState FTUE_ShopUnlock() const { return state.FTUE_ShopUnlock; }
+    TutorialState FTUE_ShopUnlock() const { return State().FTUE_ShopUnlock; }
     void SetFTUE_ShopUnlock(TutorialState value) { Edit().FTUE_ShopUnlock = value; }
-    TutorialState FTUE_StartBattle_1() const { return state.FTUE_StartBattle_1; }
+    TutorialState FTUE_StartBattle_1() const { return State().FTUE_StartBattle_1; }
     void SetFTUE_StartBattle_1(TutorialState value) { Edit().FTUE_StartBattle_1 = value; }
-    TutorialState FTUE_StartBattle_2() const { return state.FTUE_StartBattle_2; }
+    TutorialState FTUE_StartBattle_2() const { return State().FTUE_StartBattle_2; }
     void SetFTUE_StartBattle_2(TutorialState value) { Edit().FTUE_StartBattle_2 = value; }
-    TutorialState FTUE_StartBattle_3() const { return state.FTUE_StartBattle_3; }
+    TutorialState FTUE_StartBattle_3() const { return State().FTUE_StartBattle_3; }
     void SetFTUE_StartBattle_3(TutorialState value) { Edit().FTUE_StartBattle_3 = value; }
-    TutorialState FTUE_TapPawn() const { return state.FTUE_TapPawn; }
+    TutorialState FTUE_TapPawn() const { return State().FTUE_TapPawn; }
     void SetFTUE_TapPawn(TutorialState value) { Edit().FTUE_TapPawn = value; }
-    TutorialState FTUE_TraitsTutorial() const { return state.FTUE_TraitsTutorial; }
+    TutorialState FTUE_TraitsTutorial() const { return State().FTUE_TraitsTutorial; }
     void SetFTUE_TraitsTutorial(TutorialState value) { Edit().FTUE_TraitsTutorial = value; }
-    TutorialState FTUE_UnitVariantClaim() const { return state.FTUE_UnitVariantClaim; }
+    TutorialState FTUE_UnitVariantClaim() const { return State().FTUE_UnitVariantClaim; }
     void SetFTUE_UnitVariantClaim(TutorialState value) { Edit().FTUE_UnitVariantClaim = value; }
-    TutorialState FTUE_UpgradeTutorial() const { return state.FTUE_UpgradeTutorial; }
+    TutorialState FTUE_UpgradeTutorial() const { return State().FTUE_UpgradeTutorial; }
     void SetFTUE_UpgradeTutorial(TutorialState value) { Edit().FTUE_UpgradeTutorial = value; }
     // The same field as FTEU_PlacementTutorial, which is how the save spells it.
-    TutorialState FTUE_PlacementTutorial() const { return state.FTEU_PlacementTutorial; }
+    TutorialState FTUE_PlacementTutorial() const { return State().FTEU_PlacementTutorial; }
     void SetFTUE_PlacementTutorial(TutorialState value) { Edit().FTEU_PlacementTutorial = value; }
 
     // Raised after a step has begun and after one has ended.

@@ -35,7 +35,7 @@ TeamCardEntry* TeamSetupController::FindTeamCard(TeamCardId teamCardId) {
 }
 
 bool TeamSetupController::IsCardUnlocked(TeamCardId teamCardId) const {
-    return std::ranges::count(state.teamCards, teamCardId, &TeamCardEntry::teamCardId) > 0;
+    return std::ranges::count(State().teamCards, teamCardId, &TeamCardEntry::teamCardId) > 0;
 }
 
 TeamCardEntry& TeamSetupController::ActiveTeamCard() {

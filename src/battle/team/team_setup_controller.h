@@ -22,7 +22,7 @@ public:
 
     // Team cards
 
-    TeamCardId TeamCardUsed() const { return state.teamCardUsed; }
+    TeamCardId TeamCardUsed() const { return State().teamCardUsed; }
     // Both hand out the right to change the record, so they mark it.
     std::deque<TeamCardEntry>& TeamCards() { return Edit().teamCards; }
     TeamCardEntry& ActiveTeamCard();

@@ -37,7 +37,7 @@ void GameAdController::BringBackFutureTimes() {
     };
     const GameAdSettingsData& settings = Settings();
     // Moved on a copy, so that a record with nothing to move stays unmarked.
-    GameAdState moved = state;
+    GameAdState moved = State();
     const TimeSpan moves[] = {
         StoredTime::BringBack(moved.lastOpenedShopRVTime, now, BackTo::Now),
         StoredTime::BringBack(moved.lastDailyDealsRerolled, now, BackTo::Now),
@@ -50,7 +50,7 @@ void GameAdController::BringBackFutureTimes() {
 }
 
 void GameAdController::HandleUpdate() {
-    Edit().secondsPlayed = state.secondsPlayed + Time::Delta();
+    Edit().secondsPlayed = State().secondsPlayed + Time::Delta();
 }
 
 void GameAdController::Start(GameAdPlacement placement, Success done, Failure failed) {
@@ -77,7 +77,7 @@ bool GameAdController::FailedWaitingForAd() const {
 
 bool GameAdController::MinPlayTimeAchieved() const {
     // Compared as a float: a damaged save's time need not fit in an int.
-    return state.secondsPlayed / 60 >= static_cast<float>(Settings().minPlayTime);
+    return State().secondsPlayed / 60 >= static_cast<float>(Settings().minPlayTime);
 }
 
 bool GameAdController::IsInCampaignMode() const {
@@ -94,7 +94,7 @@ int GameAdController::BattleRound() const {
 }
 
 bool GameAdController::CanShowBattleRv() const {
-    return state.battleRvCooldown < GameController::CurrentTimeUtc();
+    return State().battleRvCooldown < GameController::CurrentTimeUtc();
 }
 
 bool GameAdController::CanLootboxGiveExtraCard() {
@@ -104,7 +104,7 @@ bool GameAdController::CanLootboxGiveExtraCard() {
 }
 
 bool GameAdController::CanReRollCharacter() {
-    return MayOfferInBattle() && state.characterRerollCooldown <= GameController::CurrentTimeUtc() &&
+    return MayOfferInBattle() && State().characterRerollCooldown <= GameController::CurrentTimeUtc() &&
            EconomyGates::IsDone(*this, EconomyGates::Lesson::TapPawn) &&
            Unlock(&GameAdState::characterRerollUnlocked,
                   Settings().characterReroll.IsUnlocked(GameMode().TotalBattlesLost()));
@@ -119,7 +119,7 @@ void GameAdController::UpdateReRollCharacterUnusedCooldown() {
 }
 
 bool GameAdController::CanReRollAllCharacter() {
-    return MayOfferInBattle() && (state.characterRerollAllUnlocked || IsReRollAllCharacterUnlocked());
+    return MayOfferInBattle() && (State().characterRerollAllUnlocked || IsReRollAllCharacterUnlocked());
 }
 
 bool GameAdController::IsReRollAllCharacterUnlocked() {
@@ -129,7 +129,7 @@ bool GameAdController::IsReRollAllCharacterUnlocked() {
 
 bool GameAdController::CanReRollAllRV() {
     return IsReRollAllCharacterUnlocked() && CanShowBattleRv() &&
-           state.characterRerollAllCooldown < GameController::CurrentTimeUtc();
+           State().characterRerollAllCooldown < GameController::CurrentTimeUtc();
 }
 
 bool GameAdController::CanReRollAllHardCurrency() {
@@ -145,20 +145,20 @@ void GameAdController::UpdateReRollCharacterAllUnusedCooldown() {
 }
 
 bool GameAdController::CanGiveExtraStar() {
-    if (!MayOfferInBattle() || BattleRound() == 0 || state.extraStarCooldown > GameController::CurrentTimeUtc() ||
+    if (!MayOfferInBattle() || BattleRound() == 0 || State().extraStarCooldown > GameController::CurrentTimeUtc() ||
         !EconomyGates::IsDone(*this, EconomyGates::Lesson::TapPawn)) {
         return false;
     }
-    if (state.extraStarUnlocked) return HasExtraStarCooledDown();
+    if (State().extraStarUnlocked) return HasExtraStarCooledDown();
     return Unlock(&GameAdState::extraStarUnlocked, Settings().extraStar.IsUnlocked(GameMode().TotalBattlesLost()));
 }
 
 bool GameAdController::HasExtraStarCooledDown() const {
-    return state.lastExtraStarWorld != CurrentWorldIndex() || state.lastExtraStarRound < BattleRound();
+    return State().lastExtraStarWorld != CurrentWorldIndex() || State().lastExtraStarRound < BattleRound();
 }
 
 bool GameAdController::ExtraStarBattleCountPassed() const {
-    return state.battlesSinceLastExtraStar >= Settings().extraStar.showAfterXBattles;
+    return State().battlesSinceLastExtraStar >= Settings().extraStar.showAfterXBattles;
 }
 
 void GameAdController::UpdateExtraStarCooldown(int world, int round) {
@@ -186,6 +186,6 @@ void GameAdController::StartCooldown(DateTime& cooldown, int seconds) {
 }
 
 bool GameAdController::Unlock(bool GameAdState::*flag, bool isEarned) {
-    if (!(state.*flag) && isEarned) Edit().*flag = true;
-    return state.*flag;
+    if (!(State().*flag) && isEarned) Edit().*flag = true;
+    return State().*flag;
 }

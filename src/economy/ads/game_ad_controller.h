@@ -77,14 +77,14 @@ public:
     void StartExtraEnergyRv(Success done) { Start(GameAdPlacement::ExtraEnergy, done); }
 
     // The rules that are not const unlock their video for good, the first time that they allow it.
-    float SecondsPlayed() const { return state.secondsPlayed; }
+    float SecondsPlayed() const { return State().secondsPlayed; }
     bool MinPlayTimeAchieved() const;
     bool IsInCampaignMode() const;
     bool CanShowBattleRv() const;
     bool CanLootboxGiveExtraCard();
 
     bool CanReRollCharacter();
-    bool IsFirstReroll() const { return state.characterRerollCount == 0; }
+    bool IsFirstReroll() const { return State().characterRerollCount == 0; }
     void UpdateReRollCharacterCooldown();
     void UpdateReRollCharacterUnusedCooldown();
     void RerollCharacterCompleted() { Increment(Edit().characterRerollCount); }
@@ -93,7 +93,7 @@ public:
     bool IsReRollAllCharacterUnlocked();
     bool CanReRollAllRV();
     bool CanReRollAllHardCurrency();
-    bool IsFirstRerollAll() const { return state.characterRerollAllCount == 0; }
+    bool IsFirstRerollAll() const { return State().characterRerollAllCount == 0; }
     void UpdateReRollCharacterAllCooldown();
     void UpdateReRollCharacterAllUnusedCooldown();
     void RerollCharacterAllCompleted() { Increment(Edit().characterRerollAllCount); }
@@ -111,11 +111,11 @@ public:
     void UpdateBattleRvCooldown();
 
     // Kept for the shop.
-    DateTime LastOpenedShopRVTime() const { return state.lastOpenedShopRVTime; }
+    DateTime LastOpenedShopRVTime() const { return State().lastOpenedShopRVTime; }
     void SetLastOpenedShopRVTime(DateTime value) { Edit().lastOpenedShopRVTime = value; }
-    int ShopRVCount() const { return state.shopRVCount; }
+    int ShopRVCount() const { return State().shopRVCount; }
     void SetShopRVCount(int value) { Edit().shopRVCount = value; }
-    DateTime LastDailyDealsRerolled() const { return state.lastDailyDealsRerolled; }
+    DateTime LastDailyDealsRerolled() const { return State().lastDailyDealsRerolled; }
     void SetLastDailyDealsRerolled(DateTime value) { Edit().lastDailyDealsRerolled = value; }
 
     void HideWaitForAdScreen(bool unpause);

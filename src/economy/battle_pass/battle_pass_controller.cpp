@@ -70,12 +70,12 @@ void BattlePassController::OnInitialize() {
 void BattlePassController::BringBackFutureTimes() {
     // A season that began after now would be taken for one that is over, and ended with all its progress. Its
     // milestones keep their unlocks, and the next one comes as long after the new start as it did after the old.
-    DateTime start = state.startTime;
+    DateTime start = State().startTime;
     const TimeSpan back =
         StoredTime::BringBack(start, GameController::CurrentTimeUtc(), StoredTime::BackTo::LocalMidnight);
     if (back == TimeSpan::Zero()) return;
     Edit().startTime = start;
-    Edit().nextUnlock = state.nextUnlock.ClampedPlus(-back);
+    Edit().nextUnlock = State().nextUnlock.ClampedPlus(-back);
 }
 
 void BattlePassController::HandleUpdate() {
@@ -119,7 +119,7 @@ void BattlePassController::StartNewSeason() {
 }
 
 bool BattlePassController::HasPremium() const {
-    return state.validUntil >= GameController::CurrentTimeUtc();
+    return State().validUntil >= GameController::CurrentTimeUtc();
 }
 
 void BattlePassController::HandlePremiumPurchase(bool isStorePurchase) {
@@ -134,11 +134,11 @@ const BattlePassMilestone& BattlePassController::GetMilestone(int milestoneId) c
     if (milestoneId < 0 || milestoneId >= MilestoneCount()) {
         throw std::out_of_range(Format("Cannot get milestone {0}", milestoneId));
     }
-    return state.milestones[milestoneId];
+    return State().milestones[milestoneId];
 }
 
 const BattlePassMilestone* BattlePassController::GetCurrentMilestone() const {
-    return state.milestonesCompleted < MilestoneCount() ? &GetMilestone(state.milestonesCompleted) : nullptr;
+    return State().milestonesCompleted < MilestoneCount() ? &GetMilestone(State().milestonesCompleted) : nullptr;
 }
 
 int BattlePassController::MilestoneUnlockCount() const {
@@ -147,17 +147,17 @@ int BattlePassController::MilestoneUnlockCount() const {
 
 void BattlePassController::CheckForMilestoneUnlocks() {
     if (!IsSeasonActive()) return;
-    const int unlockedBefore = state.unlockedMilestones;
-    while (state.nextUnlock < GameController::CurrentTimeUtc() && !UnlockedAllMilestones()) {
+    const int unlockedBefore = State().unlockedMilestones;
+    while (State().nextUnlock < GameController::CurrentTimeUtc() && !UnlockedAllMilestones()) {
         ++Edit().unlockedMilestones;
-        Edit().nextUnlock = state.nextUnlock + Settings().milestoneUnlockInterval;
+        Edit().nextUnlock = State().nextUnlock + Settings().milestoneUnlockInterval;
     }
-    if (state.unlockedMilestones != unlockedBefore) onMilestoneUnlockChanged.Invoke();
+    if (State().unlockedMilestones != unlockedBefore) onMilestoneUnlockChanged.Invoke();
 }
 
 bool BattlePassController::ShouldAnimateMilestoneUnlock() const {
     return EconomyGates::IsCompleted(*this, EconomyGates::Lesson::BattlePass) &&
-           state.lastAnimatedMilestoneUnlock < state.unlockedMilestones;
+           State().lastAnimatedMilestoneUnlock < State().unlockedMilestones;
 }
 
 int BattlePassController::ExperienceNeeded() const {
@@ -172,20 +172,20 @@ void BattlePassController::GainExperience(int amount) {
 
     int rest = amount;
     while (rest > 0 && HasMilestoneToComplete() && GetCurrentMilestone()) {
-        BattlePassMilestone& milestone = Edit().milestones[state.milestonesCompleted];
+        BattlePassMilestone& milestone = Edit().milestones[State().milestonesCompleted];
         rest = milestone.AddExperience(rest);
         if (!milestone.IsCompleted()) break;
         GameAnalytics().Properties().SetBattlePassMilestone(++Edit().milestonesCompleted);
         onMilestoneCompleted.Invoke();
     }
     if (rest > 0) DevLog::Log("", "[Battle Pass] {0} experience goes up in smoke.", rest);
-    Edit().totalExperience = Math::SaturatingAdd(state.totalExperience, amount - rest);
+    Edit().totalExperience = Math::SaturatingAdd(State().totalExperience, amount - rest);
     onExperienceGained.Invoke();
 }
 
 const BattlePassMilestone* BattlePassController::GetLowestUnclaimedMilestone(BattlePassRewardType rewardType,
                                                                              int& index) const {
-    return FindMilestone(state.milestones, index, [&](const BattlePassMilestone& milestone) {
+    return FindMilestone(State().milestones, index, [&](const BattlePassMilestone& milestone) {
         return !milestone.IsCompleted() || milestone.CanClaimReward(rewardType);
     });
 }
@@ -194,7 +194,7 @@ bool BattlePassController::HasUnclaimedReward(BattlePassRewardType rewardType, i
     const auto isWaiting = [&](const BattlePassMilestone& milestone) {
         return rewardType != BattlePassRewardType::None && milestone.CanClaimReward(rewardType);
     };
-    return FindMilestone(state.milestones, index, isWaiting) != nullptr;
+    return FindMilestone(State().milestones, index, isWaiting) != nullptr;
 }
 
 bool BattlePassController::CanClaimReward(int milestoneId, BattlePassRewardType type) const {
@@ -242,10 +242,10 @@ Sequence BattlePassController::HoldBackLootboxes() {
 
 std::vector<BattlePassController::RewardPlace> BattlePassController::FindUnclaimedRewards() const {
     std::vector<RewardPlace> places;
-    for (int index = 0; index < std::min(state.unlockedMilestones, MilestoneCount()); ++index) {
+    for (int index = 0; index < std::min(State().unlockedMilestones, MilestoneCount()); ++index) {
         for (const auto type : {BattlePassRewardType::Free, BattlePassRewardType::Premium}) {
             const bool isEarned = type == BattlePassRewardType::Free || HasPremium();
-            if (isEarned && state.milestones[index].CanClaimReward(type)) places.push_back({index, type});
+            if (isEarned && State().milestones[index].CanClaimReward(type)) places.push_back({index, type});
         }
     }
     return places;

@@ -70,44 +70,44 @@ public:
     const BattlePassSettings& Settings() const;
 
     TimeSpan SeasonLength() const;
-    DateTime StartTime() const { return state.startTime; }
-    DateTime EndTime() const { return state.startTime.ClampedPlus(SeasonLength()); }
-    DateTime NextUnlock() const { return state.nextUnlock; }
+    DateTime StartTime() const { return State().startTime; }
+    DateTime EndTime() const { return State().startTime.ClampedPlus(SeasonLength()); }
+    DateTime NextUnlock() const { return State().nextUnlock; }
     bool IsSeasonActive() const;
     void StartNewSeason();
 
     bool HasPremium() const;
     bool CanUsePerks() const { return IsSeasonActive() && HasPremium(); }
-    DateTime PurchaseDate() const { return state.purchaseDate; }
-    DateTime ValidUntil() const { return state.validUntil; }
+    DateTime PurchaseDate() const { return State().purchaseDate; }
+    DateTime ValidUntil() const { return State().validUntil; }
     void HandlePremiumPurchase(bool isStorePurchase);
 
     // A new season replaces the milestones, so keep an index and never a reference.
-    const std::vector<BattlePassMilestone>& Milestones() const { return state.milestones; }
+    const std::vector<BattlePassMilestone>& Milestones() const { return State().milestones; }
     const BattlePassMilestone& GetMilestone(int milestoneId) const;
     // None when all are completed.
     const BattlePassMilestone* GetCurrentMilestone() const;
 
     int MilestoneUnlockCount() const;
-    int UnlockedMilestones() const { return state.unlockedMilestones; }
-    bool UnlockedAllMilestones() const { return state.unlockedMilestones >= MilestoneCount(); }
+    int UnlockedMilestones() const { return State().unlockedMilestones; }
+    bool UnlockedAllMilestones() const { return State().unlockedMilestones >= MilestoneCount(); }
     void CheckForMilestoneUnlocks();
-    int LastAnimatedMilestoneUnlock() const { return state.lastAnimatedMilestoneUnlock; }
+    int LastAnimatedMilestoneUnlock() const { return State().lastAnimatedMilestoneUnlock; }
     bool ShouldAnimateMilestoneUnlock() const;
-    void UpdateAnimatedUnlockCount() { Edit().lastAnimatedMilestoneUnlock = state.unlockedMilestones; }
+    void UpdateAnimatedUnlockCount() { Edit().lastAnimatedMilestoneUnlock = State().unlockedMilestones; }
 
-    int MilestonesCompleted() const { return state.milestonesCompleted; }
-    int MilestonesToComplete() const { return state.unlockedMilestones - state.milestonesCompleted; }
+    int MilestonesCompleted() const { return State().milestonesCompleted; }
+    int MilestonesToComplete() const { return State().unlockedMilestones - State().milestonesCompleted; }
     bool HasMilestoneToComplete() const { return MilestonesToComplete() > 0; }
-    int TotalExperience() const { return state.totalExperience; }
+    int TotalExperience() const { return State().totalExperience; }
     int ExperienceNeeded() const;
     // What the unlocked milestones cannot take is lost.
     void GainExperience(int amount);
 
     // Quests carry at most one lootbox for each completed milestone.
-    int LastLootboxGiven() const { return state.lastLootboxGiven; }
-    bool CanGiveLootboxWithQuest() const { return state.lastLootboxGiven < state.milestonesCompleted; }
-    void IncrementLootboxGiven() { Edit().lastLootboxGiven = state.lastLootboxGiven + 1; }
+    int LastLootboxGiven() const { return State().lastLootboxGiven; }
+    bool CanGiveLootboxWithQuest() const { return State().lastLootboxGiven < State().milestonesCompleted; }
+    void IncrementLootboxGiven() { Edit().lastLootboxGiven = State().lastLootboxGiven + 1; }
 
     // The first milestone that is incomplete or has such a reward waiting. Without one, the index is -1.
     const BattlePassMilestone* GetLowestUnclaimedMilestone(BattlePassRewardType rewardType, int& index) const;
@@ -140,7 +140,7 @@ private:
     void BringBackFutureTimes();
     void InitializeData() override { StartNewSeason(); }
 
-    int MilestoneCount() const { return static_cast<int>(state.milestones.size()); }
+    int MilestoneCount() const { return static_cast<int>(State().milestones.size()); }
     std::vector<RewardPlace> FindUnclaimedRewards() const;
     bool Pay(RewardPlace place, Node* source);
     Sequence HoldBackLootboxes();

@@ -51,7 +51,7 @@ void LootboxController::OnInitialize() {
 }
 
 void LootboxController::PostInitialize() {
-    if (!state.openingResult) return;
+    if (!State().openingResult) return;
     const CardID fallback = Data().fallbackInvalidCard;
     LootBoxResult& result = *Edit().openingResult;
     for (LootBoxResult::Drops* section : {&result.resultRegular, &result.resultPremium, &result.resultRV}) {
@@ -82,13 +82,13 @@ void LootboxController::AddLootbox(LootboxParameter lootboxParameter) {
 
 LootboxDefinition* LootboxController::GrabLootbox() {
     if (!HasLootboxToOpen()) return nullptr;
-    const LootboxParameter front = state.Lootboxes.front();
+    const LootboxParameter front = State().Lootboxes.front();
     if (LootboxDefinition* box = Data().FindBox(front.lootboxName)) {
         box->isStorePurchase = front.isStorePurchase;
         return box;
     }
 
-    Edit().Lootboxes.erase(state.Lootboxes.begin());
+    Edit().Lootboxes.erase(State().Lootboxes.begin());
     SetOpeningResult({});
     if (!front.lootboxName.empty()) {
         Edit().invalidBoxes.push_back(front.lootboxName);
@@ -149,13 +149,13 @@ void LootboxController::MarkCorruptedBox(const LootboxDefinition& box) {
 }
 
 int LootboxController::GetBoxCount(LootboxType boxType) const {
-    const int* count = state.boxesOpenend.Find(boxType);
+    const int* count = State().boxesOpenend.Find(boxType);
     return count ? *count : 0;
 }
 
 int LootboxController::TotalBoxesOpened() const {
     int total = 0;
-    for (const auto& [type, count] : state.boxesOpenend) total += count;
+    for (const auto& [type, count] : State().boxesOpenend) total += count;
     return total;
 }
 

@@ -68,15 +68,15 @@ public:
     void AddLootboxID(LootboxID add, bool isStorePurchase) { AddLootboxName(EnumName(add), isStorePurchase); }
     void AddLootboxName(std::string name, bool isStorePurchase) { AddLootbox({std::move(name), isStorePurchase}); }
     void AddLootbox(LootboxParameter lootboxParameter);
-    int LootboxQueueCount() const { return static_cast<int>(state.Lootboxes.size()); }
-    bool HasLootboxToOpen() const { return !state.Lootboxes.empty(); }
+    int LootboxQueueCount() const { return static_cast<int>(State().Lootboxes.size()); }
+    bool HasLootboxToOpen() const { return !State().Lootboxes.empty(); }
 
     // The front box, which stays in the queue. One with an unknown name is dropped, and the answer is none.
     LootboxDefinition* GrabLootbox();
 
     // Rolls the box and reports that to analytics. It grants and stores nothing.
     LootBoxResult OpenLootbox(const LootboxDefinition& boxDefinition);
-    const std::optional<LootBoxResult>& OpeningResult() const { return state.openingResult; }
+    const std::optional<LootBoxResult>& OpeningResult() const { return State().openingResult; }
     void SetOpeningResult(std::optional<LootBoxResult> result) { Edit().openingResult = std::move(result); }
 
     // Takes the first such box out of the queue, and counts it.

@@ -54,7 +54,7 @@ void ShopController::BringBackFutureTimes() {
     const DateTime now = GameController::CurrentTimeUtc();
     BringBackDealsWindow();
     // The next gift box is worked out from this one afresh.
-    DateTime gift = state.lastOpenedShopGiftTime;
+    DateTime gift = State().lastOpenedShopGiftTime;
     if (StoredTime::BringBack(gift, now, BackTo::Now) != TimeSpan::Zero()) Edit().lastOpenedShopGiftTime = gift;
 }
 
@@ -68,14 +68,14 @@ void ShopController::HandleUpdate() {
 }
 
 bool ShopController::WasGiftBoxTakenToday() const {
-    return DeviceTime::ToLocal(state.lastOpenedShopGiftTime).Date() == GameController::LocalMidnight();
+    return DeviceTime::ToLocal(State().lastOpenedShopGiftTime).Date() == GameController::LocalMidnight();
 }
 
 void ShopController::UpdateNextGiftBoxTime() {
     const ShopRemoteSettingsData& gifts = Settings().remotableShopSettings;
-    const bool isAtLimit = WasGiftBoxTakenToday() && state.numOfOpenedGiftBoxes >= gifts.maxGiftBoxPerDay;
+    const bool isAtLimit = WasGiftBoxTakenToday() && State().numOfOpenedGiftBoxes >= gifts.maxGiftBoxPerDay;
     Edit().nextShopGiftBoxTime = isAtLimit ? DeviceTime::ToUtc(GameController::LocalMidnight().AddDays(1))
-                                           : state.lastOpenedShopGiftTime.ClampedPlus(gifts.giftBoxCooldown);
+                                           : State().lastOpenedShopGiftTime.ClampedPlus(gifts.giftBoxCooldown);
     CheckGiftBox();
 }
 
@@ -86,7 +86,7 @@ void ShopController::CheckGiftBox() {
 }
 
 void ShopController::BuyGiftbox() {
-    Edit().numOfOpenedGiftBoxes = WasGiftBoxTakenToday() ? Math::SaturatingAdd(state.numOfOpenedGiftBoxes, 1) : 1;
+    Edit().numOfOpenedGiftBoxes = WasGiftBoxTakenToday() ? Math::SaturatingAdd(State().numOfOpenedGiftBoxes, 1) : 1;
     SetReadiness(isGiftBoxReady, false, onGiftAvailableChanged);
     Edit().lastOpenedShopGiftTime = GameController::CurrentTimeUtc();
     UpdateNextGiftBoxTime();
@@ -129,7 +129,7 @@ void ShopController::ScheduleNotifications() {
 LootboxID ShopController::GetRandomAvailableRotatingLootbox() const {
     std::vector<LootboxID> worldBoxes;
     for (const auto& world : GameSettings().campaign->Worlds()) worldBoxes.push_back(world.GetData().worldLootbox);
-    return DrawRotatingLootbox(worldBoxes, GameMode().Progress().unlockedWorldIndex, state.givenRotatingLootbox);
+    return DrawRotatingLootbox(worldBoxes, GameMode().Progress().unlockedWorldIndex, State().givenRotatingLootbox);
 }
 
 LootboxID ShopController::DrawRotatingLootbox(std::span<const LootboxID> worldBoxes, int unlockedWorldIndex,

@@ -68,7 +68,7 @@ public:
 
     // Buying only records that the box was taken; the widget grants it.
     bool IsGiftBoxReady() const { return isGiftBoxReady; }
-    DateTime NextShopGiftBoxTime() const { return state.nextShopGiftBoxTime; }
+    DateTime NextShopGiftBoxTime() const { return State().nextShopGiftBoxTime; }
     void BuyGiftbox();
     bool IsRVBoxReady() const { return isRVBoxReady; }
     DateTime NextRvBoxTime() const;
@@ -84,7 +84,7 @@ public:
     IIAPClaimable* FindClaimablePrefabForProductId(std::string_view productId) const;
 
     // One for each position; the empty ones come last in a new set.
-    const std::vector<std::optional<DailyDealData>>& DailyDeals() const { return state.dailyDeals; }
+    const std::vector<std::optional<DailyDealData>>& DailyDeals() const { return State().dailyDeals; }
     DateTime DailyDealsEndTime() const;
     DateTime NextRvRerollDailyDeals() const;
     bool IsFreeDailyDealAvailable() const;
@@ -94,7 +94,7 @@ public:
     void TryFillingEmptyDeals();
 
     ::OfferController& OfferController() const { return *offerController; }
-    const std::optional<OfferRewardsProductID>& LastPurchasedOffer() const { return state.lastPurchasedOffer; }
+    const std::optional<OfferRewardsProductID>& LastPurchasedOffer() const { return State().lastPurchasedOffer; }
     // Pays the pending offer, if that is the product's.
     void TryConsumeOffer(std::string_view productID, Node* source);
 

@@ -27,7 +27,7 @@ int ShopController::UnlockedWorldNumber() const {
 }
 
 DateTime ShopController::DailyDealsEndTime() const {
-    return state.dailyDealsStartTimestamp.ClampedPlus(Settings().dailyDeals.dealsRefreshInterval);
+    return State().dailyDealsStartTimestamp.ClampedPlus(Settings().dailyDeals.dealsRefreshInterval);
 }
 
 DateTime ShopController::NextRvRerollDailyDeals() const {
@@ -38,7 +38,7 @@ DateTime ShopController::NextRvRerollDailyDeals() const {
 // the trusted clock can step back while the game runs, and a window begun after now would refuse every deal on show.
 void ShopController::BringBackDealsWindow() {
     const DateTime now = GameController::CurrentTimeUtc();
-    DateTime start = state.dailyDealsStartTimestamp;
+    DateTime start = State().dailyDealsStartTimestamp;
     if (StoredTime::BringBack(start, now, StoredTime::BackTo::LocalMidnight) == TimeSpan::Zero()) return;
     Edit().dailyDealsStartTimestamp = start;
     onRefreshTimer.Invoke();
@@ -47,7 +47,7 @@ void ShopController::BringBackDealsWindow() {
 void ShopController::CheckDailyDealsRefresh() {
     // A window can end before its day does, and one that began at the same midnight would be over at once.
     const bool hasEnded = DailyDealsEndTime() <= GameController::CurrentTimeUtc();
-    if (hasEnded && StartOfLocalDayUtc() > state.dailyDealsStartTimestamp) GenerateDailyDeals();
+    if (hasEnded && StartOfLocalDayUtc() > State().dailyDealsStartTimestamp) GenerateDailyDeals();
 }
 
 void ShopController::GenerateDailyDeals() {
@@ -62,7 +62,7 @@ void ShopController::GenerateDailyDeals() {
     dailyDeals.resize(deals.size());
     Edit().dailyDealsStartTimestamp = StartOfLocalDayUtc();
     onRefreshTimer.Invoke();
-    Edit().dailyDealsRefreshCounter = Math::SaturatingAdd(state.dailyDealsRefreshCounter, 1);
+    Edit().dailyDealsRefreshCounter = Math::SaturatingAdd(State().dailyDealsRefreshCounter, 1);
     onRefreshDailyDeals.Invoke();
 }
 
@@ -74,14 +74,14 @@ void ShopController::RerollDailyDeals() {
 
 void ShopController::TryFillingEmptyDeals() {
     // The set may have been made before the game was last started.
-    for (const auto& entry : state.dailyDeals) {
+    for (const auto& entry : State().dailyDeals) {
         if (entry) dailyDealController.Avoid(entry->definition.reward.CardID());
     }
 
     const auto& slotsUnlock = Settings().dailyDeals.slotsUnlock;
     const int world = UnlockedWorldNumber();
-    for (int index = 0; index < std::min(std::ssize(state.dailyDeals), std::ssize(slotsUnlock)); ++index) {
-        if (state.dailyDeals[index] || world < slotsUnlock[index]) continue;
+    for (int index = 0; index < std::min(std::ssize(State().dailyDeals), std::ssize(slotsUnlock)); ++index) {
+        if (State().dailyDeals[index] || world < slotsUnlock[index]) continue;
         if (const auto deal = dailyDealController.RollSlotForWorldID(world, index + 1)) {
             Edit().dailyDeals[index] = DailyDealData{*deal};
         }
@@ -89,7 +89,7 @@ void ShopController::TryFillingEmptyDeals() {
 }
 
 bool ShopController::IsFreeDailyDealAvailable() const {
-    return std::ranges::any_of(state.dailyDeals, [](const auto& entry) {
+    return std::ranges::any_of(State().dailyDeals, [](const auto& entry) {
         return entry && !entry->purchased && entry->definition.type == DailyDealType::Free;
     });
 }
@@ -102,9 +102,9 @@ bool ShopController::PayFor(const ::DailyDeals::DailyDealDefinition& deal) {
 }
 
 bool ShopController::TryPurchasingDailyDeal(int index, Node* source) {
-    if (state.dailyDealsStartTimestamp > GameController::CurrentTimeUtc()) return false;
-    if (index < 0 || index >= std::ssize(state.dailyDeals) || !state.dailyDeals[index]) return false;
-    const ::DailyDeals::DailyDealDefinition deal = state.dailyDeals[index]->definition;
+    if (State().dailyDealsStartTimestamp > GameController::CurrentTimeUtc()) return false;
+    if (index < 0 || index >= std::ssize(State().dailyDeals) || !State().dailyDeals[index]) return false;
+    const ::DailyDeals::DailyDealDefinition deal = State().dailyDeals[index]->definition;
     if (!PayFor(deal)) return false;
 
     const RewardDefinition reward = deal.reward.ToGameDefinition();

@@ -27,7 +27,7 @@ void ShopController::BringBackNextOfferTime() {
     if (const OfferHandle offer = offerController->CurrentOffer(); offer && offer->definition) {
         pause += offer->definition->Duration();
     }
-    DateTime next = state.nextOfferTime;
+    DateTime next = State().nextOfferTime;
     if (StoredTime::BringBackDeadline(next, pause, GameController::CurrentTimeUtc()) != TimeSpan::Zero()) {
         Edit().nextOfferTime = next;
     }
@@ -35,11 +35,11 @@ void ShopController::BringBackNextOfferTime() {
 
 const std::shared_ptr<OfferTimelineQV27>& ShopController::CurrentTimeline() {
     const auto& timelines = Settings().timelines;
-    if (state.curTimelineIndex < 0 || state.curTimelineIndex >= std::ssize(timelines)) {
+    if (State().curTimelineIndex < 0 || State().curTimelineIndex >= std::ssize(timelines)) {
         DevLog::LogError("Offer", "Current timeline index is out of range, setting to the last timeline in settings");
         Edit().curTimelineIndex = static_cast<int>(timelines.size()) - 1;
     }
-    return timelines.at(state.curTimelineIndex);
+    return timelines.at(State().curTimelineIndex);
 }
 
 void ShopController::SetNextOfferTime(TimeSpan extra) {
@@ -48,14 +48,14 @@ void ShopController::SetNextOfferTime(TimeSpan extra) {
 
 void ShopController::HandleOffers() {
     const int runs = GameMode().TotalRunsCompleted();
-    if (state.runsToUnlockOfferPack < 0) Edit().runsToUnlockOfferPack = runs + Settings().runsToUnlockOffer;
+    if (State().runsToUnlockOfferPack < 0) Edit().runsToUnlockOfferPack = runs + Settings().runsToUnlockOffer;
     if (!EconomyGates::CanShowOffer(*this)) return;
 
     if (offerController->CheckCurrentOfferAvailabilityState() == OfferAvailabilityState::Expiring) {
         UI().uiPages->OpenOfferScreen(offerController->CurrentOffer(), true);
     }
-    if (runs >= state.runsToUnlockOfferPack && !offerController->CurrentOffer() && !state.lastPurchasedOffer &&
-        GameController::CurrentTimeUtc() >= state.nextOfferTime) {
+    if (runs >= State().runsToUnlockOfferPack && !offerController->CurrentOffer() && !State().lastPurchasedOffer &&
+        GameController::CurrentTimeUtc() >= State().nextOfferTime) {
         ActivateNextOfferInTimeline();
     }
 }
@@ -80,15 +80,15 @@ void ShopController::ActivateNextOfferInTimeline() {
 }
 
 void ShopController::TryConsumeOffer(std::string_view productID, Node* source) {
-    if (!state.lastPurchasedOffer || state.lastPurchasedOffer->productId != productID) return;
+    if (!State().lastPurchasedOffer || State().lastPurchasedOffer->productId != productID) return;
     offerRewardHandler->SetSource(source);
-    Core::GetService<RewardManager>()->DistributeReward(state.lastPurchasedOffer->rewards);
+    Core::GetService<RewardManager>()->DistributeReward(State().lastPurchasedOffer->rewards);
     Edit().lastPurchasedOffer = std::nullopt;
     offerController->ConsumeCurrentOffer();
     UI().Shop().Refresh();
     Lootboxes().DelayOpening(LootboxHolder::Offer, false);
 
-    if (state.curTimelineIndex < std::ssize(Settings().timelines) - 1) ++Edit().curTimelineIndex;
+    if (State().curTimelineIndex < std::ssize(Settings().timelines) - 1) ++Edit().curTimelineIndex;
     SetNextOfferTime();
 }
 

@@ -174,6 +174,9 @@ private:
         });
     }
 
+    // Each bad item is left out alone, a key that an earlier item already had included: the first item of that key
+    // stays, and so do the items after it. Ending the reading at a doubled key would drop every entry stored after it,
+    // such as the cards of a collection, for the sake of one item whose key was taken.
     void ReadDictionary(Element element, const DictionaryType& type, void* dictionary) {
         type.Clear(dictionary);
         std::size_t index = 0;

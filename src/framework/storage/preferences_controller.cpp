@@ -58,3 +58,7 @@ void PreferencesController::SetInt(std::string_view key, int value) {
 void PreferencesController::SetString(std::string_view key, std::string value) {
     Preferences().SetString(key, std::move(value));
 }
+
+std::optional<std::filesystem::path> PreferencesController::CopyAside() const {
+    return Preferences().CopyAside();
+}

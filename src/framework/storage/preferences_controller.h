@@ -1,6 +1,9 @@
 // The device's preferences as a save controller, in the clear. It has no state of its own.
 #pragma once
 
+#include <filesystem>
+#include <optional>
+
 #include "framework/storage/base_save_controller.h"
 
 class PreferencesController final : public BaseSaveController {
@@ -20,4 +23,7 @@ public:
     void SetFloat(std::string_view key, float value) override;
     void SetInt(std::string_view key, int value) override;
     void SetString(std::string_view key, std::string value) override;
+
+    // See PreferenceStore::CopyAside.
+    std::optional<std::filesystem::path> CopyAside() const;
 };

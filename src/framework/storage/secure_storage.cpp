@@ -1,6 +1,7 @@
 #include "framework/storage/secure_storage.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/format/strings.h"
 #include "framework/logging/dev_log.h"
@@ -9,6 +10,9 @@ namespace {
 
 constexpr std::string_view logCategory = "Save";
 constexpr const char* slotKeySuffix = "_LastSlot";
+// An entry of each record, which the game never sees: how many saves the game had made when it wrote this one. Records
+// written before saves were numbered have none, and count as older than any numbered one.
+constexpr std::string_view saveNumberKey = "_SaveNumber";
 
 } // namespace
 
@@ -53,10 +57,15 @@ void SecureStorage::Load() {
     // Anything stored there that cannot be read is a damaged record: a number, or an empty text, which no save writes.
     const int current = GetCurrentSlot();
     const bool isDamaged = isOutsideRing || (!data && preferences.HasKey(PreferenceKey()));
-    for (int steps = isOutsideRing ? backupSlots + 1 : backupSlots; isDamaged && !data && steps > 0; --steps) {
-        const int slot = GetSlotAfterCurrent(steps);
-        data = DeserializeData(slot);
-        if (data) SetCurrentSlot(slot);
+    if (isOutsideRing) {
+        LoadNewestSlot();
+    } else {
+        // The slot before the current one holds the save before it, and so on round the ring.
+        for (int steps = backupSlots; isDamaged && !data && steps > 0; --steps) {
+            const int slot = GetSlotAfterCurrent(steps);
+            data = DeserializeData(slot);
+            if (data) SetCurrentSlot(slot);
+        }
     }
     if (isDamaged && !isOutsideRing) {
         if (data) {
@@ -68,12 +77,28 @@ void SecureStorage::Load() {
                              "The record of slot {0} cannot be read, nor can any other: the game starts anew", current);
         }
     }
-    if (!data) data.emplace();
+    if (isDamaged && !data) KeepUnreadableRecords();
+    if (data) {
+        saveNumber = SaveNumberOf(*data);
+        data->Remove(std::string(saveNumberKey));
+    } else {
+        data.emplace();
+        // A cleared save leaves its older records in the ring, and the new game's saves count on from them.
+        saveNumber = 0;
+        for (int slot = 0; !isDamaged && slot <= backupSlots; ++slot) {
+            if (const std::optional<Table> older = DeserializeData(slot))
+                saveNumber = std::max(saveNumber, SaveNumberOf(*older));
+        }
+    }
 }
 
 bool SecureStorage::Save() {
     if (!hasChanged) return false;
-    std::string record = SerializationUtility::SerializeToBase64(Data(), compressed, GetCipher());
+    Table& table = Data();
+    const int number = saveNumber < std::numeric_limits<int>::max() ? saveNumber + 1 : saveNumber;
+    table[std::string(saveNumberKey)] = FormatValue(number);
+    std::string record = SerializationUtility::SerializeToBase64(table, compressed, GetCipher());
+    table.Remove(std::string(saveNumberKey));
     if (record.empty()) {
         DevLog::LogError(logCategory, "Save skipped due to previous error");
         return false;
@@ -84,7 +109,11 @@ bool SecureStorage::Save() {
     preferences.SetString(GetNextSlotKey(), std::move(record));
     preferences.SetInt(preferenceKey + slotKeySuffix, GetNextSlot());
     hasChanged = !preferences.Save();
-    if (hasChanged) preferences.SetInt(preferenceKey + slotKeySuffix, current); // the next try writes the same slot
+    if (hasChanged) {
+        preferences.SetInt(preferenceKey + slotKeySuffix, current); // the next try writes the same slot
+    } else {
+        saveNumber = number;
+    }
     return !hasChanged;
 }
 
@@ -181,6 +210,41 @@ std::string SecureStorage::GetSlotKey(int slot) const {
 
 const Cipher* SecureStorage::GetCipher() const {
     return encrypted && keystore ? keystore->Encryption() : nullptr;
+}
+
+// When the slot number cannot tell which record is the newest, the one that was saved last is: the readable record with
+// the highest save number, and of equals (records written before saves were numbered) the first in the ring's order.
+void SecureStorage::LoadNewestSlot() {
+    std::optional<int> newest;
+    for (int steps = backupSlots + 1; steps > 0; --steps) {
+        const int slot = GetSlotAfterCurrent(steps);
+        std::optional<Table> record = DeserializeData(slot);
+        if (record && (!data || SaveNumberOf(*record) > SaveNumberOf(*data))) {
+            data = std::move(record);
+            newest = slot;
+        }
+    }
+    if (newest) SetCurrentSlot(*newest);
+}
+
+// The new game that follows writes over the records within two saves; a copy of the preferences keeps them.
+void SecureStorage::KeepUnreadableRecords() const {
+    bool isAnyStored = false;
+    for (int slot = 0; slot <= backupSlots; ++slot) isAnyStored = isAnyStored || preferences.HasKey(GetSlotKey(slot));
+    if (!isAnyStored) return;
+    try {
+        if (const std::optional<std::filesystem::path> copy = preferences.CopyAside()) {
+            DevLog::LogError(logCategory, "The records that cannot be read were kept in a copy of the preferences, {0}",
+                             copy->string());
+        }
+    } catch (const std::exception& error) {
+        DevLog::LogError(logCategory, "The records that cannot be read could not be kept: {0}", error.what());
+    }
+}
+
+int SecureStorage::SaveNumberOf(const Table& record) {
+    const std::string* number = record.Find(std::string(saveNumberKey));
+    return number ? Strings::Parse<int>(*number).value_or(0) : 0;
 }
 
 std::optional<SecureStorage::Table> SecureStorage::DeserializeData(int slot) const {

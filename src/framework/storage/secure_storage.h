@@ -75,6 +75,10 @@ private:
     int GetSlotAfterCurrent(int steps) const;
     std::string GetSlotKey(int slot) const;
 
+    void LoadNewestSlot();
+    void KeepUnreadableRecords() const;
+    static int SaveNumberOf(const Table& record);
+
     const Cipher* GetCipher() const;
     std::optional<Table> DeserializeData(int slot) const;
     const Table& Data() const;
@@ -84,4 +88,5 @@ private:
     std::optional<AESEncryption> keystore;
     std::optional<Table> data;
     bool hasChanged = false;
+    int saveNumber = 0; // of the record loaded, or of the last one saved
 };

@@ -6,8 +6,9 @@
 void LogDictionaryXmlError(bool isWriting, const std::string& message);
 [[noreturn]] void ThrowUnevenDictionaryLists(std::size_t keyCount, std::size_t valueCount);
 
-// A bad item of its XML is logged and left out; the other items and the record around it are kept. A derived type
-// with a RECORD of its own has those fields written after the items.
+// A bad item of its XML, such as one with a key that came before, is logged and left out; the other items, those after
+// it too, and the record around it are kept. A derived type with a RECORD of its own has those fields written after the
+// items.
 template <class Key, class Value>
 class SerializableDictionary : public OrderedDictionary<Key, Value> {
 public:

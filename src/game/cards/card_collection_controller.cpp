@@ -38,7 +38,7 @@ const CardSettings& CardCollectionController::Rules() const {
 }
 
 int CardCollectionController::GetNumberOfCardsByRarity(Card::Rarity rarity) const {
-    return static_cast<int>(std::ranges::count(state.Keys(), rarity, Card::GetRarity));
+    return static_cast<int>(std::ranges::count(State().Keys(), rarity, Card::GetRarity));
 }
 
 std::uint64_t CardCollectionController::AddCard(CardID id, std::uint64_t amount) {
@@ -61,7 +61,7 @@ std::uint64_t CardCollectionController::AddCard(CardID id, std::uint64_t amount)
 }
 
 std::uint64_t CardCollectionController::CalculateRemainderCards(CardID id, std::uint64_t amount) const {
-    const CardCollectionData* card = state.Find(id);
+    const CardCollectionData* card = State().Find(id);
     if (!card) return 0;
     return card->IsMaxed(Rules()) ? amount : amount - std::min(amount, card->CalculateAmountBeforeMax(Rules()));
 }
@@ -101,7 +101,7 @@ void CardCollectionController::AddItemDrop(Card::ItemType type, const BigValue& 
 }
 
 bool CardCollectionController::CanLevelUpCard(CardID id) const {
-    return HasCard(id) && state.At(id).HasCopiesToLevelUp(Rules());
+    return HasCard(id) && State().At(id).HasCopiesToLevelUp(Rules());
 }
 
 bool CardCollectionController::LevelUpCard(CardID id, std::uint64_t consumption) {
@@ -143,7 +143,7 @@ CardID CardCollectionController::GetRandomNew(Card::Rarity rarity) const {
 }
 
 CardID CardCollectionController::GetRandomDuplicate(Card::Rarity rarity) const {
-    CardArray cards = state.Keys();
+    CardArray cards = State().Keys();
     std::erase_if(cards, [rarity](CardID id) { return Card::GetRarity(id) != rarity; });
     return PickOrFallback(cards);
 }
@@ -158,11 +158,11 @@ CardID CardCollectionController::GetRandomDuplicate(WorldTheme world, Card::Rari
 }
 
 void CardCollectionController::RegisterDroppables(CardAssetDatabase& database) const {
-    for (const auto& [id, card] : state) database.AddDroppable(id);
+    for (const auto& [id, card] : State()) database.AddDroppable(id);
 }
 
 CardID CardCollectionController::GetCardWithVariantClaimable() const {
-    for (const auto& [id, card] : state) {
+    for (const auto& [id, card] : State()) {
         if (Card::IsValidUnitCard(id) && card.HasClaimableVariant()) return id;
     }
     return CardID::INVALID;

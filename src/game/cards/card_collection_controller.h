@@ -22,13 +22,13 @@ class CardCollectionController : public PersistedGameBehaviour<::CardCollection>
 public:
     std::string PersistedFieldName() const override { return "CardCollection"; }
 
-    const ::CardCollection& Collection() const { return state; }
-    int CardListLength() const { return static_cast<int>(state.size()); }
-    bool HasCard(CardID id) const { return state.Contains(id); }
+    const ::CardCollection& Collection() const { return State(); }
+    int CardListLength() const { return static_cast<int>(State().size()); }
+    bool HasCard(CardID id) const { return State().Contains(id); }
     int GetNumberOfCardsByRarity(Card::Rarity rarity) const;
 
     // None for a card that is not owned.
-    const CardCollectionData* GetCollectionData(CardID id) const { return state.Find(id); }
+    const CardCollectionData* GetCollectionData(CardID id) const { return State().Find(id); }
     const CardCollectionData* GetData(CardID id) const { return Card::IsValid(id) ? GetCollectionData(id) : nullptr; }
     // The card's record to change, marked for the save; listeners hear of the change only from `SetDirty`.
     CardCollectionData* EditCollectionData(CardID id) { return HasCard(id) ? Edit().Find(id) : nullptr; }

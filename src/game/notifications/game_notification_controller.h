@@ -24,7 +24,7 @@ public:
     void OpenPermissionPrompt();
     void PermissionPromptReply(bool accepted);
 
-    int PermissionPromptCount() const { return state.permissionPromptCount; }
+    int PermissionPromptCount() const { return State().permissionPromptCount; }
     void SetPermissionPromptCount(int value) { Edit().permissionPromptCount = value; }
 
     // The time to schedule. Nothing needs cancelling: all reminders are cleared when the game returns.

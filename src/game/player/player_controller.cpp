@@ -51,14 +51,14 @@ void PlayerController::OnPerkStateChanged() {
 }
 
 void PlayerController::IncreaseCurrencySpent(RewardType rewardType, std::int64_t amount) {
-    if (rewardType == RewardType::Currency_Medium) Edit().totalMCSpent = state.totalMCSpent + amount;
-    if (rewardType == RewardType::Currency_Hard) Edit().totalHCSpent = state.totalHCSpent + amount;
+    if (rewardType == RewardType::Currency_Medium) Edit().totalMCSpent = State().totalMCSpent + amount;
+    if (rewardType == RewardType::Currency_Hard) Edit().totalHCSpent = State().totalHCSpent + amount;
 }
 
 void PlayerController::UnlockUnit() {
-    Edit().unlockedUnits = Math::SaturatingAdd(state.unlockedUnits, 1);
+    Edit().unlockedUnits = Math::SaturatingAdd(State().unlockedUnits, 1);
     GameProperties& properties = GameAnalytics().Properties();
-    properties.SetUnlockedUnits(state.unlockedUnits);
+    properties.SetUnlockedUnits(State().unlockedUnits);
     properties.SetUniqueGachaProgress(Cards().UniqueCollectionPercentage());
     properties.SetTotalGachaProgress(Cards().OverallCollectionPercentage());
 }

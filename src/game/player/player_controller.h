@@ -25,11 +25,11 @@ class PlayerController : public PersistedGameBehaviour<PlayerState> {
 public:
     std::string PersistedFieldName() const override { return "PlayerController"; }
 
-    const std::string& Username() const { return state.username; }
-    bool HasSetUsername() const { return !state.username.empty(); }
+    const std::string& Username() const { return State().username; }
+    bool HasSetUsername() const { return !State().username.empty(); }
     void SetUsername(std::string username);
 
-    CardID Avatar() const { return state.avatar; }
+    CardID Avatar() const { return State().avatar; }
     void SetAvatar(CardID cardId);
 
     // The speed in force, which is 1 outside battles.
@@ -37,17 +37,17 @@ public:
     void SetBattleSpeed(float speed);
 
     // The player's choice, which is saved.
-    bool IsDoubleSpeedActive() const { return state.isDoubleSpeedActive; }
+    bool IsDoubleSpeedActive() const { return State().isDoubleSpeedActive; }
     void SetBattleSpeed(bool isDouble, bool saveChoice);
 
     // The faster speed is a perk of the battle pass.
     void ToggleBattleSpeed();
 
-    std::int64_t TotalMCSpent() const { return state.totalMCSpent; }
-    std::int64_t TotalHCSpent() const { return state.totalHCSpent; }
+    std::int64_t TotalMCSpent() const { return State().totalMCSpent; }
+    std::int64_t TotalHCSpent() const { return State().totalHCSpent; }
     void IncreaseCurrencySpent(RewardType rewardType, std::int64_t amount);
 
-    int UnlockedUnits() const { return state.unlockedUnits; }
+    int UnlockedUnits() const { return State().unlockedUnits; }
     void UnlockUnit();
 
     Event<> onUsernameChanged;

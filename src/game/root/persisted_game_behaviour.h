@@ -39,7 +39,7 @@ private:
 template <class StateClass, std::derived_from<PersistedGameBehaviourBase> Base = PersistedGameBehaviourBase>
 class PersistedGameBehaviour : public Base {
 public:
-    const StateClass& State() const { return state; }
+    const StateClass& State() const { return record; }
 
     void SetState(StateClass value) {
         record = std::move(value);
@@ -78,8 +78,4 @@ protected:
 
 private:
     StateClass record;
-
-protected:
-    // The record, to read.
-    const StateClass& state = record;
 };

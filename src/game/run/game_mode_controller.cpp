@@ -45,12 +45,12 @@ void GameModeController::OnInitialize() {
     LoadData();
     // A damaged save may name a mode that does not exist, which would stop the game from ever starting: the campaign
     // is played instead.
-    if (!HasEnumName(state.currentGameMode)) {
+    if (!HasEnumName(State().currentGameMode)) {
         DevLog::LogWarning("GameMode", "The saved game mode {0} is unknown; the campaign is played",
-                           static_cast<int>(state.currentGameMode));
+                           static_cast<int>(State().currentGameMode));
         SetCurrentGameMode(GameModeType::Campaign);
     }
-    SetGameMode(state.currentGameMode);
+    SetGameMode(State().currentGameMode);
     campaignGameMode->Initialize(*this);
     eventGameMode->Initialize(*this);
     CheckLoadedRunState();
@@ -74,8 +74,8 @@ void GameModeController::SetGameMode(GameModeType gameMode) {
 }
 
 void GameModeController::CheckLoadedRunState() {
-    Edit().runState = state.ResumeState();
-    if (state.runState == ::RunState::DeletePawn) World().OpenReplaceMenu(*state.benchFullRolledUnit);
+    Edit().runState = State().ResumeState();
+    if (State().runState == ::RunState::DeletePawn) World().OpenReplaceMenu(*State().benchFullRolledUnit);
 }
 
 void GameModeController::StartGame() {
@@ -120,7 +120,7 @@ int GameModeController::MaxUnits() const {
 
 BenchFullRolledUnit GameModeController::SetBenchFullRolledHero(CardID id, int starLevel) {
     Edit().benchFullRolledUnit = BenchFullRolledUnit{id, starLevel};
-    return *state.benchFullRolledUnit;
+    return *State().benchFullRolledUnit;
 }
 
 void GameModeController::HandleBattleWin() {
@@ -135,7 +135,7 @@ void GameModeController::HandleBattleLose() {
 
 void GameModeController::HandleCampaignRunStarted() {
     Count(Edit().totalRunsStarted);
-    GameAnalytics().Properties().SetStartedRuns(state.totalRunsStarted);
+    GameAnalytics().Properties().SetStartedRuns(State().totalRunsStarted);
 }
 
 void GameModeController::HandleRunWon() {

@@ -46,14 +46,14 @@ public:
     // Activates the stored mode and announces the loaded state.
     void StartGame();
 
-    ::RunState RunState() const { return state.runState; }
+    ::RunState RunState() const { return State().runState; }
     bool IsInMenu() const { return RunState() == ::RunState::Menu; }
 
     // Does nothing for the current state, or while `lockStateChange` is set.
     void SetRunState(::RunState value);
 
     IGameMode* ActiveGameMode() const { return activeGameMode; }
-    GameModeType CurrentGameMode() const { return state.currentGameMode; }
+    GameModeType CurrentGameMode() const { return State().currentGameMode; }
     bool CampaignActive() const { return CurrentGameMode() == GameModeType::Campaign; }
     bool EventActive() const { return CurrentGameMode() == GameModeType::MultiplayerEvent; }
 
@@ -69,15 +69,15 @@ public:
     int MaxUnits() const;
 
     BenchFullRolledUnit SetBenchFullRolledHero(CardID id, int starLevel);
-    const std::optional<BenchFullRolledUnit>& GetBenchFullRolledHero() const { return state.benchFullRolledUnit; }
+    const std::optional<BenchFullRolledUnit>& GetBenchFullRolledHero() const { return State().benchFullRolledUnit; }
     void RemoveBenchFullRolledHero() { Edit().benchFullRolledUnit = std::nullopt; }
 
-    int TotalBattlesCompleted() const { return state.totalBattlesCompleted; }
-    int TotalBattlesWon() const { return state.totalBattlesWon; }
-    int TotalBattlesLost() const { return state.totalBattlesLost; }
-    int TotalRunsStarted() const { return state.totalRunsStarted; }
-    int TotalRunsCompleted() const { return state.totalRunsCompleted; }
-    int TotalRunsLost() const { return state.totalRunsLost; }
+    int TotalBattlesCompleted() const { return State().totalBattlesCompleted; }
+    int TotalBattlesWon() const { return State().totalBattlesWon; }
+    int TotalBattlesLost() const { return State().totalBattlesLost; }
+    int TotalRunsStarted() const { return State().totalRunsStarted; }
+    int TotalRunsCompleted() const { return State().totalRunsCompleted; }
+    int TotalRunsLost() const { return State().totalRunsLost; }
 
     void HandleBattleWin();
     void HandleBattleLose();

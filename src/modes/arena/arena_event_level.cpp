@@ -48,10 +48,10 @@ std::optional<ArenaEventLevelState> ArenaEventLevel::LoadStateData(LevelStateId 
 LoadResult ArenaEventLevel::LoadLevel(LevelStateId id) {
     const LoadResult result = BaseLevel::LoadLevel(id);
     // Moved on a copy, so that a record with nothing to move stays unmarked.
-    if (ArenaEventLevelState moved = state; BringBackFutureTimes(moved, BaseGameController::CurrentTimeUtc())) {
+    if (ArenaEventLevelState moved = State(); BringBackFutureTimes(moved, BaseGameController::CurrentTimeUtc())) {
         SetState(std::move(moved));
     }
-    if (state.contestants.empty()) Edit().contestants = GenerateContestants(Settings().world.aiSettings);
+    if (State().contestants.empty()) Edit().contestants = GenerateContestants(Settings().world.aiSettings);
     ValidateContestants();
     GenerateRanking();
     return result;
@@ -65,40 +65,40 @@ int ArenaEventLevel::MaxEnergy() const {
 
 bool ArenaEventLevel::ConsumeEnergy(int amount) {
     if (amount < 0 || !HasEnergy(amount)) return false;
-    if (state.currentEnergy == MaxEnergy()) Edit().lastEnergyRecharge = BaseGameController::CurrentTimeUtc();
-    SetCurrentEnergy(state.currentEnergy - amount);
+    if (State().currentEnergy == MaxEnergy()) Edit().lastEnergyRecharge = BaseGameController::CurrentTimeUtc();
+    SetCurrentEnergy(State().currentEnergy - amount);
     return true;
 }
 
 bool ArenaEventLevel::GainEnergy(int amount) {
-    const int missing = MaxEnergy() - state.currentEnergy;
+    const int missing = MaxEnergy() - State().currentEnergy;
     if (amount <= 0 || missing <= 0) return false;
-    SetCurrentEnergy(std::max(state.currentEnergy + std::min(amount, missing), 0));
+    SetCurrentEnergy(std::max(State().currentEnergy + std::min(amount, missing), 0));
     if (amount >= missing) Edit().lastEnergyRecharge = BaseGameController::CurrentTimeUtc();
     return true;
 }
 
 bool ArenaEventLevel::RecalculateEnergy() {
-    if (state.lastEnergyRecharge == DateTime::MinValue()) {
+    if (State().lastEnergyRecharge == DateTime::MinValue()) {
         Edit().lastEnergyRecharge = BaseGameController::CurrentTimeUtc();
         SetCurrentEnergy(MaxEnergy());
         return true;
     }
 
     const int recharges =
-        Settings().CalculateRecharges(BaseGameController::CurrentTimeUtc() - state.lastEnergyRecharge);
+        Settings().CalculateRecharges(BaseGameController::CurrentTimeUtc() - State().lastEnergyRecharge);
     if (recharges == 0) return false;
     GainEnergy(recharges * Settings().energy.rechargeAmount);
     // In single precision, as every rule that scales a duration of the settings.
     const float seconds =
         std::floor(Settings().remotableSettings.energy->rechargeInterval.Seconds() * static_cast<float>(recharges));
-    Edit().lastEnergyRecharge = state.lastEnergyRecharge.AddSeconds(seconds);
+    Edit().lastEnergyRecharge = State().lastEnergyRecharge.AddSeconds(seconds);
     return true;
 }
 
 int ArenaEventLevel::HCRollsDone() const {
-    return state.lastHardCurrencyRoll.DayOfYear() == BaseGameController::CurrentTimeUtc().DayOfYear()
-               ? state.hardCurrencyRolls
+    return State().lastHardCurrencyRoll.DayOfYear() == BaseGameController::CurrentTimeUtc().DayOfYear()
+               ? State().hardCurrencyRolls
                : 0;
 }
 
@@ -110,7 +110,7 @@ void ArenaEventLevel::CountHCRoll() {
 
 bool ArenaEventLevel::StartNewRoll() {
     if (!CanStartNewRoll()) return false;
-    Edit().rollsEntitled = Math::SaturatingAdd(state.rollsEntitled, Settings().rolls.characterRollCount);
+    Edit().rollsEntitled = Math::SaturatingAdd(State().rollsEntitled, Settings().rolls.characterRollCount);
     Edit().lastRoll = BaseGameController::CurrentTimeUtc();
     return true;
 }
@@ -122,8 +122,8 @@ void ArenaEventLevel::CountBattle(bool victory) {
 }
 
 void ArenaEventLevel::SettleBattle(bool victory) {
-    if (!state.lastOpponent) return;
-    const int difference = state.lastOpponent->Score() - CurrentRating();
+    if (!State().lastOpponent) return;
+    const int difference = State().lastOpponent->Score() - CurrentRating();
     std::vector<EventMode::Contestant>& contestants = Edit().contestants;
     const auto player = std::ranges::find_if(contestants, &EventMode::Contestant::isPlayer);
     if (player != contestants.end()) MoveScore(*player, difference, victory);
@@ -136,8 +136,8 @@ void ArenaEventLevel::GenerateReward() {
 }
 
 void ArenaEventLevel::ClaimReward() {
-    if (!state.reward) return;
-    const RewardDefinition reward = *state.reward;
+    if (!State().reward) return;
+    const RewardDefinition reward = *State().reward;
     Edit().reward = std::nullopt;
     RewardHelper::HandlePayload(reward, GameController(), nullptr, false);
 }

@@ -62,18 +62,18 @@ public:
     // With the times that lie after now brought back, as a loaded level has them.
     std::optional<ArenaEventLevelState> LoadStateData(LevelStateId slot) const;
 
-    bool IsActive() const { return state.startTime <= BaseGameController::CurrentTimeUtc(); }
-    bool IsCompleted() const { return IsActive() && state.endTime <= BaseGameController::CurrentTimeUtc(); }
-    DateTime StartTime() const { return state.startTime; }
-    DateTime EndTime() const { return state.endTime; }
+    bool IsActive() const { return State().startTime <= BaseGameController::CurrentTimeUtc(); }
+    bool IsCompleted() const { return IsActive() && State().endTime <= BaseGameController::CurrentTimeUtc(); }
+    DateTime StartTime() const { return State().startTime; }
+    DateTime EndTime() const { return State().endTime; }
 
-    int CurrentEnergy() const { return state.currentEnergy; }
+    int CurrentEnergy() const { return State().currentEnergy; }
     void SetCurrentEnergy(int value) { Edit().currentEnergy = value; }
     int MaxEnergy() const;
-    bool HasEnergy(int amount) const { return state.currentEnergy >= amount; }
-    DateTime LastEnergyRecharge() const { return state.lastEnergyRecharge; }
+    bool HasEnergy(int amount) const { return State().currentEnergy >= amount; }
+    DateTime LastEnergyRecharge() const { return State().lastEnergyRecharge; }
     DateTime TimeUntilNextRecharge() const {
-        return state.lastEnergyRecharge.ClampedPlus(Settings().RechargeInterval());
+        return State().lastEnergyRecharge.ClampedPlus(Settings().RechargeInterval());
     }
 
     // These answer whether they changed anything.
@@ -85,36 +85,36 @@ public:
     int HCRollsDone() const;
     void CountHCRoll();
 
-    int RollsEntitled() const { return state.rollsEntitled; }
-    int RollsCompleted() const { return state.rollsCompleted; }
-    bool HasRollsLeft() const { return state.rollsEntitled > state.rollsCompleted; }
-    DateTime LastRoll() const { return state.lastRoll; }
+    int RollsEntitled() const { return State().rollsEntitled; }
+    int RollsCompleted() const { return State().rollsCompleted; }
+    bool HasRollsLeft() const { return State().rollsEntitled > State().rollsCompleted; }
+    DateTime LastRoll() const { return State().lastRoll; }
     DateTime TimeUntilNextRoll() const {
-        return state.lastRoll.ClampedPlus(Settings().GetRollInterval(state.rollsCompleted));
+        return State().lastRoll.ClampedPlus(Settings().GetRollInterval(State().rollsCompleted));
     }
     bool CanStartNewRoll() const {
         return !HasRollsLeft() && TimeUntilNextRoll() <= BaseGameController::CurrentTimeUtc();
     }
     bool StartNewRoll();
-    void HeroSelected() { Edit().rollsCompleted = state.rollsCompleted + 1; }
+    void HeroSelected() { Edit().rollsCompleted = State().rollsCompleted + 1; }
 
-    const std::optional<Opponent>& LastOpponent() const { return state.lastOpponent; }
+    const std::optional<Opponent>& LastOpponent() const { return State().lastOpponent; }
     void SetLastOpponent(const Opponent& opponent) { Edit().lastOpponent = opponent; }
-    int BattlesWon() const { return state.battlesWon; }
-    int BattlesLost() const { return state.battlesLost; }
+    int BattlesWon() const { return State().battlesWon; }
+    int BattlesLost() const { return State().battlesLost; }
     void CountBattle(bool victory);
 
     // Moves the rating by the result against the last opponent, and forgets that opponent. Nothing without one.
     void SettleBattle(bool victory);
 
-    const std::optional<RewardDefinition>& Reward() const { return state.reward; }
-    bool DidGenerateReward() const { return state.generatedReward; }
+    const std::optional<RewardDefinition>& Reward() const { return State().reward; }
+    bool DidGenerateReward() const { return State().generatedReward; }
     void GenerateReward();
     void ClaimReward();
 
     int CurrentRating() const;
     EventRankType CurrentRank() const { return Settings().rating.GetRank(CurrentRating()); }
-    const std::vector<EventMode::Contestant>& Contestants() const { return state.contestants; }
+    const std::vector<EventMode::Contestant>& Contestants() const { return State().contestants; }
 
     // Nearest to the player's rating first.
     Rivals GetClosestContestants(int amount) const;

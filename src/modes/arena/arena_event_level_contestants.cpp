@@ -49,7 +49,7 @@ std::vector<EventMode::Contestant> ArenaEventLevel::GenerateContestants(const Ev
 }
 
 void ArenaEventLevel::ValidateContestants() {
-    if (std::ranges::none_of(state.contestants, &EventMode::Contestant::isPlayer)) {
+    if (std::ranges::none_of(State().contestants, &EventMode::Contestant::isPlayer)) {
         DevLog::LogError("", "Player Contestant not found");
     }
     for (EventMode::Contestant& contestant : Edit().contestants) {
@@ -58,20 +58,20 @@ void ArenaEventLevel::ValidateContestants() {
 }
 
 int ArenaEventLevel::CurrentRating() const {
-    const auto player = std::ranges::find_if(state.contestants, &EventMode::Contestant::isPlayer);
-    return player == state.contestants.end() ? 0 : Math::TruncateToInt(player->score);
+    const auto player = std::ranges::find_if(State().contestants, &EventMode::Contestant::isPlayer);
+    return player == State().contestants.end() ? 0 : Math::TruncateToInt(player->score);
 }
 
 ArenaEventLevel::Rivals ArenaEventLevel::GetClosestContestants(int amount) const {
     Rivals rivals;
-    for (const EventMode::Contestant& contestant : state.contestants) {
+    for (const EventMode::Contestant& contestant : State().contestants) {
         if (!contestant.isPlayer) rivals.push_back(&contestant);
     }
     const auto rating = static_cast<float>(CurrentRating());
     std::ranges::stable_sort(rivals, {}, [&](const auto* rival) { return std::abs(rival->score - rating); });
     if (std::ssize(rivals) < amount) {
         DevLog::LogError("", "Unable to take {0} contestants, total contestant count is only {1}", amount,
-                         static_cast<int>(state.contestants.size()));
+                         static_cast<int>(State().contestants.size()));
     } else {
         rivals.resize(std::max(amount, 0));
     }
@@ -98,7 +98,7 @@ void ArenaEventLevel::UpdateContestants() {
 void ArenaEventLevel::RecalculateContestantScores() {
     const DateTime now = BaseGameController::CurrentTimeUtc();
     for (EventMode::Contestant& rival : Edit().contestants) {
-        const int battles = rival.GetRecalculateScoreCount(std::min(now, state.endTime), now);
+        const int battles = rival.GetRecalculateScoreCount(std::min(now, State().endTime), now);
         for (int battle = 0; battle < battles; ++battle) SimulateBattle(rival);
     }
 }
@@ -116,7 +116,7 @@ void ArenaEventLevel::MoveScore(EventMode::Contestant& contestant, int differenc
 
 void ArenaEventLevel::GenerateRanking() {
     latestRanking.clear();
-    for (const EventMode::Contestant& entry : state.contestants) {
+    for (const EventMode::Contestant& entry : State().contestants) {
         latestRanking.push_back({entry.id, entry.isPlayer ? Player().Avatar() : entry.avatar, entry.isPlayer,
                                  entry.name, SanitizeContestantScore(entry.score)});
     }

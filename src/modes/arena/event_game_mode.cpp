@@ -56,12 +56,12 @@ void EventGameMode::TryStartFirstEvent(int unlockedWorldIndex, int unlockedStage
 
     CreateEvent(LevelTypeId::Event_Arena, BaseGameController::CurrentTimeUtc());
     onModeUnlocked.Invoke();
-    Edit().activeEvent = state.events.front().id;
+    Edit().activeEvent = State().events.front().id;
 }
 
 LevelStateId EventGameMode::GetNextOpenEventSlot() const {
     for (const LevelStateId slot : LevelStateStatics::EventSlots) {
-        if (std::ranges::count(state.events, slot, &ActiveEvent::id) == 0) return slot;
+        if (std::ranges::count(State().events, slot, &ActiveEvent::id) == 0) return slot;
     }
     return LevelStateId::None;
 }
@@ -78,9 +78,9 @@ void EventGameMode::CheckLoadParameter(const WorldLoadParameter& parameter) cons
 void EventGameMode::CreateEvent(LevelTypeId type, DateTime start) {
     const LevelStateId slot = GetNextOpenEventSlot();
     CheckLoadParameter({type, slot});
-    Level().Create({slot, start, Settings().GetEventLength(state.totalStarted), Settings().world.aiSettings});
+    Level().Create({slot, start, Settings().GetEventLength(State().totalStarted), Settings().world.aiSettings});
     Edit().events.push_back({slot, type});
-    Edit().totalStarted = state.totalStarted + 1;
+    Edit().totalStarted = State().totalStarted + 1;
 }
 
 void EventGameMode::Activate() {
@@ -190,7 +190,7 @@ void EventGameMode::RecalculateTimers() {
     didReachFullEnergy = true;
     nextRollTime = fullEnergyTime = DateTime::MaxValue();
 
-    for (const ActiveEvent& event : state.events) {
+    for (const ActiveEvent& event : State().events) {
         const std::optional<ArenaEventLevelState> stored = Level().LoadStateData(event.id);
         if (!stored) continue;
 
@@ -234,9 +234,9 @@ void EventGameMode::TryCompleteEvent() {
 }
 
 ActiveEvent EventGameMode::GetActiveEvent() {
-    if (state.activeEvent == LevelStateId::None) Edit().activeEvent = state.events.at(0).id;
-    const auto event = std::ranges::find(state.events, state.activeEvent, &ActiveEvent::id);
-    if (event == state.events.end()) throw std::out_of_range(Format("There is no event in {0}", state.activeEvent));
+    if (State().activeEvent == LevelStateId::None) Edit().activeEvent = State().events.at(0).id;
+    const auto event = std::ranges::find(State().events, State().activeEvent, &ActiveEvent::id);
+    if (event == State().events.end()) throw std::out_of_range(Format("There is no event in {0}", State().activeEvent));
     return *event;
 }
 
@@ -258,7 +258,7 @@ void EventGameMode::CompleteEvent() {
     const ActiveEvent ended = GetActiveEvent();
     Level().ClaimReward();
     triedCompletingEvent = false;
-    Edit().totalCompleted = state.totalCompleted + 1;
+    Edit().totalCompleted = State().totalCompleted + 1;
     ReportEventCompleted();
 
     std::erase_if(Edit().events, [&](const ActiveEvent& event) { return event.id == ended.id; });

@@ -34,7 +34,7 @@ public:
     // Holds no event until the mode has been activated.
     ArenaEventLevel& Level() const { return *arenaEventLevel; }
 
-    bool IsModeUnlocked() const override { return state.totalStarted != 0; }
+    bool IsModeUnlocked() const override { return State().totalStarted != 0; }
     WorldLoadParameter GetCurrentWorld() const override {
         return {LevelTypeId::Event_Arena, LevelStateId::Event_Slot0};
     }

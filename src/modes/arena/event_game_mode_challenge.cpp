@@ -90,13 +90,13 @@ void EventGameMode::ChallengeForHC(int hcCost) {
 
 void EventGameMode::OnUsedEnergyRv() {
     const int today = BaseGameController::CurrentTimeUtc().DayOfYear();
-    Edit().numOfEnergyRvUsed = state.lastUsedEnergyRvDay == today ? state.numOfEnergyRvUsed + 1 : 1;
+    Edit().numOfEnergyRvUsed = State().lastUsedEnergyRvDay == today ? State().numOfEnergyRvUsed + 1 : 1;
     Edit().lastUsedEnergyRvDay = today;
 }
 
 bool EventGameMode::HasCollectedMaxGiftBoxes() const {
-    return state.lastUsedEnergyRvDay == BaseGameController::CurrentTimeUtc().DayOfYear() &&
-           state.numOfEnergyRvUsed >= Settings().energyRv.rvPerDay;
+    return State().lastUsedEnergyRvDay == BaseGameController::CurrentTimeUtc().DayOfYear() &&
+           State().numOfEnergyRvUsed >= Settings().energyRv.rvPerDay;
 }
 
 void EventGameMode::PlayWorld(const Opponent& opponent) {
@@ -106,7 +106,7 @@ void EventGameMode::PlayWorld(const Opponent& opponent) {
 
 bool EventGameMode::IsTutorialBattle() const {
     const auto& tutorial = GameSettings().tutorialSettings->multiplayerEventChallengeRivals;
-    return state.totalEventBattlesStarted < tutorial.damageReductionBattleCount;
+    return State().totalEventBattlesStarted < tutorial.damageReductionBattleCount;
 }
 
 void EventGameMode::StartNewRun() {
@@ -175,7 +175,7 @@ PawnCreationParameter EventGameMode::DrawEnemy(const EventDifficultySettings& di
 }
 
 void EventGameMode::SpawnEnemies() {
-    Edit().battlesStarted = state.battlesStarted + 1;
+    Edit().battlesStarted = State().battlesStarted + 1;
     const int rating = DescribeBattle().enemyRating;
     const EventDifficultySettings& difficulty = GetDifficulty(rating);
     const float progress = Settings().rating.GetRankProgress(rating);
@@ -204,8 +204,8 @@ void EventGameMode::HandleBattleProgression(bool victory) {
         GameAnalytics().Events().SendEventBattleLostEvent(DescribeBattle(), DescribePawns());
         GameMode().HandleBattleLose();
     }
-    Edit().totalEventBattlesStarted = state.totalEventBattlesStarted + 1;
-    GameAnalytics().Properties().SetTotalEventBattles(state.totalEventBattlesStarted);
+    Edit().totalEventBattlesStarted = State().totalEventBattlesStarted + 1;
+    GameAnalytics().Properties().SetTotalEventBattles(State().totalEventBattlesStarted);
 }
 
 Sequence EventGameMode::DoWinningSequence() {

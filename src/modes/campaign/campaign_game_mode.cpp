@@ -66,7 +66,7 @@ void CampaignGameMode::Activate() {
     // An unclaimed world reward survives a restart.
     if (CompletedWorld() >= 0) UIPages().OpenWorldCompletePage();
 
-    if (state.usedRvForRevive) {
+    if (State().usedRvForRevive) {
         ReturnToMainMenu(::BattleEndType::Defeat);
         SetUsedRvForRevive(false);
     }

@@ -51,25 +51,25 @@ public:
 
     // Progress
 
-    int UnlockedWorldIndex() const { return state.unlockedWorldIndex; }
-    int UnlockedStageIndex() const { return state.unlockedStageIndex; }
+    int UnlockedWorldIndex() const { return State().unlockedWorldIndex; }
+    int UnlockedStageIndex() const { return State().unlockedStageIndex; }
     void SetUnlockedWorld(int index) { Edit().unlockedWorldIndex = index; }
     void SetUnlockedStage(int index) { Edit().unlockedStageIndex = index; }
     bool IsHighestWorld() const { return CurrentWorldIndex() == UnlockedWorldIndex(); }
     bool IsLastWorld() const;
 
-    int TriggerToUnlockEventMode() const { return state.triggerToUnlockEventMode; }
+    int TriggerToUnlockEventMode() const { return State().triggerToUnlockEventMode; }
     bool CanUnlockEventMode() const;
 
     // The world whose first completion waits for its reward, or -1.
-    int CompletedWorld() const { return state.completedWorld; }
+    int CompletedWorld() const { return State().completedWorld; }
     void ClaimWorldCompleteReward();
     void ResetCompletedWorld() { Edit().completedWorld = -1; }
 
     // The selected world and stage
 
-    int CurrentWorldIndex() const { return state.currentWorldIndex; }
-    int CurrentStageIndex() const { return state.currentStageIndex; }
+    int CurrentWorldIndex() const { return State().currentWorldIndex; }
+    int CurrentStageIndex() const { return State().currentStageIndex; }
 
     // Loads the world, and throws for one that does not exist.
     void SetCurrentWorldIndex(int value);
@@ -106,10 +106,10 @@ public:
     bool CanGetTreasureChestReward(int round, bool isBoss) const;
     bool CanClaimTreasureChestReward(int round, bool isBoss) const;
     std::optional<RewardDefinition> GetTreasureChestReward(int round, bool isBoss) const;
-    int CurrentTreasureCollected() const { return state.currentTreasureCollected; }
+    int CurrentTreasureCollected() const { return State().currentTreasureCollected; }
 
-    bool ShowedRevive() const { return state.showdRevive; }
-    bool UsedRvForRevive() const { return state.usedRvForRevive; }
+    bool ShowedRevive() const { return State().showdRevive; }
+    bool UsedRvForRevive() const { return State().usedRvForRevive; }
     void SetUsedRvForRevive(bool value) { Edit().usedRvForRevive = value; }
 
     // Plays the lost round again against the same enemies, after one more pick.

@@ -54,7 +54,7 @@ void CampaignGameMode::TryClaimingTreasureChest() {
     if (!reward) return;
 
     RewardHelper::HandlePayload(*reward, GameController(), nullptr, false);
-    Edit().currentTreasureCollected = Math::TruncateToInt(1.0 * state.currentTreasureCollected + reward->amount);
+    Edit().currentTreasureCollected = Math::TruncateToInt(1.0 * State().currentTreasureCollected + reward->amount);
     Cards().UpdateUpgradeableCards(true);
     World().treasureChest->OpenTreasureChest(*reward);
 }

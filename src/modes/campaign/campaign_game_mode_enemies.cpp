@@ -69,14 +69,14 @@ std::optional<float> CampaignGameMode::PowerOf(const EnemyData& enemy) const {
 
 float CampaignGameMode::CalculateEnemyPower() const {
     float power = 0;
-    for (const EnemyData& enemy : state.enemies) power += PowerOf(enemy).value_or(0);
+    for (const EnemyData& enemy : State().enemies) power += PowerOf(enemy).value_or(0);
     return power;
 }
 
 void CampaignGameMode::GenerateEnemies() {
     const StageData& stage = ActiveStageData();
-    if (!state.enemies.empty()) {
-        DevLog::Log("", "Already have {0} enemies generated.", state.enemies.size());
+    if (!State().enemies.empty()) {
+        DevLog::Log("", "Already have {0} enemies generated.", State().enemies.size());
     } else if (IsBossRound(Round())) {
         const BossSettings& boss = stage.bossSettings;
         Edit().enemies.push_back({boss.bossLevel, boss.bossStarLevel, boss.bossID, true});
@@ -108,13 +108,13 @@ EnemyData CampaignGameMode::GenerateRandomEnemy() const {
 
 void CampaignGameMode::GenerateEnemySetup(int count, PowerRange band) {
     const auto hasRoom = [&] {
-        return !GetActiveDynamicDifficulty().limitToSpawnCount || std::ssize(state.enemies) < count;
+        return !GetActiveDynamicDifficulty().limitToSpawnCount || std::ssize(State().enemies) < count;
     };
     float sum = 0;
     for (int failures = 0; failures < mostFailedDraws && sum < static_cast<float>(band.power) && hasRoom();) {
         const EnemyData candidate = GenerateRandomEnemy();
         const std::optional<float> power = PowerOf(candidate);
-        const auto equals = std::ranges::count_if(state.enemies, [&](const EnemyData& enemy) {
+        const auto equals = std::ranges::count_if(State().enemies, [&](const EnemyData& enemy) {
             return enemy.id == candidate.id && enemy.stars == candidate.stars;
         });
         if (equals >= mostEqualEnemies || !power || sum + *power > static_cast<float>(band.max)) {
@@ -127,13 +127,13 @@ void CampaignGameMode::GenerateEnemySetup(int count, PowerRange band) {
 }
 
 void CampaignGameMode::AdjustEnemySetup(PowerRange band) {
-    if (state.enemies.empty()) {
+    if (State().enemies.empty()) {
         DevLog::LogError("", "[Campaign] AdjustEnemySetup has no enemies to adjust. :-(");
         return;
     }
 
     for (int failures = 0; failures < mostFailedDraws && CalculateEnemyPower() < static_cast<float>(band.min);) {
-        const bool hasOneStar = std::ranges::count(state.enemies, 1, &EnemyData::stars) > 0;
+        const bool hasOneStar = std::ranges::count(State().enemies, 1, &EnemyData::stars) > 0;
         std::vector<EnemyData*> candidates;
         for (EnemyData& enemy : Edit().enemies) {
             if (enemy.stars == 1 || !hasOneStar) candidates.push_back(&enemy);
@@ -152,7 +152,7 @@ void CampaignGameMode::AdjustEnemySetup(PowerRange band) {
 }
 
 void CampaignGameMode::SpawnEnemies() {
-    const bool wereSaved = !state.enemies.empty() || !CampaignLevel().EnemyUnits().empty();
+    const bool wereSaved = !State().enemies.empty() || !CampaignLevel().EnemyUnits().empty();
     PlaceEnemies();
     // Saved enemies that were all left out, being of heroes the game no longer has, would give the round away.
     if (World().pawns->ActiveEnemyPawns().empty() && wereSaved) {
@@ -167,12 +167,12 @@ void CampaignGameMode::SpawnEnemies() {
 
 void CampaignGameMode::PlaceEnemies() {
     ::CampaignLevel& level = CampaignLevel();
-    if (state.enemies.size() == 1 && state.enemies.front().isBoss) {
+    if (State().enemies.size() == 1 && State().enemies.front().isBoss) {
         World().CreateBoss(GetCurrentStageBossSettings());
     } else if (level.EnemyUnits().empty()) {
         std::vector<PawnCreationParameter> parameters;
-        parameters.reserve(state.enemies.size());
-        for (const EnemyData& enemy : state.enemies) parameters.push_back({enemy.id, enemy.stars, enemy.level});
+        parameters.reserve(State().enemies.size());
+        for (const EnemyData& enemy : State().enemies) parameters.push_back({enemy.id, enemy.stars, enemy.level});
         level.SetEnemyUnits(World().CreateEnemies(parameters));
     } else {
         World().LoadEnemies(std::vector(level.EnemyUnits()));

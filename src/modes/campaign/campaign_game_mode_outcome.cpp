@@ -136,7 +136,7 @@ void CampaignGameMode::HandleRateUs() const {
 
 Sequence CampaignGameMode::DoLosingSequence() {
     co_await Seconds(ArtSettings().topUI->delayAfterLastKillDefeat);
-    const bool offersRevive = !state.showdRevive;
+    const bool offersRevive = !State().showdRevive;
     if (offersRevive) {
         TryRevive();
         co_await While([this] { return UIPages().revivePrompt->IsRequestedOrVisible(); });

@@ -28,22 +28,22 @@ public:
     // Whether the round lies past the end of the stage.
     virtual bool IsLastRound(int round, int worldLength) const = 0;
 
-    int BattleRound() const { return state.battleRound; }
+    int BattleRound() const { return State().battleRound; }
     void SetBattleRound(int value);
 
-    int HighestBattle() const { return state.highestBattle; }
+    int HighestBattle() const { return State().highestBattle; }
     void SetHighestBattle(int value) { Edit().highestBattle = value; }
-    int DynamicRound() const { return state.dynamicRound; }
+    int DynamicRound() const { return State().dynamicRound; }
     void SetDynamicRound(int value) { Edit().dynamicRound = value; }
-    int DynamicLossCounter() const { return state.dynamicLossCounter; }
+    int DynamicLossCounter() const { return State().dynamicLossCounter; }
     void SetDynamicLossCounter(int value) { Edit().dynamicLossCounter = value; }
-    int DynamicBossLossCounter() const { return state.dynamicBossLossCounter; }
+    int DynamicBossLossCounter() const { return State().dynamicBossLossCounter; }
     void SetDynamicBossLossCounter(int value) { Edit().dynamicBossLossCounter = value; }
-    int DynamicAdjustment() const { return state.dynamicAdjustment; }
+    int DynamicAdjustment() const { return State().dynamicAdjustment; }
     void SetDynamicAdjustment(int value) { Edit().dynamicAdjustment = value; }
-    float AccumulatedDuplicatesChance() const { return state.accumulatedDuplicatesChance; }
+    float AccumulatedDuplicatesChance() const { return State().accumulatedDuplicatesChance; }
     void SetAccumulatedDuplicatesChance(float value) { Edit().accumulatedDuplicatesChance = value; }
-    const std::optional<GridObjectState>& TreasureChest() const { return state.treasureChest; }
+    const std::optional<GridObjectState>& TreasureChest() const { return State().treasureChest; }
     void SetTreasureChest(std::optional<GridObjectState> value) { Edit().treasureChest = value; }
 
     Ref<CampaignGameMode> campaignGameMode;

@@ -113,5 +113,5 @@ protected:
     virtual void HandleBattleProgression(bool victory) = 0;
 
 private:
-    const BaseGameModeState& Shared() const final { return this->state; }
+    const BaseGameModeState& Shared() const final { return this->State(); }
 };

@@ -23,13 +23,13 @@ public:
     std::string PersistedFieldName() const override { return SaveKey(loadedId); }
     LevelStateId LoadedId() const { return loadedId; }
 
-    int BattlesPlayed() const override { return this->state.battlesPlayed; }
+    int BattlesPlayed() const override { return this->State().battlesPlayed; }
     void SetBattlesPlayed(int value) override { this->Edit().battlesPlayed = value; }
-    const std::vector<UnitState>& ActiveUnits() const override { return this->state.activeUnits; }
+    const std::vector<UnitState>& ActiveUnits() const override { return this->State().activeUnits; }
     void SetActiveUnits(std::vector<UnitState> units) override { this->Edit().activeUnits = std::move(units); }
-    const std::vector<UnitState>& BenchedUnits() const override { return this->state.benchedUnits; }
+    const std::vector<UnitState>& BenchedUnits() const override { return this->State().benchedUnits; }
     void SetBenchedUnits(std::vector<UnitState> units) override { this->Edit().benchedUnits = std::move(units); }
-    const std::vector<UnitState>& EnemyUnits() const override { return this->state.enemyUnits; }
+    const std::vector<UnitState>& EnemyUnits() const override { return this->State().enemyUnits; }
     void SetEnemyUnits(std::vector<UnitState> units) override { this->Edit().enemyUnits = std::move(units); }
 
     LoadResult LoadLevel(LevelStateId id) override {

@@ -76,5 +76,5 @@ private:
 template <std::derived_from<BaseQuestControllerState> TState>
 class BaseQuestController : public PersistedGameBehaviour<TState, QuestControllerBase> {
 private:
-    const BaseQuestControllerState& Shared() const final { return this->state; }
+    const BaseQuestControllerState& Shared() const final { return this->State(); }
 };

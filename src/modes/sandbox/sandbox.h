@@ -35,7 +35,7 @@ private:
     ILevel& GetLevel(LevelTypeId) const override { return *level; }
     void OnLevelStateLoaded() override;
     void HandleNotifications() override {}
-    const BaseGameModeState& Shared() const override { return state; }
+    const BaseGameModeState& Shared() const override { return State(); }
 
     WorldData worldData;
     Ref<BaseLevel<BaseLevelState>> level;

@@ -59,6 +59,10 @@ PreferenceStore::Table Load(const fs::path& file) {
 PreferencesFile::PreferencesFile(const fs::path& dataFolder)
     : PreferenceStore(Load(dataFolder / fileName)), file(dataFolder / fileName) {}
 
+std::optional<fs::path> PreferencesFile::CopyAside() const {
+    return fs::exists(file) ? std::optional(Files::CopyAside(file)) : std::nullopt;
+}
+
 void PreferencesFile::Store(const Table& table) {
     json object = json::object();
     for (const auto& [key, value] : table) {

@@ -11,6 +11,8 @@ public:
     // std::runtime_error when it cannot even be set aside.
     explicit PreferencesFile(const std::filesystem::path& dataFolder);
 
+    std::optional<std::filesystem::path> CopyAside() const override;
+
 protected:
     void Store(const Table& table) override;
 

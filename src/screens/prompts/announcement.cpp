@@ -40,7 +40,7 @@ void AnnouncementController::ReadRemoteData(const AnnouncementSurveyRemoteData& 
 }
 
 bool AnnouncementController::IsAnnouncementValid() const {
-    return announcement && announcement->enabled && state.announcementVersion < announcement->version &&
+    return announcement && announcement->enabled && State().announcementVersion < announcement->version &&
            !announcement->imageUrl.empty() && !announcement->invalidImage;
 }
 

@@ -68,7 +68,7 @@ public:
     bool IsAnnouncementImageLoaded() const { return announcement && static_cast<bool>(announcement->image); }
     bool IsAnnouncementImageInvalid() const { return announcement && announcement->invalidImage; }
 
-    uint32_t AnnouncementVersion() const { return state.announcementVersion; }
+    uint32_t AnnouncementVersion() const { return State().announcementVersion; }
     void SetAnnouncementVersion(uint32_t value) { Edit().announcementVersion = value; }
     // Until the next start, nothing more is shown.
     void SetAnnouncementAsSeen();

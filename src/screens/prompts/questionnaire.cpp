@@ -31,7 +31,7 @@ bool QuestionnaireController::AreConditionsMet() const {
     if (!campaign) return false;
     return std::int64_t{campaign->UnlockedWorldIndex()} + 1 >= settings.worldToUnlock &&
            std::int64_t{campaign->UnlockedStageIndex()} + 1 >= settings.stageToUnlock &&
-           state.questionnaireVersion < settings.version;
+           State().questionnaireVersion < settings.version;
 }
 
 void QuestionnaireController::OnRunStateChanged(RunState runState) {

@@ -31,7 +31,7 @@ public:
 
     bool AreConditionsMet() const;
     void SetAsSeen() { SetQuestionnaireVersion(settings.version); }
-    uint32_t QuestionnaireVersion() const { return state.questionnaireVersion; }
+    uint32_t QuestionnaireVersion() const { return State().questionnaireVersion; }
     void SetQuestionnaireVersion(uint32_t value) { Edit().questionnaireVersion = value; }
     void PermissionPromptReply(bool accepted);
 

@@ -41,7 +41,7 @@ const RateUsSettingsData& RateUsController::Settings() const {
 
 void RateUsController::OnInitialize() {
     LoadData();
-    DateTime timeOut = state.timeOutUntil;
+    DateTime timeOut = State().timeOutUntil;
     if (StoredTime::BringBackDeadline(timeOut, Settings().showTimeOut.Span(), BaseGameController::CurrentTimeUtc()) !=
         TimeSpan::Zero()) {
         Edit().timeOutUntil = timeOut;
@@ -74,26 +74,26 @@ bool RateUsController::IsGameStateToPushRateUsCorrect() const {
 
 bool RateUsController::CanPushRateUs() const {
     return Settings().isEnabled && IsInCorrectMenuState() && HasTriesLeft() &&
-           state.timeOutUntil <= BaseGameController::CurrentTimeUtc() && IsGameStateToPushRateUsCorrect();
+           State().timeOutUntil <= BaseGameController::CurrentTimeUtc() && IsGameStateToPushRateUsCorrect();
 }
 
 void RateUsController::TryShowRateUsCampaign(Delegate<> callback) {
     if (!CanPushRateUs()) return;
-    SetCampaignCountdown(Math::SaturatingAdd(state.campaignCountdown, -1));
-    if (state.campaignCountdown >= 1) return;
-    SetShownByCampaign(Math::SaturatingAdd(state.shownByCampaign, 1));
+    SetCampaignCountdown(Math::SaturatingAdd(State().campaignCountdown, -1));
+    if (State().campaignCountdown >= 1) return;
+    SetShownByCampaign(Math::SaturatingAdd(State().shownByCampaign, 1));
     SetCampaignCountdown(
-        NextCountdown(Settings().campaignStartInterval, state.shownByCampaign, Settings().campaignIntervalIncrease));
+        NextCountdown(Settings().campaignStartInterval, State().shownByCampaign, Settings().campaignIntervalIncrease));
     ShowRateUs(std::move(callback));
 }
 
 void RateUsController::TryShowRateUsEvent(Delegate<> callback) {
     if (!CanPushRateUs()) return;
-    SetEventCountdown(Math::SaturatingAdd(state.eventCountdown, -1));
-    if (state.eventCountdown >= 1) return;
-    SetShownByEvent(Math::SaturatingAdd(state.shownByEvent, 1));
+    SetEventCountdown(Math::SaturatingAdd(State().eventCountdown, -1));
+    if (State().eventCountdown >= 1) return;
+    SetShownByEvent(Math::SaturatingAdd(State().shownByEvent, 1));
     SetEventCountdown(
-        NextCountdown(Settings().eventStartInterval, state.shownByEvent, Settings().eventIntervalIncrease));
+        NextCountdown(Settings().eventStartInterval, State().shownByEvent, Settings().eventIntervalIncrease));
     ShowRateUs(std::move(callback));
 }
 
@@ -105,7 +105,7 @@ void RateUsController::ShowRateUs(Delegate<> callback) {
 
 Sequence RateUsController::Dialog(Delegate<> callback) {
     while (UIPages().IsShowingPage()) co_await NextFrame();
-    SetTriesLeft(state.triesLeft - 1);
+    SetTriesLeft(State().triesLeft - 1);
     SetTimeOutUntil(BaseGameController::CurrentTimeUtc() + Settings().showTimeOut.Span());
     answeredRateUs = false;
     UIPages().ShowRateUs({this, &RateUsController::OnAnswer});

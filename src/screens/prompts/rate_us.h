@@ -66,21 +66,21 @@ public:
     bool CanPushRateUs() const;
     bool CanPushInCampaign() const;
     bool CanPushInEvent() const;
-    bool HasTriesLeft() const { return state.triesLeft > 0; }
+    bool HasTriesLeft() const { return State().triesLeft > 0; }
     bool IsInCorrectMenuState() const;
     bool IsGameStateToPushRateUsCorrect() const;
 
-    int CampaignCountdown() const { return state.campaignCountdown; }
+    int CampaignCountdown() const { return State().campaignCountdown; }
     void SetCampaignCountdown(int value) { Edit().campaignCountdown = value; }
-    int ShownByCampaign() const { return state.shownByCampaign; }
+    int ShownByCampaign() const { return State().shownByCampaign; }
     void SetShownByCampaign(int value) { Edit().shownByCampaign = value; }
-    int EventCountdown() const { return state.eventCountdown; }
+    int EventCountdown() const { return State().eventCountdown; }
     void SetEventCountdown(int value) { Edit().eventCountdown = value; }
-    int ShownByEvent() const { return state.shownByEvent; }
+    int ShownByEvent() const { return State().shownByEvent; }
     void SetShownByEvent(int value) { Edit().shownByEvent = value; }
-    int TriesLeft() const { return state.triesLeft; }
+    int TriesLeft() const { return State().triesLeft; }
     void SetTriesLeft(int value) { Edit().triesLeft = value; }
-    DateTime TimeOutUntil() const { return state.timeOutUntil; }
+    DateTime TimeOutUntil() const { return State().timeOutUntil; }
     void SetTimeOutUntil(DateTime value) { Edit().timeOutUntil = value; }
 
     bool IsAsking() const { return dialog.IsRunning(); }

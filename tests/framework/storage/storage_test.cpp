@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -7,6 +8,7 @@
 #include "engine/records/xml.h"
 #include "framework/core/core.h"
 #include "platform/files.h"
+#include "platform/scripted/temporary_folder.h"
 #include "support/engine_test.h"
 
 using namespace testing;
@@ -29,6 +31,14 @@ protected:
         Storage().backupSlots = backupSlots;
         Storage().Initialize();
         return Storage();
+    }
+
+    // No preferences at all, as on the first start.
+    SecureStorage& StartOver() {
+        app.reset();
+        platform.Preferences().DeleteAll();
+        platform.Preferences().Flush();
+        return Relaunch();
     }
 
     static bool SaveGold(int gold) {
@@ -112,6 +122,93 @@ TEST_F(StorageTest, ASlotNumberOutsideTheRingFallsBackToAReadableSlot) {
     }
 }
 
+// The ring alone cannot tell which record is newer, so a damaged slot number is followed by the save that came last.
+TEST_F(StorageTest, ADamagedSlotNumberLoadsTheNewestRecord) {
+    const PreferenceStore::Value numbers[] = {2, 3, -1, -2, 2147483647, "abc", 1.5f};
+    for (const int saves : {2, 3}) { // the newest record is in slot 0, then in slot 1
+        for (const PreferenceStore::Value& number : numbers) {
+            const std::string what =
+                fmt::format("{} saves, slot number {}", saves,
+                            std::visit([](const auto& held) { return fmt::format("{}", held); }, number));
+            StartOver();
+            for (int gold = 1; gold <= saves; ++gold) SaveGold(gold);
+            ASSERT_EQ(Storage().PreferenceKey(), saves == 2 ? "_secured_" : "_secured__1");
+            PreferenceStore::Table stored = platform.Preferences().Flushed();
+            stored["_secured__LastSlot"] = number;
+            platform.Preferences().SetAll(std::move(stored));
+            platform.Preferences().Flush();
+            EXPECT_EQ(Relaunch().GetInt("gold"), saves) << what;
+            EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("read as damaged"))) << what;
+            // The next save goes to the other slot, and keeps the newest record as the one before it.
+            SaveGold(saves + 1);
+            EXPECT_EQ(Relaunch().GetInt("gold"), saves + 1) << what;
+            Damage(Storage().PreferenceKey());
+            EXPECT_EQ(Relaunch().GetInt("gold"), saves) << what;
+            EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("the older one of slot"))) << what;
+        }
+    }
+}
+
+// Records written before saves were numbered still load, and count as older than a numbered one.
+TEST_F(StorageTest, RecordsWithoutASaveNumberLoadAndCountAsOlder) {
+    const AESEncryption keystore = [] {
+        AESEncryption loaded;
+        loaded.LoadData(Storage().key1, Storage().key2);
+        return loaded;
+    }();
+    using Table = SerializableDictionary<std::string, std::string>;
+    const auto unnumber = [&](const std::string& key) {
+        Table table =
+            DeserializeFromBase64<Table>(platform.Preferences().GetString(key), {}, true, keystore.Encryption());
+        ASSERT_TRUE(table.Remove("_SaveNumber")) << key;
+        ASSERT_TRUE(table.Contains("gold")) << key;
+        platform.Preferences().SetString(key, SerializeToBase64(table, true, keystore.Encryption()));
+    };
+    for (const int saves : {2, 3}) {
+        StartOver();
+        for (int gold = 1; gold <= saves; ++gold) SaveGold(gold);
+        const std::string newest = Storage().PreferenceKey();
+        const std::string older = newest == "_secured_" ? "_secured__1" : "_secured_";
+        unnumber(older);
+        platform.Preferences().Flush();
+        EXPECT_EQ(Relaunch().GetInt("gold"), saves) << "an intact slot number is followed";
+        unnumber(newest);
+        platform.Preferences().Flush();
+        EXPECT_EQ(Relaunch().GetInt("gold"), saves) << "as are records without a number";
+        EXPECT_THAT(TakeLoggedErrors(), IsEmpty());
+
+        // After the first save of this version, its numbered record is the newest whatever the slot number says.
+        SaveGold(saves + 1);
+        for (const int number : {-1, 2}) {
+            platform.Preferences().SetInt("_secured__LastSlot", number);
+            platform.Preferences().Flush();
+            EXPECT_EQ(Relaunch().GetInt("gold"), saves + 1) << saves << " saves, slot number " << number;
+            EXPECT_THAT(TakeLoggedErrors(), SizeIs(1));
+        }
+        // Of two records without a number, one loads.
+        unnumber(Storage().PreferenceKey());
+        platform.Preferences().SetInt("_secured__LastSlot", 7);
+        platform.Preferences().Flush();
+        EXPECT_THAT(Relaunch().GetInt("gold"), AnyOf(saves, saves + 1)) << saves;
+        EXPECT_THAT(TakeLoggedErrors(), SizeIs(1));
+    }
+}
+
+// A cleared save leaves the older records in the ring, and the new game's saves are still the newest.
+TEST_F(StorageTest, ANewGameAfterAClearedSaveCountsOnFromTheOlderRecords) {
+    Relaunch(2);
+    for (const int gold : {1, 2, 3, 4}) SaveGold(gold);
+    Storage().ClearSave(); // of slot 1; slot 0 holds 3, and slot 2 holds 2
+    Storage().Load();
+    SaveGold(5); // into slot 2
+    for (const int number : {-1, 3}) {
+        platform.Preferences().SetInt("_secured__LastSlot", number);
+        platform.Preferences().Flush();
+        EXPECT_EQ(Relaunch(2).GetInt("gold"), 5) << number;
+        EXPECT_THAT(TakeLoggedErrors(), SizeIs(1));
+    }
+}
+
 // A preferences file damaged in its text can hold a number or an empty text where the record should be, or a text
 // or a fraction in place of the slot number.
 TEST_F(StorageTest, WhatNoSaveWritesInASlotIsReadAsDamaged) {
@@ -121,13 +218,13 @@ TEST_F(StorageTest, WhatNoSaveWritesInASlotIsReadAsDamaged) {
         Matcher<int> gold;
         const char* error;
     };
-    // Which slot a damaged slot number meant is not known, and either record may be loaded.
+    // Which slot a damaged slot number meant is not known, and the newest record is loaded.
     const Case cases[] = {
         {"_secured_", 12, 1, "The record of slot 0 cannot be read, and the older one of slot 1 is loaded"},
         {"_secured_", -0.0f, 1, "The record of slot 0 cannot be read, and the older one of slot 1 is loaded"},
         {"_secured_", "", 1, "The record of slot 0 cannot be read, and the older one of slot 1 is loaded"},
-        {"_secured__LastSlot", "0", AnyOf(1, 2), "The slot number is not a whole number, and is read as damaged"},
-        {"_secured__LastSlot", 0.0f, AnyOf(1, 2), "The slot number is not a whole number, and is read as damaged"},
+        {"_secured__LastSlot", "0", 2, "The slot number is not a whole number, and is read as damaged"},
+        {"_secured__LastSlot", 0.0f, 2, "The slot number is not a whole number, and is read as damaged"},
     };
     for (const Case& damage : cases) {
         app.reset();
@@ -142,6 +239,61 @@ TEST_F(StorageTest, WhatNoSaveWritesInASlotIsReadAsDamaged) {
         EXPECT_THAT(Relaunch().GetInt("gold"), damage.gold) << damage.key;
         EXPECT_THAT(TakeLoggedErrors(), ElementsAre(EndsWith(damage.error))) << damage.key;
         EXPECT_EQ(platform.Preferences().GetInt("_secured__LastSlot", -1), Storage().GetCurrentSlot()) << damage.key;
+    }
+}
+
+// With a preferences file that can be read but none of whose records can, the game starts anew, and its first saves
+// write over the records: a copy of the file keeps them first.
+TEST(SecureStorageInAFile, RecordsThatCannotBeReadAreKeptBeforeANewGameWritesOverThem) {
+    struct Case {
+        const char* what;
+        std::function<void(PreferenceStore&)> damage;
+    };
+    const auto flip = [](PreferenceStore& preferences, const std::string& key) {
+        std::string record = preferences.GetString(key);
+        record.at(40) = record[40] == 'A' ? 'B' : 'A';
+        preferences.SetString(key, record);
+    };
+    const Case cases[] = {
+        {"both records", [&](PreferenceStore& stored) { flip(stored, "_secured_"), flip(stored, "_secured__1"); }},
+        {"both records and the slot number",
+         [&](PreferenceStore& stored) {
+             flip(stored, "_secured_"), flip(stored, "_secured__1");
+             stored.SetString("_secured__LastSlot", "abc");
+         }},
+        {"the only record",
+         [&](PreferenceStore& stored) { stored.DeleteKey("_secured__1"), flip(stored, "_secured_"); }},
+    };
+    for (const Case& damage : cases) {
+        const TemporaryFolder folder;
+        const std::filesystem::path file = folder.Path() / "preferences.json";
+        const auto start = [&](const std::function<void(SecureStorage&, PreferenceStore&)>& play) {
+            ScriptedPlatform platform(folder.Path());
+            Application app(platform);
+            SecureStorage& storage = app.Local<Core>().save.secure;
+            storage.Initialize();
+            play(storage, platform.Preferences());
+        };
+        const auto saveGold = [](SecureStorage& storage, PreferenceStore&) {
+            storage.SetInt("gold", storage.GetInt("gold") + 1);
+            storage.Save();
+        };
+        start(saveGold);
+        start(saveGold);
+        start([&](SecureStorage&, PreferenceStore& stored) {
+            damage.damage(stored);
+            stored.Flush();
+        });
+        const std::optional<std::string> damaged = Files::Read(file);
+        EXPECT_THAT(TakeLoggedErrors(), IsEmpty()) << damage.what;
+
+        for (int saves = 0; saves < 3; ++saves) start(saveGold);
+        const std::string copy = file.string() + ".unreadable-1";
+        EXPECT_THAT(TakeLoggedErrors(), Contains(EndsWith("were kept in a copy of the preferences, " + copy)))
+            << damage.what;
+        EXPECT_EQ(Files::Read(copy), damaged) << damage.what;
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".unreadable-2")) << damage.what;
+        start([&](SecureStorage& storage, PreferenceStore&) { EXPECT_EQ(storage.GetInt("gold"), 3) << damage.what; });
     }
 }
 

@@ -123,6 +123,21 @@ TEST_F(PreferencesFileTest, EachUnreadableFileIsSetAsideUnderANameOfItsOwn) {
     }
 }
 
+// A file that can be read but holds records that cannot is copied, and goes on being used.
+TEST_F(PreferencesFileTest, ACopyIsKeptUnderTheNextFreeNameAndTheFileStays) {
+    EXPECT_EQ(Open().CopyAside(), std::nullopt) << "no file yet";
+    Files::Replace(file, "[1]");
+    PreferencesFile preferences = Open(); // which sets that one aside, as the first
+    Save(preferences, 1);
+    const std::optional<std::string> stored = Files::Read(file);
+    EXPECT_EQ(preferences.CopyAside(), fs::path(file.string() + ".unreadable-2"));
+    EXPECT_EQ(Files::Read(file.string() + ".unreadable-2"), stored);
+    EXPECT_EQ(Files::Read(file), stored);
+    EXPECT_EQ(fs::status(file.string() + ".unreadable-2").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Open().GetInt("generation"), 1);
+}
+
 TEST_F(PreferencesFileTest, AFullDiskIsReportedAndLosesNothing) {
     PreferencesFile preferences = Open();
     Save(preferences, 1);
