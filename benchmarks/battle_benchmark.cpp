@@ -7,13 +7,13 @@
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "battle/units/pawns_controller.h"
 #include "battle/world/world_controller.h"
 #include "driver/battlefield.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_backend.h"
-#include "modes/sandbox/sandbox.h"
 
 namespace {
 
@@ -89,24 +89,17 @@ void FirstFramesOfTheFullField(benchmark::State& state) {
     std::set<CardID> heroes;
     for (const BattlePlan::Unit& unit : plan.units) heroes.insert(unit.id);
 
-    const auto allShown = [&] {
+    const auto figuresLoading = [&] {
         const PawnsController& pawns = *field.World().pawns;
-        for (const PawnList& side : {pawns.ActivePlayerPawns(), pawns.ActiveEnemyPawns()}) {
-            if (!std::ranges::all_of(side, [](const Ref<Pawn>& pawn) { return pawn->CharacterReady(); })) return false;
-        }
-        return graphics.Backend()->PagesBeingRead() == 0;
+        std::ptrdiff_t loading = 0;
+        for (const PawnList& side : {pawns.ActivePlayerPawns(), pawns.ActiveEnemyPawns()})
+            loading += std::ranges::count_if(side, [](const Ref<Pawn>& pawn) { return !pawn->CharacterReady(); });
+        return loading;
     };
+    const auto allShown = [&] { return figuresLoading() == 0 && graphics.Backend()->PagesBeingRead() == 0; };
     for ([[maybe_unused]] auto once : state) {
         const auto start = std::chrono::steady_clock::now();
-        Sandbox& sandbox = field.Units();
-        sandbox.Reset(plan.world);
-        for (const auto& [id, team, square, stars] : plan.units) {
-            if (team == Team::Player)
-                sandbox.AddPlayer(id, square, stars);
-            else
-                sandbox.AddEnemy(id, square, stars);
-        }
-        sandbox.Prepare();
+        field.Place(plan);
         driver.Step();
         const double first = SecondsSince(start);
         state.SetIterationTime(first);
@@ -114,7 +107,12 @@ void FirstFramesOfTheFullField(benchmark::State& state) {
         double last = first;
         int frames = 1;
         for (; !allShown(); ++frames) {
-            if (frames == 60 * 60) return state.SkipWithError("the figures were not all shown within a minute");
+            if (frames == 60 * 60) {
+                const std::string stuck =
+                    fmt::format("not all shown after {} frames: {} figures loading, {} pages being read", frames,
+                                figuresLoading(), graphics.Backend()->PagesBeingRead());
+                return state.SkipWithError(stuck.c_str());
+            }
             std::this_thread::sleep_for(std::chrono::duration<double>(std::max(Driver::frameLength - last, 0.0)));
             const auto frame = std::chrono::steady_clock::now();
             driver.Step();
