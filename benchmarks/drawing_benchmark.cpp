@@ -2,13 +2,10 @@
 #include <chrono>
 #include <numeric>
 #include <random>
-#include <set>
-#include <thread>
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
-#include "engine/render/art_catalogue.h"
 #include "engine/render/camera.h"
 #include "engine/render/gles/gl_object.h"
 #include "engine/render/gles/gles_backend.h"
@@ -188,58 +185,5 @@ void SpritesAgainstPlainGl(benchmark::State& state) {
     state.counters["draw_calls"] = stage.graphics.DrawCalls();
 }
 BENCHMARK(SpritesAgainstPlainGl)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
-
-void AddFigure(const ArtFile& hero, Vector2 place) {
-    Node& figure = Node::Create("Figure");
-    figure.SetPosition({place, 0});
-    figure.Add<SortingGroup>().sortingOrder = -Math::RoundToInt((2 * place.y + place.x) * 10);
-    figure.AddChild("Shadow").Add<SpriteRenderer>(Sprite("heroes/shadow"));
-    std::set<std::string_view> dressedBones;
-    for (const ArtPart& part : hero.sprites) {
-        if (!dressedBones.insert(part.Attribute("bone")).second) continue;
-        Node& node = figure.AddChild(part.name);
-        node.SetLocalPosition({hero.ToWorld(part.position), 0});
-        node.Add<SpriteRenderer>(part.sprite);
-    }
-}
-
-// The worst case for batching and for texture memory: every square holds a figure from a different atlas.
-void FieldOfDifferentHeroes(benchmark::State& state) {
-    Stage stage;
-    stage.camera.GetNode().SetPosition({0, 0, -45});
-    stage.camera.fieldOfView = 48;
-    stage.camera.backdrop = TranslucentPicture(screenSize);
-    const auto draw = [&] { stage.app.Step(1.0f / 60); };
-    // The game is under way when a battle starts: the backdrop and the shaders are on the device.
-    TimeFrame(draw);
-    int square = 0;
-    for (const auto& [name, file] : ArtCatalogue::Baked().Files()) {
-        if (square == 48 || !name.starts_with("heroes/") || file.points.empty()) continue;
-        AddFigure(file, Vector2(square % 8 * 2 - 7, square / 8 * 2 - 5));
-        ++square;
-    }
-    // The pages are read while frames go on, as the game's own would at sixty a second.
-    const auto start = std::chrono::steady_clock::now();
-    double longest = TimeFrame(draw);
-    state.counters["first_frame_ms"] = longest * 1000;
-    int frames = 1;
-    for (; stage.graphics.Backend()->PagesBeingRead() > 0; ++frames) {
-        const double seconds = TimeFrame(draw);
-        longest = std::max(longest, seconds);
-        std::this_thread::sleep_for(std::chrono::duration<double>(std::max(1.0 / 60 - seconds, 0.0)));
-    }
-    state.counters["all_shown_ms"] =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    state.counters["frames_until_all_shown"] = frames;
-    for (auto _ : state) {
-        const double seconds = TimeFrame(draw);
-        longest = std::max(longest, seconds);
-        state.SetIterationTime(seconds);
-    }
-    state.counters["longest_frame_ms"] = longest * 1000;
-    state.counters["draw_calls"] = stage.graphics.DrawCalls();
-    state.counters["texture_mb"] = static_cast<double>(stage.graphics.Backend()->TextureBytes()) / 1e6;
-}
-BENCHMARK(FieldOfDifferentHeroes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 } // namespace

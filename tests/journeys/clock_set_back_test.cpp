@@ -2,6 +2,7 @@
 // the device's at such a start, so everything saved meanwhile lies in the future.
 #include <gtest/gtest.h>
 
+#include "driver/arena.h"
 #include "driver/driver.h"
 #include "driver/lessons.h"
 #include "economy/battle_pass/battle_pass_controller.h"
@@ -11,6 +12,7 @@
 #include "game/currencies/currency.h"
 #include "game/currencies/currency_controller.h"
 #include "game/root/game_controller.h"
+#include "modes/arena/event_game_mode.h"
 #include "screens/deals/daily_deals.h"
 #include "screens/shop/shop_screen.h"
 #include "ui/kit/smart_controls.h"
@@ -118,6 +120,42 @@ TEST_F(ClockSetBackJourney, TheSeasonGoesOnAfterTheClockGoesBackWhileTheGameRuns
     EXPECT_TRUE(Pass().IsSeasonActive());
     EXPECT_EQ(Pass().StartTime(), DeviceTime::ToUtc(GameController::LocalMidnight()));
     EXPECT_EQ(ToJson(Pass().Milestones()), milestones);
+}
+
+// The rivals' days are planned from the clock of their last check, so after a session ahead they would all wait for
+// their next check to come round again: the leaderboard would stand still for the whole event.
+TEST_F(ClockSetBackJourney, TheRivalsScoreAgainWithinTheDayAfterTheClockIsSetRight) {
+    driver.Launch();
+    driver.WaitForGame();
+    driver.Device().Clock().utc += daysAhead * TimeSpan::ticksPerDay;
+    EnterArena(driver); // the first event is made on the clock ahead, and its rivals play there for a while
+    const auto arena = [] { return Game().GameMode().eventGameMode.Get(); };
+    driver.Wait(2 * arena()->Settings().contestantUpdateInterval);
+    Game().SaveData();
+
+    driver.Device().Clock().utc -= daysAhead * TimeSpan::ticksPerDay;
+    driver.Restart();
+    driver.WaitForGame();
+    driver.Tap("Events");
+    driver.Wait(1);
+    const auto scores = [&] {
+        std::vector<float> all;
+        for (const EventMode::Contestant& rival : arena()->Level().Contestants())
+            if (!rival.isPlayer) all.push_back(rival.score);
+        return all;
+    };
+    const std::vector<float> before = scores();
+    ASSERT_EQ(before.size(), 49u);
+    ASSERT_TRUE(arena()->Level().IsActive());
+
+    driver.AdvanceClock(20);
+    driver.Wait(arena()->Settings().contestantUpdateInterval + 1);
+    ASSERT_FALSE(arena()->Level().IsCompleted());
+    const std::vector<float> after = scores();
+    int scored = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) scored += after[i] != before[i] ? 1 : 0;
+    // Each rival plays at least once a day; one that loses at no points has nothing to lose.
+    EXPECT_GE(scored, 25) << "of 49 rivals";
 }
 
 } // namespace

@@ -36,6 +36,16 @@ bool ArenaEventLevel::BringBackFutureTimes(EventLevelState& event, DateTime now)
     for (DateTime* last : {&event.lastRoll, &event.lastHardCurrencyRoll, &event.lastEnergyRecharge}) {
         if (StoredTime::BringBack(*last, now, BackTo::Now) != TimeSpan::Zero()) moved = true;
     }
+    // A rival plays nothing until its last check has passed, and its days were planned on the clock of that check:
+    // they move back with it, so that it goes on playing as it would have from there.
+    for (EventMode::Contestant& contestant : event.contestants) {
+        const TimeSpan back = StoredTime::BringBack(contestant.lastCheck, now, BackTo::Now);
+        if (back == TimeSpan::Zero()) continue;
+        contestant.nextSessionStart = contestant.nextSessionStart.ClampedPlus(-back);
+        for (EventMode::Contestant::Session& session : contestant.sessions)
+            session.start = session.start.ClampedPlus(-back);
+        moved = true;
+    }
     return moved;
 }
 

@@ -27,7 +27,8 @@ void StandardProperties::SetRVCount(std::uint32_t rvCount) {
 
 void StandardProperties::CheckSession() {
     const DateTime now = Core::Current().CurrentTimeUtc();
-    if (now - LastSeen < gapBetweenSessions) return;
+    // A launch before the time last seen, as after a clock set back, begins a session too.
+    if (now >= LastSeen && now - LastSeen < gapBetweenSessions) return;
     SessionStart = now;
     isFirstSession = false;
 }

@@ -175,6 +175,20 @@ TEST_F(Analytics, ReportsEachMinuteOfPlayOnce) {
     EXPECT_EQ(Service().StandardProperties().SessionStart, Core::Current().CurrentTimeUtc());
 }
 
+// An install first seen on a clock set ahead: once the clock is set right, a later launch is a session of its own too.
+TEST_F(Analytics, ALaunchBeforeTheTimeFirstSeenIsANewSession) {
+    platform.Clock().utc += 60 * TimeSpan::ticksPerDay;
+    Service().StandardProperties().OnNewGameData();
+    Relaunch();
+    StartTracking();
+    ASSERT_TRUE(Service().StandardProperties().IsFirstSession());
+    platform.Clock().utc -= 60 * TimeSpan::ticksPerDay;
+    Relaunch();
+    StartTracking();
+    EXPECT_FALSE(Service().StandardProperties().IsFirstSession());
+    EXPECT_EQ(Service().StandardProperties().SessionStart, Core::Current().CurrentTimeUtc());
+}
+
 TEST_F(Analytics, LoadsOldAndDamagedProperties) {
     StandardProperties& properties = Service().StandardProperties();
     const std::string stored =

@@ -1,9 +1,13 @@
 #include <chrono>
 #include <fstream>
 #include <numeric>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 #include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "driver/battlefield.h"
 #include "driver/on_screen.h"
@@ -76,51 +80,125 @@ bool MenuIsUsable() {
     return GameController::Current() && !SplashScreenFade::HasInstance() && !OnScreen::Controls().empty();
 }
 
+// Where the game stands: Menu is the main menu, PreparingForBattle a run's placement screen.
+std::string ScreenName() {
+    return std::string(EnumName(GameController::Current()->GameMode().RunState()));
+}
+
+// Of all the threads of this process, such as those of a software renderer.
+double CpuMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+std::int64_t SteadyNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// Starts this program anew with `arguments`, waits for it, and answers what it printed.
+std::string RunThisProgram(const std::vector<std::string>& arguments) {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<char*> line{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) line.push_back(const_cast<char*>(argument.c_str()));
+    line.push_back(nullptr);
+    int ends[2];
+    if (pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "a pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    pid_t child = 0;
+    const int failure = posix_spawn(&child, program.c_str(), &actions, nullptr, line.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    if (failure != 0) {
+        close(ends[0]);
+        throw std::system_error(failure, std::generic_category(), "starting " + program);
+    }
+    std::string output;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = read(ends[0], buffer, sizeof buffer)) > 0;) output.append(buffer, got);
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("a launch failed:\n" + output);
+    return output;
+}
+
+// The value of `key=value` in a line of figures.
+std::string ValueOf(const std::string& figures, const std::string& key) {
+    const std::size_t start = figures.rfind(key + "=");
+    if (start == std::string::npos) throw std::runtime_error("no " + key + " in:\n" + figures);
+    const std::size_t value = start + key.size() + 1;
+    return figures.substr(value, figures.find_first_of(" \n", value) - value);
+}
+
 // What a player waits for and what the game holds, in the release build on the machine's own GL with no display:
-// launches, a menu frame, a save, and memory over a long series of battles. A launch is timed as the shipped game's
-// loop would pace it, each frame taking at least a sixtieth of a second. The returning player, the menu and the save
-// are those of a player who has finished the campaign, unless a data folder is given.
+// launches, frames of the screen that a returning player finds and of the main menu, a save, and memory over a long
+// series of battles. A launch is a new process of this program, timed from its start as the shipped game's loop would
+// pace it, each frame taking at least a sixtieth of a second; the figures are medians of several. The returning player,
+// the screens and the save are those of a player who has finished the campaign, unless a data folder is given.
 class MeasureCommand : public Command {
 public:
     void DescribeOptions(CLI::App& commandLine) override {
         commandLine.add_option("--battles", battles, "How many battles for the memory figures")
             ->check(CLI::Range(20, 100000))
             ->capture_default_str();
+        commandLine.add_option("--launches", launches, "How many launches of each player")
+            ->check(CLI::Range(1, 1000))
+            ->capture_default_str();
+        // How the command times a launch: in a process of its own, which prints when its first frame ended.
+        commandLine.add_flag("--one-launch", oneLaunch)->group("");
     }
 
     std::string Run(Playtest& playtest) override {
+        if (oneLaunch) return LaunchHere(playtest);
         DriverOptions options = playtest.options;
         options.graphics = true;
         options.drawsEveryFrame = true;
         // A new player and then one who has played for weeks, or both on the save in the folder given.
-        std::optional<TemporaryFolder> fresh;
         std::optional<TemporaryFolder> late;
         DriverOptions returning = options;
         const bool isLateGame = options.dataFolder.empty();
         if (isLateGame) {
-            options.dataFolder = fresh.emplace().Path();
             returning.dataFolder = late.emplace().Path();
             std::filesystem::copy(LateGameSave(), returning.dataFolder);
         }
 
-        playtest.Attempt("first launch", options, [&](Driver& driver) { Launch(driver, firstLaunch); });
-        playtest.Attempt("returning launch", returning, [&](Driver& driver) {
-            Launch(driver, returningLaunch);
+        firstLaunch = LaunchAnew(playtest, options.dataFolder);
+        returningLaunch = LaunchAnew(playtest, returning.dataFolder);
+        playtest.Attempt("returning", returning, [&](Driver& driver) {
+            driver.Launch();
+            driver.WaitUntil(MenuIsUsable, "the first screen");
             if (isLateGame) RequireLateGame();
             savedMilliseconds = TimeSaves();
         });
         // The same save in memory, where a save is all encoding.
         DriverOptions inMemory = playtest.options;
         inMemory.dataFolder.clear();
-        playtest.Attempt("menu", inMemory, [&](Driver& driver) {
+        const auto returningSave = PreferencesFile(returning.dataFolder).Flushed();
+        const auto timeScreens = [&](Driver& driver, ScreenFrames& found, ScreenFrames& menu) {
             PreferenceStore& preferences = driver.Device().Preferences();
-            preferences.SetAll(PreferencesFile(returning.dataFolder).Flushed());
+            preferences.SetAll(returningSave);
             preferences.Flush();
-            TimeMenuFrames(driver);
+            driver.Launch();
+            driver.WaitUntil(MenuIsUsable, "the first screen");
             if (isLateGame) RequireLateGame();
+            found = TimeFrames(driver);
+            GameController::Current()->GameMode().SetRunState(RunState::Menu);
+            menu = TimeFrames(driver);
+            if (menu.screen != "Menu") throw std::runtime_error("the main menu did not come up: " + menu.screen);
+        };
+        playtest.Attempt("screens", inMemory, [&](Driver& driver) {
+            timeScreens(driver, foundScreen, mainMenu);
             encodedMilliseconds = TimeSaves();
             encodedKilobytes = static_cast<double>(Core::Current().save.ExportSaveData().size()) / 1e3;
         });
+        DriverOptions drawing = inMemory;
+        drawing.graphics = drawing.drawsEveryFrame = true;
+        playtest.Attempt("drawn screens", drawing,
+                         [&](Driver& driver) { timeScreens(driver, foundScreenDrawn, mainMenuDrawn); });
 
         DriverOptions battling = playtest.options;
         battling.dataFolder.clear();
@@ -128,14 +206,20 @@ public:
         playtest.Attempt("battles", battling, [&](Driver& driver) { Fight(driver); });
 
         return fmt::format(
-            "first_frame_ms={:.0f} first_menu_ms={:.0f} returning_first_frame_ms={:.0f} "
-            "returning_menu_ms={:.0f} menu_frame_ms={:.3f} menu_frame_p99_ms={:.3f} encode_ms={:.2f} "
-            "save_kb={:.0f} save_and_write_ms={:.2f} rss_mb_battle_20={:.0f} rss_mb_battle_{}={:.0f} "
-            "rss_growth_percent={:.1f} held_mb_battle_20={:.0f} held_mb_battle_{}={:.0f} peak_rss_mb={:.0f} {}",
-            firstLaunch.firstFrame, firstLaunch.menu, returningLaunch.firstFrame, returningLaunch.menu, menuFrame,
-            menuFrameP99, encodedMilliseconds, encodedKilobytes, savedMilliseconds, memoryAt20.resident, fought,
-            memoryAtEnd.resident, 100 * (memoryAtEnd.resident / memoryAt20.resident - 1), memoryAt20.held, fought,
-            memoryAtEnd.held, Megabytes("VmHWM"), playtest.Tally());
+            "launches={} first_frame_ms={} first_screen_ms={} first_screen={} returning_first_frame_ms={} "
+            "returning_screen_ms={} returning_screen={} {}_frame_ms={:.3f} {}_frame_p99_ms={:.3f} "
+            "{}_drawn_frame_ms={:.2f} {}_drawn_frame_p99_ms={:.2f} {}_drawn_frame_cpu_ms={:.1f} menu_frame_ms={:.3f} "
+            "menu_frame_p99_ms={:.3f} menu_drawn_frame_ms={:.2f} menu_drawn_frame_p99_ms={:.2f} "
+            "menu_drawn_frame_cpu_ms={:.1f} encode_ms={:.2f} save_kb={:.0f} "
+            "save_and_write_ms={:.2f} rss_mb_battle_20={:.0f} rss_mb_battle_{}={:.0f} rss_growth_percent={:.1f} "
+            "held_mb_battle_20={:.0f} held_mb_battle_{}={:.0f} peak_rss_mb={:.0f} {}",
+            launches, firstLaunch.firstFrame, firstLaunch.usable, firstLaunch.screen, returningLaunch.firstFrame,
+            returningLaunch.usable, returningLaunch.screen, foundScreen.screen, foundScreen.mean, foundScreen.screen,
+            foundScreen.p99, foundScreen.screen, foundScreenDrawn.mean, foundScreen.screen, foundScreenDrawn.p99,
+            foundScreen.screen, foundScreenDrawn.cpu, mainMenu.mean, mainMenu.p99, mainMenuDrawn.mean,
+            mainMenuDrawn.p99, mainMenuDrawn.cpu, encodedMilliseconds, encodedKilobytes, savedMilliseconds,
+            memoryAt20.resident, fought, memoryAtEnd.resident, 100 * (memoryAtEnd.resident / memoryAt20.resident - 1),
+            memoryAt20.held, fought, memoryAtEnd.held, Megabytes("VmHWM"), playtest.Tally());
     }
 
 private:
@@ -146,23 +230,68 @@ private:
         static Memory Now() { return {Megabytes("VmRSS"), HeldMegabytes()}; }
     };
 
+    // Medians and, after them, the range, in milliseconds from the start of the process.
     struct LaunchTimes {
-        double firstFrame = 0; // milliseconds
-        double menu = 0;
+        std::string firstFrame;
+        std::string usable; // the first screen that takes a tap
+        std::string screen;
     };
 
-    static void Launch(Driver& driver, LaunchTimes& times) {
-        const Clock::time_point start = Clock::now();
-        driver.Launch();
-        times.firstFrame = MillisecondsSince(start);
-        double paced = std::max<double>(times.firstFrame, Driver::frameLength * 1000);
-        for (int left = 60 * 60; !MenuIsUsable(); --left) {
-            if (left == 0) throw Stall("waited a minute for the menu; on screen:\n" + OnScreen::Dump());
-            const Clock::time_point frame = Clock::now();
-            driver.Step();
-            paced += std::max<double>(MillisecondsSince(frame), Driver::frameLength * 1000);
+    struct ScreenFrames {
+        std::string screen;
+        double mean = 0; // milliseconds
+        double p99 = 0;
+        double cpu = 0; // milliseconds of all the process's threads, in the mean
+    };
+
+    // The launch of the process that was started with --one-launch: when its first frame ended, and how long it then
+    // took until a screen took a tap.
+    static std::string LaunchHere(Playtest& playtest) {
+        DriverOptions options = playtest.options;
+        options.graphics = options.drawsEveryFrame = true;
+        std::int64_t firstFrame = 0;
+        double after = 0; // paced milliseconds
+        std::string screen;
+        playtest.Attempt("launch", options, [&](Driver& driver) {
+            driver.Launch();
+            firstFrame = SteadyNanoseconds();
+            for (int left = 60 * 60; !MenuIsUsable(); --left) {
+                if (left == 0) throw Stall("waited a minute for the first screen; on screen:\n" + OnScreen::Dump());
+                const Clock::time_point frame = Clock::now();
+                driver.Step();
+                after += std::max<double>(MillisecondsSince(frame), Driver::frameLength * 1000);
+            }
+            screen = ScreenName();
+        });
+        return fmt::format("first_frame_at_ns={} usable_after_ms={:.1f} screen={} {}", firstFrame, after, screen,
+                           playtest.Tally());
+    }
+
+    // Each launch on a copy of the save in `saved`, or on a fresh install when that is empty.
+    LaunchTimes LaunchAnew(const Playtest& playtest, const std::filesystem::path& saved) const {
+        std::vector<double> firstFrames;
+        std::vector<double> usable;
+        std::string screen;
+        for (int launch = 0; launch < launches; ++launch) {
+            const TemporaryFolder folder;
+            if (!saved.empty()) std::filesystem::copy(saved, folder.Path());
+            const std::int64_t start = SteadyNanoseconds();
+            const std::string figures =
+                RunThisProgram({"--seed", std::to_string(playtest.options.seed), "--size",
+                                fmt::format("{}x{}", playtest.options.size.width, playtest.options.size.height),
+                                "--data-dir", folder.Path().string(), "measure", "--one-launch"});
+            const double firstFrame =
+                static_cast<double>(std::stoll(ValueOf(figures, "first_frame_at_ns")) - start) / 1e6;
+            firstFrames.push_back(firstFrame);
+            usable.push_back(std::max<double>(firstFrame, Driver::frameLength * 1000) +
+                             std::stod(ValueOf(figures, "usable_after_ms")));
+            screen = ValueOf(figures, "screen");
         }
-        times.menu = paced;
+        const auto summary = [](const std::vector<double>& values) {
+            return fmt::format("{:.0f}({:.0f}-{:.0f})", Median(values), std::ranges::min(values),
+                               std::ranges::max(values));
+        };
+        return {summary(firstFrames), summary(usable), screen};
     }
 
     // The median.
@@ -176,18 +305,19 @@ private:
         return Median(times);
     }
 
-    void TimeMenuFrames(Driver& driver) {
-        driver.Launch();
-        driver.WaitUntil(MenuIsUsable, "the menu");
+    // On the screen that is up, once it has settled.
+    static ScreenFrames TimeFrames(Driver& driver) {
+        constexpr int frames = 1200;
         driver.Wait(2);
         std::vector<double> times;
-        for (int i = 0; i < 1200; ++i) {
+        const double cpuStart = CpuMilliseconds();
+        for (int i = 0; i < frames; ++i) {
             const Clock::time_point start = Clock::now();
             driver.Step();
             times.push_back(MillisecondsSince(start));
         }
-        menuFrame = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
-        menuFrameP99 = Percentile99(times);
+        return {ScreenName(), std::accumulate(times.begin(), times.end(), 0.0) / frames, Percentile99(times),
+                (CpuMilliseconds() - cpuStart) / frames};
     }
 
     void Fight(Driver& driver) {
@@ -202,11 +332,15 @@ private:
     }
 
     int battles = 200;
+    int launches = 5;
+    bool oneLaunch = false;
     int fought = 0;
     LaunchTimes firstLaunch;
     LaunchTimes returningLaunch;
-    double menuFrame = 0; // milliseconds
-    double menuFrameP99 = 0;
+    ScreenFrames foundScreen; // what the returning player finds
+    ScreenFrames foundScreenDrawn;
+    ScreenFrames mainMenu;
+    ScreenFrames mainMenuDrawn;
     double savedMilliseconds = 0; // encoded and written to the data folder
     double encodedMilliseconds = 0;
     double encodedKilobytes = 0;
@@ -215,7 +349,7 @@ private:
 };
 
 const Registered<CommandEntry> measureCommand(
-    {"measure", "Times launches, a menu frame and a save, and tracks memory over many battles",
+    {"measure", "Times launches, frames of two screens and a save, and tracks memory over many battles",
      MakeCommand<MeasureCommand>});
 
 } // namespace

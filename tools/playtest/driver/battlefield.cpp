@@ -92,6 +92,11 @@ void Battlefield::Drag(Vector2Int from, Vector2Int to) const {
 }
 
 void Battlefield::SetOut(const BattlePlan& plan) {
+    Place(plan);
+    driver.Step(2);
+}
+
+void Battlefield::Place(const BattlePlan& plan) {
     SeeEveryStarVariant(*sandbox);
     sandbox->Reset(plan.world);
     planned.clear();
@@ -100,7 +105,6 @@ void Battlefield::SetOut(const BattlePlan& plan) {
                                                   : sandbox->AddEnemy(id, square, stars));
     }
     sandbox->Prepare();
-    driver.Step(2);
 }
 
 BattleOutcome Battlefield::Fight(const BattlePlan& plan) {

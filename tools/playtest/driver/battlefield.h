@@ -57,6 +57,8 @@ public:
 
     // Replaces field and units, and waits for the rigs.
     void SetOut(const BattlePlan& plan);
+    // The same between two frames, as a round's units are placed.
+    void Place(const BattlePlan& plan);
     BattleOutcome Fight(const BattlePlan& plan);
 
 private:
