@@ -287,6 +287,8 @@ TEST(SecureStorageInAFile, RecordsThatCannotBeReadAreKeptBeforeANewGameWritesOve
         const std::optional<std::string> damaged = Files::Read(file);
         EXPECT_THAT(TakeLoggedErrors(), IsEmpty()) << damage.what;
 
+        // Starts that end before the first save find the same records, and keep them once.
+        for (int starts = 0; starts < 2; ++starts) start([](SecureStorage&, PreferenceStore&) {});
         for (int saves = 0; saves < 3; ++saves) start(saveGold);
         const std::string copy = file.string() + ".unreadable-1";
         EXPECT_THAT(TakeLoggedErrors(), Contains(EndsWith("were kept in a copy of the preferences, " + copy)))
