@@ -27,13 +27,13 @@ void WriteAndSync(const fs::path& path, std::string_view content) {
     if (fsync(file.Get()) != 0) FailToWrite(path);
 }
 
-// The first name of <name>.unreadable-N that is free.
-fs::path AsideName(const fs::path& file) {
+// The first name of <name>.unreadable-N that is free, or that holds `same` already.
+fs::path AsideName(const fs::path& file, const std::optional<std::string>& same = std::nullopt) {
     fs::path aside;
     int number = 1;
     do {
         aside = file.string() + ".unreadable-" + std::to_string(number++);
-    } while (fs::exists(aside));
+    } while (fs::exists(aside) && !(same && Files::Read(aside) == same));
     return aside;
 }
 
@@ -81,7 +81,10 @@ std::filesystem::path Files::CopyAside(const std::filesystem::path& file) {
     std::ostringstream content;
     content << read.rdbuf(); // which fails content, and not read, for an empty file
     if (read.bad()) throw std::system_error(EIO, std::generic_category(), "cannot read " + file.string());
-    const fs::path aside = AsideName(file);
-    Replace(aside, content.view());
+    // Each start finds the same records until the first save writes over them, so a game that ends before that save,
+    // start after start, would otherwise leave a copy at every start: one that holds the same already is kept.
+    const std::string kept = std::move(content).str();
+    const fs::path aside = AsideName(file, kept);
+    if (!fs::exists(aside)) Replace(aside, kept);
     return aside;
 }

@@ -18,7 +18,8 @@ void Replace(const std::filesystem::path& file, std::string_view content);
 // Moves a file that cannot be read out of the way, to <name>.unreadable-N, and answers where it is now.
 std::filesystem::path SetAside(const std::filesystem::path& file);
 // Keeps a copy of a file that holds something unreadable, under the same names, before it is written over, and answers
-// where it is. Throws std::system_error on failure.
+// where it is; a copy of the same content that is there already is answered instead. Throws std::system_error on
+// failure.
 std::filesystem::path CopyAside(const std::filesystem::path& file);
 
 } // namespace Files

@@ -78,17 +78,19 @@ void SecureStorage::Load() {
         }
     }
     if (isDamaged && !data) KeepUnreadableRecords();
+    // The saves count on from the highest number in the ring, not only from the record loaded: a cleared save leaves
+    // older records in the ring, and a loaded record whose number was damaged can count below one that the next save
+    // does not replace.
+    saveNumber = data ? std::max(SaveNumberOf(*data), 0) : 0;
+    for (int slot = 0; slot <= backupSlots; ++slot) {
+        if (data && slot == GetCurrentSlot()) continue;
+        if (const std::optional<Table> other = DeserializeData(slot))
+            saveNumber = std::max(saveNumber, SaveNumberOf(*other));
+    }
     if (data) {
-        saveNumber = SaveNumberOf(*data);
         data->Remove(std::string(saveNumberKey));
     } else {
         data.emplace();
-        // A cleared save leaves its older records in the ring, and the new game's saves count on from them.
-        saveNumber = 0;
-        for (int slot = 0; !isDamaged && slot <= backupSlots; ++slot) {
-            if (const std::optional<Table> older = DeserializeData(slot))
-                saveNumber = std::max(saveNumber, SaveNumberOf(*older));
-        }
     }
 }
 

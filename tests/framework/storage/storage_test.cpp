@@ -46,6 +46,20 @@ protected:
         return Storage().Save();
     }
 
+    // Sets the save number inside the record of that preference, or takes it out, as a decoder of its own could.
+    void Renumber(const std::string& key, const std::optional<std::string>& number) {
+        AESEncryption keystore;
+        keystore.LoadData(Storage().key1, Storage().key2);
+        using Table = SerializableDictionary<std::string, std::string>;
+        Table table =
+            DeserializeFromBase64<Table>(platform.Preferences().GetString(key), {}, true, keystore.Encryption());
+        ASSERT_TRUE(table.Contains("gold")) << key;
+        ASSERT_TRUE(number || table.Remove("_SaveNumber")) << key;
+        if (number) table["_SaveNumber"] = *number;
+        platform.Preferences().SetString(key, SerializeToBase64(table, true, keystore.Encryption()));
+        platform.Preferences().Flush();
+    }
+
     void Damage(const std::string& key) {
         std::string record = platform.Preferences().GetString(key);
         record.at(40) = record[40] == 'A' ? 'B' : 'A';
@@ -151,19 +165,7 @@ TEST_F(StorageTest, ADamagedSlotNumberLoadsTheNewestRecord) {
 
 // Records written before saves were numbered still load, and count as older than a numbered one.
 TEST_F(StorageTest, RecordsWithoutASaveNumberLoadAndCountAsOlder) {
-    const AESEncryption keystore = [] {
-        AESEncryption loaded;
-        loaded.LoadData(Storage().key1, Storage().key2);
-        return loaded;
-    }();
-    using Table = SerializableDictionary<std::string, std::string>;
-    const auto unnumber = [&](const std::string& key) {
-        Table table =
-            DeserializeFromBase64<Table>(platform.Preferences().GetString(key), {}, true, keystore.Encryption());
-        ASSERT_TRUE(table.Remove("_SaveNumber")) << key;
-        ASSERT_TRUE(table.Contains("gold")) << key;
-        platform.Preferences().SetString(key, SerializeToBase64(table, true, keystore.Encryption()));
-    };
+    const auto unnumber = [&](const std::string& key) { Renumber(key, std::nullopt); };
     for (const int saves : {2, 3}) {
         StartOver();
         for (int gold = 1; gold <= saves; ++gold) SaveGold(gold);
@@ -191,6 +193,23 @@ TEST_F(StorageTest, RecordsWithoutASaveNumberLoadAndCountAsOlder) {
         platform.Preferences().Flush();
         EXPECT_THAT(Relaunch().GetInt("gold"), AnyOf(saves, saves + 1)) << saves;
         EXPECT_THAT(TakeLoggedErrors(), SizeIs(1));
+    }
+}
+
+// A record whose save number was damaged still loads, and the next save is still the newest of the ring, also in a
+// ring where that save does not replace every record numbered above the damaged one.
+TEST_F(StorageTest, ADamagedSaveNumberLeavesTheNextSaveTheNewest) {
+    for (const char* number : {"abc", "", "-5", "-2147483648", "99999999999", "1.5"}) {
+        StartOver();
+        Relaunch(2);
+        for (const int gold : {1, 2, 3}) SaveGold(gold); // into slots 1, 2 and 0
+        Renumber("_secured_", number);
+        EXPECT_EQ(Relaunch(2).GetInt("gold"), 3) << number;
+        SaveGold(4); // into slot 1, beside slot 2's older record
+        platform.Preferences().SetInt("_secured__LastSlot", -1);
+        platform.Preferences().Flush();
+        EXPECT_EQ(Relaunch(2).GetInt("gold"), 4) << number;
+        EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("read as damaged"))) << number;
     }
 }
 
@@ -287,6 +306,8 @@ TEST(SecureStorageInAFile, RecordsThatCannotBeReadAreKeptBeforeANewGameWritesOve
         const std::optional<std::string> damaged = Files::Read(file);
         EXPECT_THAT(TakeLoggedErrors(), IsEmpty()) << damage.what;
 
+        // Starts that end before the first save find the same records, and keep them once.
+        for (int starts = 0; starts < 2; ++starts) start([](SecureStorage&, PreferenceStore&) {});
         for (int saves = 0; saves < 3; ++saves) start(saveGold);
         const std::string copy = file.string() + ".unreadable-1";
         EXPECT_THAT(TakeLoggedErrors(), Contains(EndsWith("were kept in a copy of the preferences, " + copy)))

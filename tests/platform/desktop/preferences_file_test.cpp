@@ -136,6 +136,14 @@ TEST_F(PreferencesFileTest, ACopyIsKeptUnderTheNextFreeNameAndTheFileStays) {
     EXPECT_EQ(fs::status(file.string() + ".unreadable-2").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(Open().GetInt("generation"), 1);
+
+    // The same content again is kept once; a changed one gets a copy of its own.
+    EXPECT_EQ(Open().CopyAside(), fs::path(file.string() + ".unreadable-2"));
+    EXPECT_FALSE(fs::exists(file.string() + ".unreadable-3"));
+    Save(preferences, 2);
+    EXPECT_EQ(preferences.CopyAside(), fs::path(file.string() + ".unreadable-3"));
+    EXPECT_EQ(Files::Read(file.string() + ".unreadable-3"), Files::Read(file));
+    EXPECT_EQ(Files::Read(file.string() + ".unreadable-2"), stored);
 }
 
 TEST_F(PreferencesFileTest, AFullDiskIsReportedAndLosesNothing) {
