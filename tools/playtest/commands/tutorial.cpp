@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
 
 #include "driver/player.h"
+#include "game/root/game_controller.h"
 #include "playtest.h"
+#include "tutorial/tutorial_controller.h"
 
 namespace {
 
@@ -14,6 +16,8 @@ public:
                              "Kill the game once within each lesson, and launch it again, as a phone may");
         commandLine.add_option("--shot", shot, "Where to put a picture of the screen if it goes wrong")
             ->type_name("FILE.png");
+        commandLine.add_option("--until", until, "Stop, and leave the save, as soon as this lesson runs")
+            ->type_name("LESSON");
     }
 
     std::string Run(Playtest& playtest) override {
@@ -40,6 +44,10 @@ public:
                 learnt = now.size();
                 interruptions = lessons.Interruptions();
                 uninterrupted = lessons.Uninterrupted();
+                if (!until.empty() && GameController::Current()->tutorial->CurrentActiveTutrorial() == until) {
+                    reached = true;
+                    return true;
+                }
                 return lessons.AllLearnt();
             };
             try {
@@ -54,12 +62,15 @@ public:
         if (interrupt) {
             fmt::print("interruptions={} too short to interrupt: {}\n", interruptions, fmt::join(uninterrupted, " "));
         }
+        if (!until.empty() && !reached) fmt::print("{} never ran\n", until);
         return fmt::format("steps={} {}", learnt, playtest.Tally());
     }
 
 private:
     bool interrupt = false;
     std::filesystem::path shot;
+    std::string until;
+    bool reached = false;
 };
 
 const Registered<CommandEntry> tutorialCommand(
