@@ -504,6 +504,11 @@ TEST_F(MenuLessonsJourney, MilestonesClosedBeforeTheRewardIsPointedAtBringBackTh
     driver.Tap(*Ui().hud->topUI->battlePassTopBar->particleAttractor);
     driver.WaitUntil([this] { return OnScreen::ShowsText(Authored().battlePass.button2.textContent); }, "the reward");
     driver.Wait(1);
+    // The bubble stands by the reward that it speaks of, wherever the page has scrolled it.
+    const Rect reward = UiQuery::ScreenRect(milestones.Rows().at(0)->freeReward->GetNode());
+    const Rect bubble = UiQuery::ScreenRect(Ui().tutorial->UI_textTransform->GetNode());
+    const float gap = std::max(reward.min.y - bubble.max.y, bubble.min.y - reward.max.y);
+    EXPECT_LT(gap, Authored().battlePass.button2.focusSize.y / 2) << "the bubble stands " << gap << " away";
     driver.Tap(milestones.Rows().at(0)->freeReward->claimButton->GetNode());
     WaitUntilNoLesson();
     EXPECT_EQ(Lessons().FTUE_BattlePass(), TutorialState::Completed);
