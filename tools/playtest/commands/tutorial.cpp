@@ -16,7 +16,9 @@ public:
                              "Kill the game once within each lesson, and launch it again, as a phone may");
         commandLine.add_option("--shot", shot, "Where to put a picture of the screen if it goes wrong")
             ->type_name("FILE.png");
-        commandLine.add_option("--until", until, "Stop, and leave the save, as soon as this lesson runs")
+        commandLine
+            .add_option("--until", until,
+                        "Stop, and leave the save, as soon as this lesson runs (and take the picture of --shot then)")
             ->type_name("LESSON");
     }
 
@@ -53,6 +55,10 @@ public:
             try {
                 if (!player.PlayUntil(printNew, longestTutorial)) {
                     throw Stall("three hours of play did not get through the lessons; " + lessons.Describe());
+                }
+                if (reached && !shot.empty()) {
+                    driver.Wait(1.5f); // the guidance fades in
+                    driver.Shot(shot);
                 }
             } catch (...) {
                 if (!shot.empty()) driver.Shot(shot);
