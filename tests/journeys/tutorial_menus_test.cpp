@@ -209,6 +209,10 @@ TEST_F(MenuLessonsJourney, TheFirstClaimLeadsThroughTheUpgradeAndTheStarRewardIn
     TapElsewhere();
     driver.Tap("Collection");
     driver.Wait(1.5f);
+    // Only the hand shows on the list: the filters that the lesson holds back look held back.
+    for (const Ref<CollectionFilterButton>& filter : Ui().Collection().filterButtons) {
+        EXPECT_FALSE(filter->button->IsInteractable()) << filter->GetNode().Name();
+    }
     CollectionItem& row = *Ui().Collection().GetCardItem(hero);
     driver.Tap(row.SelectButton()->GetNode());
     driver.Wait(1.5f);
