@@ -48,7 +48,13 @@ void TutorialFocus::CoverArea() {
 }
 
 void TutorialFocus::MoveToTarget() {
-    if (target) GetNode().SetPosition(GuidancePoint(*target));
+    if (!target) return;
+    aim = GuidancePoint(*target);
+    Settle();
+}
+
+void TutorialFocus::Settle() {
+    GetNode().SetPosition(aim);
 }
 
 void TutorialFocus::ApplyOpacity() {
@@ -76,7 +82,8 @@ void TutorialFocus::Show(Vector3 point) {
 
 void TutorialFocus::SetPosition(Vector3 point) {
     target = nullptr;
-    GetNode().SetPosition(point);
+    aim = point;
+    Settle();
 }
 
 void TutorialFocus::SetPosition(Node& followed) {
@@ -128,6 +135,21 @@ void TutorialFocusRoundedRect::UpdateSize() {
 void TutorialFocusRoundedRect::SetSize(Vector2 value) {
     size = value;
     UpdateSize();
+    Settle();
+}
+
+void TutorialFocusRoundedRect::Settle() {
+    if (!coverArea || !rectTransform) return TutorialFocus::Settle();
+    const Node& area = coverArea->GetNode();
+    const Vector3 middle = area.InverseTransformPoint(aim);
+    const Vector2 half = size * 0.5f;
+    const Rect wanted{Vector2(middle) - half, Vector2(middle) + half};
+    const Rect room{coverArea->LocalRect().min + Vector2(rimWidth), coverArea->LocalRect().max - Vector2(rimWidth)};
+    const Rect seen = wanted.Intersection(room);
+    // Wholly outside, it stays as it was asked for: there is nothing of it to keep.
+    const Rect cut = seen.IsEmpty() ? wanted : seen;
+    rectTransform->SetSize(cut.Size());
+    GetNode().SetPosition(area.TransformPoint(Vector3(cut.Center(), middle.z)));
 }
 
 void TutorialFocusRoundedRect::Show(Node& followed, float width, float height) {

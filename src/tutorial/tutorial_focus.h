@@ -27,6 +27,8 @@ public:
     virtual bool StalkerActive() const { return static_cast<bool>(target); }
     virtual void MoveToTarget();
     virtual void UpdateSize() {}
+    // Puts the cut-out at the point it is aimed at.
+    virtual void Settle();
 
     // Fades in from wherever the fade stands.
     void Show();
@@ -74,6 +76,7 @@ protected:
 
     float fadeCurrent = 0; // 0 unseen, 1 fully shown
     FocusState currentState = FocusState::Hidden;
+    Vector3 aim{}; // in the world: the followed node's middle, or the point it was put at
 };
 
 class TutorialFocusRoundedRect : public TutorialFocus {
@@ -93,8 +96,12 @@ public:
     void BlockInteractions(bool blocking);
 
     Vector2 Size() const { return size; }
+    // The cut-out stops at the edges of what the shade covers, rim included, rather than running past them: round
+    // a tab in the screen's corner it is cut back to the part that can be seen.
+    void Settle() override;
 
-    Ref<Image> center; // the cut-out itself
+    Ref<Image> center;   // the cut-out itself
+    float rimWidth = 12; // how far the rim stands out of the cut-out
 
 private:
     Vector2 size{0, 0};

@@ -34,6 +34,7 @@ void UI_Tutorial::OnInitialize() {
 }
 
 void UI_Tutorial::ShowText(std::string text, float x, float y) {
+    besideTarget = nullptr;
     UI_textTransform->SetPivot(Anchor::center);
     UI_textTransform->SetAnchoredPosition({x, y});
     UI_text->SetText(std::move(text));
@@ -43,14 +44,30 @@ void UI_Tutorial::ShowText(std::string text, float x, float y) {
 
 void UI_Tutorial::ShowTextBeside(std::string text, float x, Node& target, float clearance) {
     ShowText(std::move(text), x, 0);
+    besideTarget = target;
+    besideX = x;
+    besideClearance = clearance;
+    PlaceBeside();
+}
+
+void UI_Tutorial::PlaceBeside() {
+    const Node& target = *besideTarget;
+    UI_textTransform->SetPivot(Anchor::center);
+    UI_textTransform->SetAnchoredPosition({besideX, 0});
     const Node& content = *UI_textTransform->GetNode().Parent();
     // The bubble's pivot stands at its anchored position; with it at 0 the difference is the target's offset.
-    const float offset = content.InverseTransformPoint(target.Position()).y -
+    const float offset = content.InverseTransformPoint(GuidancePoint(target)).y -
                          content.InverseTransformPoint(UI_textTransform->GetNode().Position()).y;
     const bool below = offset > 0;
     UI_textTransform->SetPivot(below ? Anchor::top : Anchor::bottom);
-    UI_textTransform->SetAnchoredPosition({x, below ? offset - clearance : offset + clearance});
+    UI_textTransform->SetAnchoredPosition({besideX, below ? offset - besideClearance : offset + besideClearance});
     AimTailAt(target);
+}
+
+void UI_Tutorial::OnLateUpdate() {
+    if (!IsShown(*UI_textTransform)) return;
+    if (besideTarget) return PlaceBeside();
+    AimTail();
 }
 
 void UI_Tutorial::PointTail(Vector2 edge) {
@@ -74,7 +91,7 @@ void UI_Tutorial::AimTail() {
 void UI_Tutorial::AimTailAt(const Node& target) {
     const Node& content = *UI_textTransform->GetNode().Parent();
     const Rect bubble = UI_textTransform->BoundsIn(content);
-    const Vector3 point = content.InverseTransformPoint(target.Position());
+    const Vector3 point = content.InverseTransformPoint(GuidancePoint(target));
     const float inset = std::min(tailInset, bubble.Width() / 2);
     const float x = std::clamp(point.x, bubble.min.x + inset, bubble.max.x - inset);
     const float along = bubble.Width() > 0 ? (x - bubble.min.x) / bubble.Width() : 0.5f;
@@ -82,6 +99,7 @@ void UI_Tutorial::AimTailAt(const Node& target) {
 }
 
 void UI_Tutorial::HideText() {
+    besideTarget = nullptr;
     if (IsShown(*UI_textTransform)) UI_textTransform->GetNode().SetActive(false);
 }
 

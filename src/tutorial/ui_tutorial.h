@@ -54,11 +54,20 @@ public:
 
 private:
     void OnInitialize() override;
+    // What the bubble points at may still be moving into its place as it shows, or move later: the bubble keeps to its
+    // side of it and its tail keeps pointing at it.
+    void OnLateUpdate() override;
+    void PlaceBeside();
     // Puts the bubble's tail at a point of its edge, turned outwards from the top or the bottom edge.
     void PointTail(Vector2 edge);
     // Towards what the interface's focus or hand shows; down when neither is shown.
     void AimTail();
     void AimTailAt(const Node& target);
+
+    // Set while the bubble stands beside a node.
+    Ref<Node> besideTarget;
+    float besideX = 0;
+    float besideClearance = 0;
 };
 
 class LevelUIController;

@@ -82,6 +82,24 @@ TEST_F(PickJourney, ATapOnAStoppedCardDropsItsHeroOnTheField) {
     EXPECT_NE(game->GameMode().RunState(), RunState::ChoosingPawn);
 }
 
+// A tap while the last card still turns is ignored; one the moment it has stopped is taken, however soon after.
+TEST_F(PickJourney, ATapAsTheLastCardStopsIsTakenAfterOneThatCameTooSoon) {
+    driver.WaitUntil([this] { return Page().CanStartTutorial(); }, "all but the last card to stop");
+    driver.Wait(0.8f);
+    ASSERT_FALSE(Page().CanClaimCharacter());
+    driver.Tap("Card 3");
+    driver.Step();
+    EXPECT_TRUE(Page().IsRequestedOrVisible()) << "a tap while the last card turns";
+
+    WaitForTheCards();
+    const CardID picked = Page().buttons[2]->GetCardID();
+    driver.Tap("Card 3");
+    driver.Wait(1.5f);
+    EXPECT_FALSE(Page().IsActive()) << "the tap after the cards stopped was lost";
+    ASSERT_EQ(Units().size(), 1u);
+    EXPECT_EQ(Units()[0]->CardId(), picked);
+}
+
 TEST_F(PickJourney, AKillWhileThePickClosesOffersTheSameRollAgain) {
     // Past the first picks, which the lessons choose.
     for (int round = 1; round <= 2; ++round) {

@@ -7,6 +7,7 @@
 #include "driver/on_screen.h"
 #include "economy/battle_pass/battle_pass_controller.h"
 #include "economy/lootboxes/lootbox_controller.h"
+#include "engine/particles/particle_system.h"
 #include "engine/ui/ui_query.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/cards/card_collection_data.h"
@@ -40,6 +41,7 @@
 #include "ui/pages/ui_page_controller.h"
 #include "ui/quests/quest_controller.h"
 #include "ui/quests/quest_visuals.h"
+#include "ui/shell/settings_menu.h"
 #include "ui/shell/ui_controller.h"
 #include "ui/traits/trait_display.h"
 #include "ui/traits/trait_info_page.h"
@@ -207,6 +209,10 @@ TEST_F(MenuLessonsJourney, TheFirstClaimLeadsThroughTheUpgradeAndTheStarRewardIn
     TapElsewhere();
     driver.Tap("Collection");
     driver.Wait(1.5f);
+    // Only the hand shows on the list: the filters that the lesson holds back look held back.
+    for (const Ref<CollectionFilterButton>& filter : Ui().Collection().filterButtons) {
+        EXPECT_FALSE(filter->button->IsInteractable()) << filter->GetNode().Name();
+    }
     CollectionItem& row = *Ui().Collection().GetCardItem(hero);
     driver.Tap(row.SelectButton()->GetNode());
     driver.Wait(1.5f);
@@ -413,13 +419,53 @@ TEST_F(MenuLessonsJourney, OnTheStagesTheWayBackIsOnePressOfStart) {
     ShowStages();
     WaitForLesson("FTUE_PressWorldsButton");
     // Only the hand shows here; the other tabs are held.
-    driver.Tap("Collection");
+    driver.Tap(OnScreen::FlipY(UiQuery::ScreenRect(Ui().MenuButtons().collectionButton->GetNode()).Center()));
     driver.Wait(1);
     EXPECT_EQ(Ui().MenuButtons().CurrentState(), MenuState::Stages);
     driver.Tap(Ui().StageSelect().startButton->GetNode());
     WaitUntilNoLesson();
     EXPECT_EQ(Lessons().FTUE_GoToWorlds(), TutorialState::Completed);
     EXPECT_NE(Root().GameMode().RunState(), RunState::Menu);
+}
+
+// The stages show no shade in this lesson, so what it holds back must look held back by itself: the quest card's claim
+// as much as the gear and the way back.
+TEST_F(MenuLessonsJourney, WhatTheWayBackHoldsBackLooksIdleWithNoShadeOverIt) {
+    StartAt([](TutorialController& tutorial) {
+        tutorial.SetFTUE_QuestCompleted(TutorialState::Completed);
+        tutorial.SetFTUE_UpgradeTutorial(TutorialState::Completed);
+        tutorial.SetFTUE_UnitVariantClaim(TutorialState::Completed);
+    });
+    const std::vector<QuestState> quests = CampaignQuests().ActiveQuests();
+    ASSERT_FALSE(quests.empty());
+    ReachGoal(quests.front().questID);
+    ShowStages();
+    WaitForLesson("FTUE_PressWorldsButton");
+    ASSERT_FALSE(Ui().tutorial->UI_focus->GetNode().IsActiveInHierarchy());
+
+    UI_QuestVisuals& card = QuestCard(quests.front().questID);
+    ASSERT_EQ(card.CurrentState(), UI_QuestVisuals::QuestVisualState::Complete);
+    EXPECT_FALSE(card.claimParticleDots->GetNode().IsActiveInHierarchy()) << "the claim glitters";
+    const std::vector<std::pair<const char*, const Control*>> heldBack = {
+        {"claim", card.claimButton.Get()},
+        {"gear", Ui().settingsMenu->toggleButton.Get()},
+        {"way back", Ui().StageSelect().backButton.Get()},
+        {"collection's tab", Ui().MenuButtons().collectionButton->button.Get()},
+    };
+    for (const auto& [name, control] : heldBack) {
+        EXPECT_TRUE(control->GetNode().IsActiveInHierarchy()) << name;
+        EXPECT_FALSE(control->IsInteractable()) << name << " looks live";
+    }
+    EXPECT_TRUE(Ui().StageSelect().startButton->IsInteractable());
+
+    // Once the lesson is over, the claim is live again.
+    Lessons().End();
+    driver.Wait(0.5f);
+    EXPECT_TRUE(card.claimButton->IsInteractable());
+    EXPECT_TRUE(card.claimParticleDots->GetNode().IsActiveInHierarchy());
+    driver.Tap(card.claimButton->GetNode());
+    EXPECT_FALSE(CampaignQuests().GetQuestState(quests.front().questID) &&
+                 CampaignQuests().GetQuestState(quests.front().questID)->CanComplete());
 }
 
 TEST_F(MenuLessonsJourney, AHerosPageOpenWithoutAStarRewardHoldsTheStarLessonBack) {
@@ -462,6 +508,11 @@ TEST_F(MenuLessonsJourney, MilestonesClosedBeforeTheRewardIsPointedAtBringBackTh
     driver.Tap(*Ui().hud->topUI->battlePassTopBar->particleAttractor);
     driver.WaitUntil([this] { return OnScreen::ShowsText(Authored().battlePass.button2.textContent); }, "the reward");
     driver.Wait(1);
+    // The bubble stands by the reward that it speaks of, wherever the page has scrolled it.
+    const Rect reward = UiQuery::ScreenRect(milestones.Rows().at(0)->freeReward->GetNode());
+    const Rect bubble = UiQuery::ScreenRect(Ui().tutorial->UI_textTransform->GetNode());
+    const float gap = std::max(reward.min.y - bubble.max.y, bubble.min.y - reward.max.y);
+    EXPECT_LT(gap, Authored().battlePass.button2.focusSize.y / 2) << "the bubble stands " << gap << " away";
     driver.Tap(milestones.Rows().at(0)->freeReward->claimButton->GetNode());
     WaitUntilNoLesson();
     EXPECT_EQ(Lessons().FTUE_BattlePass(), TutorialState::Completed);

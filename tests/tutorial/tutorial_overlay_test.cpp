@@ -147,4 +147,60 @@ TEST_F(TutorialOverlayTest, GuidanceOnAButtonGoesToItsMiddleWhateverItsPivot) {
     EXPECT_EQ(Focus().GetNode().Position(), middle);
 }
 
+// A tab in the screen's corner: its cut-out ends at the screen's edges, rim and all, and still holds the tab's middle.
+TEST_F(TutorialOverlayTest, ACutOutStopsAtTheEdgesOfTheScreen) {
+    PickFirstHero();
+    Node& screen = Overlay().GetNode();
+    const Rect whole = RectOf(screen).LocalRect();
+    Node& tab = AddRect(screen, "Tab", Place::At(Anchor::bottomRight, {-60, 60}, {120, 120}));
+    Overlay().PlaceUIFocus(tab, 240, 250);
+    Step();
+    const Rect cut = RectOf(Focus()).BoundsIn(screen);
+    const float rim = Focus().rimWidth;
+    EXPECT_GE(cut.min.x, whole.min.x + rim - 0.01f);
+    EXPECT_GE(cut.min.y, whole.min.y + rim - 0.01f);
+    EXPECT_LE(cut.max.x, whole.max.x - rim + 0.01f);
+    EXPECT_LE(cut.max.y, whole.max.y - rim + 0.01f);
+    EXPECT_TRUE(cut.Contains(Vector2(screen.InverseTransformPoint(GuidancePoint(tab)))));
+    // Its far sides are where they were asked to be.
+    const Vector2 middle(screen.InverseTransformPoint(GuidancePoint(tab)));
+    EXPECT_NEAR(cut.min.x, middle.x - 120, 0.01f);
+    EXPECT_NEAR(cut.max.y, middle.y + 125, 0.01f);
+
+    // In the middle of the screen it keeps its size.
+    tab.SetPosition(screen.Position());
+    Step();
+    EXPECT_EQ(RectOf(Focus()).Size(), Vector2(240, 250));
+}
+
+// What the bubble stands beside may still be on its way as the bubble shows: the bubble goes on standing on its side,
+// and its tail goes on pointing at it.
+TEST_F(TutorialOverlayTest, ABubbleBesideAButtonKeepsToItAsTheButtonMoves) {
+    PickFirstHero();
+    Node& screen = Overlay().GetNode();
+    Node& button = AddRect(screen, "Button", Place::At(Anchor::center, {0, -300}, {200, 100}));
+    Overlay().ShowTextBeside("See who you're up against!", 0, button, 120);
+    Step();
+    const auto where = [&] {
+        const Rect bubble = Overlay().UI_textTransform->BoundsIn(screen);
+        const float tail = screen.InverseTransformPoint(Overlay().UI_textTail->GetNode().Position()).y;
+        const float target = screen.InverseTransformPoint(GuidancePoint(button)).y;
+        return std::tuple{bubble, tail, target};
+    };
+    {
+        const auto [bubble, tail, target] = where();
+        EXPECT_GT(bubble.min.y, target) << "below the middle, the bubble stands above the button";
+        EXPECT_NEAR(tail, bubble.min.y, 1) << "with its tail on its lower edge";
+    }
+    // Slid up into the top half, as a screen that moves in.
+    button.SetPosition(screen.TransformPoint({0, 400, 0}));
+    Step(2);
+    {
+        const auto [bubble, tail, target] = where();
+        EXPECT_LT(bubble.max.y, target) << "above the middle, the bubble stands below the button";
+        EXPECT_NEAR(tail, bubble.max.y, 1) << "with its tail on its upper edge";
+        EXPECT_NEAR(target - bubble.max.y, 120, 1);
+    }
+}
+
 } // namespace

@@ -232,6 +232,11 @@ void UI_Collection::OnMenuStateChanged(MenuState state) {
 }
 
 void UI_Collection::OnTutorialChanged() {
+    // Filters that the lesson holds back do nothing when pressed, so they look idle like other held-back controls.
+    const bool sortingHeld = Tutorial().IsTutorialBlockingElement(Element::CollectionSorting);
+    for (const Ref<CollectionFilterButton>& filter : filterButtons) {
+        if (filter && filter->button) filter->button->SetInteractable(!sortingHeld);
+    }
     if (Tutorial().IsTutorialBlockingElement(Element::ScrollCollection)) {
         scrollRect->StopMovement();
         scrollRect->SetEnabled(false);

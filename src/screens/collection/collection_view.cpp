@@ -92,10 +92,11 @@ CollectionFilterButton& AddFilter(Node& row, SortOptions option, Sprite icon, To
     filter.button = press;
     Node& body = *press.body;
     Kit::Plate(body, "Plate", Place::Fill(), tone);
+    // As the button's own, so that they go grey with it while a lesson holds the filters back.
     if (icon) {
-        Kit::Icon(body, "Icon", Place::Fill(20), std::move(icon));
+        press.icon = Kit::Icon(body, "Icon", Place::Fill(20), std::move(icon));
     } else {
-        Kit::Label(body, "Label", Place::Fill(6), label, Theme::caption);
+        press.label = Kit::Label(body, "Label", Place::Fill(6), label, Theme::caption);
     }
     filter.inactiveHighlight = Kit::RoundedBox(body, "Dim", Place::Fill(4), 24, Theme::shade).GetNode();
     filter.activeHighlight =

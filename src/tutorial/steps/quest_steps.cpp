@@ -237,7 +237,12 @@ Sequence FTUE_BattlePass::Guide() {
         const auto& hint = pressButtonSettings;
         if (hint.useHand) TutorialUI().PlaceUIHand(reward->claimButton->GetNode());
         if (hint.useFocus) TutorialUI().PlaceUIFocus(reward->GetNode(), hint.focusSize.x, hint.focusSize.y);
-        if (hint.useText) TutorialUI().ShowText(hint.textContent, hint.textPosition.x, hint.textPosition.y);
+        // Beside the reward, wherever the page has scrolled it: a place fixed on the screen could lie far from it.
+        constexpr float margin = 56; // clear of the focus ring, tail included
+        if (hint.useText) {
+            TutorialUI().ShowTextBeside(hint.textContent, hint.textPosition.x, reward->GetNode(),
+                                        hint.focusSize.y / 2 + margin);
+        }
         claimButton.Watch(*this, *reward->claimButton);
         infoButton.Watch(*this, *reward->infoButton);
 

@@ -110,14 +110,18 @@ void UI_StatsCard::SetTeamBonusVisuals(const UnitCard& card) {
     boostVisualsObject->SetActive(boosted);
 }
 
+// A tap that is not taken, on a card that still turns, on a trio or on a card that the lesson does not ask for, leaves
+// the button ready: its guard against double taps would otherwise drop the player's next tap, the one that counts.
 void UI_StatsCard::OnClick() {
-    if (blockedByTutorial) return;
+    const auto ignore = [this] { button->core.ResetInteraction(); };
+    if (blockedByTutorial) return ignore();
     if (use == UsageType::Setup) return onCardSelected.Invoke(cardID);
     if (use != UsageType::CharacterSlots || !owner) return;
-    if (!owner->CanClaimCharacter() || owner->FullDuplicatesRoll()) return;
+    if (!owner->CanClaimCharacter() || owner->FullDuplicatesRoll()) return ignore();
     owner->ObtainCharacter(cardID, 1);
     mergeOverlay->SetActive(false);
     mergeParticles->SetActive(false);
+    if (owner->CanClaimCharacter()) ignore();
 }
 
 void UI_StatsCard::ShowCharacter(int starLevel, Callback onCharacterLoaded) {

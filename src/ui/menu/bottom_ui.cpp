@@ -217,11 +217,26 @@ void UI_BottomUI::UpdateLocks() {
                           !dynamic_cast<FTUE_ShopBuyChest*>(lesson));
     if (!shopButton->Locked()) CheckShopSticker();
     CheckSetupSticker();
+    ShowHeldBackTabs();
+}
+
+// A tab that the running lesson holds back does nothing when pressed, so it looks idle like other held-back controls;
+// a locked tab goes on showing its lock and explaining it.
+void UI_BottomUI::ShowHeldBackTabs() {
+    const std::pair<BottomUIButton*, Element> tabs[] = {
+        {worldsButton.Get(), Element::WorldsScreen}, {eventsButton.Get(), Element::EventsScreen},
+        {setupButton.Get(), Element::SetupScreen},   {collectionButton.Get(), Element::CollectionScreen},
+        {shopButton.Get(), Element::ShopScreen},
+    };
+    for (const auto& [tab, element] : tabs) {
+        if (tab) tab->button->SetInteractable(tab->Locked() || !Tutorial().IsTutorialBlockingElement(element));
+    }
 }
 
 void UI_BottomUI::UpdateEventLock() {
     const bool enabled = GameSettings().eventGameMode->remotableSettings.enabled;
     eventsButton->SetLocked(!(enabled && GameMode().eventGameMode->IsModeUnlocked()));
+    ShowHeldBackTabs();
 }
 
 void UI_BottomUI::CheckShopSticker() {

@@ -107,6 +107,7 @@ private:
     void SetPopUpTexts();
     void UpdateLocks();
     void UpdateEventLock();
+    void ShowHeldBackTabs();
     void CheckShopSticker();
     void CheckEventsSticker();
     void CheckSetupSticker();

@@ -13,6 +13,7 @@
 #include "modes/quests/campaign_quest_controller.h"
 #include "modes/quests/event_quest_controller.h"
 #include "modes/quests/quest_system.h"
+#include "tutorial/tutorial_controller.h"
 #include "ui/kit/controls.h"
 #include "ui/widgets/countdown_timer.h"
 
@@ -22,6 +23,19 @@ void UI_QuestVisuals::OnInitialize() {
     // Past its end the place waits at zero, until the battle pass brings the new quests.
     countdownTimer->completedText = TimeFormatter::Format(TimeSpan(), &format);
     claimButton->onClick.AddLazyListener(this, &UI_QuestVisuals::TryCompleteQuest);
+    Tutorial().onTutorialChanged.AddLazyListener(this, &UI_QuestVisuals::ShowHeldBack);
+}
+
+// A claim that the running lesson holds back does nothing when pressed, so it looks so: grey, with no glitter.
+bool UI_QuestVisuals::IsClaimHeldBack() const {
+    return questState && currentType == QuestType::Campaign && Quests().Campaign().IsTutorialBlocking(QuestId());
+}
+
+void UI_QuestVisuals::ShowHeldBack() {
+    const bool heldBack = IsClaimHeldBack();
+    claimButton->SetInteractable(!heldBack);
+    if (claimParticleDots)
+        claimParticleDots->GetNode().SetActive(currentState == QuestVisualState::Complete && !heldBack);
 }
 
 void UI_QuestVisuals::UpdateQuest(const QuestState* quest, int index, bool reset, bool blockClaim) {
@@ -41,6 +55,7 @@ void UI_QuestVisuals::UpdateQuest(const QuestState* quest, int index, bool reset
         return SetState(QuestVisualState::Cooldown);
     }
     SetState(quest->CanComplete() && !blockClaim ? QuestVisualState::Complete : QuestVisualState::Active);
+    ShowHeldBack();
     SetDescription();
     UpdateProgressVisuals(blockClaim);
 }
@@ -48,13 +63,13 @@ void UI_QuestVisuals::UpdateQuest(const QuestState* quest, int index, bool reset
 void UI_QuestVisuals::SetState(QuestVisualState state) {
     if (state == currentState) return;
     GetNode().SetActive(state > QuestVisualState::Hidden);
-    if (claimParticleDots) claimParticleDots->GetNode().SetActive(state == QuestVisualState::Complete);
     currentState = state;
+    ShowHeldBack();
     if (!GetNode().IsActiveInHierarchy() || state <= QuestVisualState::Hidden) return;
     AnimatorExtension::SetInteger(animator, stateIndexParam,
                                   static_cast<int>(state) - static_cast<int>(QuestVisualState::Active));
     AnimatorExtension::SetTrigger(animator, showTriggerParam);
-    if (state == QuestVisualState::Complete && claimParticleEdge) claimParticleEdge->Play();
+    if (state == QuestVisualState::Complete && claimParticleEdge && !IsClaimHeldBack()) claimParticleEdge->Play();
 }
 
 void UI_QuestVisuals::ResetAnimator() const {

@@ -44,6 +44,8 @@ private:
     void OnInitialize() override;
     void OnEnabled() override;
     void ResetAnimator() const;
+    bool IsClaimHeldBack() const;
+    void ShowHeldBack();
     void UpdateProgressVisuals(bool blockClaim);
     Sequence ProgressSequence();
     void StartProgress();

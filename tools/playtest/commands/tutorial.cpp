@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
 
 #include "driver/player.h"
+#include "game/root/game_controller.h"
 #include "playtest.h"
+#include "tutorial/tutorial_controller.h"
 
 namespace {
 
@@ -14,6 +16,10 @@ public:
                              "Kill the game once within each lesson, and launch it again, as a phone may");
         commandLine.add_option("--shot", shot, "Where to put a picture of the screen if it goes wrong")
             ->type_name("FILE.png");
+        commandLine
+            .add_option("--until", until,
+                        "Stop, and leave the save, as soon as this lesson runs (and take the picture of --shot then)")
+            ->type_name("LESSON");
     }
 
     std::string Run(Playtest& playtest) override {
@@ -40,11 +46,19 @@ public:
                 learnt = now.size();
                 interruptions = lessons.Interruptions();
                 uninterrupted = lessons.Uninterrupted();
+                if (!until.empty() && GameController::Current()->tutorial->CurrentActiveTutrorial() == until) {
+                    reached = true;
+                    return true;
+                }
                 return lessons.AllLearnt();
             };
             try {
                 if (!player.PlayUntil(printNew, longestTutorial)) {
                     throw Stall("three hours of play did not get through the lessons; " + lessons.Describe());
+                }
+                if (reached && !shot.empty()) {
+                    driver.Wait(1.5f); // the guidance fades in
+                    driver.Shot(shot);
                 }
             } catch (...) {
                 if (!shot.empty()) driver.Shot(shot);
@@ -54,12 +68,15 @@ public:
         if (interrupt) {
             fmt::print("interruptions={} too short to interrupt: {}\n", interruptions, fmt::join(uninterrupted, " "));
         }
+        if (!until.empty() && !reached) fmt::print("{} never ran\n", until);
         return fmt::format("steps={} {}", learnt, playtest.Tally());
     }
 
 private:
     bool interrupt = false;
     std::filesystem::path shot;
+    std::string until;
+    bool reached = false;
 };
 
 const Registered<CommandEntry> tutorialCommand(

@@ -1,5 +1,6 @@
 // The lessons of the team tab, the shop's gift and first chest, and the arena's name, roll, challenge and quests, as a
 // new player meets them. Each is walked by taps from the save in which it begins.
+#include "driver/campaign_runs.h"
 #include "driver/lessons.h"
 #include "driver/on_screen.h"
 #include "engine/text/input_field.h"
@@ -145,12 +146,15 @@ Button& Finalize() {
     return *Game().uiController->hud->eventSetup->button->enabledButton;
 }
 
+// Three of a kind are picked by the page itself once they have merged, and their cards take no tap meanwhile; each
+// pick is awaited before the next roll is looked for, so that a merging trio is never taken for the next roll.
 void RollTheHeroes(Driver& driver) {
     const EventGameMode& arena = *Modes().eventGameMode;
     UIPage_CharacterSelection& page = *Pages().characterSelection;
     for (int pick = 0; pick < arena.Settings().rolls.characterRollCount; ++pick) {
         driver.WaitUntil([&] { return page.IsVisible() && page.CanClaimCharacter(); }, "the cards to stop");
-        driver.Tap("Card 1");
+        if (!page.FullDuplicatesRoll()) driver.Tap("Card 1");
+        driver.WaitUntil([&] { return !page.CanClaimCharacter(); }, "the pick");
         driver.Wait(1);
     }
     driver.WaitUntil([] { return Modes().RunState() == RunState::Event_EditSetup; }, "the arena's setup");
@@ -185,6 +189,15 @@ void ShowArenaLessons(Driver& driver, Album& album) {
     driver.Wait(3);
     album.Take("arena-setup");
     driver.Tap(Finalize().GetNode());
+    // A trio's merge brings a hero of two stars, which may be met here for the first time; its celebration comes
+    // back in the menu, before the next lesson.
+    driver.WaitUntil(
+        [] {
+            return Pages().newMerge->IsVisible() ||
+                   Game().tutorial->CurrentActiveTutrorial() == "FTUE_MultiplayerEventChallengeRivals";
+        },
+        "the challenge's lesson");
+    GoOnFromANewMerge(driver);
     WaitForLesson(driver, "FTUE_MultiplayerEventChallengeRivals");
     album.Take("arena-challenge");
     driver.Tap(Game().uiController->Events().challenge->challengeButton->GetNode());
