@@ -18,11 +18,11 @@ bool IsWebAddress(std::string_view address) {
            std::ranges::none_of(address, isBlankOrControl);
 }
 
-bool LinkOpener::OpenLink(std::string_view link) {
-    return IsWebAddress(link) && Open(std::string(link));
+bool LinkOpener::OpenLink(std::string_view link, Failure onFailed) {
+    return IsWebAddress(link) && Open(std::string(link), std::move(onFailed));
 }
 
 bool LinkOpener::OpenFolder(const std::filesystem::path& folder) {
     std::error_code error;
-    return std::filesystem::is_directory(folder, error) && Open(std::filesystem::absolute(folder).string());
+    return std::filesystem::is_directory(folder, error) && Open(std::filesystem::absolute(folder).string(), {});
 }

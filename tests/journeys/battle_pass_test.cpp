@@ -6,6 +6,7 @@
 #include "economy/battle_pass/battle_pass_controller.h"
 #include "economy/battle_pass/battle_pass_settings.h"
 #include "economy/lootboxes/lootbox_controller.h"
+#include "engine/text/shaped_text.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_query.h"
@@ -243,6 +244,20 @@ TEST_F(BattlePassJourney, AnUnlockWhileTheMilestonesAreOpenIsAnimatedAtOnceAndAS
     EXPECT_EQ(Milestones().MilestoneCount(), fewer);
     EXPECT_EQ(static_cast<int>(Milestones().Rows().size()), fewer);
     EXPECT_FALSE(Milestones().GetFreeReward(Milestones().MilestoneCount()));
+}
+
+// The season's clock stands a gap clear of the last letter of the title beside it.
+TEST_F(BattlePassJourney, TheTitleStandsClearOfTheSeasonsClock) {
+    OpenMilestones();
+    Node& row = *Milestones().GetNode().FindDescendant("TitleRow");
+    Text& title = row.FindDescendant("Title")->Require<Text>();
+    const RectTransform& place = RectOf(title.GetNode());
+    const float toRow = place.BoundsIn(row).min.x - place.LocalRect().min.x;
+    ASSERT_FALSE(title.Glyphs().glyphs.empty());
+    const float lastLetter = title.Glyphs().glyphs.back().cell.max.x + toRow;
+    const Rect clock = RectOf(*row.FindDescendant("Clock")).BoundsIn(row);
+    EXPECT_GE(clock.min.x - lastLetter, Theme::gap) << "the title ends at " << lastLetter;
+    EXPECT_GE(lastLetter, RectOf(row).LocalRect().min.x);
 }
 
 // Whatever a reward shows over its tile leaves its amount readable.

@@ -8,7 +8,9 @@
 #include "engine/format/format.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_query.h"
 #include "framework/text/set_text_core.h"
 #include "game/cards/card_asset_database.h"
 #include "game/cards/card_collection_controller.h"
@@ -139,6 +141,41 @@ TEST_F(CollectionJourney, ClosingDuringTheUnlockLeavesThePageFreeToCloseForTheNe
         driver.Tap("Close");
         driver.Wait(1);
         EXPECT_FALSE(Detail().IsRequestedOrVisible());
+    }
+}
+
+// Whether something opaque of the page lies over that point of the screen.
+bool CoveredBy(const Node& page, Vector2 point) {
+    return std::ranges::any_of(UiQuery::VisibleGraphics(), [&](const UiQuery::VisibleGraphic& visible) {
+        return visible.graphic->GetNode().IsInside(page) && visible.rect.Contains(point) &&
+               visible.alpha * visible.graphic->GetColor().a > 0.99f;
+    });
+}
+
+// The level-up card shows alone: the hero's page under it, with the same name and figure, does not show around it.
+TEST_F(CollectionJourney, TheLevelUpCardHidesTheHerosPageWhileItCountsUp) {
+    const UnitAsset& hero = UnownedHero();
+    Ui().CardCollection().AddCard(hero.cardID, 1);
+    Ui().CardCollection().SetUnlockSeen(hero.cardID);
+    const UnitCard& card = *Ui().Cards().GetUnitCard(hero.cardID, false);
+    const auto& cost = Ui().GameSettings().cardSystem->GetUpgradeCost(hero.Rarity(), card.Level());
+    Ui().CardCollection().AddCard(hero.cardID, cost.cardsNeeded + 3);
+    Ui().MediumCurrency().Gain(cost.cost.ToInt() + 7, "Test");
+    OpenTab();
+    TapRow(hero.cardID);
+    const Node& window = *Detail().GetNode().FindDescendant("Window");
+    const Rect detail = UiQuery::ScreenRect(window);
+    const Rect title = UiQuery::ScreenRect(*window.FindDescendant("Title"));
+
+    ASSERT_TRUE(OnScreen::CanTap("UpgradeButton"));
+    driver.Tap("UpgradeButton");
+    driver.Wait(0.4f); // it has popped up, and counts up for a while yet
+    ASSERT_TRUE(Stats().IsRequestedOrVisible());
+    constexpr float inside = 12;
+    for (const Vector2 point : {title.Center(), detail.min + Vector2(inside), detail.max - Vector2(inside),
+                                Vector2(detail.min.x + inside, detail.max.y - inside),
+                                Vector2(detail.max.x - inside, detail.min.y + inside)}) {
+        EXPECT_TRUE(CoveredBy(Stats().GetNode(), point)) << point.x << ", " << point.y;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "economy/ads/game_ad_settings.h"
 #include "economy/battle_pass/battle_pass_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/text/shaped_text.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_query.h"
@@ -31,6 +32,7 @@
 #include "ui/hud/progression_bar.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/kit/smart_controls.h"
+#include "ui/kit/theme.h"
 #include "ui/shell/ui_controller.h"
 #include "ui/widgets/currency_counters.h"
 
@@ -222,6 +224,31 @@ TEST_F(PreparationJourney, AnArenaPreparationHasItsOwnHeaderAndNoCampaignParts) 
     for (const Node* other : {&Prep().headerText->GetNode(), &TheHud().topUI->mediumCurrency->GetNode(),
                               &TheHud().topUI->hardCurrency->GetNode()}) {
         EXPECT_TRUE(rival.Intersection(UiQuery::ScreenRect(*other)).IsEmpty()) << other->Name() << " meets the rival";
+    }
+
+    // The longest of the rivals' names is drawn smaller, inside the pill and beside its swords, and the pill stands a
+    // gap clear of the counters' pictures, which reach a little past their ends.
+    UI_TopUI& top = *TheHud().topUI;
+    const auto inTop = [&](Node& node) { return RectOf(node).BoundsIn(top.GetNode()); };
+    Text& name = top.opponentInfoText->GetNode().Require<Text>();
+    constexpr float rounding = 0.01f;
+    for (const char* rivalName : {"None", "MellowBiscuit"}) {
+        top.opponentInfoText->SetText(rivalName);
+        driver.Wait(0.1f);
+        const Rect pill = inTop(*top.eventInfo->FindDescendant("Opponent"));
+        const Rect label = inTop(name.GetNode());
+        const Rect swords = inTop(*top.eventInfo->FindDescendant("Icon"));
+        EXPECT_GE(label.min.x, swords.max.x) << rivalName;
+        EXPECT_GE(swords.min.x, pill.min.x) << rivalName;
+        EXPECT_LE(label.max.x, pill.max.x + rounding) << rivalName;
+        const TextLayout& glyphs = name.Glyphs();
+        ASSERT_FALSE(glyphs.glyphs.empty());
+        EXPECT_GE(glyphs.glyphs.front().cell.min.x, name.GetRect().LocalRect().min.x - rounding) << rivalName;
+        EXPECT_LE(glyphs.glyphs.back().cell.max.x, name.GetRect().LocalRect().max.x + rounding) << rivalName;
+        const Rect coin = inTop(*top.mediumCurrency->GetNode().FindDescendant("Icon"));
+        const Rect gem = inTop(*top.hardCurrency->GetNode().FindDescendant("Icon"));
+        EXPECT_GE(pill.min.x - coin.max.x, Theme::gap - rounding) << rivalName;
+        EXPECT_GE(gem.min.x - pill.max.x, Theme::gap - rounding) << rivalName;
     }
     RunStates().SetCurrentGameMode(GameModeType::Campaign);
 }

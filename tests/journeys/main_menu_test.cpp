@@ -5,6 +5,9 @@
 #include "driver/driver.h"
 #include "driver/on_screen.h"
 #include "engine/animation/animator.h"
+#include "engine/text/shaped_text.h"
+#include "engine/text/text.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_query.h"
 #include "framework/build_info/build_info_runtime.h"
 #include "game/player/player_game_settings.h"
@@ -151,14 +154,34 @@ TEST_F(MainMenuJourney, TheSettingsKeepTheirDrawerAndSurviveARestart) {
     EXPECT_FALSE(Ui().settingsMenu->IsOpened() || OnScreen::CanTap("Music"));
 }
 
-// A player reporting a fault finds the version and the build in the settings.
+// A player reporting a fault finds the version and the build in the settings, on one line inside the drawer, even with
+// a long name of the system.
 TEST_F(MainMenuJourney, TheSettingsSayWhichBuildThisIs) {
+    driver.Quit();
+    driver.Device().identity.systemRelease = "7.3.0-fc-v793";
+    driver.Device().identity.deviceModel = "Linux x86_64";
+    EnterMenu();
     const std::string build = BuildInfoRuntime::BuildInfoString();
     ASSERT_NE(build, "N/A");
     const std::string shown = "v" + driver.Device().Identity().version + " (" + build + ")";
     EXPECT_FALSE(OnScreen::ShowsText(shown));
     Press("Gear", 1);
     EXPECT_TRUE(OnScreen::ShowsText(shown)) << OnScreen::Dump();
+
+    Node& menu = Ui().settingsMenu->GetNode();
+    Text& line = menu.FindDescendant("BuildInfo")->Require<Text>();
+    // As wide as the options above it at most, which keep the drawer's margin, and every letter inside that.
+    constexpr float rounding = 0.01f;
+    const RectTransform& options = RectOf(*menu.FindDescendant("Options"));
+    const Rect inOptions = RectOf(line.GetNode()).BoundsIn(options.GetNode());
+    EXPECT_GE(inOptions.min.x, options.LocalRect().min.x - rounding);
+    EXPECT_LE(inOptions.max.x, options.LocalRect().max.x + rounding);
+    const Rect place = RectOf(line.GetNode()).LocalRect();
+    const TextLayout& glyphs = line.Glyphs();
+    ASSERT_FALSE(glyphs.glyphs.empty());
+    EXPECT_EQ(glyphs.lineCount, 1);
+    EXPECT_GE(glyphs.glyphs.front().cell.min.x, place.min.x - rounding);
+    EXPECT_LE(glyphs.glyphs.back().cell.max.x, place.max.x + rounding);
 }
 
 TEST_F(MainMenuJourney, TheCommunityButtonOpensItsInvitationWhichTakesOneAnswer) {

@@ -3,6 +3,9 @@
 #include "app/game.h"
 #include "driver/driver.h"
 #include "driver/on_screen.h"
+#include "engine/core/application.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/ui/ui_query.h"
 #include "game/boot/consent.h"
 #include "game/root/game_controller.h"
 #include "support/logged_errors.h"
@@ -43,6 +46,34 @@ TEST(StartUp, ConsentIsAskedOnceAndOnlyATickedBoxAllowsIt) {
     driver.Quit();
     EXPECT_LT(SecondsToReachTheGame(driver), 1);
     EXPECT_FALSE(OnScreen::ShowsText("Loading"));
+}
+
+// Whether the desktop has no opener at all or its opener finds no browser, the page's address stays on the screen, in
+// the window, with the window whole on a tall screen and on the widest shape.
+TEST(StartUp, ALinkThatNoBrowserCanShowLeavesItsAddressOnTheConsentScreen) {
+    for (const auto outcome : {ScriptedLinks::Outcome::NoOpener, ScriptedLinks::Outcome::NoBrowser}) {
+        for (const PixelSize size : {PixelSize{540, 1170}, PixelSize{768, 1024}}) {
+            Driver driver({.size = size, .asksConsent = true});
+            driver.Device().Links().outcome = outcome;
+            driver.Launch();
+            driver.Wait(2);
+            EXPECT_FALSE(OnScreen::ShowsText("skirmvale.example"));
+            driver.Tap(OnScreen::Aim("Links").position.value() - Vector2(100, 0));
+            driver.Wait(0.5f);
+            EXPECT_THAT(driver.Device().Links().opened, testing::ElementsAre(testing::EndsWith("/terms")));
+            EXPECT_TRUE(OnScreen::ShowsText("https://skirmvale.example/terms"));
+
+            Node* screen = App().Graph().Root().FindDescendant("GDPRScreen");
+            ASSERT_TRUE(screen);
+            const Rect window = UiQuery::ScreenRect(*screen->FindDescendant("Window"));
+            const Rect note = UiQuery::ScreenRect(*screen->FindDescendant("Unopened"));
+            const Rect links = UiQuery::ScreenRect(*screen->FindDescendant("Links"));
+            EXPECT_EQ(window.Intersection(note), note);
+            EXPECT_EQ(OnScreen::Bounds().Intersection(window), window);
+            EXPECT_TRUE(note.Intersection(links).IsEmpty());
+            EXPECT_TRUE(OnScreen::CanTap("Agree"));
+        }
+    }
 }
 
 TEST(StartUp, AConsentThatCannotBeStoredStillLetsThePlayerIn) {

@@ -13,6 +13,7 @@
 #include "engine/text/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_query.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/currencies/currency.h"
 #include "game/player/player_controller.h"
@@ -512,6 +513,13 @@ TEST_F(ArenaLessonsJourney, TheChallengeLessonPointsAtTheWeakestRivalAndEndsBack
     ASSERT_TRUE(pick.IsVisible());
     UI_EventRivalBanner& weakest = *pick.GetLowestRatingRival();
     EXPECT_EQ(step.button.Get(), weakest.challenge.Get());
+    // The rim round the cut-out, pulsing, leaves the rival's name whole.
+    const Node& rim = Game().uiController->tutorial->UI_focus->outline->GetNode();
+    const Rect name = UiQuery::ScreenRect(weakest.leaderboardEntry->usernameText->GetNode());
+    for (int frame = 0; frame < 60; frame += 5) {
+        EXPECT_TRUE(UiQuery::ScreenRect(rim).Intersection(name).IsEmpty()) << "frame " << frame;
+        driver.Step(5);
+    }
     for (const Ref<UI_EventRivalBanner>& rival : pick.opponents) {
         if (rival.Get() != &weakest) {
             EXPECT_FALSE(OnScreen::Aim(rival->challenge->GetNode()).position);

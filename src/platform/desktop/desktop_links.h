@@ -7,17 +7,26 @@
 
 #include "platform/link_opener.h"
 
+class AnswerQueue;
+
 class DesktopLinks : public LinkOpener {
 public:
-    explicit DesktopLinks(std::string opener = "xdg-open") : opener(std::move(opener)) {}
+    explicit DesktopLinks(AnswerQueue& answers, std::string opener = "xdg-open")
+        : answers(answers), opener(std::move(opener)) {}
 
-    // Clears away the openers that have ended.
+    // Clears away the openers that have ended, and posts the failure of each that ended without showing its target.
     void Poll();
 
 protected:
-    bool Open(const std::string& target) override;
+    bool Open(const std::string& target, Failure onFailed) override;
 
 private:
+    struct Running {
+        pid_t process;
+        Failure onFailed;
+    };
+
+    AnswerQueue& answers;
     std::string opener;
-    std::vector<pid_t> running;
+    std::vector<Running> running;
 };

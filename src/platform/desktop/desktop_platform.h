@@ -61,7 +61,7 @@ private:
     DesktopClock clock{dataFolder};
     DesktopInput input{window};
     DesktopNetwork network;
-    DesktopLinks links;
+    DesktopLinks links{answers};
     DesktopPictures pictures{answers};
 
     LocalRemoteConfig remoteConfig{dataFolder, clock, answers};

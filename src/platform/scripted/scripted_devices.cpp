@@ -28,9 +28,10 @@ void ScriptedClock::Advance(double seconds) {
     steady += ticks;
 }
 
-bool ScriptedLinks::Open(const std::string& target) {
+bool ScriptedLinks::Open(const std::string& target, Failure onFailed) {
     opened.push_back(target);
-    return true;
+    if (outcome == Outcome::NoBrowser && onFailed) answers.Post(std::move(onFailed));
+    return outcome != Outcome::NoOpener;
 }
 
 void ScriptedPictures::Download(const std::string& address, Callback onAnswer) {

@@ -91,12 +91,21 @@ public:
     NetworkReachability reachability = NetworkReachability::ViaLocalAreaNetwork;
 };
 
+// `opened` lists every web link asked for, whatever its outcome.
 class ScriptedLinks : public LinkOpener {
 public:
+    enum class Outcome { Shown, NoOpener, NoBrowser };
+
+    explicit ScriptedLinks(AnswerQueue& answers) : answers(answers) {}
+
     std::vector<std::string> opened;
+    Outcome outcome = Outcome::Shown; // NoBrowser: the opener starts, and fails on a later frame
 
 protected:
-    bool Open(const std::string& target) override;
+    bool Open(const std::string& target, Failure onFailed) override;
+
+private:
+    AnswerQueue& answers;
 };
 
 class ScriptedPictures : public PictureDownloader {

@@ -79,7 +79,7 @@ private:
     ScriptedScreen screen;
     ScriptedInput input;
     ScriptedNetwork network;
-    ScriptedLinks links;
+    ScriptedLinks links{answers};
     ScriptedPictures pictures{answers};
 
     ScriptedRemoteConfig remoteConfig{answers};

@@ -18,11 +18,17 @@ void BuildSmallBanner(Node& node) {
 }
 
 void BuildRivalBanner(Node& node) {
+    constexpr float challengeWidth = 260;
+    constexpr float challengeRight = 24;
+    // The arena lesson's cut-out and its pulsing rim reach this far out round the challenge button.
+    constexpr float lessonRim = 40;
     auto& banner = node.Add<UI_EventRivalBanner>();
     RectOf(node).SetSizeDelta({bannerWidth, rivalHeight});
-    banner.leaderboardEntry = BuildLeaderboardEntry(node, Place::Fill(), Tone::Night, 290);
-    KitButton& fight =
-        Kit::TextButton(node, "Challenge", Place::Right(260, {0, 20, 24, 20}), {"", Tone::Green, Icons::swords, "WIN"});
+    // The name stops short of them, so that a long one stays whole while the lesson points at the button.
+    banner.leaderboardEntry =
+        BuildLeaderboardEntry(node, Place::Fill(), Tone::Night, challengeRight + challengeWidth + lessonRim);
+    KitButton& fight = Kit::TextButton(node, "Challenge", Place::Right(challengeWidth, {0, 20, challengeRight, 20}),
+                                       {"", Tone::Green, Icons::swords, "WIN"});
     banner.challenge = fight;
     banner.txtReward = fight.label;
     fight.label->SetText("+0");

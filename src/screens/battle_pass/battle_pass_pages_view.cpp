@@ -118,11 +118,17 @@ UIPage_BattlePassMilestones& BuildBattlePassMilestonesPage(Node& node) {
     Kit::Icon(header, "Pass", Place::Around(Anchor::topLeft, {110, -100}, Vector2(150)), Icons::pass);
     page.closeButton = Kit::RoundButton(header, "Close", Place::Around(Anchor::topRight, {-90, -90}, Vector2(120)),
                                         Icons::close, Tone::Red);
+    // The clock stands out past the season's left end; the title stops a gap before it, and is drawn smaller if need
+    // be.
+    constexpr Vector2 seasonSize{400, 80};
+    constexpr float clockSize = 84;
+    constexpr float clockInside = 10; // from the season's left end to the clock's centre
+    constexpr float titleWidth = listWidth - seasonSize.x - (clockSize / 2 - clockInside) - Theme::gap;
     Node& titleRow = AddRect(header, "TitleRow", Place::Bottom(110, Margins::Sides(Theme::margin)));
-    Kit::FitWidth(Kit::Label(titleRow, "Title", Place::Left(520), "BATTLE PASS", Theme::title, TextAlign::Left));
-    const auto season =
-        Kit::Tag(titleRow, "Season", Place::Around(Anchor::right, {-220, 0}, {440, 80}), "", Tone::Violet);
-    Kit::Icon(season.node, "Clock", Place::Around(Anchor::left, {10, 0}, Vector2(84)), Icons::clock);
+    Kit::Label(titleRow, "Title", Place::Left(titleWidth), "BATTLE PASS", Theme::title, TextAlign::Left);
+    const auto season = Kit::Tag(titleRow, "Season", Place::Around(Anchor::right, {-seasonSize.x / 2, 0}, seasonSize),
+                                 "", Tone::Violet);
+    Kit::Icon(season.node, "Clock", Place::Around(Anchor::left, {clockInside, 0}, Vector2(clockSize)), Icons::clock);
     page.timer = AddCountdown(header, season.text);
 
     Node& columns = AddRect(content, "Columns", Place::Top(80, {Theme::margin, headerHeight, Theme::margin, 0}));

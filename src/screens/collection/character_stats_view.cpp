@@ -46,7 +46,8 @@ ValueRow AddValue(Node& column, const std::string& name, const std::string& titl
 
 UIPage_CharacterStats& BuildCharacterStatsPage(Node& node) {
     auto& page = node.Add<UIPage_CharacterStats>();
-    const auto parts = Kit::Page(node, {.shaded = true});
+    // Over a backdrop of its own, so that the hero's page under it, with the same name and figure, does not show.
+    const auto parts = Kit::Page(node, {.backdrop = Tone::Night});
     page.animator = parts.animator;
     page.withFlair = true;
 

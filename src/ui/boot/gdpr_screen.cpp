@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/application.h"
+#include "engine/format/format.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
@@ -10,7 +11,7 @@
 #include "platform/platform.h"
 
 void UI_GDPRScreen::OnStart() {
-    hyperlink->onLinkClicked.AddListener([](const std::string& link) { App().GetPlatform().Links().OpenLink(link); });
+    hyperlink->onLinkClicked.AddListener(this, &UI_GDPRScreen::OpenLink);
     toggle->onValueChanged.AddListener(this, &UI_GDPRScreen::ShowAccept);
     toggle->SetIsOnWithoutNotify(false);
     ShowAccept(false);
@@ -22,6 +23,18 @@ void UI_GDPRScreen::OnStart() {
 void UI_GDPRScreen::ShowAccept(bool isTicked) {
     accept->SetInteractable(isTicked);
     accept->GetNode().SetActive(isTicked);
+}
+
+void UI_GDPRScreen::OpenLink(const std::string& link) {
+    const auto notShown = [screen = Ref<UI_GDPRScreen>(this), link] {
+        if (screen) screen->ShowUnopened(link);
+    };
+    if (!App().GetPlatform().Links().OpenLink(link, notShown)) notShown();
+}
+
+void UI_GDPRScreen::ShowUnopened(const std::string& link) {
+    unopenedText->SetText(Format(unopenedFormat, link));
+    unopened->SetActive(true);
 }
 
 void UI_GDPRScreen::Close() {

@@ -1,9 +1,11 @@
-// Asks for the player's consent. The accept button appears once the box is ticked.
+// Asks for the player's consent. The accept button appears once the box is ticked. A link that no browser can show
+// leaves its address on the screen.
 #pragma once
 
 #include "ui/pages/ui_animated.h"
 
 class Button;
+class Text;
 class TextLinks;
 class Toggle;
 
@@ -22,10 +24,15 @@ public:
     Ref<Toggle> toggle;
     Ref<Button> accept;
     Ref<TextLinks> hyperlink; // each link's id is a web address
+    Ref<Node> unopened;       // hidden until a link cannot be shown
+    Ref<Text> unopenedText;
+    std::string unopenedFormat = "{0}"; // {0}: the link's address
 
 private:
     void OnStart() override;
     void ShowAccept(bool isTicked);
+    void OpenLink(const std::string& link);
+    void ShowUnopened(const std::string& link);
 };
 
 // Makes a child of a canvas the screen.

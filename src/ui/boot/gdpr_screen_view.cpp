@@ -19,7 +19,8 @@ struct ConsentTexts {
     std::string agreement;
     std::string hint;
     std::string accept;
-    RECORD(ConsentTexts, title, body, links, agreement, hint, accept);
+    std::string unopened; // {0}: the address of a link that no browser could show
+    RECORD(ConsentTexts, title, body, links, agreement, hint, accept, unopened);
 };
 
 constexpr float consentWidth = 820;
@@ -66,6 +67,13 @@ UI_GDPRScreen& BuildGDPRScreen(Node& node) {
     linkStyle.lineHeight = 2;
     Text& links = Kit::Label(dialog.content, "Links", Kit::Sized(consentWidth, 96), LinkLine(texts.links), linkStyle);
     screen.hyperlink = links.GetNode().Add<TextLinks>();
+    // Under the links, so that the address stands where the player tapped.
+    Node& unopened = Kit::Inset(dialog.content, "Unopened", Kit::Sized(consentWidth, 0));
+    screen.unopened = unopened;
+    screen.unopenedText = Kit::Paragraph(unopened, "Text", Place::Fill(), "", Theme::inkNote);
+    Kit::FitHeightToChild(unopened, Margins::Sides(Theme::margin, Theme::gap));
+    screen.unopenedFormat = texts.unopened;
+    unopened.SetActive(false);
     screen.toggle = AddAgreement(dialog.content, texts.agreement);
 
     Node& footer = AddRect(dialog.content, "Footer", Kit::Sized(consentWidth, Theme::largeButton.y));

@@ -1,4 +1,6 @@
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/text/set_text.h"
 #include "screens/battle_pass/battle_pass_widgets.h"
@@ -246,14 +248,21 @@ UI_TopUI& BuildTopUI(Node& hud) {
     progression.arrow = arrow;
     top.progressionBar = progression;
 
-    // Between the counters, clear of the panels' headers below.
-    Node& info = AddRect(
-        node, "EventInfo",
-        Place::At(Anchor::top, {0, -20}, {Theme::pageWidth - 2 * (Theme::margin + counterSize.x + 12), counterSize.y}));
+    // Between the counters, clear of the panels' headers below, and a gap clear of the counters' pictures, which stand
+    // a little out past their ends. The swords keep their size, and a long name gives way.
+    constexpr float pictureOut = 0.1f * counterSize.y;
+    constexpr float infoWidth = Theme::pageWidth - 2 * (Theme::margin + counterSize.x + pictureOut + Theme::gap);
+    Node& info = AddRect(node, "EventInfo", Place::At(Anchor::top, {0, -20}, {infoWidth, counterSize.y}));
     Node& tag = Kit::Well(info, "Opponent", Place::Fill());
-    Node& row = Kit::Row(tag, "Row", Place::Fill({30, 0, 30, 0}), Theme::gap);
-    Kit::Icon(row, "Icon", Kit::Sized(64, 64), Icons::swords);
-    top.opponentInfoText = Kit::Outlet(Kit::FitWidth(Kit::Label(row, "Name", Kit::Sized(0, 64), "None", Theme::label)));
+    auto& row = AddRect<HorizontalLayout>(tag, "Row", Place::Fill(Margins::Sides(Theme::gap)), Theme::smallGap);
+    row.sizing = {ChildSize::Preferred, ChildSize::Own};
+    constexpr Vector2 swords{56, 56};
+    Kit::Icon(row.GetNode(), "Icon", Kit::Sized(swords), Icons::swords)
+        .GetNode()
+        .Add<LayoutElement>()
+        .SetMin(swords)
+        .SetPreferred(swords);
+    top.opponentInfoText = Kit::Outlet(Kit::Label(row.GetNode(), "Name", Kit::Sized(0, 64), "None", Theme::label));
     top.eventInfo = info;
     info.SetActive(false);
 

@@ -109,9 +109,8 @@ UI_SettingsMenu& BuildSettingsMenu(Node& node) {
         Kit::TextButton(options, "RestorePurchases", Kit::Sized(optionSize.x, 112), {"RESTORE PURCHASES", Tone::Blue});
     restore.GetNode().Add<UI_RestorePurchases>().restorePurchases = restore;
 
-    // What a player quotes when reporting a fault.
+    // What a player quotes when reporting a fault. As wide as the options, a long build's name is drawn smaller.
     Text& build = Kit::Label(options, "BuildInfo", Kit::Sized(optionSize.x, buildInfoHeight), "", Theme::inkNote);
-    Kit::FitWidth(build);
     auto& outlet = build.GetNode().Add<SetTextUI>();
     outlet.textUI = build;
     outlet.stringFormat = "v{0} ({1})";

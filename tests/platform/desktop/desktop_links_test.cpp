@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include "platform/answer_queue.h"
 #include "platform/files.h"
 #include "platform/scripted/temporary_folder.h"
 
@@ -15,7 +16,8 @@ TEST(DesktopLinks, OnlyWebLinksAndFoldersReachTheOpenerAndEachIsOneArgument) {
     fs::permissions(opener, fs::perms::owner_all);
     const fs::path slots = folder.Path() / "save slots; $(id)";
     fs::create_directory(slots);
-    DesktopLinks links(opener);
+    AnswerQueue answers;
+    DesktopLinks links(answers, opener);
 
     for (const char* refused :
          {"", "https://", "file:///etc/passwd", "--help", " http://a", "http://a b", "http://a\n"}) {
@@ -30,5 +32,29 @@ TEST(DesktopLinks, OnlyWebLinksAndFoldersReachTheOpenerAndEachIsOneArgument) {
     EXPECT_EQ(Files::Read(folder.Path() / "opener.log"),
               "1:HTTPS://example.org/?a=$(id)&b=;\n1:" + slots.string() + "\n");
 
-    EXPECT_FALSE(DesktopLinks(folder.Path() / "missing").OpenLink("https://example.org"));
+    bool failed = false;
+    EXPECT_FALSE(
+        DesktopLinks(answers, folder.Path() / "missing").OpenLink("https://example.org", [&] { failed = true; }));
+    answers.Deliver();
+    EXPECT_FALSE(failed);
+}
+
+TEST(DesktopLinks, AnOpenerThatFindsNoBrowserIsReportedOnALaterFrame) {
+    const TemporaryFolder folder;
+    AnswerQueue answers;
+    for (const auto& [status, fails] : {std::pair{0, false}, {3, true}, {4, true}}) {
+        const fs::path opener = folder.Path() / ("opener" + std::to_string(status));
+        Files::Replace(opener, "#!/bin/sh\nexit " + std::to_string(status) + "\n");
+        fs::permissions(opener, fs::perms::owner_all);
+        DesktopLinks links(answers, opener);
+
+        bool failed = false;
+        ASSERT_TRUE(links.OpenLink("https://example.org", [&] { failed = true; }));
+        siginfo_t ended{};
+        ASSERT_EQ(waitid(P_ALL, 0, &ended, WEXITED | WNOWAIT), 0); // leaves it for the poll to collect
+        links.Poll();
+        EXPECT_FALSE(failed) << "answered inside the poll";
+        answers.Deliver();
+        EXPECT_EQ(failed, fails) << status;
+    }
 }
