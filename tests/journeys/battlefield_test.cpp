@@ -10,11 +10,13 @@
 #include "battle/units/trait_icon.h"
 #include "battle/world/world_controller.h"
 #include "driver/on_screen.h"
+#include "economy/rewards/reward_definition.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/art/world_settings.h"
+#include "modes/campaign/treasure_chest.h"
 #include "modes/sandbox/sandbox.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_controller.h"
@@ -314,6 +316,27 @@ TEST(BattlefieldOnScreen, NeighboursOnTheBenchKeepTheirFiguresApart) {
         const Rect right = figureAt(place);
         ASSERT_FALSE(left.IsEmpty() || right.IsEmpty()) << place;
         EXPECT_LE(left.max.x, right.min.x) << "the figures on places " << place - 1 << " and " << place << " overlap";
+    }
+}
+
+// A chest can stand on any square of the enemy's half, the top row's too.
+TEST(BattlefieldOnScreen, AChestsAmountStaysOnTheBoardEvenOverTheTopRow) {
+    using enum CardID;
+    for (const PixelSize size : {PixelSize{540, 1170}, PixelSize{768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        Driver driver({.size = size});
+        Battlefield field(Launched(driver));
+        field.SetOut({.units = {{C_Knight, Team::Player, {1, 1}}, {U_Grunt, Team::Enemy, {6, 2}}}});
+        const DynamicGrid& grid = *field.World().grid;
+        TreasureChestController& chests = *field.World().treasureChest;
+        chests.LoadTreasureChest({6, grid.Size().y - 1}, true);
+        chests.OpenTreasureChest({RewardType::Currency_Medium, 40});
+        driver.Wait(1.5f);
+        const TreasureChest& chest = *chests.SpawnedTreasureChest();
+        ASSERT_TRUE(chest.gainedText->GetNode().IsActiveInHierarchy());
+        const Rect amount = ScreenRect(RectOf(chest.gainedText->GetNode()));
+        const float squaresTop = Battlefield::ScreenPoint({0, grid.GetTopEdgeYPosition(), 0}).y;
+        EXPECT_GE(amount.min.y, squaresTop); // y grows downwards
     }
 }
 
