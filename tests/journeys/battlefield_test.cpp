@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/grid/bench_visuals.h"
 #include "battle/grid/dynamic_grid.h"
 #include "battle/input/input_system.h"
 #include "battle/presentation/character.h"
@@ -279,17 +280,25 @@ TEST(BattlefieldOnScreen, NeighboursKeepTheirBarsApartAndTheTopRowsBarsStayOnThe
     }
 }
 
+// On screen, the box round a sprite.
+Rect SpriteRect(const SpriteRenderer& sprite) {
+    const Rect local = sprite.LocalBounds();
+    std::optional<Rect> box;
+    for (const Vector2 corner :
+         {local.min, local.max, Vector2(local.min.x, local.max.y), Vector2(local.max.x, local.min.y)}) {
+        const Vector2 point = Battlefield::ScreenPoint(sprite.GetNode().TransformPoint(Vector3(corner, 0)));
+        box = box ? Rect{glm::min(box->min, point), glm::max(box->max, point)} : Rect{point, point};
+    }
+    return *box;
+}
+
 // On screen, the box round every sprite of a figure.
 Rect FigureRect(const Pawn& pawn) {
     std::optional<Rect> box;
     for (const Ref<SpriteRenderer>& mesh : pawn.GetCharacter()->meshes) {
         if (!mesh->IsActiveAndEnabled() || !mesh->sprite) continue;
-        const Rect local = mesh->LocalBounds();
-        for (const Vector2 corner :
-             {local.min, local.max, Vector2(local.min.x, local.max.y), Vector2(local.max.x, local.min.y)}) {
-            const Vector2 point = Battlefield::ScreenPoint(mesh->GetNode().TransformPoint(Vector3(corner, 0)));
-            box = box ? Rect{glm::min(box->min, point), glm::max(box->max, point)} : Rect{point, point};
-        }
+        const Rect rect = SpriteRect(*mesh);
+        box = box ? Rect{glm::min(box->min, rect.min), glm::max(box->max, rect.max)} : rect;
     }
     return box.value_or(Rect{});
 }
@@ -316,6 +325,30 @@ TEST(BattlefieldOnScreen, NeighboursOnTheBenchKeepTheirFiguresApart) {
         const Rect right = figureAt(place);
         ASSERT_FALSE(left.IsEmpty() || right.IsEmpty()) << place;
         EXPECT_LE(left.max.x, right.min.x) << "the figures on places " << place - 1 << " and " << place << " overlap";
+    }
+}
+
+// The bench's ornament hangs from the front edge of its seat, in the middle, under the middle one of an odd number of
+// places: every figure resting there, the largest too, stands on the seat behind that edge.
+TEST(BattlefieldOnScreen, FiguresOnTheBenchStandOnItsSeatClearOfItsOrnament) {
+    using enum CardID;
+    Driver driver;
+    Battlefield field(Launched(driver));
+    field.Units().CardCollection().AddCard(L_Pirate, 1);
+    field.SetOut({.units = {{C_Rogue, Team::Player, {0, -1}},
+                            {E_Orc, Team::Player, {1, -1}, 3},
+                            {L_Pirate, Team::Player, {2, -1}, 3}}});
+    driver.Wait(2);
+    const DynamicGrid& grid = *field.World().grid;
+    ASSERT_EQ(grid.BenchSpots() % 2, 1);
+    Node& edge = *grid.benchVisuals->lineParent;
+    const Node* ornament = edge.Find("Addition");
+    ASSERT_NE(ornament, nullptr);
+    EXPECT_EQ(ornament->Position().x, field.Square({2, -1}).GetNode().Position().x);
+    for (int place = 0; place < 3; ++place) {
+        const Pawn& pawn = *field.Square({place, -1}).OccupyingPawn();
+        EXPECT_GE(pawn.figure->Position().y, edge.Position().y)
+            << "the feet on place " << place << " hang over the edge";
     }
 }
 
