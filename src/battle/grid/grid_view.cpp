@@ -55,9 +55,9 @@ void BuildBench(DynamicGrid& grid, Node& node) {
     grid.benchSquaresParent = node.AddChild("Squares");
 
     Node& seat = node.AddChild("Seat");
-    // Below the feet of the largest unit resting there, so that every unit stands on the seat, behind its front
-    // edge, and clear of the ornament that hangs from there.
-    seat.SetLocalPosition({0, -0.75f, 0});
+    // Just below the feet of a unit resting there, so that it stands on the seat, behind its front edge, and clear of
+    // the ornament that hangs from there.
+    seat.SetLocalPosition({0, -0.6f, 0});
     auto& group = seat.Add<SortingGroup>();
     group.sortingLayer = SortingLayers::bench;
     group.sortingOrder = seatOrder;

@@ -296,6 +296,7 @@ public:
     Ref<Node> figure; // holds the rig, scaled down on the bench
     float figureScale = 1;
     float benchFigureScale = 1; // the bench is nearer the camera, so its figures would crowd each other
+    float feetHeight = 0;       // of the figure, from the middle of the square
     Ref<Canvas> worldSpaceUI;
     float overheadScale = 1; // of the world-space interface, whatever the pawn's own scale
     Ref<PawnHealthBar> healthBar;

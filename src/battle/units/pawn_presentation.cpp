@@ -97,18 +97,21 @@ void Pawn::UpdateSortingLayer(bool onBenchLayer, bool dragging) {
     PlaceOverhead();
 }
 
-// A place on the bench is one figure wide, so there every figure is drawn at the size of the smallest: grown by its
-// stars or its rarity, a figure would reach over its neighbours.
+// A place on the bench is one figure wide, so there every figure is drawn at the size of the smallest, and stands
+// where the smallest does: grown by its stars or its rarity, a figure would reach over its neighbours, and stand
+// lower, over the front of the seat.
 void Pawn::PlaceFigure() const {
     float scale = figureScale;
+    float shrink = 1;
     if (restingOnBench) {
         scale = benchFigureScale;
         const auto& looks = Looks();
         const float grown = GetNode().LocalScale().x;
         const float least = looks.scalePerLevel.front();
-        if (looks.scaleUnits && !bossUnit && grown > least) scale *= least / grown;
+        if (looks.scaleUnits && !bossUnit && grown > least) shrink = least / grown;
     }
-    figure->SetLocalScale(scale);
+    figure->SetLocalScale(scale * shrink);
+    figure->SetLocalPosition({0, feetHeight * shrink, 0});
 }
 
 // Over the head, but no higher than the field's frame: a bar of the top row would otherwise cover the frame and what

@@ -159,6 +159,7 @@ void BuildPawn(Node& node) {
     pawn.figure = body;
     pawn.figureScale = figureScale;
     pawn.benchFigureScale = benchFigureScale;
+    pawn.feetHeight = feetHeight;
     pawn.characterContainer = body.AddChild("Character");
     pawn.particleSpawnSpot = body.AddChild("Particles");
     pawn.headLocation = node.AddChild("Head");
