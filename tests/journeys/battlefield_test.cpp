@@ -352,6 +352,44 @@ TEST(BattlefieldOnScreen, FiguresOnTheBenchStandOnItsSeatClearOfItsOrnament) {
     }
 }
 
+// Heroes of one and two stars, the tall ones too: over a hero of the top row the stars and bar stay on the squares,
+// under the frame, and over a hero with another in the square above they stay clear of that one's feet.
+TEST(BattlefieldOnScreen, BarsStayUnderTheFrameAndClearOfTheFeetAbove) {
+    using enum CardID;
+    struct Stack {
+        CardID lower;
+        int stars;
+        CardID upper;
+    };
+    const Stack stacks[] = {{C_Fighter, 1, E_Orc}, {E_Orc, 1, C_Crossbow}, {C_Knight, 2, R_Witch},
+                            {R_Witch, 2, E_Orc},   {E_Orc, 2, C_Knight},   {C_Crossbow, 1, C_Fighter}};
+    for (const PixelSize size : {PixelSize{540, 1170}, PixelSize{768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        Driver driver({.size = size});
+        Battlefield field(Launched(driver));
+        BattlePlan plan{.world = {.unitLimit = 12}};
+        int column = 0;
+        for (const Stack& stack : stacks) {
+            // A lower one stands on the top row too, and under another hero two rows down.
+            const Team team = column < 4 ? Team::Player : Team::Enemy;
+            plan.units.push_back({stack.lower, team, {column, 5}, stack.stars});
+            plan.units.push_back({stack.upper, team, {column, 3}});
+            plan.units.push_back({stack.lower, team, {column, 2}, stack.stars});
+            ++column;
+        }
+        field.SetOut(plan);
+        driver.Wait(2);
+
+        const auto pawnAt = [&](int x, int y) -> Pawn& { return *field.Square({x, y}).OccupyingPawn(); };
+        const float squaresTop = Battlefield::ScreenPoint({0, field.World().grid->GetTopEdgeYPosition(), 0}).y;
+        for (int x = 0; x < column; ++x) {
+            SCOPED_TRACE(testing::Message() << "column " << x);
+            EXPECT_GE(OverheadRect(pawnAt(x, 5)).min.y, squaresTop); // y grows downwards
+            EXPECT_GE(OverheadRect(pawnAt(x, 2)).min.y, FigureRect(pawnAt(x, 3)).max.y);
+        }
+    }
+}
+
 // A chest can stand on any square of the enemy's half, the top row's too.
 TEST(BattlefieldOnScreen, AChestsAmountStaysOnTheBoardEvenOverTheTopRow) {
     using enum CardID;
