@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/grid/bench_visuals.h"
 #include "battle/grid/dynamic_grid.h"
 #include "battle/input/input_system.h"
 #include "battle/presentation/character.h"
@@ -10,11 +11,13 @@
 #include "battle/units/trait_icon.h"
 #include "battle/world/world_controller.h"
 #include "driver/on_screen.h"
+#include "economy/rewards/reward_definition.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/art/world_settings.h"
+#include "modes/campaign/treasure_chest.h"
 #include "modes/sandbox/sandbox.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_controller.h"
@@ -277,17 +280,25 @@ TEST(BattlefieldOnScreen, NeighboursKeepTheirBarsApartAndTheTopRowsBarsStayOnThe
     }
 }
 
+// On screen, the box round a sprite.
+Rect SpriteRect(const SpriteRenderer& sprite) {
+    const Rect local = sprite.LocalBounds();
+    std::optional<Rect> box;
+    for (const Vector2 corner :
+         {local.min, local.max, Vector2(local.min.x, local.max.y), Vector2(local.max.x, local.min.y)}) {
+        const Vector2 point = Battlefield::ScreenPoint(sprite.GetNode().TransformPoint(Vector3(corner, 0)));
+        box = box ? Rect{glm::min(box->min, point), glm::max(box->max, point)} : Rect{point, point};
+    }
+    return *box;
+}
+
 // On screen, the box round every sprite of a figure.
 Rect FigureRect(const Pawn& pawn) {
     std::optional<Rect> box;
     for (const Ref<SpriteRenderer>& mesh : pawn.GetCharacter()->meshes) {
         if (!mesh->IsActiveAndEnabled() || !mesh->sprite) continue;
-        const Rect local = mesh->LocalBounds();
-        for (const Vector2 corner :
-             {local.min, local.max, Vector2(local.min.x, local.max.y), Vector2(local.max.x, local.min.y)}) {
-            const Vector2 point = Battlefield::ScreenPoint(mesh->GetNode().TransformPoint(Vector3(corner, 0)));
-            box = box ? Rect{glm::min(box->min, point), glm::max(box->max, point)} : Rect{point, point};
-        }
+        const Rect rect = SpriteRect(*mesh);
+        box = box ? Rect{glm::min(box->min, rect.min), glm::max(box->max, rect.max)} : rect;
     }
     return box.value_or(Rect{});
 }
@@ -314,6 +325,89 @@ TEST(BattlefieldOnScreen, NeighboursOnTheBenchKeepTheirFiguresApart) {
         const Rect right = figureAt(place);
         ASSERT_FALSE(left.IsEmpty() || right.IsEmpty()) << place;
         EXPECT_LE(left.max.x, right.min.x) << "the figures on places " << place - 1 << " and " << place << " overlap";
+    }
+}
+
+// The bench's ornament hangs from the front edge of its seat, in the middle, under the middle one of an odd number of
+// places: every figure resting there, the largest too, stands on the seat behind that edge.
+TEST(BattlefieldOnScreen, FiguresOnTheBenchStandOnItsSeatClearOfItsOrnament) {
+    using enum CardID;
+    Driver driver;
+    Battlefield field(Launched(driver));
+    field.Units().CardCollection().AddCard(L_Pirate, 1);
+    field.SetOut({.units = {{C_Rogue, Team::Player, {0, -1}},
+                            {E_Orc, Team::Player, {1, -1}, 3},
+                            {L_Pirate, Team::Player, {2, -1}, 3}}});
+    driver.Wait(2);
+    const DynamicGrid& grid = *field.World().grid;
+    ASSERT_EQ(grid.BenchSpots() % 2, 1);
+    Node& edge = *grid.benchVisuals->lineParent;
+    const Node* ornament = edge.Find("Addition");
+    ASSERT_NE(ornament, nullptr);
+    EXPECT_EQ(ornament->Position().x, field.Square({2, -1}).GetNode().Position().x);
+    for (int place = 0; place < 3; ++place) {
+        const Pawn& pawn = *field.Square({place, -1}).OccupyingPawn();
+        EXPECT_GE(pawn.figure->Position().y, edge.Position().y)
+            << "the feet on place " << place << " hang over the edge";
+    }
+}
+
+// Heroes of one and two stars, the tall ones too: over a hero of the top row the stars and bar stay on the squares,
+// under the frame, and over a hero with another in the square above they stay clear of that one's feet.
+TEST(BattlefieldOnScreen, BarsStayUnderTheFrameAndClearOfTheFeetAbove) {
+    using enum CardID;
+    struct Stack {
+        CardID lower;
+        int stars;
+        CardID upper;
+    };
+    const Stack stacks[] = {{C_Fighter, 1, E_Orc}, {E_Orc, 1, C_Crossbow}, {C_Knight, 2, R_Witch},
+                            {R_Witch, 2, E_Orc},   {E_Orc, 2, C_Knight},   {C_Crossbow, 1, C_Fighter}};
+    for (const PixelSize size : {PixelSize{540, 1170}, PixelSize{768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        Driver driver({.size = size});
+        Battlefield field(Launched(driver));
+        BattlePlan plan{.world = {.unitLimit = 12}};
+        int column = 0;
+        for (const Stack& stack : stacks) {
+            // A lower one stands on the top row too, and under another hero two rows down.
+            const Team team = column < 4 ? Team::Player : Team::Enemy;
+            plan.units.push_back({stack.lower, team, {column, 5}, stack.stars});
+            plan.units.push_back({stack.upper, team, {column, 3}});
+            plan.units.push_back({stack.lower, team, {column, 2}, stack.stars});
+            ++column;
+        }
+        field.SetOut(plan);
+        driver.Wait(2);
+
+        const auto pawnAt = [&](int x, int y) -> Pawn& { return *field.Square({x, y}).OccupyingPawn(); };
+        const float squaresTop = Battlefield::ScreenPoint({0, field.World().grid->GetTopEdgeYPosition(), 0}).y;
+        for (int x = 0; x < column; ++x) {
+            SCOPED_TRACE(testing::Message() << "column " << x);
+            EXPECT_GE(OverheadRect(pawnAt(x, 5)).min.y, squaresTop); // y grows downwards
+            EXPECT_GE(OverheadRect(pawnAt(x, 2)).min.y, FigureRect(pawnAt(x, 3)).max.y);
+        }
+    }
+}
+
+// A chest can stand on any square of the enemy's half, the top row's too.
+TEST(BattlefieldOnScreen, AChestsAmountStaysOnTheBoardEvenOverTheTopRow) {
+    using enum CardID;
+    for (const PixelSize size : {PixelSize{540, 1170}, PixelSize{768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        Driver driver({.size = size});
+        Battlefield field(Launched(driver));
+        field.SetOut({.units = {{C_Knight, Team::Player, {1, 1}}, {U_Grunt, Team::Enemy, {6, 2}}}});
+        const DynamicGrid& grid = *field.World().grid;
+        TreasureChestController& chests = *field.World().treasureChest;
+        chests.LoadTreasureChest({6, grid.Size().y - 1}, true);
+        chests.OpenTreasureChest({RewardType::Currency_Medium, 40});
+        driver.Wait(1.5f);
+        const TreasureChest& chest = *chests.SpawnedTreasureChest();
+        ASSERT_TRUE(chest.gainedText->GetNode().IsActiveInHierarchy());
+        const Rect amount = ScreenRect(RectOf(chest.gainedText->GetNode()));
+        const float squaresTop = Battlefield::ScreenPoint({0, grid.GetTopEdgeYPosition(), 0}).y;
+        EXPECT_GE(amount.min.y, squaresTop); // y grows downwards
     }
 }
 

@@ -353,6 +353,65 @@ TEST_F(PreparationJourney, EachSideShowsItsFirstLegendaryBonusAboveTheField) {
     EXPECT_TRUE(bonuses.enemyBonus->GetNode().IsActiveInHierarchy());
 }
 
+// The box that a centred line's letters take, not the whole of its rectangle.
+Rect LettersRect(const Text& text) {
+    const Rect box = UiQuery::ScreenRect(text.GetNode());
+    const float half = const_cast<Text&>(text).PreferredWidth() * box.Size().x / RectOf(text.GetNode()).Size().x / 2;
+    const float middle = (box.min.x + box.max.x) / 2;
+    return {{middle - half, box.min.y}, {middle + half, box.max.y}};
+}
+
+// On the phones' shapes, on the short one and on the tablets' that a wide window shows: the header, the start button,
+// the count and the speed button with its "ON" tag each keep to a place of their own, in the campaign and in the
+// arena's set-up.
+TEST(PreparationOnScreen, TheStripsPartsStayApartOnEveryShapeOfScreen) {
+    for (const PixelSize size : {PixelSize{540, 1170}, PixelSize{720, 1280}, PixelSize{768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        Driver driver({.size = size});
+        driver.Launch();
+        WorldData world;
+        world.unitLimit = 3;
+        Battlefield field(driver, world);
+        GameController& game = *GameController::Current();
+        game.battlePass->HandlePremiumPurchase(false);
+        driver.Wait(6); // the celebration of the pass closes itself
+        field.SetOut({.world = world, .units = {{C_Knight, Team::Player, {1, 1}}, {U_Grunt, Team::Enemy, {6, 2}}}});
+        driver.Wait(1.5f);
+        UI_BattleSpeedButton& speed = *TheHud().battleSpeedButton;
+        driver.Tap(speed.button->GetNode());
+        driver.Wait(0.6f);
+        ASSERT_TRUE(game.player->IsDoubleSpeedActive());
+        const Node& on = *speed.GetNode().FindDescendant("On");
+        ASSERT_TRUE(on.IsActiveInHierarchy());
+
+        const UI_BattlePrep& prep = *TheHud().battlePrepUI;
+        const std::vector<std::pair<std::string, Rect>> campaign{
+            {"header", LettersRect(*prep.headerText->GetNode().Get<Text>())},
+            {"start", UiQuery::ScreenRect(prep.startBattleButton->GetNode())},
+            {"count", UiQuery::ScreenRect(prep.heroesPlacedAnimator->GetNode())},
+            {"speed", UiQuery::ScreenRect(speed.GetNode())},
+            {"ON", UiQuery::ScreenRect(on)}};
+        for (std::size_t i = 0; i < campaign.size(); ++i) {
+            for (std::size_t j = i + 1; j < campaign.size(); ++j) {
+                if (campaign[i].first == "speed" && campaign[j].first == "ON") continue; // the tag hangs on it
+                EXPECT_TRUE(campaign[i].second.Intersection(campaign[j].second).IsEmpty())
+                    << campaign[i].first << " meets " << campaign[j].first;
+            }
+        }
+
+        RunStates().SetRunState(RunState::Event_EditSetup);
+        driver.Wait(1);
+        const UI_EventSetup& setup = *TheHud().eventSetup;
+        ASSERT_TRUE(setup.GetNode().IsActiveSelf());
+        const Text& header = *setup.GetNode().FindDescendant("Header")->Get<Text>();
+        ASSERT_EQ(header.GetText(), "Set Your Defence");
+        const Rect confirm = UiQuery::ScreenRect(setup.button->GetNode());
+        EXPECT_TRUE(LettersRect(header).Intersection(confirm).IsEmpty()) << "the header meets CONFIRM";
+        EXPECT_TRUE(UiQuery::ScreenRect(setup.heroesPlacedAnimator->GetNode()).Intersection(confirm).IsEmpty())
+            << "the count meets CONFIRM";
+    }
+}
+
 TEST_F(PreparationJourney, ConfirmingTheArenaTeamReturnsToTheMenu) {
     SetOut({{C_Knight, Team::Player, {1, 1}}, {C_Rogue, Team::Player, {0, -1}}, {C_Ranger, Team::Player, {1, -1}}});
     UI_EventSetup& setup = *TheHud().eventSetup;

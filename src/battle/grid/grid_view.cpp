@@ -55,7 +55,9 @@ void BuildBench(DynamicGrid& grid, Node& node) {
     grid.benchSquaresParent = node.AddChild("Squares");
 
     Node& seat = node.AddChild("Seat");
-    seat.SetLocalPosition({0, -0.4f, 0}); // a unit's feet are below the middle of its square
+    // Just below the feet of a unit resting there, so that it stands on the seat, behind its front edge, and clear of
+    // the ornament that hangs from there.
+    seat.SetLocalPosition({0, -0.6f, 0});
     auto& group = seat.Add<SortingGroup>();
     group.sortingLayer = SortingLayers::bench;
     group.sortingOrder = seatOrder;

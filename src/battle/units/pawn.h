@@ -296,8 +296,10 @@ public:
     Ref<Node> figure; // holds the rig, scaled down on the bench
     float figureScale = 1;
     float benchFigureScale = 1; // the bench is nearer the camera, so its figures would crowd each other
+    float feetHeight = 0;       // of the figure, from the middle of the square
     Ref<Canvas> worldSpaceUI;
-    float overheadScale = 1; // of the world-space interface, whatever the pawn's own scale
+    float overheadScale = 1;       // of the world-space interface, whatever the pawn's own scale
+    float benchOverheadHeight = 0; // of the stars, which take the bar's place on the bench
     Ref<PawnHealthBar> healthBar;
     Ref<TraitIcon> traitIcon;
     Ref<TraitDisplay> traitDisplay; // in the stats
@@ -380,7 +382,6 @@ private:
     bool benched = false;
     bool pickedUp = false;
     bool seated = false;
-    float overheadDrop = 0; // the stars sink into the place of the bar, which the bench does not show
     bool restingOnBench = false;
     float benchStandAttackTimer = 0;
     SequenceHandle deathSequence;

@@ -18,7 +18,6 @@
 #include "game/cards/unit_card.h"
 #include "game/player/player_controller.h"
 #include "game/settings/art/icon_settings.h"
-#include "game/settings/art/world_settings.h"
 
 const ArtSettings::PawnSettings& Pawn::Looks() const {
     return *ArtSettings().pawn;
@@ -90,37 +89,38 @@ void Pawn::UpdateSortingLayer(bool onBenchLayer, bool dragging) {
     worldSpaceUI->sortingLayer = onBenchLayer ? SortingLayers::bench : SortingLayers::inGameUI;
 
     // The bench shows no health bars, so the stars take their place and stay clear of the field.
-    const bool resting = onBenchLayer && !dragging;
-    overheadDrop = resting ? 1.2f : 0;
-    restingOnBench = resting;
+    restingOnBench = onBenchLayer && !dragging;
     PlaceFigure();
     PlaceOverhead();
 }
 
-// A place on the bench is one figure wide, so there every figure is drawn at the size of the smallest: grown by its
-// stars or its rarity, a figure would reach over its neighbours.
+// A place on the bench is one figure wide, so there every figure is drawn at the size of the smallest, and stands
+// where the smallest does: grown by its stars or its rarity, a figure would reach over its neighbours, and stand
+// lower, over the front of the seat.
 void Pawn::PlaceFigure() const {
     float scale = figureScale;
+    float shrink = 1;
     if (restingOnBench) {
         scale = benchFigureScale;
         const auto& looks = Looks();
         const float grown = GetNode().LocalScale().x;
         const float least = looks.scalePerLevel.front();
-        if (looks.scaleUnits && !bossUnit && grown > least) scale *= least / grown;
+        if (looks.scaleUnits && !bossUnit && grown > least) shrink = least / grown;
     }
-    figure->SetLocalScale(scale);
+    figure->SetLocalScale(scale * shrink);
+    figure->SetLocalPosition({0, feetHeight * shrink, 0});
 }
 
-// Over the head, but no higher than the field's frame: a bar of the top row would otherwise cover the frame and what
-// stands above the field.
+// Over the head, but no higher than the squares' top edge: a bar of the top row would otherwise lie on the field's
+// frame and cover what stands above the field.
 void Pawn::PlaceOverhead() const {
     RectTransform& overhead = RectOf(worldSpaceUI->GetNode());
-    float height = headLocation->LocalPosition().y - overheadDrop;
-    if (overheadDrop == 0 && Grid().Size().y > 0) {
+    float height = restingOnBench ? benchOverheadHeight : headLocation->LocalPosition().y;
+    if (!restingOnBench && Grid().Size().y > 0) {
         const Node& node = GetNode();
         const float reach = RectOf(*stars.front().star->Parent()).BoundsIn(node).max.y - overhead.AnchoredPosition().y;
         const Vector3 at = Position();
-        const float top = Grid().GetTopEdgeYPosition() + ::ArtSettings::WorldSettings::frameMargin;
+        const float top = Grid().GetTopEdgeYPosition();
         height = std::min(height, node.InverseTransformPoint({at.x, top, at.z}).y - reach);
     }
     if (overhead.AnchoredPosition().y != height) overhead.SetAnchoredPosition({0, height});

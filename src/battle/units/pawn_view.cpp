@@ -19,12 +19,19 @@ namespace {
 
 // In world units from the middle of the square.
 constexpr float feetHeight = -0.6f;
-constexpr float barHeight = 2.05f;
-constexpr float figureScale = 1.15f;
+// Small enough that a hero's head, with the stars and bar over it, stays clear of the feet of a hero in the square
+// above, and a hero of the top row keeps them on the squares.
+constexpr float figureScale = 0.78f;
+// From the feet to the top of the tallest heads, in the figure's own units.
+constexpr float figureHeight = 2.1f;
+// The bar lies on the top of the head, over the hair or helmet a little.
+constexpr float barHeight = feetHeight + figureHeight * figureScale;
 // The bench stands nearer the camera, and its places are one figure wide: smaller figures keep neighbours apart there.
-constexpr float benchFigureScale = 0.7f * figureScale;
+constexpr float benchFigureScale = 0.805f;
+// There the stars take the bar's place, low over the figure.
+constexpr float benchOverheadHeight = 0.85f;
 // Small enough that the widest bar, with its level badge and trait, stays within its square.
-constexpr float overheadScale = 0.0026f;
+constexpr float overheadScale = 0.0022f;
 
 Canvas& AddPawnCanvas(Node& pawn, std::string name, Vector2 size, float scale, float height, int order) {
     auto& canvas = AddRect<Canvas>(pawn, std::move(name), Place::Center(size, {0, height}), Canvas::Space::World);
@@ -108,7 +115,8 @@ void BuildExtraStar(Pawn& pawn, Node& canvas) {
 
 TraitIcon& AddTraitIcon(Node& bar) {
     constexpr float size = 230;
-    Node& node = AddRect(bar, "Trait", Place::Around(Anchor::right, {10, 40}, {size, size}));
+    // No higher than the stars, so that the two keep to the height over the head.
+    Node& node = AddRect(bar, "Trait", Place::Around(Anchor::right, {10, 25}, {size, size}));
     TraitIcon& badge = BuildTraitIcon(node, size);
     badge.particleTransform = node;
     node.Add<Animator>(AnimationClip().Scale("", {{0, 0.3f}, {0.2f, 1, Ease::OutBack}}));
@@ -159,6 +167,7 @@ void BuildPawn(Node& node) {
     pawn.figure = body;
     pawn.figureScale = figureScale;
     pawn.benchFigureScale = benchFigureScale;
+    pawn.feetHeight = feetHeight;
     pawn.characterContainer = body.AddChild("Character");
     pawn.particleSpawnSpot = body.AddChild("Particles");
     pawn.headLocation = node.AddChild("Head");
@@ -168,11 +177,13 @@ void BuildPawn(Node& node) {
 
     pawn.worldSpaceUI = AddPawnCanvas(node, "Overhead", {600, 400}, overheadScale, barHeight, 1);
     pawn.overheadScale = overheadScale;
+    pawn.benchOverheadHeight = benchOverheadHeight;
     Node& overhead = pawn.worldSpaceUI->GetNode();
 
     // On the bench there is no bar, and the stars sink into its place.
     Node& column = AddRect(overhead, "Column", Place::Center({600, 240}, {0, 60}));
-    column.Add<VerticalLayout>(-30, Anchor::bottom);
+    // The stars sit on the bar's upper edge, so that the two take little height over the head.
+    column.Add<VerticalLayout>(-60, Anchor::bottom);
     pawn.healthBar = BuildHealthBar(column);
     pawn.traitIcon = AddTraitIcon(pawn.healthBar->GetNode());
     BuildRank(pawn, column);

@@ -5,6 +5,7 @@
 #include "battle/world/world_controller.h"
 #include "economy/rewards/reward_definition.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/animation/animator_extension.h"
 #include "framework/logging/dev_log.h"
 #include "framework/text/set_text_core.h"
@@ -54,6 +55,14 @@ void TreasureChest::Open(const RewardDefinition& reward) {
     AudioSamplesExtension::Play(AudioSampleID::UI_TreasureChestOpen);
 }
 
+void TreasureChest::KeepAmountBelow(float top) const {
+    const Node& node = GetNode();
+    const float reach = RectOf(gainedText->GetNode()).BoundsIn(node).max.y - amount->LocalPosition().y;
+    const Vector3 at = node.Position();
+    const float highest = node.InverseTransformPoint({at.x, top, at.z}).y - reach;
+    amount->SetLocalPosition({0, std::min(amountHeight, highest), 0});
+}
+
 std::optional<GridObjectState> TreasureChestController::CreateTreasureChest(bool canClaim) {
     const GridSquare* square = World().grid->GetEnemySquare(CardID::INVALID);
     Spawn(square, canClaim);
@@ -75,6 +84,8 @@ void TreasureChestController::Spawn(const GridSquare* square, bool canClaim) {
     spawnedTreasureChest = Instantiate<TreasureChest>(chestTemplate, &GetNode());
     spawnedTreasureChest->SetPosition(square->GetNode().Position());
     spawnedTreasureChest->Initialize(*this, canClaim);
+    // Over a chest of the top row the amount would land on the board's frame.
+    spawnedTreasureChest->KeepAmountBelow(World().grid->GetTopEdgeYPosition());
 }
 
 void TreasureChestController::DestroyTreasureChest() {

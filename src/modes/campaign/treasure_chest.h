@@ -21,12 +21,16 @@ public:
 
     // Shows the reward; paying it is the caller's business.
     void Open(const RewardDefinition& reward);
+    // The amount rises over the chest, but stays below `top`, in the world.
+    void KeepAmountBelow(float top) const;
 
     Ref<Animator> animator;
     Ref<SetTextCore> gainedText;
     Ref<Node> mediumCurrencyParticle;
     Ref<Node> hardCurrencyParticle;
     Ref<Node> battlePassExperienceParticle;
+    Ref<Node> amount; // holds the gained text over the chest
+    float amountHeight = 0;
 
 private:
     bool isOpened = false;

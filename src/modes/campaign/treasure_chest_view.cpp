@@ -57,9 +57,11 @@ Node& AddFountain(Node& parent, std::string sprite) {
     return fountain.GetNode();
 }
 
+constexpr float amountHeight = 1.6f;
+
 SetTextCore& AddAmount(Node& parent) {
     Node& amount = parent.AddChild("Amount");
-    amount.SetLocalPosition({0, 1.6f, 0});
+    amount.SetLocalPosition({0, amountHeight, 0});
     auto& canvas = AddRect<Canvas>(amount, "Canvas", Place::Center({400, 100}), Canvas::Space::World);
     canvas.sortingLayer = SortingLayers::inGameUI;
     canvas.sortingOrder = 1;
@@ -88,6 +90,8 @@ void BuildTreasureChest(Node& node) {
     chest.hardCurrencyParticle = AddFountain(reward, "ui/icons/gem");
     chest.battlePassExperienceParticle = AddFountain(reward, "icons/items/pass_1");
     chest.gainedText = AddAmount(reward);
+    chest.amount = chest.gainedText->GetNode().Parent()->Parent();
+    chest.amountHeight = amountHeight;
     reward.SetActive(false);
 
     static const AnimatorController motion(ChestStates());

@@ -117,6 +117,7 @@ public:
     Ref<RectTransform> buttons;
     Ref<RectTransform> header;
     Ref<RectTransform> count;
+    Ref<RectTransform> start;
     Ref<RectTransform> bonus; // the legendary bonuses, in a row just above the field; the arena's panel has none
 
 private:
@@ -124,16 +125,19 @@ private:
 
     void Arrange() const {
         if (content->Size().y < shortScreen) {
-            // From the top: the counters, the header clear of them, the buttons, and the bonuses clear of the
-            // board's frame.
-            buttons->SetPlace(Place::At(Anchor::top, {0, -196}, {Theme::pageWidth, 150}));
-            header->SetPlace(Place::At(Anchor::top, {0, -120}, {900, 68}));
+            // From the top: the counters, the header clear of them, the buttons a gap below it, and the bonuses
+            // clear of the board's frame. The start button is of the smaller size, which the strip holds whole, and
+            // the count keeps to the strip's foot, under the speed button's tag.
+            header->SetPlace(Place::At(Anchor::top, {0, -114}, {900, 68}));
+            buttons->SetPlace(Place::At(Anchor::top, {0, -196}, {Theme::pageWidth, Theme::button.y}));
+            start->SetPlace(Place::Center(Theme::button));
             count->GetNode().SetParent(&buttons->GetNode());
-            count->SetPlace(Place::At(Anchor::left, {24, 0}, {250, 100}));
+            count->SetPlace(Place::At(Anchor::bottomLeft, {24, 0}, {250, 96}));
             if (bonus) bonus->SetPlace(Place::At(Anchor::top, {0, -352}, {Theme::pageWidth, bonusHeight - 12}));
         } else {
             buttons->SetPlace(Place::Bottom(bottomBarHeight));
             header->SetPlace(Place::At(Anchor::top, {0, -150}, {900, 110}));
+            start->SetPlace(Place::Center(Theme::largeButton));
             count->GetNode().SetParent(&top->GetNode());
             count->SetPlace(Place::At(Anchor::top, {0, -270}, {300, 110}));
             if (bonus) bonus->SetPlace(Place::At(Anchor::top, {0, -400}, {Theme::pageWidth, bonusHeight}));
@@ -184,6 +188,7 @@ UI_BattlePrep& BuildBattlePrep(Node& hud) {
     prep.buttonBackground = backdrop.GetNode();
     auto& start = AddRect<StartBattleButton>(bottom, "StartBattle", Place::Center(Theme::largeButton));
     BuildStartButton(start, "Battle", "BATTLE");
+    node.Get<PanelArrangement>()->start = RectOf(start.GetNode());
     prep.startBattleButton = start;
 
     Node& campaign = AddRect(bottom, "Campaign", Place::Fill());
@@ -226,6 +231,7 @@ UI_EventSetup& BuildEventSetup(Node& hud) {
         .SetAsFirstSibling();
     auto& confirm = AddRect<FinalizeEventSetupButton>(layout.buttons, "Finalize", Place::Center(Theme::largeButton));
     BuildStartButton(confirm, "Confirm", "CONFIRM");
+    node.Get<PanelArrangement>()->start = RectOf(confirm.GetNode());
     setup.button = confirm;
     return setup;
 }

@@ -168,13 +168,15 @@ UI_StageSelect& BuildStageSelect(Node& node) {
     tab.titleNameFormat = "{0}-{1} {2}";
     tab.lockedStageProgressColor = Theme::Light(Tone::Red);
     tab.otherStageProgressColor = Theme::mist;
-    Node& content = BuildListPage(tab, node, reservedTop + questsHeight, reservedBottom + 560, 620);
+    // The parts under the cards stand close together and close to the menu's bar, so that on a short screen the
+    // cards have what height there is.
+    Node& content = BuildListPage(tab, node, reservedTop + questsHeight, reservedBottom + 460, 620);
 
-    Text& line = Kit::Label(content, "Progress", Place::At(Anchor::bottom, {0, reservedBottom + 460}, {900, 70}), "",
+    Text& line = Kit::Label(content, "Progress", Place::At(Anchor::bottom, {0, reservedBottom + 380}, {900, 70}), "",
                             Theme::label);
     tab.stageProgressText = Kit::Outlet(line);
 
-    const Place panel = Place::At(Anchor::bottom, {0, reservedBottom + 230}, {920, 210});
+    const Place panel = Place::At(Anchor::bottom, {0, reservedBottom + 156}, {920, 210});
     Node& heroesNode = Kit::Inset(content, "NewHeroes", panel, Surface::Night);
     auto& heroes = heroesNode.Add<UI_StageSelectNewHeroes>();
     Node& heroRow = Kit::Row(heroesNode, "Row", Place::Fill(), Theme::gap);
@@ -193,7 +195,7 @@ UI_StageSelect& BuildStageSelect(Node& node) {
     reward.rewardText = Kit::Outlet(Kit::Paragraph(rewardRow, "Text", Kit::Sized(640, 160), "", Theme::body));
     tab.rewards = reward;
 
-    Node& buttons = Kit::Row(content, "Buttons", Place::At(Anchor::bottom, {0, reservedBottom + 60}, {900, 170}));
+    Node& buttons = Kit::Row(content, "Buttons", Place::At(Anchor::bottom, {0, reservedBottom - 30}, {900, 170}));
     tab.backButton = Kit::RoundButton(buttons, "Back", Kit::Sized(140, 140), Icons::arrowLeft);
     tab.startButton =
         Kit::TextButton(buttons, "Start", Kit::Sized(Theme::largeButton), {"START", Tone::Green, Icons::swords});
