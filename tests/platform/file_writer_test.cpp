@@ -57,3 +57,22 @@ TEST_F(FileWriterTest, WhatIsQueuedIsWrittenBeforeTheWriterIsGone) {
     EXPECT_EQ(Files::Read(first)->size(), 1'000'000U);
     EXPECT_EQ(Files::Read(second), "last");
 }
+
+// Whatever a write throws is that write failing; the writer goes on with the next.
+TEST_F(FileWriterTest, AnyExceptionOfAWriteIsThatWriteFailing) {
+    FileWriter writer([](const std::filesystem::path& file, std::string_view content) {
+        if (content == "odd") throw 42;
+        if (content == "bad") throw std::bad_alloc();
+        Files::Replace(file, content);
+    });
+    writer.Replace(first, "odd");
+    writer.Replace(second, "bad");
+    writer.WaitForAll();
+    EXPECT_THAT(writer.TakeFailure(first), testing::Optional(testing::HasSubstr("cannot write " + first.string())));
+    EXPECT_THAT(writer.TakeFailure(second), testing::Optional(testing::HasSubstr("bad_alloc")));
+
+    writer.Replace(first, "written");
+    writer.Wait(first);
+    EXPECT_EQ(writer.TakeFailure(first), std::nullopt);
+    EXPECT_EQ(Files::Read(first), "written");
+}
