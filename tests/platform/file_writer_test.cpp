@@ -1,5 +1,7 @@
 #include "platform/file_writer.h"
 
+#include <semaphore>
+
 #include <gmock/gmock.h>
 
 #include "platform/files.h"
@@ -75,4 +77,24 @@ TEST_F(FileWriterTest, AnyExceptionOfAWriteIsThatWriteFailing) {
     writer.Wait(first);
     EXPECT_EQ(writer.TakeFailure(first), std::nullopt);
     EXPECT_EQ(Files::Read(first), "written");
+}
+
+// A reader in the middle of play gets what it gave last, however busy the disk is.
+TEST_F(FileWriterTest, AReadGivesTheNewestContentWithoutWaitingForTheDisk) {
+    std::counting_semaphore disk(0);
+    FileWriter writer([&](const std::filesystem::path& file, std::string_view content) {
+        disk.acquire();
+        Files::Replace(file, content);
+    });
+    Files::Replace(second, "on the disk");
+    writer.Replace(first, "being written");
+    EXPECT_EQ(writer.Read(first), "being written");
+    writer.Replace(first, "queued");
+    EXPECT_EQ(writer.Read(first), "queued");
+    EXPECT_EQ(writer.Read(second), "on the disk");
+    EXPECT_EQ(writer.Read(folder.Path() / "missing.bin"), std::nullopt);
+
+    disk.release(2);
+    writer.Wait(first);
+    EXPECT_EQ(Files::Read(first), "queued");
 }
