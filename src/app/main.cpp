@@ -56,6 +56,13 @@ int Refuse(const std::exception& error, int status) {
     return status;
 }
 
+// Started from the desktop, the player sees no terminal.
+int RefuseInAWindow(const std::exception& error) {
+    const int status = Refuse(error, EXIT_FAILURE);
+    ShowMessageWindow(AppIdentity::OfThisBuild().productName, error.what());
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -72,10 +79,9 @@ int main(int argc, char** argv) {
         }
         Play(options);
     } catch (const DataFolderInUse& error) {
-        // Started from the desktop, the player sees no terminal.
-        const int status = Refuse(error, EXIT_FAILURE);
-        ShowMessageWindow(AppIdentity::OfThisBuild().productName, error.what());
-        return status;
+        return RefuseInAWindow(error);
+    } catch (const DataFolderUnwritable& error) {
+        return RefuseInAWindow(error);
     } catch (const std::exception& error) {
         return Refuse(error, EXIT_FAILURE);
     }

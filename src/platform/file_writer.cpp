@@ -4,6 +4,29 @@
 
 #include "platform/files.h"
 
+namespace {
+
+// Of the exception being handled. An empty text, the last resort, needs no memory of its own.
+std::optional<std::string> WhyItFailed(const std::filesystem::path& file) noexcept {
+    std::optional<std::string> failure(std::in_place);
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        try {
+            *failure = error.what();
+        } catch (...) {
+        }
+    } catch (...) {
+        try {
+            *failure = "cannot write " + file.string();
+        } catch (...) {
+        }
+    }
+    return failure;
+}
+
+} // namespace
+
 FileWriter::~FileWriter() {
     WaitForAll();
     if (worker.joinable()) {
@@ -25,12 +48,22 @@ void FileWriter::Replace(const std::filesystem::path& file, std::string content)
 
 void FileWriter::Wait(const std::filesystem::path& file) {
     std::unique_lock lock(mutex);
-    changed.wait(lock, [&] { return !queued.contains(file) && writing != file; });
+    changed.wait(lock, [&] { return !queued.contains(file) && !IsWriting(file); });
+}
+
+std::optional<std::string> FileWriter::Read(const std::filesystem::path& file) {
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto found = queued.find(file); found != queued.end()) return found->second;
+        if (IsWriting(file)) return writing.mapped();
+    }
+    // Only the caller's thread gives content, so none can come for this file meanwhile.
+    return Files::Read(file);
 }
 
 void FileWriter::WaitForAll() {
     std::unique_lock lock(mutex);
-    changed.wait(lock, [&] { return queued.empty() && !writing; });
+    changed.wait(lock, [&] { return queued.empty() && writing.empty(); });
 }
 
 std::optional<std::string> FileWriter::TakeFailure(const std::filesystem::path& file) {
@@ -47,22 +80,28 @@ void FileWriter::Work(const std::stop_token& stop) {
     while (true) {
         changed.wait(lock, stop, [&] { return !queued.empty(); });
         if (queued.empty()) return; // asked to stop
-        auto next = queued.extract(queued.begin());
-        writing = next.key();
+        writing = queued.extract(queued.begin());
         lock.unlock();
-        std::optional<std::string> failure;
-        try {
-            Files::Replace(next.key(), next.mapped());
-        } catch (const std::exception& error) {
-            failure = error.what();
-        }
+        std::optional<std::string> failure = Write(writing.key(), writing.mapped());
         lock.lock();
         if (failure) {
-            failures.insert_or_assign(next.key(), std::move(*failure));
+            writing.mapped() = std::move(*failure);
+            auto inserted = failures.insert(std::move(writing));
+            if (!inserted.inserted) inserted.position->second = std::move(inserted.node.mapped());
         } else {
-            failures.erase(next.key());
+            failures.erase(writing.key());
         }
-        writing.reset();
+        writing = {};
         changed.notify_all();
+    }
+}
+
+std::optional<std::string> FileWriter::Write(const std::filesystem::path& file,
+                                             const std::string& content) const noexcept {
+    try {
+        write(file, content);
+        return std::nullopt;
+    } catch (...) {
+        return WhyItFailed(file);
     }
 }

@@ -1,20 +1,28 @@
 // Replaces files on a thread of its own, for files that the game need not wait for, such as the reminders it keeps for
 // when it is closed: a frame goes on while the disk catches up. Each file keeps the promise of `Files::Replace`, the
 // old or the new content whole, and a file given again before its last content was written gets only the newest. What
-// is queued is written before the writer is destroyed.
+// is queued is written before the writer is destroyed. Whatever a write throws, or the worker meets around it, is that
+// write failing.
 #pragma once
 
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+
+#include "platform/files.h"
 
 class FileWriter {
 public:
-    FileWriter() = default;
+    // How content reaches a file; tests can slow it down or make it fail.
+    using WriteFile = std::function<void(const std::filesystem::path&, std::string_view)>;
+
+    explicit FileWriter(WriteFile write = Files::Replace) : write(std::move(write)) {}
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
     // Waits for what is queued, and prints a failure that nobody took to the standard error stream.
@@ -24,6 +32,9 @@ public:
 
     // Until the file's content given so far is written, or has failed to be. Call it before reading the file.
     void Wait(const std::filesystem::path& file);
+    // What the file holds once the content given so far is written, without waiting for the disk: the newest content
+    // given, or else the file's own. Empty when there is neither.
+    std::optional<std::string> Read(const std::filesystem::path& file);
     // Until everything given so far is.
     void WaitForAll();
 
@@ -31,12 +42,19 @@ public:
     std::optional<std::string> TakeFailure(const std::filesystem::path& file);
 
 private:
-    void Work(const std::stop_token& stop);
+    using Contents = std::map<std::filesystem::path, std::string>;
 
+    void Work(const std::stop_token& stop);
+    // Answers why the write failed, if it did.
+    std::optional<std::string> Write(const std::filesystem::path& file, const std::string& content) const noexcept;
+    bool IsWriting(const std::filesystem::path& file) const { return !writing.empty() && writing.key() == file; }
+
+    WriteFile write;
     std::mutex mutex;
     std::condition_variable_any changed;
-    std::map<std::filesystem::path, std::string> queued;
-    std::optional<std::filesystem::path> writing;
-    std::map<std::filesystem::path, std::string> failures;
+    Contents queued;
+    // Taken out of `queued`, and then, if it fails, put into `failures` with its reason: no memory is needed for that.
+    Contents::node_type writing;
+    Contents failures;
     std::jthread worker; // last, so that it stops before the rest is destroyed
 };

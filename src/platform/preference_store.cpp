@@ -1,5 +1,7 @@
 #include "platform/preference_store.h"
 
+#include <stdexcept>
+
 namespace {
 
 template <class T>
@@ -40,7 +42,9 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 }
 
 void PreferenceStore::Flush() {
-    if (values == stored) return;
+    const std::optional<std::string> failure = TakeFailure();
+    if (values == stored && !failure) return;
     Store(values);
     stored = values;
+    if (failure) throw std::runtime_error(*failure);
 }

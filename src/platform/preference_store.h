@@ -27,7 +27,9 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll() { values.clear(); }
 
-    // Stores every change, or none: on failure it throws std::runtime_error, and the changes wait for the next flush.
+    // Stores every change, or none: on failure it throws std::runtime_error, and the changes wait for the next flush. A
+    // store that writes in the background has them written after the flush returns; a write that failed is reported by
+    // the next flush, which throws once it has handed the changes over again.
     void Flush();
 
     // Keeps what is stored as it is, under a name of its own, before records in it that cannot be read are written
@@ -42,6 +44,9 @@ protected:
     explicit PreferenceStore(Table stored = {}) : values(stored), stored(std::move(stored)) {}
 
     virtual void Store(const Table& table) = 0;
+    // Why the table last given to `Store` could not be written after all, once; for a store that writes in the
+    // background.
+    virtual std::optional<std::string> TakeFailure() { return std::nullopt; }
 
 private:
     Table values;

@@ -1,5 +1,7 @@
 #include "platform/file_writer.h"
 
+#include <semaphore>
+
 #include <gmock/gmock.h>
 
 #include "platform/files.h"
@@ -56,4 +58,43 @@ TEST_F(FileWriterTest, WhatIsQueuedIsWrittenBeforeTheWriterIsGone) {
     }
     EXPECT_EQ(Files::Read(first)->size(), 1'000'000U);
     EXPECT_EQ(Files::Read(second), "last");
+}
+
+// Whatever a write throws is that write failing; the writer goes on with the next.
+TEST_F(FileWriterTest, AnyExceptionOfAWriteIsThatWriteFailing) {
+    FileWriter writer([](const std::filesystem::path& file, std::string_view content) {
+        if (content == "odd") throw 42;
+        if (content == "bad") throw std::bad_alloc();
+        Files::Replace(file, content);
+    });
+    writer.Replace(first, "odd");
+    writer.Replace(second, "bad");
+    writer.WaitForAll();
+    EXPECT_THAT(writer.TakeFailure(first), testing::Optional(testing::HasSubstr("cannot write " + first.string())));
+    EXPECT_THAT(writer.TakeFailure(second), testing::Optional(testing::HasSubstr("bad_alloc")));
+
+    writer.Replace(first, "written");
+    writer.Wait(first);
+    EXPECT_EQ(writer.TakeFailure(first), std::nullopt);
+    EXPECT_EQ(Files::Read(first), "written");
+}
+
+// A reader in the middle of play gets what it gave last, however busy the disk is.
+TEST_F(FileWriterTest, AReadGivesTheNewestContentWithoutWaitingForTheDisk) {
+    std::counting_semaphore disk(0);
+    FileWriter writer([&](const std::filesystem::path& file, std::string_view content) {
+        disk.acquire();
+        Files::Replace(file, content);
+    });
+    Files::Replace(second, "on the disk");
+    writer.Replace(first, "being written");
+    EXPECT_EQ(writer.Read(first), "being written");
+    writer.Replace(first, "queued");
+    EXPECT_EQ(writer.Read(first), "queued");
+    EXPECT_EQ(writer.Read(second), "on the disk");
+    EXPECT_EQ(writer.Read(folder.Path() / "missing.bin"), std::nullopt);
+
+    disk.release(2);
+    writer.Wait(first);
+    EXPECT_EQ(Files::Read(first), "queued");
 }

@@ -141,7 +141,13 @@ void Application::UpdateFocused() {
 void Application::Quit() {
     if (std::exchange(hasQuit, true)) return;
     graph->NotifyQuit();
-    FlushPreferences();
+    RunGuarded([this] {
+        PreferenceStore& preferences = platform.Preferences();
+        preferences.Flush();
+        // The save is written in the background. A quit waits for it, and reports a write that failed, trying again.
+        platform.Writer().WaitForAll();
+        preferences.Flush();
+    });
 }
 
 void Application::FlushPreferences() {

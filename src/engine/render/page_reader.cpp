@@ -20,13 +20,26 @@ PageReader::~PageReader() {
     workers.clear();
 }
 
+PendingPage& PendingPage::operator=(PendingPage&& other) noexcept {
+    if (this != &other) {
+        Abandon();
+        job = std::move(other.job);
+        result = std::move(other.result);
+    }
+    return *this;
+}
+
 bool PendingPage::IsReady() const {
     return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 ReadPage PendingPage::Take() {
     if (!job->begun.exchange(true)) return PageReader::ReadNow(job->request, job->read);
-    return result.get();
+    try {
+        return result.get();
+    } catch (...) {
+        return PageReader::Failed(job->request);
+    }
 }
 
 PendingPage PageReader::Read(PageRequest request) {
@@ -44,20 +57,37 @@ PendingPage PageReader::Read(PageRequest request) {
 }
 
 ReadPage PageReader::ReadNow(const PageRequest& request, const ReadFile& read) {
-    ReadPage page;
     Bitmap pixels;
     try {
         pixels = read(request.file);
         if (pixels.size != request.size) {
             throw std::runtime_error(fmt::format("{} has the wrong size.", request.file.string()));
         }
-    } catch (const std::exception& failure) {
-        page.error = failure.what();
-        pixels = Bitmap(request.size);
+    } catch (...) {
+        return Failed(request);
     }
+    return Levels(request, std::move(pixels));
+}
+
+ReadPage PageReader::Levels(const PageRequest& request, Bitmap pixels) {
+    ReadPage page;
     for (int i = 0; i < request.halvings; ++i) pixels = pixels.Halved();
     page.levels.push_back(std::move(pixels));
     while (static_cast<int>(page.levels.size()) < request.levels) page.levels.push_back(page.levels.back().Halved());
+    return page;
+}
+
+ReadPage PageReader::Failed(const PageRequest& request) {
+    std::string error;
+    try {
+        throw;
+    } catch (const std::exception& failure) {
+        error = failure.what();
+    } catch (...) {
+        error = fmt::format("{} cannot be read.", request.file.string());
+    }
+    ReadPage page = Levels(request, Bitmap(request.size));
+    page.error = std::move(error);
     return page;
 }
 
@@ -82,7 +112,13 @@ void PageReader::Work(const std::stop_token& stop) {
             job = std::move(waiting.front());
             waiting.pop_front();
         }
-        // The main thread may have taken it meanwhile.
-        if (!job->begun.exchange(true)) job->result.set_value(ReadNow(job->request, job->read));
+        // The main thread may have taken it meanwhile, or let go of it.
+        if (job->begun.exchange(true)) continue;
+        try {
+            job->result.set_value(ReadNow(job->request, job->read));
+        } catch (...) {
+            // Out of memory, most likely: the taker makes the page up as one that could not be read.
+            job->result.set_exception(std::current_exception());
+        }
     }
 }

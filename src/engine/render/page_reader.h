@@ -29,9 +29,14 @@ struct ReadPage {
     std::string error;          // empty when it could
 };
 
-// A page on its way from a `PageReader`.
+// A page on its way from a `PageReader`. One that is let go of before a worker began it is never read.
 class PendingPage {
 public:
+    PendingPage() = default;
+    PendingPage(PendingPage&&) noexcept = default;
+    PendingPage& operator=(PendingPage&& other) noexcept;
+    ~PendingPage() { Abandon(); }
+
     bool IsReady() const;
     // Once. A page that no worker has begun is read here and now, so that whoever cannot wait for it never waits behind
     // the pages asked for before it; one that a worker is reading is waited for.
@@ -42,9 +47,13 @@ private:
     struct Job {
         PageRequest request;
         std::function<Bitmap(const std::filesystem::path&)> read;
-        std::atomic<bool> begun = false;
+        std::atomic<bool> begun = false; // or given up
         std::promise<ReadPage> result;
     };
+
+    void Abandon() {
+        if (job) job->begun = true;
+    }
 
     std::shared_ptr<Job> job;
     std::future<ReadPage> result;
@@ -63,13 +72,19 @@ public:
 
     PendingPage Read(PageRequest request);
 
-    // Reads the page on the calling thread.
+    // Reads the page on the calling thread. Whatever reading the file throws is reported as the page's error.
     static ReadPage ReadNow(const PageRequest& request, const ReadFile& read = Bitmap::Read);
 
     // Leaves a core for the main thread, and a few are enough to keep well ahead of a player.
     static int DefaultWorkers();
 
 private:
+    friend class PendingPage;
+
+    // The page made from the file's pixels.
+    static ReadPage Levels(const PageRequest& request, Bitmap pixels);
+    // A transparent page, with the error of the exception being handled.
+    static ReadPage Failed(const PageRequest& request);
     void Work(const std::stop_token& stop);
 
     ReadFile read;

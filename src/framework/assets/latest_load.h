@@ -15,18 +15,25 @@ template <class T>
 class LatestLoad {
 public:
     LatestLoad() = default;
-    LatestLoad(LatestLoad&&) = default;
-    LatestLoad& operator=(LatestLoad&&) = default;
-    // A load that arrives after its place has gone is not shown; what has arrived goes with the place's nodes.
-    ~LatestLoad() {
-        if (state) ++state->ticket;
+    // What the other showed and loads is this one's now; the other starts empty, as a new one does.
+    LatestLoad(LatestLoad&&) noexcept = default;
+    // What this one loaded before is let go of as when it ends.
+    LatestLoad& operator=(LatestLoad&& other) noexcept {
+        if (this != &other) {
+            Forget();
+            state = std::move(other.state);
+        }
+        return *this;
     }
+    // A load that arrives after its place has gone is not shown; what has arrived goes with the place's nodes.
+    ~LatestLoad() { Forget(); }
 
     // Lets go of what was asked for before, then hands what `load` brings (none for a failure) to `call`, unless this
     // is asked again, dropped or `owner` ends first.
     template <class Call>
     void Start(const Load<T>& load, const Object& owner, Call call) {
         Drop();
+        if (!state) state = std::make_shared<State>();
         state->loading = true;
         load.Then(static_cast<Object*>(nullptr),
                   [kept = state, ticket = state->ticket, owner = Ref<const Object>(owner),
@@ -44,14 +51,15 @@ public:
 
     // Destroys what the latest load brought, and what one still under way will bring.
     void Drop() {
+        if (!state) return;
         ++state->ticket;
         state->loading = false;
         if (T* shown = std::exchange(state->arrived, nullptr).Get()) NodeOf(*shown).Destroy();
     }
 
     // What the latest load brought, while it lasts.
-    T* Get() const { return state->arrived.Get(); }
-    bool IsLoading() const { return state->loading; }
+    T* Get() const { return state ? state->arrived.Get() : nullptr; }
+    bool IsLoading() const { return state && state->loading; }
 
 private:
     struct State {
@@ -60,8 +68,12 @@ private:
         Ref<T> arrived;
     };
 
+    void Forget() {
+        if (state) ++state->ticket;
+    }
+
     static Node& NodeOf(Node& node) { return node; }
     static Node& NodeOf(Component& component) { return component.GetNode(); }
 
-    std::shared_ptr<State> state = std::make_shared<State>();
+    std::shared_ptr<State> state; // none until the first load, and after a move
 };

@@ -13,7 +13,7 @@ fs::path WritableFolder(const fs::path& path) {
     std::error_code error;
     if (fs::create_directories(path, error)) fs::permissions(path, fs::perms::owner_all, error);
     if (!error && access(path.c_str(), R_OK | W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
-    if (error) throw std::system_error(error, "cannot write to the data folder " + path.string());
+    if (error) throw DataFolderUnwritable(error, "cannot write to the data folder " + path.string());
     return path;
 }
 

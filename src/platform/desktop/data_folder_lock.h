@@ -3,6 +3,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/file_descriptor.h"
 
@@ -12,9 +13,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The folder cannot be made, or written to.
+class DataFolderUnwritable : public std::system_error {
+public:
+    using std::system_error::system_error;
+};
+
 class DataFolderLock {
 public:
-    // Creates the folder if need be. Throws std::runtime_error when it cannot be written to, and DataFolderInUse when
+    // Creates the folder if need be. Throws DataFolderUnwritable when it cannot be written to, and DataFolderInUse when
     // it is already claimed.
     explicit DataFolderLock(const std::filesystem::path& path);
 

@@ -57,7 +57,7 @@ private:
     DataFolderLock lock{dataFolder};
     DesktopWindow window;
 
-    PreferencesFile preferences{dataFolder};
+    PreferencesFile preferences{dataFolder, writer};
     DesktopClock clock{dataFolder};
     DesktopInput input{window};
     DesktopNetwork network;

@@ -47,7 +47,8 @@ json ToMember(const auto& value) {
     return value;
 }
 
-PreferenceStore::Table Load(const fs::path& file) {
+PreferenceStore::Table Load(const fs::path& file, FileWriter& writer) {
+    writer.Wait(file);
     if (!fs::exists(file)) return {};
     if (auto table = Parse(Files::Read(file).value_or(""))) return std::move(*table);
     fmt::print(stderr, "The preferences could not be read, and were set aside as {}\n", Files::SetAside(file).string());
@@ -56,8 +57,17 @@ PreferenceStore::Table Load(const fs::path& file) {
 
 } // namespace
 
+PreferencesFile::PreferencesFile(const fs::path& dataFolder, FileWriter& writer)
+    : PreferenceStore(Load(dataFolder / fileName, writer)), writer(writer), file(dataFolder / fileName) {}
+
 PreferencesFile::PreferencesFile(const fs::path& dataFolder)
-    : PreferenceStore(Load(dataFolder / fileName)), file(dataFolder / fileName) {}
+    : PreferencesFile(dataFolder, std::make_unique<FileWriter>()) {}
+
+PreferencesFile::PreferencesFile(const fs::path& dataFolder, std::unique_ptr<FileWriter> own)
+    : PreferenceStore(Load(dataFolder / fileName, *own)),
+      ownWriter(std::move(own)),
+      writer(*ownWriter),
+      file(dataFolder / fileName) {}
 
 std::optional<fs::path> PreferencesFile::CopyAside() const {
     return fs::exists(file) ? std::optional(Files::CopyAside(file)) : std::nullopt;
@@ -68,5 +78,9 @@ void PreferencesFile::Store(const Table& table) {
     for (const auto& [key, value] : table) {
         object[key] = std::visit([](const auto& held) { return ToMember(held); }, value);
     }
-    JsonFile::Write(file, object);
+    writer.Replace(file, JsonFile::Text(object));
+}
+
+std::optional<std::string> PreferencesFile::TakeFailure() {
+    return writer.TakeFailure(file);
 }

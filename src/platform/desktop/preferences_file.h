@@ -1,21 +1,33 @@
-// Preferences kept as one flat JSON object in the data folder's preferences.json.
+// Preferences kept as one flat JSON object in the data folder's preferences.json, written in the background: a flush
+// returns before the disk has its content, and a frame goes on meanwhile. The file always holds one flushed content
+// whole; a flush given before the last one was written replaces it.
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
+#include "platform/file_writer.h"
 #include "platform/preference_store.h"
 
 class PreferencesFile : public PreferenceStore {
 public:
     // A file that cannot be understood is set aside under another name, and the preferences start empty. Throws
-    // std::runtime_error when it cannot even be set aside.
+    // std::runtime_error when it cannot even be set aside. It is read once what `writer` was given for it is written;
+    // the writer must outlast the preferences.
+    PreferencesFile(const std::filesystem::path& dataFolder, FileWriter& writer);
+    // With a writer of its own, which finishes the writes when the preferences go.
     explicit PreferencesFile(const std::filesystem::path& dataFolder);
 
     std::optional<std::filesystem::path> CopyAside() const override;
 
 protected:
     void Store(const Table& table) override;
+    std::optional<std::string> TakeFailure() override;
 
 private:
+    PreferencesFile(const std::filesystem::path& dataFolder, std::unique_ptr<FileWriter> own);
+
+    std::unique_ptr<FileWriter> ownWriter;
+    FileWriter& writer;
     std::filesystem::path file;
 };

@@ -6,7 +6,7 @@ ScriptedPlatform::ScriptedPlatform() : temporaryFolder(std::in_place), dataFolde
 
 ScriptedPlatform::ScriptedPlatform(std::filesystem::path folder) : dataFolder(std::move(folder)) {
     std::filesystem::create_directories(dataFolder);
-    filePreferences = std::make_unique<PreferencesFile>(dataFolder);
+    filePreferences = std::make_unique<PreferencesFile>(dataFolder, writer);
     clock = ScriptedClock(dataFolder / "scripted_clock.txt");
 }
 
@@ -25,7 +25,7 @@ void ScriptedPlatform::Relaunch() {
     store.Relaunch();
     notifications.Relaunch();
     memoryPreferences.SetAll(memoryPreferences.Flushed());
-    if (filePreferences) filePreferences = std::make_unique<PreferencesFile>(dataFolder);
+    if (filePreferences) filePreferences = std::make_unique<PreferencesFile>(dataFolder, writer);
 }
 
 AppIdentity ScriptedPlatform::TestDevice() {

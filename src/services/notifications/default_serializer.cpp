@@ -106,13 +106,15 @@ void DefaultSerializer::Serialize(const PendingList& entries) {
 
 std::optional<std::vector<NotificationHandle>> DefaultSerializer::Deserialize(IGameNotificationsPlatform& platform) {
     std::vector<NotificationHandle> notifications;
-    files.Wait(filename);
+    // What was given last, not yet on the disk maybe: a busy disk must not hold up the frame that comes back to the
+    // game.
+    const std::optional<std::string> stored = files.Read(filename);
     if (const auto failure = files.TakeFailure(filename)) {
         DevLog::LogError(notificationLogCategory, "The pending notifications could not be stored: {0}", *failure);
     }
     try {
-        if (!std::filesystem::exists(filename)) return std::nullopt;
-        const std::string bytes = Files::Read(filename).value_or("");
+        if (!stored && !std::filesystem::exists(filename)) return std::nullopt;
+        const std::string bytes = stored.value_or("");
         Reader reader(bytes);
         reader.Read<std::uint8_t>(); // the version
         for (auto left = reader.Read<std::int32_t>(); left > 0; --left) {

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <random>
+#include <semaphore>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -44,11 +45,12 @@ protected:
         preferences.Flush();
     }
 
-    // Writes a byte to `progress` after each flush.
+    // Writes a byte to `progress` after each flush has reached the disk.
     [[noreturn]] void SaveUntilKilled(int progress) noexcept {
         PreferencesFile preferences = Open();
         do {
             Save(preferences, preferences.GetInt("generation") + 1);
+            writer.Wait(file);
         } while (write(progress, ".", 1) == 1);
         _exit(1);
     }
@@ -76,9 +78,10 @@ protected:
         return flushes;
     }
 
-    PreferencesFile Open() const { return PreferencesFile(folder.Path()); }
+    PreferencesFile Open() { return PreferencesFile(folder.Path(), writer); }
 
     TemporaryFolder folder;
+    FileWriter writer;
     fs::path file = folder.Path() / "preferences.json";
 };
 
@@ -117,6 +120,7 @@ TEST_F(PreferencesFileTest, EachUnreadableFileIsSetAsideUnderANameOfItsOwn) {
         PreferencesFile preferences = Open();
         EXPECT_FALSE(preferences.HasKey("a"));
         Save(preferences, 1);
+        writer.Wait(file);
     }
     for (size_t i = 0; i < damaged.size(); ++i) {
         EXPECT_EQ(Files::Read(fmt::format("{}.unreadable-{}", file.string(), i + 1)), damaged[i]);
@@ -149,16 +153,37 @@ TEST_F(PreferencesFileTest, ACopyIsKeptUnderTheNextFreeNameAndTheFileStays) {
 TEST_F(PreferencesFileTest, AFullDiskIsReportedAndLosesNothing) {
     PreferencesFile preferences = Open();
     Save(preferences, 1);
+    writer.Wait(file);
 
     {
         const DiskWithRoomFor disk(50'000);
-        EXPECT_THROW(Save(preferences, 2), std::runtime_error);
+        Save(preferences, 2);
+        writer.Wait(file);
     }
     EXPECT_TRUE(Open().GetString("save") == SaveText(1));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
 
-    preferences.Flush();
+    // The next flush reports it, and writes the changes again.
+    EXPECT_THROW(preferences.Flush(), std::runtime_error);
     EXPECT_TRUE(Open().GetString("save") == SaveText(2));
+    EXPECT_NO_THROW(preferences.Flush());
+}
+
+TEST_F(PreferencesFileTest, AFlushGoesOnWhileTheDiskIsSlowAndTheFileEndsWithTheNewestWhole) {
+    Files::Replace(file, R"({"generation": 0})");
+    std::counting_semaphore disk(0);
+    FileWriter slowDisk([&](const fs::path& written, std::string_view content) {
+        disk.acquire();
+        Files::Replace(written, content);
+    });
+    PreferencesFile preferences(folder.Path(), slowDisk);
+    for (int generation = 1; generation <= 3; ++generation) Save(preferences, generation);
+    EXPECT_EQ(PreferencesFile(folder.Path()).GetInt("generation"), 0); // none of them is on the disk yet
+
+    disk.release(2); // the first one handed over, and the newest of the others
+    const PreferencesFile read(folder.Path(), slowDisk);
+    EXPECT_EQ(read.GetInt("generation"), 3);
+    EXPECT_TRUE(read.GetString("save") == SaveText(3));
 }
 
 TEST_F(SlowPreferencesFileTest, AProcessKilledWhileFlushingLeavesTheOldOrTheNewContent) {
