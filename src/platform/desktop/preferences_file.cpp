@@ -70,6 +70,8 @@ PreferencesFile::PreferencesFile(const fs::path& dataFolder, std::unique_ptr<Fil
       file(dataFolder / fileName) {}
 
 std::optional<fs::path> PreferencesFile::CopyAside() const {
+    // A write handed over before this call is on the disk first, so the copy is of the file as the game left it.
+    writer.Wait(file);
     return fs::exists(file) ? std::optional(Files::CopyAside(file)) : std::nullopt;
 }
 

@@ -133,6 +133,7 @@ TEST_F(PreferencesFileTest, ACopyIsKeptUnderTheNextFreeNameAndTheFileStays) {
     Files::Replace(file, "[1]");
     PreferencesFile preferences = Open(); // which sets that one aside, as the first
     Save(preferences, 1);
+    writer.Wait(file);
     const std::optional<std::string> stored = Files::Read(file);
     EXPECT_EQ(preferences.CopyAside(), fs::path(file.string() + ".unreadable-2"));
     EXPECT_EQ(Files::Read(file.string() + ".unreadable-2"), stored);
@@ -141,7 +142,7 @@ TEST_F(PreferencesFileTest, ACopyIsKeptUnderTheNextFreeNameAndTheFileStays) {
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(Open().GetInt("generation"), 1);
 
-    // The same content again is kept once; a changed one gets a copy of its own.
+    // The same content again is kept once; a changed one gets a copy of its own, of the save still being written.
     EXPECT_EQ(Open().CopyAside(), fs::path(file.string() + ".unreadable-2"));
     EXPECT_FALSE(fs::exists(file.string() + ".unreadable-3"));
     Save(preferences, 2);
