@@ -31,6 +31,6 @@ public:
     // Lets go of every texture that can be loaded again.
     virtual void ReleaseTextures() = 0;
     virtual std::size_t TextureBytes() const = 0;
-    // Those asked for and not yet on the device.
+    // Those asked for and not yet on the device, but for one read already for a use that is no longer drawn.
     virtual std::size_t PagesBeingRead() const { return 0; }
 };

@@ -26,6 +26,7 @@ void ArenaEventLevel::Create(const EventGenerationData& data) {
 bool ArenaEventLevel::BringBackFutureTimes(EventLevelState& event, DateTime now) {
     using StoredTime::BackTo;
     bool moved = false;
+    const DateTime end = event.endTime;
     // The largest start means that no event was made.
     if (event.startTime != DateTime::MaxValue()) {
         // An event starts when it is made, and lasts as long as it was made to.
@@ -37,14 +38,18 @@ bool ArenaEventLevel::BringBackFutureTimes(EventLevelState& event, DateTime now)
         if (StoredTime::BringBack(*last, now, BackTo::Now) != TimeSpan::Zero()) moved = true;
     }
     // A rival plays nothing until its last check has passed, and its days were planned on the clock of that check:
-    // they move back with it, so that it goes on playing as it would have from there.
+    // they move back with it, so that it goes on playing as it would have from there. A check after the event's end
+    // played only up to the end, so the days are moved by as far as that lies ahead: the sessions after it were never
+    // played, and stay after now (and after the end of an event that stays over).
     for (EventMode::Contestant& contestant : event.contestants) {
-        const TimeSpan back = StoredTime::BringBack(contestant.lastCheck, now, BackTo::Now);
-        if (back == TimeSpan::Zero()) continue;
+        const DateTime playedUpTo = std::min(contestant.lastCheck, end);
+        if (StoredTime::BringBack(contestant.lastCheck, now, BackTo::Now) == TimeSpan::Zero()) continue;
+        moved = true;
+        if (playedUpTo <= now) continue;
+        const TimeSpan back = playedUpTo - now;
         contestant.nextSessionStart = contestant.nextSessionStart.ClampedPlus(-back);
         for (EventMode::Contestant::Session& session : contestant.sessions)
             session.start = session.start.ClampedPlus(-back);
-        moved = true;
     }
     return moved;
 }

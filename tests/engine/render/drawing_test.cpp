@@ -1,4 +1,5 @@
 // Pixel tests, on a real GL context with no display.
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -360,6 +361,28 @@ TEST_F(DrawingTest, APageTakesOnlyTheMemoryThatItsSizeOnScreenNeeds) {
     StepUntilPagesAreIn();
     EXPECT_EQ(graphics.Backend()->TextureBytes(), 16 * small);
     Expect({{50, 52, red}, {50, 47, blue}});
+}
+
+// A larger copy asked for in a frame that then went back to the smaller one is never taken: once read, it is no longer
+// being read, or whoever waits for every page to be in would wait for ever.
+TEST_F(DrawingTest, ALargerPageReadForAFrameThatNoLongerNeedsItIsNotStillBeingRead) {
+    std::atomic<bool> held = false;
+    graphics.Attach(MakeGlesBackend([&held](const std::filesystem::path& file) {
+        for (int wait = 0; wait < 5000 && held; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return Bitmap::Read(file);
+    }));
+    Rect area{{0, 0}, {6, 6}};
+    AddPainter([&](DrawList& list) { Draw(list, flag, area); });
+    StepUntilPagesAreIn();
+
+    held = true;
+    area = whole;
+    Step(); // drawn from the smaller copy meanwhile
+    ASSERT_EQ(graphics.Backend()->PagesBeingRead(), 1u);
+    area = {{0, 0}, {6, 6}};
+    held = false;
+    StepUntilPagesAreIn();
+    Expect({{3, 5, red}, {3, 0, blue}});
 }
 
 TEST_F(DrawingTest, AMissingPageIsReportedOnceAndDrawsNothing) {

@@ -279,3 +279,38 @@ TEST_F(ArenaTest, ANewEventIsNotOverwrittenByTheEndedOneThatTheLevelHeld) {
     EXPECT_EQ(stored->startTime, start);
     EXPECT_EQ(Level().BattlesPlayed(), 0);
 }
+
+// Rivals checked on a clock set ahead past the event's end had played only up to the end: the days after it were
+// never played. Once the clock is set right they must not all be played at once, nor at all when the event stays over.
+TEST_F(ArenaTest, RivalsCheckedPastTheEndOnAClockAheadPlayNoneOfTheDaysAfterIt) {
+    const std::string slot = std::to_string(static_cast<int>(LevelStateId::Event_Slot0));
+    for (const double endInDays : {2.0, -1.0}) {
+        SCOPED_TRACE(endInDays > 0 ? "the event goes on again" : "the event stays over");
+        KillWithSaved<ArenaEventLevelState>(slot, [&](ArenaEventLevelState& saved) {
+            const DateTime now = BaseGameController::CurrentTimeUtc();
+            saved.startTime = now.ClampedPlus(-TimeSpan::FromDays(3));
+            saved.endTime = now.ClampedPlus(TimeSpan::FromDays(endInDays));
+            for (EventMode::Contestant& rival : saved.contestants) {
+                if (rival.isPlayer) continue;
+                rival.lastCheck = now.ClampedPlus(TimeSpan::FromDays(50));
+                rival.sessions = {{saved.endTime.ClampedPlus(TimeSpan::FromHours(1)), 5}};
+                rival.nextSessionStart = saved.endTime.ClampedPlus(TimeSpan::FromDays(1));
+            }
+        });
+        const DateTime now = BaseGameController::CurrentTimeUtc();
+        const DateTime playedUpTo = std::min(now, Level().EndTime());
+        std::vector<float> scores;
+        for (const EventMode::Contestant& rival : Level().Contestants()) {
+            scores.push_back(rival.score);
+            if (rival.isPlayer) continue;
+            EXPECT_LE(rival.lastCheck, now);
+            ASSERT_EQ(rival.sessions.size(), 1u);
+            EXPECT_GT(rival.sessions.front().start, playedUpTo);
+            EXPECT_GT(rival.nextSessionStart, playedUpTo);
+        }
+        Wait(2);
+        Level().UpdateContestants();
+        for (std::size_t i = 0; i < scores.size(); ++i)
+            EXPECT_EQ(Level().Contestants()[i].score, scores[i]) << "contestant " << Level().Contestants()[i].id;
+    }
+}

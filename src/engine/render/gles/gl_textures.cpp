@@ -79,7 +79,10 @@ void GlTextures::Request(const TextureUse& use) {
     const Texture& texture = *use.texture;
     const int halvings = HalvingsFor(texture, use.fewestTexels);
     if (const Copy* copy = Existing(texture); copy && copy->halvings <= halvings) return;
-    if (const Reading* reading = Pending(texture); reading && reading->halvings <= halvings) return;
+    if (Reading* reading = Pending(texture); reading && reading->halvings <= halvings) {
+        reading->wanted = frame;
+        return;
+    }
     StartReading(texture, halvings);
 }
 
@@ -133,8 +136,13 @@ std::size_t GlTextures::Bytes() const {
     return total;
 }
 
+// A page read for the last frame is on its way to the screen until the next one takes it; one read for a use that is no
+// longer drawn waits for that use to come back, and holds up nothing.
 std::size_t GlTextures::PagesBeingRead() const {
-    return std::ranges::count_if(readings, [](const auto& entry) { return !entry.second.owner.expired(); });
+    return std::ranges::count_if(readings, [this](const auto& entry) {
+        const Reading& reading = entry.second;
+        return !reading.owner.expired() && (reading.wanted >= frame - 1 || !reading.page.IsReady());
+    });
 }
 
 GlTextures::Copy* GlTextures::Existing(const Texture& texture) {
@@ -148,7 +156,7 @@ GlTextures::Reading* GlTextures::Pending(const Texture& texture) {
 }
 
 void GlTextures::StartReading(const Texture& texture, int halvings) {
-    readings[&texture] = {texture.weak_from_this(), halvings, reader.Read(RequestFor(texture, halvings))};
+    readings[&texture] = {texture.weak_from_this(), halvings, reader.Read(RequestFor(texture, halvings)), frame};
 }
 
 GlTextures::Copy& GlTextures::Prepare(const Texture& texture, int halvings) {

@@ -47,6 +47,7 @@ private:
         std::weak_ptr<const Texture> owner;
         int halvings = 0;
         PendingPage page;
+        std::int64_t wanted = 0; // the last frame that asked for it
     };
 
     // Null when there is none, or it belongs to a dead texture that had this address.
