@@ -177,6 +177,18 @@ TEST_F(CollectionJourney, TheLevelUpCardHidesTheHerosPageWhileItCountsUp) {
                                 Vector2(detail.max.x - inside, detail.min.y + inside)}) {
         EXPECT_TRUE(CoveredBy(Stats().GetNode(), point)) << point.x << ", " << point.y;
     }
+
+    // The rays that the card is shown with still stand round it, over the backdrop rather than hidden behind it.
+    const std::vector<UiQuery::VisibleGraphic> seen = UiQuery::VisibleGraphics(); // back to front
+    const auto backdrop = std::ranges::find_if(seen, [&](const UiQuery::VisibleGraphic& visible) {
+        const Node& node = visible.graphic->GetNode();
+        return node.Name() == "Backdrop" && node.IsInside(Stats().GetNode());
+    });
+    ASSERT_NE(backdrop, seen.end());
+    const Rect levelUp = UiQuery::ScreenRect(*Stats().GetNode().FindDescendant("Window"));
+    EXPECT_TRUE(std::any_of(backdrop, seen.end(), [&](const UiQuery::VisibleGraphic& visible) {
+        return visible.graphic->GetNode().Name() == "Beams" && visible.rect.Width() > levelUp.Width();
+    })) << "no rays round the card";
 }
 
 TEST_F(CollectionJourney, AnUpgradeBumpsLevelThenDamageThenHealthAndPaysCoinsAndCopiesOnce) {

@@ -74,6 +74,16 @@ TEST(StartUp, ALinkThatNoBrowserCanShowLeavesItsAddressOnTheConsentScreen) {
             EXPECT_TRUE(OnScreen::CanTap("Agree"));
         }
     }
+
+    // A link that a browser shows leaves the screen as it was.
+    Driver driver({.asksConsent = true});
+    driver.Launch();
+    driver.Wait(2);
+    driver.Tap(OnScreen::Aim("Links").position.value() - Vector2(100, 0));
+    driver.Wait(0.5f);
+    EXPECT_THAT(driver.Device().Links().opened, testing::ElementsAre(testing::EndsWith("/terms")));
+    EXPECT_FALSE(OnScreen::ShowsText("skirmvale.example"));
+    EXPECT_FALSE(App().Graph().Root().FindDescendant("Unopened")->IsActiveInHierarchy());
 }
 
 TEST(StartUp, AConsentThatCannotBeStoredStillLetsThePlayerIn) {

@@ -458,6 +458,15 @@ TEST_F(MenuLessonsJourney, WhatTheWayBackHoldsBackLooksIdleWithNoShadeOverIt) {
     }
     EXPECT_TRUE(Ui().StageSelect().startButton->IsInteractable());
 
+    // A locked tab is another matter: it stays pressable, shakes and says when it unlocks.
+    BottomUIButton& events = *Ui().MenuButtons().eventsButton;
+    ASSERT_TRUE(events.Locked());
+    EXPECT_TRUE(events.button->IsInteractable());
+    driver.Tap(events.button->GetNode());
+    EXPECT_TRUE(events.infoPopUp->IsActiveSelf());
+    EXPECT_TRUE(OnScreen::ShowsText("Unlocks in "));
+    EXPECT_EQ(Ui().MenuButtons().CurrentState(), MenuState::Stages);
+
     // Once the lesson is over, the claim is live again.
     Lessons().End();
     driver.Wait(0.5f);

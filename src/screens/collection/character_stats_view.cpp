@@ -50,6 +50,8 @@ UIPage_CharacterStats& BuildCharacterStatsPage(Node& node) {
     const auto parts = Kit::Page(node, {.backdrop = Tone::Night});
     page.animator = parts.animator;
     page.withFlair = true;
+    // The backdrop hides the pages' shared flair behind it, so the card brings the same rays over it.
+    Kit::Rays(parts.behind, "Flair", Place::Center({1700, 1700}));
 
     const auto dialog = Kit::Dialog(parts.content, {.title = "", .tone = Tone::Gold, .size = {statsWidth, 0}});
     page.titleText = Kit::Outlet(dialog.title);
