@@ -328,6 +328,23 @@ TEST(BattlefieldOnScreen, NeighboursOnTheBenchKeepTheirFiguresApart) {
     }
 }
 
+// The bench stands nearer the camera, so its figures look somewhat larger than the field's, but of one game with them.
+TEST(BattlefieldOnScreen, TheBenchsFiguresLookOfASizeWithTheFields) {
+    using enum CardID;
+    for (const PixelSize size : {PixelSize{540, 1170}, PixelSize{768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        Driver driver({.size = size});
+        Battlefield field(Launched(driver));
+        field.SetOut({.units = {{C_Rogue, Team::Player, {1, 1}}, {C_Rogue, Team::Player, {1, -1}}}});
+        driver.Wait(2);
+        const float onField = FigureRect(*field.Square({1, 1}).OccupyingPawn()).Size().y;
+        const float onBench = FigureRect(*field.Square({1, -1}).OccupyingPawn()).Size().y;
+        ASSERT_GT(onField, 0);
+        EXPECT_GE(onBench / onField, 1.0f);
+        EXPECT_LE(onBench / onField, 1.4f);
+    }
+}
+
 // The bench's ornament hangs from the front edge of its seat, in the middle, under the middle one of an odd number of
 // places: every figure resting there, the largest too, stands on the seat behind that edge.
 TEST(BattlefieldOnScreen, FiguresOnTheBenchStandOnItsSeatClearOfItsOrnament) {

@@ -12,6 +12,7 @@
 #include "economy/ads/game_ad_settings.h"
 #include "economy/battle_pass/battle_pass_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/text/font.h"
 #include "engine/text/shaped_text.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
@@ -361,6 +362,29 @@ Rect LettersRect(const Text& text) {
     return {{middle - half, box.min.y}, {middle + half, box.max.y}};
 }
 
+// The box that a line's ink takes on screen: the glyphs' own shapes, descenders too, with their outline and shadow.
+Rect InkRect(Text& text) {
+    const TextStyle& style = text.Style();
+    std::optional<Rect> ink;
+    for (const PlacedGlyph& placed : text.Glyphs().glyphs) {
+        if (!placed.glyph.font) continue;
+        const float outline = style.outlineWidth * placed.size;
+        for (const Contour& contour : placed.glyph.font->Outline(placed.glyph.index)) {
+            for (const Vector2 point : contour) {
+                const Vector2 at = placed.origin + point * placed.size;
+                const Rect around{at - Vector2(outline, outline + style.shadowDrop * placed.size),
+                                  at + Vector2(outline, outline)};
+                ink = ink ? Rect{glm::min(ink->min, around.min), glm::max(ink->max, around.max)} : around;
+            }
+        }
+    }
+    const Rect local = text.GetRect().LocalRect();
+    const Rect box = UiQuery::ScreenRect(text.GetNode());
+    const Vector2 toScreen = box.Size() / local.Size();
+    const Rect shape = ink.value_or(Rect{});
+    return {box.min + (shape.min - local.min) * toScreen, box.min + (shape.max - local.min) * toScreen};
+}
+
 // On the phones' shapes, on the short one and on the tablets' that a wide window shows: the header, the start button,
 // the count and the speed button with its "ON" tag each keep to a place of their own, in the campaign and in the
 // arena's set-up.
@@ -398,6 +422,19 @@ TEST(PreparationOnScreen, TheStripsPartsStayApartOnEveryShapeOfScreen) {
                     << campaign[i].first << " meets " << campaign[j].first;
             }
         }
+
+        // An arena challenge's preparation has a header of its own on the same strip.
+        RunStates().SetCurrentGameMode(GameModeType::MultiplayerEvent);
+        field.SetOut({.world = world, .units = {{C_Knight, Team::Player, {1, 1}}, {U_Grunt, Team::Enemy, {6, 2}}}});
+        driver.Wait(1.5f);
+        ASSERT_EQ(ShownText(*prep.headerText), "Start Challenge!");
+        // Its letters hang below the line, where the campaign's have none: they keep a gap over the start button.
+        Node& title = prep.headerText->GetNode();
+        const Rect challenge = InkRect(*title.Get<Text>());
+        const Rect start = UiQuery::ScreenRect(prep.startBattleButton->GetNode());
+        const float unit = UiQuery::ScreenRect(title).Size().y / RectOf(title).Size().y;
+        EXPECT_GE(challenge.min.y - start.max.y, Theme::gap / 2 * unit) // y grows upwards
+            << "the challenge's header touches the start button";
 
         RunStates().SetRunState(RunState::Event_EditSetup);
         driver.Wait(1);

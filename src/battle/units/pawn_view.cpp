@@ -26,10 +26,11 @@ constexpr float figureScale = 0.78f;
 constexpr float figureHeight = 2.1f;
 // The bar lies on the top of the head, over the hair or helmet a little.
 constexpr float barHeight = feetHeight + figureHeight * figureScale;
-// The bench stands nearer the camera, and its places are one figure wide: smaller figures keep neighbours apart there.
-constexpr float benchFigureScale = 0.805f;
-// There the stars take the bar's place, low over the figure.
-constexpr float benchOverheadHeight = 0.85f;
+// The bench stands nearer the camera, and its places are one figure wide: smaller figures keep neighbours apart there,
+// and look of one size with the field's.
+constexpr float benchFigureScale = 0.55f;
+// There the stars take the bar's place, low over the figure: a little under the top of its head, in its own units.
+constexpr float benchOverheadHeight = feetHeight + 1.8f * benchFigureScale;
 // Small enough that the widest bar, with its level badge and trait, stays within its square.
 constexpr float overheadScale = 0.0022f;
 

@@ -126,9 +126,10 @@ private:
     void Arrange() const {
         if (content->Size().y < shortScreen) {
             // From the top: the counters, the header clear of them, the buttons a gap below it, and the bonuses
-            // clear of the board's frame. The start button is of the smaller size, which the strip holds whole, and
-            // the count keeps to the strip's foot, under the speed button's tag.
-            header->SetPlace(Place::At(Anchor::top, {0, -114}, {900, 68}));
+            // clear of the board's frame. The header's line is short enough that letters hanging below it, as in
+            // "Challenge", keep that gap too. The start button is of the smaller size, which the strip holds whole,
+            // and the count keeps to the strip's foot, under the speed button's tag.
+            header->SetPlace(Place::At(Anchor::top, {0, -114}, {900, 60}));
             buttons->SetPlace(Place::At(Anchor::top, {0, -196}, {Theme::pageWidth, Theme::button.y}));
             start->SetPlace(Place::Center(Theme::button));
             count->GetNode().SetParent(&buttons->GetNode());
