@@ -36,6 +36,10 @@ public:
     // over; answers where, or none for a store that keeps no file. Throws std::system_error on failure.
     virtual std::optional<std::filesystem::path> CopyAside() const { return std::nullopt; }
 
+    // Whether every change has been handed over to be stored: also after a flush that threw only to report an
+    // earlier write failing.
+    bool IsFlushed() const { return values == stored; }
+
     // What the next run would start with.
     const Table& Flushed() const { return stored; }
     void SetAll(Table table) { values = std::move(table); }

@@ -143,7 +143,13 @@ void Application::Quit() {
     graph->NotifyQuit();
     RunGuarded([this] {
         PreferenceStore& preferences = platform.Preferences();
-        preferences.Flush();
+        try {
+            preferences.Flush();
+        } catch (...) {
+            // It reports a write that failed before, and may have handed the changes over again: they are waited for.
+            platform.Writer().WaitForAll();
+            throw;
+        }
         // The save is written in the background. A quit waits for it, and reports a write that failed, trying again.
         platform.Writer().WaitForAll();
         preferences.Flush();

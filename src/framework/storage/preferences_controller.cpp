@@ -19,7 +19,8 @@ bool PreferencesController::Save() {
         return true;
     } catch (const std::exception&) {
         DevLog::LogException("Save");
-        return false;
+        // A write that failed before is reported once the changes have been handed over again, these among them.
+        return Preferences().IsFlushed();
     }
 }
 

@@ -9,7 +9,8 @@
 class PreferencesController final : public BaseSaveController {
 public:
     void Initialize() override {}
-    // A failed write is logged and answers false.
+    // A failed write is logged and answers false; the failure of an earlier write is logged, and answers true once the
+    // changes are handed over all the same.
     bool Save() override;
     // Every preference of the application, the secure storage's slots included.
     void DeleteAll() override;

@@ -318,6 +318,35 @@ TEST(SecureStorageInAFile, RecordsThatCannotBeReadAreKeptBeforeANewGameWritesOve
     }
 }
 
+TEST(SecureStorageInAFile, AFailureReportedForAnEarlierWriteLeavesTheSaveThatReportsItCurrent) {
+    const TemporaryFolder folder;
+    const TemporaryFolder killed;
+    const std::filesystem::path inTheWay = folder.Path() / "preferences.json.tmp";
+    {
+        ScriptedPlatform platform(folder.Path());
+        Application app(platform);
+        SecureStorage& storage = app.Local<Core>().save.secure;
+        storage.Initialize();
+        std::filesystem::create_directories(inTheWay / "full"); // as a full disk, no write lands
+        storage.SetInt("gold", 1);
+        storage.Save();
+        platform.Writer().WaitForAll();
+        std::filesystem::remove_all(inTheWay); // room again
+        storage.SetInt("gold", 2);
+        storage.Save();
+        EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("cannot")));
+        platform.Preferences().Flush(); // going to the background
+        platform.Writer().WaitForAll();
+        // Killed there: the file is what the next start finds.
+        std::filesystem::copy_file(folder.Path() / "preferences.json", killed.Path() / "preferences.json");
+    }
+    ScriptedPlatform platform(killed.Path());
+    Application app(platform);
+    SecureStorage& storage = app.Local<Core>().save.secure;
+    storage.Initialize();
+    EXPECT_EQ(storage.GetInt("gold"), 2);
+}
+
 TEST_F(StorageTest, AClearedSaveDoesNotFallBack) {
     Relaunch();
     for (const int gold : {1, 2}) SaveGold(gold);
