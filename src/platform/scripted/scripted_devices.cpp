@@ -1,7 +1,7 @@
 #include "platform/scripted/scripted_devices.h"
 
 #include <cmath>
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/files.h"
@@ -10,16 +10,18 @@ void ScriptedPreferences::Store(const Table&) {
     if (failFlushes) throw std::runtime_error("cannot write the preferences");
 }
 
-ScriptedClock::ScriptedClock(std::filesystem::path file) : file(std::move(file)) {
+ScriptedClock::ScriptedClock(std::filesystem::path file, FileWriter& writer) : file(std::move(file)), writer(&writer) {
     constexpr int64_t latest = unixEpoch * 4; // in the year 7877, as the desktop's clock reads it
     int64_t stored = 0;
     // A file that is missing or damaged leaves the first moment, as a desktop's clock file does.
-    if (std::ifstream(this->file) >> stored && stored >= unixEpoch && stored <= latest) utc = stored;
+    if (std::istringstream(writer.Read(this->file).value_or("")) >> stored && stored >= unixEpoch && stored <= latest) {
+        utc = stored;
+    }
 }
 
 void ScriptedClock::EndSession() {
     inSession = false;
-    if (!file.empty()) Files::Replace(file, std::to_string(utc) + "\n");
+    if (writer) writer->Replace(file, std::to_string(utc) + "\n");
 }
 
 void ScriptedClock::Advance(double seconds) {

@@ -8,6 +8,7 @@
 #include "platform/answer_queue.h"
 #include "platform/device_clock.h"
 #include "platform/device_screen.h"
+#include "platform/file_writer.h"
 #include "platform/input_source.h"
 #include "platform/link_opener.h"
 #include "platform/network_monitor.h"
@@ -24,11 +25,12 @@ protected:
 };
 
 // Stands still until it is advanced. Kept in a file, it writes its trusted time there whenever a session ends and goes
-// on from it when it is made again, as the desktop's clock does; else each new clock begins at the same moment.
+// on from it when it is made again, as the desktop's clock does; else each new clock begins at the same moment. The
+// file is written in the background, since a session ends at every pause and a frame must not wait for the disk.
 class ScriptedClock : public DeviceClock {
 public:
     ScriptedClock() = default;
-    explicit ScriptedClock(std::filesystem::path file);
+    ScriptedClock(std::filesystem::path file, FileWriter& writer);
 
     int64_t UtcNow() const override { return utc + deviceError; }
     int64_t TrustedUtcNow() const override { return utc; }
@@ -46,6 +48,7 @@ public:
 
 private:
     std::filesystem::path file; // none: the time is kept nowhere
+    FileWriter* writer = nullptr;
     int64_t steady = 0;
 };
 

@@ -7,7 +7,7 @@ ScriptedPlatform::ScriptedPlatform() : temporaryFolder(std::in_place), dataFolde
 ScriptedPlatform::ScriptedPlatform(std::filesystem::path folder) : dataFolder(std::move(folder)) {
     std::filesystem::create_directories(dataFolder);
     filePreferences = std::make_unique<PreferencesFile>(dataFolder, writer);
-    clock = ScriptedClock(dataFolder / "scripted_clock.txt");
+    clock = ScriptedClock(dataFolder / "scripted_clock.txt", writer);
 }
 
 void ScriptedPlatform::Poll() {

@@ -1,5 +1,7 @@
 #include "platform/scripted/scripted_platform.h"
 
+#include <semaphore>
+
 #include <gmock/gmock.h>
 
 #include "platform/files.h"
@@ -39,4 +41,24 @@ TEST(ScriptedPlatform, OneOnTheSameFolderGoesOnFromTheTrustedTimeOfTheLastSessio
         Files::Replace(folder.Path() / "scripted_clock.txt", damaged);
         EXPECT_EQ(ScriptedPlatform(folder.Path()).Clock().UtcNow(), firstMoment) << damaged;
     }
+}
+
+// A session ends at every pause; its time reaches the file while play goes on, however slow the disk.
+TEST(ScriptedPlatform, AClockEndsItsSessionWithoutWaitingForTheDisk) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "scripted_clock.txt";
+    std::binary_semaphore disk(0);
+    FileWriter writer([&](const std::filesystem::path& written, std::string_view content) {
+        disk.acquire();
+        Files::Replace(written, content);
+    });
+    ScriptedClock clock(file, writer);
+    clock.Advance(3600);
+    clock.EndSession(); // would never return if it waited for the held disk
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(ScriptedClock(file, writer).utc, clock.utc) << "a clock made meanwhile goes on from the time given";
+
+    disk.release();
+    writer.Wait(file);
+    EXPECT_EQ(Files::Read(file), std::to_string(clock.utc) + "\n");
 }
