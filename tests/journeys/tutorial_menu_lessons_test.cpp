@@ -405,7 +405,7 @@ protected:
         const float pixelsPerUnit = OnScreen::Bounds().Size().x / Theme::pageWidth;
         return std::max(aim.min.y - bubble.max.y, bubble.min.y - aim.max.y) / pixelsPerUnit;
     }
-    // Next to what it points at: a bubble put at a place fixed on the screen stood 250 to 500 units off.
+    // Next to what it points at: a bubble put at a place fixed on the screen stood 140 to 450 units off.
     static constexpr float nextTo = 120;
 
     // From the preparation of the challenged battle, won, back to the menu.
@@ -726,6 +726,7 @@ TEST_F(LeaderboardLessonJourney, ANewNameIsAskedForFromTheTabAndTheRollLessonFol
     EXPECT_TRUE(OnScreen::ShowsText(step.settings.button2.textContent));
     OpenTheBoard();
     EXPECT_TRUE(OnScreen::ShowsText(step.settings.button3.textContent));
+    EXPECT_LT(BubbleGap(Board().username->inputField->GetNode()), nextTo) << "the bubble stands off the name's entry";
     // The hint goes after its time and a press; the page stays until a name is in.
     driver.Wait(step.settings.minFocusShowTime);
     TapElsewhere();

@@ -169,7 +169,7 @@ void FTUE_MultiplayerEventLeaderboard::OnLeaderboardClicked() {
     UI_InputUsername& username = *UIPages().leaderboard->username;
     pressButtonSettings = settings.button3;
     socket = username.tutorialSocket;
-    FTUE_BasePressButton::ChangeToActive();
+    ShowHintBesideSocket();
     sequence.Stop();
     sequence = StartSequence(ShowForAtLeast(settings.minFocusShowTime));
     username.onValidContinueButtonPress.AddLazyListener(this, &FTUE_MultiplayerEventLeaderboard::OnUsernameEntered);
