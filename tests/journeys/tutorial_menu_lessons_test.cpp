@@ -48,6 +48,8 @@
 #include "ui/menu/bottom_ui.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/pick/character_selection_page.h"
+#include "ui/quests/quest_controller.h"
+#include "ui/quests/quest_visuals.h"
 #include "ui/setup/team_setup.h"
 #include "ui/shell/ui_controller.h"
 
@@ -396,6 +398,16 @@ protected:
 
     Button& FinalizeButton() { return *Game().uiController->hud->eventSetup->button->enabledButton; }
 
+    // How far the lesson's bubble stands above or below `target`, in canvas units; below 0 when they overlap.
+    static float BubbleGap(const Node& target) {
+        const Rect aim = UiQuery::ScreenRect(target);
+        const Rect bubble = UiQuery::ScreenRect(Game().uiController->tutorial->UI_textTransform->GetNode());
+        const float pixelsPerUnit = OnScreen::Bounds().Size().x / Theme::pageWidth;
+        return std::max(aim.min.y - bubble.max.y, bubble.min.y - aim.max.y) / pixelsPerUnit;
+    }
+    // Next to what it points at: a bubble put at a place fixed on the screen stood 140 to 450 units off.
+    static constexpr float nextTo = 120;
+
     // From the preparation of the challenged battle, won, back to the menu.
     void FightTheBattle() {
         driver.WaitUntil([] { return Modes().RunState() == RunState::PreparingForBattle; }, "the preparation");
@@ -513,6 +525,8 @@ TEST_F(ArenaLessonsJourney, TheChallengeLessonPointsAtTheWeakestRivalAndEndsBack
     ASSERT_TRUE(pick.IsVisible());
     UI_EventRivalBanner& weakest = *pick.GetLowestRatingRival();
     EXPECT_EQ(step.button.Get(), weakest.challenge.Get());
+    EXPECT_TRUE(OnScreen::ShowsText(step.settings.button3.textContent));
+    EXPECT_LT(BubbleGap(weakest.challenge->GetNode()), nextTo) << "the bubble stands off its rival";
     // The rim round the cut-out, pulsing, leaves the rival's name whole.
     const Node& rim = Game().uiController->tutorial->UI_focus->outline->GetNode();
     const Rect name = UiQuery::ScreenRect(weakest.leaderboardEntry->usernameText->GetNode());
@@ -530,6 +544,38 @@ TEST_F(ArenaLessonsJourney, TheChallengeLessonPointsAtTheWeakestRivalAndEndsBack
     EXPECT_EQ(Running(), "FTUE_MultiplayerEventChallengeRivals");
     FightTheBattle();
     EXPECT_EQ(Lessons().FTUE_MultiplayerEventChallengeRivals(), TutorialState::Completed);
+}
+
+// The first challenge's result shows first, and the quests' lesson after it, in the hub: over the result its bubble
+// lay on the result's title, and its cut-out showed the quests shaded by the page.
+TEST_F(ArenaLessonsJourney, TheQuestsLessonWaitsUntilTheFirstChallengesResultIsClosed) {
+    LaunchAtTheArena({&TutorialController::SetFTUE_MultiplayerEventChallengeRivals,
+                      &TutorialController::SetFTUE_MultiplayerEventQuests},
+                     "Events", [this] { RollTheHeroes(); });
+    WaitForLesson("FTUE_MultiplayerEventChallengeRivals");
+    driver.Tap(Hub().challenge->challengeButton->GetNode());
+    driver.Wait(1);
+    driver.Tap(Pages().eventPickOpponent->GetLowestRatingRival()->challenge->GetNode());
+    driver.WaitUntil([] { return Modes().RunState() == RunState::PreparingForBattle; }, "the preparation");
+    driver.Wait(1);
+    Modes().World().StartBattle();
+    driver.WaitUntil([] { return Modes().RunState() == RunState::Battle; }, "the battle");
+    Modes().World().WinBattle();
+    const UIPage_EventBattleEnd& end = *Pages().eventBattleEnd;
+    driver.WaitUntil([&] { return end.IsVisible(); }, "the battle's end");
+    driver.Wait(3);
+    EXPECT_FALSE(Lessons().IsActive());
+    EXPECT_FALSE(GuidanceShown());
+    driver.Tap(end.closeButton->GetNode());
+    driver.WaitUntil([&] { return !end.IsRequestedOrVisible(); }, "the result to close");
+    WaitForLesson("FTUE_MultiplayerEventQuests");
+    auto& step = dynamic_cast<FTUE_MultiplayerEventQuests&>(*Lessons().CurrentTutorial());
+    driver.Wait(1);
+    EXPECT_TRUE(OnScreen::ShowsText(step.settings.questFocus.textContent));
+    driver.Wait(step.settings.minFocusShowTime);
+    TapElsewhere();
+    driver.Wait(0.6f);
+    EXPECT_EQ(Lessons().FTUE_MultiplayerEventQuests(), TutorialState::Completed);
 }
 
 // Nothing can be rolled in an ended event, whose closing screen waits for the lesson.
@@ -605,6 +651,11 @@ TEST_F(ArenaLessonsJourney, TheQuestsLessonShowsTheQuestsForItsTimeAndUntilAPres
     driver.Tap("Events");
     driver.Wait(1);
     EXPECT_TRUE(OnScreen::ShowsText(step.settings.questFocus.textContent));
+    const UI_QuestController& quests = *Game().uiController->hud->topUI->quests;
+    ASSERT_GT(quests.questVisuals.size(), 1u);
+    EXPECT_LT(BubbleGap(quests.questVisuals[1]->GetNode()), nextTo) << "the bubble stands off the quests";
+    // A press anywhere ends it; a hand would lie over the quest's own words.
+    EXPECT_FALSE(HandShown());
     TapElsewhere();
     driver.Wait(step.settings.minFocusShowTime - 2);
     EXPECT_EQ(Running(), "FTUE_MultiplayerEventQuests");
@@ -668,18 +719,22 @@ TEST_F(LeaderboardLessonJourney, ANewNameIsAskedForFromTheTabAndTheRollLessonFol
     WaitForLesson("FTUE_MultiplayerEventLeaderboard");
     auto& step = dynamic_cast<FTUE_MultiplayerEventLeaderboard&>(*Lessons().CurrentTutorial());
     EXPECT_TRUE(OnScreen::ShowsText(step.settings.button1.textContent));
+    EXPECT_LT(BubbleGap(Bar().eventsButton->button->GetNode()), nextTo) << "the bubble stands off the arena's tab";
     TapElsewhere();
     driver.Tap("Events");
     driver.Wait(1);
     EXPECT_TRUE(OnScreen::ShowsText(step.settings.button2.textContent));
     OpenTheBoard();
     EXPECT_TRUE(OnScreen::ShowsText(step.settings.button3.textContent));
+    EXPECT_LT(BubbleGap(Board().username->inputField->GetNode()), nextTo) << "the bubble stands off the name's entry";
     // The hint goes after its time and a press; the page stays until a name is in.
     driver.Wait(step.settings.minFocusShowTime);
     TapElsewhere();
     driver.Wait(0.6f);
     EXPECT_FALSE(OnScreen::ShowsText(step.settings.button3.textContent));
-    driver.Tap(Board().closeButton->GetNode());
+    // Held back, the close button looks it, and cannot be pressed.
+    EXPECT_FALSE(Board().closeButton->IsInteractable());
+    EXPECT_THROW(driver.Tap(Board().closeButton->GetNode()), std::exception);
     driver.Wait(0.5f);
     EXPECT_TRUE(Board().IsVisible());
 
@@ -688,6 +743,7 @@ TEST_F(LeaderboardLessonJourney, ANewNameIsAskedForFromTheTabAndTheRollLessonFol
     EXPECT_FALSE(Board().IsRequestedOrVisible());
     EXPECT_EQ(Lessons().FTUE_MultiplayerEventLeaderboard(), TutorialState::Completed);
     WaitForLesson("FTUE_MultiplayerEventRollHeroes");
+    EXPECT_TRUE(Board().closeButton->IsInteractable());
 }
 
 TEST_F(LeaderboardLessonJourney, APlayerWithANameIsShownTheBoardOnlyForAMoment) {

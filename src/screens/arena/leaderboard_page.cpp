@@ -206,6 +206,8 @@ void UIPage_Leaderboard::OnInitialize() {
     username->onValidContinueButtonPress.AddLazyListener(this, &UIPage_Leaderboard::GoToLeaderboards);
     username->onUsernameInputType.AddLazyListener(this, &UIPage_Leaderboard::OnUsernameInputType);
     closeButton->onClick.AddLazyListener(this, &UIPage_Leaderboard::ClickClose);
+    Tutorial().onTutorialChanged.AddLazyListener(this, &UIPage_Leaderboard::ShowHeldBackClose);
+    ShowHeldBackClose();
     leaderboard->Initialize(*this);
     eventEndTime->Initialize(*this, std::nullopt);
     rewards->Initialize(*this);
@@ -239,6 +241,11 @@ void UIPage_Leaderboard::HandleUpdate() {
     UIPage::HandleUpdate();
     eventEndTime->HandleUpdate();
     leaderboard->HandleUpdate();
+}
+
+// Held back by a lesson, the close button looks as idle as the other controls that the lesson holds back.
+void UIPage_Leaderboard::ShowHeldBackClose() {
+    closeButton->SetInteractable(!Tutorial().IsTutorialBlockingElement(Element::LeaderboardClose));
 }
 
 void UIPage_Leaderboard::ClickClose() {

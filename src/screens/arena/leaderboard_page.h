@@ -136,6 +136,7 @@ public:
 private:
     void OnInitialize() override;
     void ClickClose();
+    void ShowHeldBackClose();
     void ShowHero();
     Sequence WrongName();
 

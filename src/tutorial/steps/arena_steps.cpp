@@ -69,7 +69,8 @@ void ArenaLesson::PointAtEventsButton(const TutorialSettings::PressButtonSetting
     pressButtonSettings = hint;
     button = eventsButton->button;
     socket = eventsButton->tutorialSocket;
-    FTUE_BasePressButton::ChangeToActive();
+    // Beside the tab wherever the screen's shape puts it: a place fixed on the screen can lie far from it.
+    ShowHintBesideSocket();
     button->onClick.AddLazyListener(this, &ArenaLesson::OnEventsButtonClicked);
 }
 
@@ -96,8 +97,9 @@ void ArenaLesson::PointAt(const TutorialSettings::PressButtonSettings& hint, But
 }
 
 Sequence ArenaLesson::ShowForAtLeast(float seconds) {
-    // Any press ends the hint: the pressing hand says so, as it does in the other lessons.
-    if (socket) TutorialUI().PlaceUIHand(*socket);
+    // Any press ends the hint: the pressing hand says so, as it does in the other lessons, where the hint has one. The
+    // quests' hint has none: the hand would lie over the quest that it speaks of.
+    if (socket && pressButtonSettings.useHand) TutorialUI().PlaceUIHand(*socket);
     bool pressed = false;
     for (float shown = 0; shown < seconds; shown += Time::Delta()) {
         pressed = pressed || Input::PointerPressed();
@@ -167,7 +169,7 @@ void FTUE_MultiplayerEventLeaderboard::OnLeaderboardClicked() {
     UI_InputUsername& username = *UIPages().leaderboard->username;
     pressButtonSettings = settings.button3;
     socket = username.tutorialSocket;
-    FTUE_BasePressButton::ChangeToActive();
+    ShowHintBesideSocket();
     sequence.Stop();
     sequence = StartSequence(ShowForAtLeast(settings.minFocusShowTime));
     username.onValidContinueButtonPress.AddLazyListener(this, &FTUE_MultiplayerEventLeaderboard::OnUsernameEntered);
@@ -352,7 +354,7 @@ Sequence FTUE_MultiplayerEventChallengeRivals::PointAtWeakestRival() {
     co_await NextFrame();
     const auto shown = [this] { return UIPages().eventPickOpponent->GetLowestRatingRival() != nullptr; };
     co_await Until(shown);
-    PointAt(settings.button3, *UIPages().eventPickOpponent->GetLowestRatingRival()->challenge);
+    PointAt(settings.button3, *UIPages().eventPickOpponent->GetLowestRatingRival()->challenge, true);
     button->onClick.AddLazyListener(this, &FTUE_MultiplayerEventChallengeRivals::OnRivalClicked);
 }
 
@@ -399,7 +401,10 @@ void FTUE_MultiplayerEventQuests::Save() {
 
 bool FTUE_MultiplayerEventQuests::CanStart() {
     if (!IsEventOpen(true) || !InSomeMenu()) return false;
-    return TutorialController::IsCompleted(Controller().FTUE_MultiplayerEventChallengeRivals());
+    if (!TutorialController::IsCompleted(Controller().FTUE_MultiplayerEventChallengeRivals())) return false;
+    // It follows the first challenge, whose result shows first: over that page its cut-out would show quests shaded by
+    // the page, its bubble would lie on the page and the page's CONTINUE would be held back by a lesson of the hub.
+    return !UIPages().IsShowingPage();
 }
 
 void FTUE_MultiplayerEventQuests::ChangeToActive() {
@@ -418,7 +423,8 @@ void FTUE_MultiplayerEventQuests::ShowQuests() {
     pressButtonSettings = settings.questFocus;
     pressButtonSettings.useHand = false;
     socket = anchor;
-    FTUE_BasePressButton::ChangeToActive();
+    // Beside the quests: at a place fixed on the screen it stood far below them, over the league.
+    ShowHintBesideSocket();
     sequence.Stop();
     sequence = StartSequence(ShowThenEnd());
 }
