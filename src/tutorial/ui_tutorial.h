@@ -77,7 +77,7 @@ private:
     Ref<Node> besideTarget;
     float besideX = 0;
     float besideClearance = 0;
-    // Which side the bubble keeps; none for the side nearer the content's middle.
+    // Whether the bubble keeps below its target; none: below a target in the upper half of the content, else above.
     std::optional<bool> besideBelow;
 };
 
