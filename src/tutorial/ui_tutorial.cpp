@@ -47,18 +47,41 @@ void UI_Tutorial::ShowTextBeside(std::string text, float x, Node& target, float 
     besideTarget = target;
     besideX = x;
     besideClearance = clearance;
+    besideBelow.reset();
     PlaceBeside();
 }
 
-void UI_Tutorial::PlaceBeside() {
-    const Node& target = *besideTarget;
+void UI_Tutorial::ShowTextBeside(std::string text, Vector2 position, Node& target, float clearance) {
+    ShowTextBeside(std::move(text), position.x, target, clearance);
+    besideBelow = position.y < TargetHeight(target);
+    PlaceBeside();
+}
+
+float UI_Tutorial::TargetHeight(const Node& target) {
     UI_textTransform->SetPivot(Anchor::center);
     UI_textTransform->SetAnchoredPosition({besideX, 0});
     const Node& content = *UI_textTransform->GetNode().Parent();
     // The bubble's pivot stands at its anchored position; with it at 0 the difference is the target's offset.
-    const float offset = content.InverseTransformPoint(GuidancePoint(target)).y -
-                         content.InverseTransformPoint(UI_textTransform->GetNode().Position()).y;
-    const bool below = offset > 0;
+    return content.InverseTransformPoint(GuidancePoint(target)).y -
+           content.InverseTransformPoint(UI_textTransform->GetNode().Position()).y;
+}
+
+void UI_Tutorial::PlaceBeside() {
+    const Node& target = *besideTarget;
+    const float offset = TargetHeight(target);
+    bool below = besideBelow.value_or(offset > 0);
+    if (besideBelow) {
+        // A side with no room for the bubble would put it past the screen's edge.
+        const Node& content = *UI_textTransform->GetNode().Parent();
+        const auto* area = content.Get<RectTransform>();
+        const float height = UI_textTransform->Size().y;
+        const auto fits = [&](bool under) {
+            if (!area) return true;
+            const float half = area->Size().y / 2;
+            return under ? offset - besideClearance - height >= -half : offset + besideClearance + height <= half;
+        };
+        if (!fits(below) && fits(!below)) below = !below;
+    }
     UI_textTransform->SetPivot(below ? Anchor::top : Anchor::bottom);
     UI_textTransform->SetAnchoredPosition({besideX, below ? offset - besideClearance : offset + besideClearance});
     AimTailAt(target);

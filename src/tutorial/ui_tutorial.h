@@ -2,6 +2,7 @@
 // a focus, a pressing hand and a hand that drags. Steps show their guidance only through this.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/root/game_behaviour.h"
@@ -14,12 +15,18 @@ class TutorialHandPress;
 
 class UI_Tutorial : public GameBehaviour {
 public:
+    // How far a bubble beside a focus stands from the focus's edge: clear of its ring, tail included.
+    static constexpr float focusMargin = 56;
+
     // At an anchored position from the middle of the screen's content, its tail towards the focus or the hand over
     // the interface when one is shown.
     void ShowText(std::string text, float x, float y);
     // Beside a node of the interface, `clearance` canvas units from its middle: below it when it lies in the upper
     // half of the content, else above it, with the tail pointing at it. The bubble keeps the given x.
     void ShowTextBeside(std::string text, float x, Node& target, float clearance);
+    // The same, on the side of the target that the anchored position lies on, as long as the bubble fits there on
+    // the content; else on the other side.
+    void ShowTextBeside(std::string text, Vector2 position, Node& target, float clearance);
     void HideText();
 
     // Points are in the world; a node is followed.
@@ -58,6 +65,8 @@ private:
     // side of it and its tail keeps pointing at it.
     void OnLateUpdate() override;
     void PlaceBeside();
+    // How far the target's middle stands from the middle of the content, upwards, in anchored units.
+    float TargetHeight(const Node& target);
     // Puts the bubble's tail at a point of its edge, turned outwards from the top or the bottom edge.
     void PointTail(Vector2 edge);
     // Towards what the interface's focus or hand shows; down when neither is shown.
@@ -68,6 +77,8 @@ private:
     Ref<Node> besideTarget;
     float besideX = 0;
     float besideClearance = 0;
+    // Whether the bubble keeps below its target; none: below a target in the upper half of the content, else above.
+    std::optional<bool> besideBelow;
 };
 
 class LevelUIController;

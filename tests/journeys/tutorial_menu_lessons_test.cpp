@@ -75,6 +75,18 @@ bool GuidanceShown() {
     return ui.UI_focus->IsVisible() || ui.UI_textTransform->GetNode().IsActiveSelf();
 }
 
+// The bubble stands beside the cut-out, clear of it: a bubble at a fixed place on the screen may stand far from what it
+// speaks of, or over it.
+void ExpectBubbleBesideTheCutOut(std::string_view step) {
+    const UI_Tutorial& overlay = *Game().uiController->tutorial;
+    ASSERT_TRUE(overlay.UI_textTransform->GetNode().IsActiveInHierarchy()) << step;
+    const Rect cut = UiQuery::ScreenRect(overlay.UI_focus->center->GetNode());
+    const Rect bubble = UiQuery::ScreenRect(overlay.UI_textTransform->GetNode());
+    const float gap = std::max(cut.min.y - bubble.max.y, bubble.min.y - cut.max.y);
+    EXPECT_GE(gap, 0) << step << ": the bubble covers the cut-out";
+    EXPECT_LT(gap, 40) << step << ": the bubble stands " << gap << " px away";
+}
+
 class SetupShopLessonsJourney : public testing::Test {
 protected:
     // From a save in which every other lesson is done; `prepare` sets up the rest of the save.
@@ -147,6 +159,8 @@ TEST_F(SetupShopLessonsJourney, TheTeamLessonOpensTheTeamTabAndPutsTheSpareHeroI
     driver.Wait(0.6f);
     ASSERT_EQ(Bar().MenuState(), MenuState::Setup);
     EXPECT_TRUE(OnScreen::ShowsText(step.settings.teamContent));
+    driver.Wait(0.6f);
+    ExpectBubbleBesideTheCutOut("the team");
     // The explanation holds every press until its time is up.
     EXPECT_FALSE(OnScreen::CanTap("Worlds"));
     TapElsewhere();
@@ -156,6 +170,7 @@ TEST_F(SetupShopLessonsJourney, TheTeamLessonOpensTheTeamTabAndPutsTheSpareHeroI
     driver.Wait(0.6f);
     EXPECT_FALSE(OnScreen::ShowsText(step.settings.teamContent));
     EXPECT_TRUE(OnScreen::ShowsText(step.settings.textContent));
+    ExpectBubbleBesideTheCutOut("the slot");
 
     ASSERT_TRUE(step.slotToUse);
     driver.Tap(step.slotToUse->GetNode());
@@ -262,6 +277,8 @@ TEST_F(ShopLessonsJourney, TheGiftPaysForTheFirstChestAndOpensTheShop) {
 
     WaitForLesson("FTUE_ShopBuyChest");
     EXPECT_FALSE(Bar().shopButton->Locked());
+    driver.Wait(1);
+    ExpectBubbleBesideTheCutOut("the shop's tab");
     TapElsewhere();
     EXPECT_EQ(Running(), "FTUE_ShopBuyChest");
     EXPECT_NE(Bar().MenuState(), MenuState::Shop);
@@ -270,8 +287,10 @@ TEST_F(ShopLessonsJourney, TheGiftPaysForTheFirstChestAndOpensTheShop) {
     driver.Wait(2.5f);
     ASSERT_EQ(Bar().MenuState(), MenuState::Shop);
     EXPECT_FALSE(TheShop().scrollRect->vertical);
-    // The cut-out lets only the chest through.
+    // The cut-out lets only the chest through, and the chest's details that it holds back look held back.
     EXPECT_FALSE(OnScreen::CanTap("Worlds"));
+    ExpectBubbleBesideTheCutOut("the chest");
+    EXPECT_FALSE(Chest().infoButton->IsInteractable());
     Modes().Lootboxes().DelayOpening(LootboxHolder::Scripted, true);
     const int boxes = QueuedBoxes();
     driver.Tap(Chest().buyButton->GetNode());
@@ -284,6 +303,7 @@ TEST_F(ShopLessonsJourney, TheGiftPaysForTheFirstChestAndOpensTheShop) {
     EXPECT_EQ(Running(), TutorialController::noTutorialActive);
     EXPECT_FALSE(Bar().shopButton->Locked());
     EXPECT_TRUE(TheShop().scrollRect->vertical);
+    EXPECT_TRUE(Chest().infoButton->IsInteractable());
 
     // The chest's own purchase is back.
     Modes().HardCurrency().Gain(250, "Test");

@@ -108,6 +108,18 @@ protected:
         driver.WaitUntil([] { return !Lessons().IsActive(); }, "the end of the lesson");
     }
 
+    // The bubble stands beside the cut-out, clear of it: a bubble at a fixed place on the screen may stand far from
+    // what it speaks of, or over it.
+    static void ExpectBubbleBesideTheCutOut(std::string_view step) {
+        const UI_Tutorial& overlay = *Ui().tutorial;
+        ASSERT_TRUE(overlay.UI_textTransform->GetNode().IsActiveInHierarchy()) << step;
+        const Rect cut = UiQuery::ScreenRect(overlay.UI_focus->center->GetNode());
+        const Rect bubble = UiQuery::ScreenRect(overlay.UI_textTransform->GetNode());
+        const float gap = std::max(cut.min.y - bubble.max.y, bubble.min.y - cut.max.y);
+        EXPECT_GE(gap, 0) << step << ": the bubble covers the cut-out";
+        EXPECT_LT(gap, 40) << step << ": the bubble stands " << gap << " px away";
+    }
+
     // A tap on the shade, away from the cut-out.
     void TapElsewhere() {
         driver.Tap(Vector2(40, 600));
@@ -205,24 +217,37 @@ TEST_F(MenuLessonsJourney, TheFirstClaimLeadsThroughTheUpgradeAndTheStarRewardIn
     // The chest paid for the upgrade.
     WaitForLesson("FTUE_UpgradeTutorial");
     EXPECT_TRUE(OnScreen::ShowsText(Authored().upgradeTutorial.goToCollectionText));
+    ExpectBubbleBesideTheCutOut("the collection's tab");
     EXPECT_FALSE(OnScreen::CanTap("Worlds"));
     TapElsewhere();
     driver.Tap("Collection");
     driver.Wait(1.5f);
-    // Only the hand shows on the list: the filters that the lesson holds back look held back.
+    // Only the hand shows on the list: the filters and the other heroes that the lesson holds back look held back.
     for (const Ref<CollectionFilterButton>& filter : Ui().Collection().filterButtons) {
         EXPECT_FALSE(filter->button->IsInteractable()) << filter->GetNode().Name();
     }
+    CollectionItem* other = nullptr;
+    for (const Ref<CollectionItem>& item : Ui().Collection().Items()) {
+        if (!item->IsOwned()) continue;
+        EXPECT_EQ(item->SelectButton()->IsInteractable(), item->ID() == hero) << EnumName(item->ID());
+        if (item->ID() != hero && item->GetNode().IsActiveInHierarchy()) other = item.Get();
+    }
+    ASSERT_TRUE(other);
+    driver.Tap(OnScreen::FlipY(UiQuery::ScreenRect(other->SelectButton()->GetNode()).Center()));
+    driver.Wait(1);
+    EXPECT_FALSE(Detail().IsRequestedOrVisible());
     CollectionItem& row = *Ui().Collection().GetCardItem(hero);
     driver.Tap(row.SelectButton()->GetNode());
     driver.Wait(1.5f);
     ASSERT_EQ(Detail().CurrentlyViewing(), hero);
     EXPECT_TRUE(OnScreen::ShowsText(Authored().upgradeTutorial.textContent));
+    ExpectBubbleBesideTheCutOut("the upgrade");
     const int level = Ui().Cards().GetUnitCard(hero, false)->Level();
     driver.Tap(Detail().statistics->upgrade->upgradeButtonActive->GetNode());
     WaitUntilNoLesson();
     EXPECT_EQ(Ui().Cards().GetUnitCard(hero, false)->Level(), level + 1);
     EXPECT_EQ(Lessons().FTUE_UpgradeTutorial(), TutorialState::Completed);
+    EXPECT_TRUE(other->SelectButton()->IsInteractable());
     UIPage_CharacterStats& stats = *Pages().characterStats;
     while (stats.IsRequestedOrVisible()) {
         driver.Tap(Vector2(270, 1100));
@@ -232,6 +257,7 @@ TEST_F(MenuLessonsJourney, TheFirstClaimLeadsThroughTheUpgradeAndTheStarRewardIn
     // The hero's page is still up, on the hero with the star reward.
     WaitForLesson("FTUE_UnitVariantClaim");
     EXPECT_TRUE(OnScreen::ShowsText(Authored().unitVariantClaim.mergeRewardText));
+    ExpectBubbleBesideTheCutOut("the star reward");
     TapElsewhere();
     UI_UnitStarVariantEntry& entry = *Detail().starVariants->GetClaimableVariant();
     const std::int64_t before = Ui().HardCurrency().Current() + Ui().MediumCurrency().Current();
@@ -317,11 +343,13 @@ TEST_F(MenuLessonsJourney, TheSecondClaimStartsTheNormalQuestsAndTheBattlePassLe
     ASSERT_NE(hero, CardID::INVALID);
     WaitForLesson("FTUE_TraitsTutorial");
     EXPECT_TRUE(OnScreen::ShowsText(Authored().traits.selectCollection.textContent));
+    ExpectBubbleBesideTheCutOut("the collection's tab");
     TapElsewhere();
     driver.Tap("Collection");
     driver.Wait(1.5f);
     const std::string rarity(EnumName(Card::GetRarity(hero)));
     EXPECT_TRUE(OnScreen::ShowsText("This " + rarity + " hero has a trait"));
+    ExpectBubbleBesideTheCutOut("the hero with a trait");
     // A chest that arrives now covers the hero pointed at: the guidance steps aside until it has been opened.
     Root().GameMode().campaignGameMode->Lootboxes().AddLootboxID(LootboxID::Gift_Box, false);
     OpenChest();
@@ -333,6 +361,7 @@ TEST_F(MenuLessonsJourney, TheSecondClaimStartsTheNormalQuestsAndTheBattlePassLe
     // A hero new to the collection is unveiled first.
     driver.WaitUntil([this] { return OnScreen::ShowsText(Authored().traits.selectTrait.textContent); }, "the trait");
     driver.Wait(1);
+    ExpectBubbleBesideTheCutOut("the trait");
     TapElsewhere();
     driver.Tap(Detail().statistics->trait->button->GetNode());
     WaitUntilNoLesson();

@@ -203,4 +203,40 @@ TEST_F(TutorialOverlayTest, ABubbleBesideAButtonKeepsToItAsTheButtonMoves) {
     }
 }
 
+// A bubble whose settings put it on one side of its target keeps to that side wherever the target goes, unless the
+// bubble would run off the screen there.
+TEST_F(TutorialOverlayTest, ABubbleKeepsTheSideItIsGivenWhileItFitsOnTheScreen) {
+    PickFirstHero();
+    Node& screen = Overlay().GetNode();
+    const Rect whole = RectOf(screen).LocalRect();
+    Node& button = AddRect(screen, "Button", Place::At(Anchor::center, {0, 0}, {200, 100}));
+    const struct {
+        float asked; // the height the settings give the bubble
+        float shown; // where the button stands as the bubble shows
+        float moved; // and where it goes then
+        bool above;
+    } cases[] = {
+        {600, 200, 200, true},                // above, as asked, though the button is in the upper half
+        {-600, -200, -200, false},            // below, as asked, though the button is in the lower half
+        {600, 200, whole.max.y - 80, false},  // no room above any more: below
+        {-600, -200, whole.min.y + 80, true}, // no room below any more: above
+    };
+    for (const auto& c : cases) {
+        button.SetPosition(screen.TransformPoint({0, c.shown, 0}));
+        Overlay().ShowTextBeside("Put your new hero in the team!", Vector2(0, c.asked), button, 120);
+        Step();
+        button.SetPosition(screen.TransformPoint({0, c.moved, 0}));
+        Step(2);
+        const Rect bubble = Overlay().UI_textTransform->BoundsIn(screen);
+        const float target = screen.InverseTransformPoint(GuidancePoint(button)).y;
+        if (c.above) {
+            EXPECT_NEAR(bubble.min.y - target, 120, 1) << c.moved;
+        } else {
+            EXPECT_NEAR(target - bubble.max.y, 120, 1) << c.moved;
+        }
+        EXPECT_GE(bubble.min.y, whole.min.y) << c.moved;
+        EXPECT_LE(bubble.max.y, whole.max.y) << c.moved;
+    }
+}
+
 } // namespace

@@ -161,14 +161,19 @@ void CollectionItem::CheckNewSticker() {
     ShowMergeSticker();
 }
 
-void CollectionItem::SelectCard() {
-    if (!Asset) return;
+bool CollectionItem::IsHeldBack() const {
     const TutorialController& tutorial = Tutorial();
     const bool upgradeStep = tutorial.IsActive() && tutorial.CurrentTutorial() == tutorial.upgradeTutorial.Get();
-    if (!TutorialController::IsCompleted(tutorial.FTUE_UpgradeTutorial()) && upgradeStep &&
-        ID() != GameSettings().tutorialSettings->upgradeTutorial.unitToUpgrade) {
-        return;
-    }
+    return !TutorialController::IsCompleted(tutorial.FTUE_UpgradeTutorial()) && upgradeStep &&
+           ID() != GameSettings().tutorialSettings->upgradeTutorial.unitToUpgrade;
+}
+
+void CollectionItem::ShowHeldBack() {
+    if (button) button->SetInteractable(!IsHeldBack());
+}
+
+void CollectionItem::SelectCard() {
+    if (!Asset || IsHeldBack()) return;
     if (card) CheckNewSticker();
     controller->OnSelectedCard();
     UIPages().RequestCollectionDetail(*Asset);
@@ -236,6 +241,10 @@ void UI_Collection::OnTutorialChanged() {
     const bool sortingHeld = Tutorial().IsTutorialBlockingElement(Element::CollectionSorting);
     for (const Ref<CollectionFilterButton>& filter : filterButtons) {
         if (filter && filter->button) filter->button->SetInteractable(!sortingHeld);
+    }
+    // So do the heroes that the lesson keeps from being picked.
+    for (const Ref<CollectionItem>& item : collectionItems) {
+        if (item) item->ShowHeldBack();
     }
     if (Tutorial().IsTutorialBlockingElement(Element::ScrollCollection)) {
         scrollRect->StopMovement();
@@ -316,6 +325,7 @@ void UI_Collection::AddItem(const UnitAsset& asset) {
     item.controller = *this;
     item.Initialize(*this);
     item.SetupCard(asset);
+    item.ShowHeldBack();
     collectionItems.emplace_back(item);
 }
 

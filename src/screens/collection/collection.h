@@ -65,6 +65,9 @@ public:
     bool UpdateState();
     void CheckNewSticker();
     void SelectCard();
+    // While a lesson keeps the hero from being picked, its press does nothing and the row looks idle.
+    bool IsHeldBack() const;
+    void ShowHeldBack();
     void SetSortingFilter(SortOptions option);
 
     CardID ID() const;

@@ -82,6 +82,9 @@ void BuildItem(Node& node, Card::Rarity rarity, int height) {
         Kit::Icon(node, "VariantSticker", Place::At(Anchor::topRight, {-78, -8}, {64, 64}), Icons::star).GetNode();
     merge.Add<Animator>(UiMotion::Pulse());
     item.mewMergeSticker = merge;
+    // Held back by a lesson: shaded like a hero not owned, so that it looks idle.
+    press.dim = Kit::RoundedBox(body, "HeldBack", Place::Fill(6), 40, Theme::shade).GetNode();
+    press.dim->SetActive(false);
     item.characterScale = 1;
 }
 

@@ -18,6 +18,7 @@
 #include "game/settings/art/icon_sets.h"
 #include "game/settings/art/lootbox_art.h"
 #include "screens/lootbox/lootbox_info_page.h"
+#include "tutorial/tutorial_controller.h"
 #include "ui/kit/kit.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/widgets/countdown_timer.h"
@@ -48,6 +49,13 @@ void ShopItemBaseUI::OnInitialize() {
 void ShopLootboxUI::OnInitialize() {
     ShopItemBaseUI::OnInitialize();
     if (infoButton) infoButton->onClick.AddLazyListener(this, &ShopLootboxUI::OnInfoClick);
+    Tutorial().onTutorialChanged.AddLazyListener(this, &ShopLootboxUI::ShowHeldBack);
+    ShowHeldBack();
+}
+
+// While a lesson holds the chests' details back, their button does nothing, so it looks idle.
+void ShopLootboxUI::ShowHeldBack() {
+    if (infoButton) infoButton->SetInteractable(!Tutorial().IsTutorialBlockingElement(Element::LootboxInfoButton));
 }
 
 void ShopLootboxUI::SetupLootboxButton(const ShopLootboxItem& item) {

@@ -55,6 +55,7 @@ public:
 
 protected:
     void OnInitialize() override;
+    void ShowHeldBack();
     // Grants one box of the item's kind.
     void GrantBox(bool isStorePurchase);
 

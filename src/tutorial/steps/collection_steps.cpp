@@ -87,7 +87,8 @@ Sequence CollectionStep::GoToCollection(Vector2 focusSize, std::string text, Vec
     BottomUIButton& tab = *UI().MenuButtons().collectionButton;
     TutorialUI().PlaceUIHand(*tab.tutorialSocket);
     TutorialUI().PlaceUIFocus(*tab.tutorialSocket, focusSize.x, focusSize.y);
-    TutorialUI().ShowText(std::move(text), textPosition.x, textPosition.y);
+    TutorialUI().ShowTextBeside(std::move(text), textPosition, *tab.tutorialSocket,
+                                focusSize.y / 2 + UI_Tutorial::focusMargin);
     const auto opened = [this] { return InCollection() || UIPages().IsShowingPage(); };
     Sequence press = AwaitPress(*tab.button, opened);
     co_await press;
@@ -171,8 +172,9 @@ Sequence FTUE_UpgradeTutorial::Guide() {
             continue;
         }
         TutorialUI().PlaceUIHand(upgrade.GetNode());
-        TutorialUI().ShowText(settings.textContent, settings.textPosition.x, settings.textPosition.y);
         TutorialUI().PlaceUIFocus(*statistics.tutorialSocket, settings.focusSize2.x, settings.focusSize2.y);
+        TutorialUI().ShowTextBeside(settings.textContent, settings.textPosition, *statistics.tutorialSocket,
+                                    settings.focusSize2.y / 2 + UI_Tutorial::focusMargin);
         const auto closed = [this] { return !DetailUp(); };
         Sequence press = AwaitPress(upgrade, closed);
         co_await press;
@@ -264,9 +266,10 @@ Sequence FTUE_UnitVariantClaim::Guide() {
         if (entry) {
             // The panel pays the reward itself.
             claimButton = *entry->claimButton;
-            TutorialUI().ShowText(settings.mergeRewardText, settings.textPosition.x, settings.textPosition.y);
             TutorialUI().PlaceUIHand(entry->claimButton->GetNode());
             TutorialUI().PlaceUIFocus(entry->GetNode(), settings.variantFocus.x, settings.variantFocus.y);
+            TutorialUI().ShowTextBeside(settings.mergeRewardText, settings.textPosition, entry->GetNode(),
+                                        settings.variantFocus.y / 2 + UI_Tutorial::focusMargin);
             const auto closed = [this] { return !DetailUp(); };
             Sequence press = AwaitPress(*entry->claimButton, closed);
             co_await press;
@@ -314,10 +317,13 @@ bool FTUE_TraitsTutorial::CanStart() {
     return InAMenu(UI()) && Cards().UnitWithTraitUnlocked() != CardID::INVALID && !UIPages().IsShowingPage();
 }
 
-void FTUE_TraitsTutorial::ShowVisuals(const TutorialSettings::PressButtonSettings& visuals, Node& target) {
+void FTUE_TraitsTutorial::ShowVisuals(const TutorialSettings::PressButtonSettings& visuals, Node& target,
+                                      const std::string& text) {
     if (visuals.useHand) TutorialUI().PlaceUIHand(target);
     if (visuals.useFocus) TutorialUI().PlaceUIFocus(target, visuals.focusSize.x, visuals.focusSize.y);
-    if (visuals.useText) TutorialUI().ShowText(visuals.textContent, visuals.textPosition.x, visuals.textPosition.y);
+    // Beside what it speaks of, wherever that stands on this screen.
+    const float clearance = (visuals.useFocus ? visuals.focusSize.y / 2 : 0) + UI_Tutorial::focusMargin;
+    if (visuals.useText) TutorialUI().ShowTextBeside(text, visuals.textPosition, target, clearance);
 }
 
 void FTUE_TraitsTutorial::SelectTrait() {
@@ -338,7 +344,7 @@ Sequence FTUE_TraitsTutorial::Guide() {
             const auto pageShown = [this] { return UIPages().IsShowingPage(); };
             co_await While(pageShown);
             BottomUIButton& tab = *UI().MenuButtons().collectionButton;
-            ShowVisuals(settings.selectCollection, *tab.tutorialSocket);
+            ShowVisuals(settings.selectCollection, *tab.tutorialSocket, settings.selectCollection.textContent);
             const auto opened = [this] { return InCollection() || UIPages().IsShowingPage(); };
             Sequence press = AwaitPress(*tab.button, opened);
             co_await press;
@@ -355,9 +361,7 @@ Sequence FTUE_TraitsTutorial::Guide() {
             SmartButton& select = *item->SelectButton();
             currentButton = select;
             const TutorialSettings::PressButtonSettings& visuals = settings.selectUnit;
-            ShowVisuals(visuals, select.GetNode());
-            TutorialUI().ShowText(WithRarity(visuals.textContent, Card::GetRarity(unit)), visuals.textPosition.x,
-                                  visuals.textPosition.y);
+            ShowVisuals(visuals, select.GetNode(), WithRarity(visuals.textContent, Card::GetRarity(unit)));
             const auto left = [this, &pageOver] { return !InCollection() || DetailUp() || pageOver(); };
             Sequence press = AwaitPress(select, left);
             co_await press;
@@ -380,7 +384,7 @@ Sequence FTUE_TraitsTutorial::PointAtTrait() {
         co_return;
     }
     currentButton = *trait.button;
-    ShowVisuals(settings.selectTrait, trait.button->GetNode());
+    ShowVisuals(settings.selectTrait, trait.button->GetNode(), settings.selectTrait.textContent);
     const auto closed = [this] { return !DetailUp(); };
     Sequence press = AwaitPress(*trait.button, closed);
     co_await press;

@@ -100,7 +100,7 @@ protected:
 
 private:
     Sequence PointAtTrait();
-    void ShowVisuals(const TutorialSettings::PressButtonSettings& visuals, Node& target);
+    void ShowVisuals(const TutorialSettings::PressButtonSettings& visuals, Node& target, const std::string& text);
 };
 
 // From wherever the player is in the menu, through the worlds and the stages, into the next run.

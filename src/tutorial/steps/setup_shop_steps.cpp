@@ -109,7 +109,8 @@ void FTUE_SetupTutorial::OnSetupButtonClicked() {
     ClearGuidance();
     TutorialUI().PlaceUIFocus(*teamSetup->teamTutorialSocket, settings.focusTeam.x, settings.focusTeam.y);
     TutorialUI().UI_focus->BlockInteractions(true);
-    TutorialUI().ShowText(settings.teamContent, settings.teamPosition.x, settings.teamPosition.y);
+    TutorialUI().ShowTextBeside(settings.teamContent, settings.teamPosition, *teamSetup->teamTutorialSocket,
+                                settings.focusTeam.y / 2 + UI_Tutorial::focusMargin);
     teamSetup->uiSnappingScrollRect->EnableTutorialScroll(false);
     explaining.Stop();
     explaining = StartSequence(ExplainTeam());
@@ -142,7 +143,8 @@ void FTUE_SetupTutorial::PointAtSlot() {
     Node& target = slot->GetNode();
     TutorialUI().PlaceUIFocus(target, settings.focusSize2.x, settings.focusSize2.y);
     TutorialUI().PlaceUIHand(target);
-    TutorialUI().ShowText(settings.textContent, settings.textPosition.x, settings.textPosition.y);
+    TutorialUI().ShowTextBeside(settings.textContent, settings.textPosition, target,
+                                settings.focusSize2.y / 2 + UI_Tutorial::focusMargin);
     slot->onClick.AddLazyListener(this, &FTUE_SetupTutorial::OnSlotClicked);
 }
 
@@ -270,7 +272,7 @@ void FTUE_ShopBuyChest::ChangeToActive() {
     if (UI().MenuButtons().MenuState() == MenuState::Shop) return PointAtChest(true);
     pressButtonSettings = settings.button1;
     button = shopButton->button;
-    FTUE_BasePressButton::ChangeToActive();
+    ShowHintBesideSocket();
     button->onClick.AddLazyListener(this, &FTUE_ShopBuyChest::OnShopButtonClicked);
 }
 
@@ -298,7 +300,10 @@ void FTUE_ShopBuyChest::PointAtChest(bool shopWasOpen) {
     const auto& hint = pressButtonSettings;
     if (hint.useHand) TutorialUI().PlaceUIHand(button->GetNode());
     if (hint.useFocus) TutorialUI().PlaceUIFocus(chest.GetNode(), hint.focusSize.x, hint.focusSize.y);
-    if (hint.useText) TutorialUI().ShowText(hint.textContent, hint.textPosition.x, hint.textPosition.y);
+    if (hint.useText) {
+        TutorialUI().ShowTextBeside(hint.textContent, hint.textPosition, chest.GetNode(),
+                                    hint.focusSize.y / 2 + UI_Tutorial::focusMargin);
+    }
     button->onClick.AddLazyListener(this, &FTUE_ShopBuyChest::OnBuyClicked);
 }
 

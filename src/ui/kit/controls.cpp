@@ -73,6 +73,7 @@ void KitButton::ShowColors() {
     for (const Ref<Text>& text : {label, caption}) {
         if (text) text->tint = usable ? Theme::white : disabledTint;
     }
+    if (dim) dim->SetActive(!usable);
 }
 
 void KitButton::DoStateTransition(ControlState state, bool instant) {

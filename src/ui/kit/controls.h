@@ -21,6 +21,8 @@ public:
     Ref<Image> icon;
     Ref<Text> label;
     Ref<Text> caption;
+    // Shown over the body while the button cannot be pressed, for a look that has no face or icon to grey.
+    Ref<Node> dim;
 
     std::string_view facePiece; // of the theme's toned art
 
