@@ -298,8 +298,9 @@ public:
     float benchFigureScale = 1; // the bench is nearer the camera, so its figures would crowd each other
     float feetHeight = 0;       // of the figure, from the middle of the square
     Ref<Canvas> worldSpaceUI;
-    float overheadScale = 1;       // of the world-space interface, whatever the pawn's own scale
-    float benchOverheadHeight = 0; // of the stars, which take the bar's place on the bench
+    float overheadScale = 1;        // of the world-space interface, whatever the pawn's own scale
+    float benchOverheadHeight = 0;  // of the stars, which take the bar's place on the bench
+    float benchExtraStarHeight = 0; // of the extra-star marker over the stars on the bench, in the interface's units
     Ref<PawnHealthBar> healthBar;
     Ref<TraitIcon> traitIcon;
     Ref<TraitDisplay> traitDisplay; // in the stats
@@ -383,6 +384,7 @@ private:
     bool pickedUp = false;
     bool seated = false;
     bool restingOnBench = false;
+    mutable float extraStarHeight = std::numeric_limits<float>::quiet_NaN(); // where the marker rests, under its bob
     float benchStandAttackTimer = 0;
     SequenceHandle deathSequence;
 
