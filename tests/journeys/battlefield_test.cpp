@@ -429,7 +429,8 @@ TEST(BattlefieldOnScreen, AChestsAmountStaysOnTheBoardEvenOverTheTopRow) {
 }
 
 // The marker of an extra star before a battle, with its selection ring, at every height of its bob: on the top row it
-// stays on the squares, under the frame, and it keeps clear of the heroes around it and of their stars and bars.
+// stays on the squares, under the frame, on the bench it stays under the frame's foot, and it keeps clear of the heroes
+// around it and of their stars and bars.
 TEST(BattlefieldOnScreen, AnExtraStarMarkerStaysOnTheBoardAndClearOfTheHeroesAround) {
     using enum CardID;
     for (const PixelSize size : {PixelSize{540, 1170}, PixelSize{768, 1024}}) {
@@ -457,6 +458,10 @@ TEST(BattlefieldOnScreen, AnExtraStarMarkerStaysOnTheBoardAndClearOfTheHeroesAro
             pawn->ShowExtraStarSelection(true);
         }
         const float squaresTop = Battlefield::ScreenPoint({0, field.World().grid->GetTopEdgeYPosition(), 0}).y;
+        const float frameFoot =
+            Battlefield::ScreenPoint(
+                {0, field.Square({0, 0}).Position().y - 1 - ::ArtSettings::WorldSettings::frameMargin, 0})
+                .y;
         const auto where = [](const Pawn& pawn) {
             const Vector2Int at = pawn.CurrentOccupiedSquare()->position;
             return fmt::format("{}, {}", at.x, at.y);
@@ -472,6 +477,9 @@ TEST(BattlefieldOnScreen, AnExtraStarMarkerStaysOnTheBoardAndClearOfTheHeroesAro
                 lowest[i] = std::max(lowest[i], marker.min.y);
                 highest[i] = std::min(highest[i], marker.min.y);
                 EXPECT_GE(marker.min.y, squaresTop); // y grows downwards
+                if (pawn->Benched()) {
+                    EXPECT_GE(marker.min.y, frameFoot);
+                }
                 for (const Pawn* other : all) {
                     if (other == pawn) continue;
                     EXPECT_FALSE(Overlap(marker, FigureRect(*other))) << "the hero on " << where(*other);

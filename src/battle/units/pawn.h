@@ -298,9 +298,8 @@ public:
     float benchFigureScale = 1; // the bench is nearer the camera, so its figures would crowd each other
     float feetHeight = 0;       // of the figure, from the middle of the square
     Ref<Canvas> worldSpaceUI;
-    float overheadScale = 1;        // of the world-space interface, whatever the pawn's own scale
-    float benchOverheadHeight = 0;  // of the stars, which take the bar's place on the bench
-    float benchExtraStarHeight = 0; // of the extra-star marker over the stars on the bench, in the interface's units
+    float overheadScale = 1;       // of the world-space interface, whatever the pawn's own scale
+    float benchOverheadHeight = 0; // of the stars, which take the bar's place on the bench
     Ref<PawnHealthBar> healthBar;
     Ref<TraitIcon> traitIcon;
     Ref<TraitDisplay> traitDisplay; // in the stats

@@ -125,11 +125,10 @@ void Pawn::PlaceOverhead() const {
     }
     if (overhead.AnchoredPosition().y != height) overhead.SetAnchoredPosition({0, height});
 
-    // On the field the extra-star marker bobs over the middle of the square, in front of the figure: over the head it
-    // would reach onto the frame over the top row, or across the hero in the square above, and the figure fills its
-    // square's width. The bench has nothing above it, and its places are one figure wide: there it stays over the
-    // stars.
-    const float markerHeight = restingOnBench ? benchExtraStarHeight : -height / worldSpaceUI->GetNode().LocalScale().y;
+    // The extra-star marker bobs over the middle of the square, or of the place on the bench, in front of the figure:
+    // over the head it would reach onto the frame over the top row, or across the hero in the square above, and from
+    // the bench onto the frame's foot; and the figure fills its square's width.
+    const float markerHeight = -height / worldSpaceUI->GetNode().LocalScale().y;
     if (extraStarHeight != markerHeight) {
         extraStarHeight = markerHeight;
         RectOf(*extraStar).SetAnchoredPosition({0, markerHeight});
