@@ -428,6 +428,71 @@ TEST(BattlefieldOnScreen, AChestsAmountStaysOnTheBoardEvenOverTheTopRow) {
     }
 }
 
+// The marker of an extra star before a battle, with its selection ring, at every height of its bob: on the top row it
+// stays on the squares, under the frame, on the bench it stays under the frame's foot, and it keeps clear of the heroes
+// around it and of their stars and bars.
+TEST(BattlefieldOnScreen, AnExtraStarMarkerStaysOnTheBoardAndClearOfTheHeroesAround) {
+    using enum CardID;
+    for (const PixelSize size : {PixelSize{540, 1170}, PixelSize{768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        Driver driver({.size = size});
+        Battlefield field(Launched(driver));
+        field.Units().CardCollection().AddCard(L_Prince, 1);
+        field.SetOut({.world = {.unitLimit = 12},
+                      .units = {{E_Orc, Team::Player, {0, 5}, 2},
+                                {L_Prince, Team::Player, {1, 5}, 2},
+                                {C_Crossbow, Team::Player, {2, 5}},
+                                {R_Witch, Team::Player, {0, 4}, 2},
+                                {C_Knight, Team::Player, {1, 4}},
+                                {C_Fighter, Team::Player, {2, 4}, 2},
+                                {C_Rogue, Team::Player, {0, -1}},
+                                {C_Wizard, Team::Player, {1, -1}, 2}}});
+        driver.Wait(2);
+
+        std::vector<Pawn*> all;
+        for (const Ref<Pawn>& pawn : field.World().pawns->ActivePlayerPawns()) all.push_back(pawn.Get());
+        for (const Ref<Pawn>& pawn : field.World().pawns->BenchedPlayerPawns()) all.push_back(pawn.Get());
+        ASSERT_EQ(all.size(), 8u);
+        for (Pawn* pawn : all) {
+            pawn->ShowExtraStar(true);
+            pawn->ShowExtraStarSelection(true);
+        }
+        const float squaresTop = Battlefield::ScreenPoint({0, field.World().grid->GetTopEdgeYPosition(), 0}).y;
+        const float frameFoot =
+            Battlefield::ScreenPoint(
+                {0, field.Square({0, 0}).Position().y - 1 - ::ArtSettings::WorldSettings::frameMargin, 0})
+                .y;
+        const auto where = [](const Pawn& pawn) {
+            const Vector2Int at = pawn.CurrentOccupiedSquare()->position;
+            return fmt::format("{}, {}", at.x, at.y);
+        };
+        std::vector<float> lowest(all.size(), 0);
+        std::vector<float> highest(all.size(), OnScreen::Bounds().max.y);
+        for (int step = 0; step < 10; ++step) {
+            driver.Wait(0.1f);
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                const Pawn* pawn = all[i];
+                SCOPED_TRACE("the marker on " + where(*pawn));
+                const Rect marker = ScreenRect(RectOf(*pawn->extraStarBorder));
+                lowest[i] = std::max(lowest[i], marker.min.y);
+                highest[i] = std::min(highest[i], marker.min.y);
+                EXPECT_GE(marker.min.y, squaresTop); // y grows downwards
+                if (pawn->Benched()) {
+                    EXPECT_GE(marker.min.y, frameFoot);
+                }
+                for (const Pawn* other : all) {
+                    if (other == pawn) continue;
+                    EXPECT_FALSE(Overlap(marker, FigureRect(*other))) << "the hero on " << where(*other);
+                    EXPECT_FALSE(Overlap(marker, OverheadRect(*other))) << "the stars and bar on " << where(*other);
+                }
+            }
+        }
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            EXPECT_GT(lowest[i] - highest[i], 1) << "the marker on " << where(*all[i]) << " does not bob";
+        }
+    }
+}
+
 TEST(RandomBattles, TheSameSeedGivesTheSameBattle) {
     const auto fight = [](std::uint64_t seed) {
         Driver driver;

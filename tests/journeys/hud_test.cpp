@@ -423,6 +423,18 @@ TEST(PreparationOnScreen, TheStripsPartsStayApartOnEveryShapeOfScreen) {
             }
         }
 
+        // The speed button keeps a gap under the counter above it, whose picture stands a little out past its ends:
+        // the coins' while arranging, the gems' in battle.
+        const auto gapUnder = [&](const Node& counter) {
+            const Rect box = UiQuery::ScreenRect(counter);
+            const Rect picture = UiQuery::ScreenRect(*counter.FindDescendant("Icon"));
+            const Rect button = UiQuery::ScreenRect(speed.GetNode());
+            const float unit = button.Size().y / RectOf(speed.GetNode()).Size().y;
+            return (std::min(box.min.y, picture.min.y) - button.max.y) / unit; // y grows upwards
+        };
+        constexpr float pixel = 2; // in canvas units: the pictures are drawn to whole pixels
+        EXPECT_GE(gapUnder(TheHud().topUI->mediumCurrency->GetNode()), Theme::smallGap - pixel) << "while arranging";
+
         // An arena challenge's preparation has a header of its own on the same strip.
         RunStates().SetCurrentGameMode(GameModeType::MultiplayerEvent);
         field.SetOut({.world = world, .units = {{C_Knight, Team::Player, {1, 1}}, {U_Grunt, Team::Enemy, {6, 2}}}});
@@ -446,6 +458,15 @@ TEST(PreparationOnScreen, TheStripsPartsStayApartOnEveryShapeOfScreen) {
         EXPECT_TRUE(LettersRect(header).Intersection(confirm).IsEmpty()) << "the header meets CONFIRM";
         EXPECT_TRUE(UiQuery::ScreenRect(setup.heroesPlacedAnimator->GetNode()).Intersection(confirm).IsEmpty())
             << "the count meets CONFIRM";
+
+        RunStates().SetCurrentGameMode(GameModeType::Campaign);
+        field.SetOut({.world = world, .units = {{C_Knight, Team::Player, {1, 1}}, {U_Grunt, Team::Enemy, {6, 2}}}});
+        driver.Wait(1.5f);
+        field.World().StartBattle();
+        driver.Wait(1);
+        ASSERT_EQ(RunStates().RunState(), RunState::Battle);
+        ASSERT_TRUE(speed.GetNode().IsActiveInHierarchy());
+        EXPECT_GE(gapUnder(TheHud().topUI->hardCurrency->GetNode()), Theme::smallGap - pixel) << "in battle";
     }
 }
 

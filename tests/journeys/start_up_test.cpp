@@ -84,6 +84,20 @@ TEST(StartUp, ALinkThatNoBrowserCanShowLeavesItsAddressOnTheConsentScreen) {
     EXPECT_THAT(driver.Device().Links().opened, testing::ElementsAre(testing::EndsWith("/terms")));
     EXPECT_FALSE(OnScreen::ShowsText("skirmvale.example"));
     EXPECT_FALSE(App().Graph().Root().FindDescendant("Unopened")->IsActiveInHierarchy());
+
+    // A later link that a browser shows takes the address of the one that it could not show away.
+    driver.Device().Links().outcome = ScriptedLinks::Outcome::NoBrowser;
+    driver.Tap(OnScreen::Aim("Links").position.value() - Vector2(100, 0));
+    driver.Wait(0.5f);
+    ASSERT_TRUE(OnScreen::ShowsText("https://skirmvale.example/terms"));
+    driver.Device().Links().outcome = ScriptedLinks::Outcome::Shown;
+    driver.Tap(OnScreen::Aim("Links").position.value() + Vector2(100, 0));
+    driver.Wait(0.5f);
+    EXPECT_THAT(
+        driver.Device().Links().opened,
+        testing::ElementsAre(testing::EndsWith("/terms"), testing::EndsWith("/terms"), testing::EndsWith("/privacy")));
+    EXPECT_FALSE(OnScreen::ShowsText("skirmvale.example"));
+    EXPECT_FALSE(App().Graph().Root().FindDescendant("Unopened")->IsActiveInHierarchy());
 }
 
 TEST(StartUp, AConsentThatCannotBeStoredStillLetsThePlayerIn) {

@@ -383,6 +383,7 @@ private:
     bool pickedUp = false;
     bool seated = false;
     bool restingOnBench = false;
+    mutable float extraStarHeight = std::numeric_limits<float>::quiet_NaN(); // where the marker rests, under its bob
     float benchStandAttackTimer = 0;
     SequenceHandle deathSequence;
 

@@ -124,6 +124,15 @@ void Pawn::PlaceOverhead() const {
         height = std::min(height, node.InverseTransformPoint({at.x, top, at.z}).y - reach);
     }
     if (overhead.AnchoredPosition().y != height) overhead.SetAnchoredPosition({0, height});
+
+    // The extra-star marker bobs over the middle of the square, or of the place on the bench, in front of the figure:
+    // over the head it would reach onto the frame over the top row, or across the hero in the square above, and from
+    // the bench onto the frame's foot; and the figure fills its square's width.
+    const float markerHeight = -height / worldSpaceUI->GetNode().LocalScale().y;
+    if (extraStarHeight != markerHeight) {
+        extraStarHeight = markerHeight;
+        RectOf(*extraStar).SetAnchoredPosition({0, markerHeight});
+    }
 }
 
 void Pawn::SetFacingDirection(bool flipped) {

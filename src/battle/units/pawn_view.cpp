@@ -99,7 +99,8 @@ void BuildExtraStar(Pawn& pawn, Node& canvas) {
                          .Scale("Rays", {{0, 0}, {0.4f, 1, Ease::OutBack}, {1.1f, 1}, {1.4f, 0}})
                          .Rotate("Rays", {{0, 0}, {1.4f, -120, Ease::Linear}}));
 
-    Node& marker = AddRect(canvas, "Extra Star", Place::Center({240, 240}, {0, 310}));
+    // The pawn stands it on its own square.
+    Node& marker = AddRect(canvas, "Extra Star", Place::Center({240, 240}));
     marker.Add<Animator>(bob);
     pawn.extraStarBorder =
         AddImage(marker, "Border", Place::Fill(-50), Shapes::ring, Theme::Light(Tone::Green)).GetNode();

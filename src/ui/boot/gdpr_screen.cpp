@@ -29,6 +29,8 @@ void UI_GDPRScreen::OpenLink(const std::string& link) {
     const auto notShown = [screen = Ref<UI_GDPRScreen>(this), link] {
         if (screen) screen->ShowUnopened(link);
     };
+    // An address left by an earlier link would stand for this one, which may well be shown.
+    unopened->SetActive(false);
     if (!App().GetPlatform().Links().OpenLink(link, notShown)) notShown();
 }
 

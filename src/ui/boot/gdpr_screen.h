@@ -1,5 +1,5 @@
 // Asks for the player's consent. The accept button appears once the box is ticked. A link that no browser can show
-// leaves its address on the screen.
+// leaves its address on the screen, until the next link is tapped.
 #pragma once
 
 #include "ui/pages/ui_animated.h"

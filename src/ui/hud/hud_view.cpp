@@ -22,6 +22,9 @@ constexpr float bottomBarHeight = 330;
 constexpr float shortScreen = 2100; // canvas units of height, below which the field leaves little room
 constexpr float bonusHeight = 100;
 constexpr int questPlaces = 3;
+constexpr Vector2 counterSize{300, 88}; // a tap target of 44 pixels on the narrowest phones
+constexpr float counterTop = 20;
+constexpr float pictureOut = 0.1f * counterSize.y; // how far a counter's picture stands out past its ends
 
 AnimationClip Visibility(const ClipKeys<float>& opacities, bool takesPointer) {
     return AnimationClip().Alpha("", opacities).Field<&CanvasGroup::takesPointer>("", {{0, takesPointer}});
@@ -133,7 +136,7 @@ private:
             buttons->SetPlace(Place::At(Anchor::top, {0, -196}, {Theme::pageWidth, Theme::button.y}));
             start->SetPlace(Place::Center(Theme::button));
             count->GetNode().SetParent(&buttons->GetNode());
-            count->SetPlace(Place::At(Anchor::bottomLeft, {24, 0}, {250, 96}));
+            count->SetPlace(Place::At(Anchor::bottomLeft, {24, -10}, {250, 96}));
             if (bonus) bonus->SetPlace(Place::At(Anchor::top, {0, -352}, {Theme::pageWidth, bonusHeight - 12}));
         } else {
             buttons->SetPlace(Place::Bottom(bottomBarHeight));
@@ -240,9 +243,8 @@ UI_EventSetup& BuildEventSetup(Node& hud) {
 UI_TopUI& BuildTopUI(Node& hud) {
     Node& node = AddRect(Kit::SafeContent(hud), "TopUI", Place::Top(topBarHeight));
     auto& top = node.Add<UI_TopUI>();
-    constexpr Vector2 counterSize{300, 88}; // a tap target of 44 pixels on the narrowest phones
-    top.mediumCurrency = AddMediumCurrency(node, Place::At(Anchor::topLeft, {Theme::margin, -20}, counterSize));
-    top.hardCurrency = AddHardCurrency(node, Place::At(Anchor::topRight, {-Theme::margin, -20}, counterSize));
+    top.mediumCurrency = AddMediumCurrency(node, Place::At(Anchor::topLeft, {Theme::margin, -counterTop}, counterSize));
+    top.hardCurrency = AddHardCurrency(node, Place::At(Anchor::topRight, {-Theme::margin, -counterTop}, counterSize));
     top.quests = BuildQuestStrip(node, questPlaces);
 
     Node& bar = AddRect(node, "ProgressionBar", Place::At(Anchor::top, {0, -110}, {640, 170}));
@@ -257,9 +259,8 @@ UI_TopUI& BuildTopUI(Node& hud) {
 
     // Between the counters, clear of the panels' headers below, and a gap clear of the counters' pictures, which stand
     // a little out past their ends. The swords keep their size, and a long name gives way.
-    constexpr float pictureOut = 0.1f * counterSize.y;
     constexpr float infoWidth = Theme::pageWidth - 2 * (Theme::margin + counterSize.x + pictureOut + Theme::gap);
-    Node& info = AddRect(node, "EventInfo", Place::At(Anchor::top, {0, -20}, {infoWidth, counterSize.y}));
+    Node& info = AddRect(node, "EventInfo", Place::At(Anchor::top, {0, -counterTop}, {infoWidth, counterSize.y}));
     Node& tag = Kit::Well(info, "Opponent", Place::Fill());
     auto& row = AddRect<HorizontalLayout>(tag, "Row", Place::Fill(Margins::Sides(Theme::gap)), Theme::smallGap);
     row.sizing = {ChildSize::Preferred, ChildSize::Own};
@@ -305,16 +306,19 @@ UI_RoundUI& BuildRoundUI(Node& hud) {
 }
 
 UI_BattleSpeedButton& BuildSpeedButton(Node& hud) {
+    // Under a counter, a gap clear of its picture: the coins' while arranging, the gems' in battle. On a short screen
+    // the count stands under its tag.
+    constexpr float top = -(counterTop + counterSize.y + pictureOut + Theme::smallGap);
     Node& safe = Kit::SafeContent(hud);
-    KitButton& button = Kit::TextButton(safe, "BattleSpeed", Place::At(Anchor::topRight, {-24, -110}, {180, 90}),
+    KitButton& button = Kit::TextButton(safe, "BattleSpeed", Place::At(Anchor::topRight, {-24, top}, {180, 90}),
                                         {"x2", Tone::Violet, Icons::play});
     Node& node = button.GetNode();
     auto& speed = node.Add<UI_BattleSpeedButton>();
     speed.button = button;
     speed.buttonRectTransform = RectOf(node);
     // Clear of the header and the buttons while arranging, and of the round slots in battle.
-    speed.setupButtonPosition = {{24, -110, 0}, Anchor::topLeft, Anchor::topLeft};
-    speed.battleButtonPosition = {{-24, -110, 0}, Anchor::topRight, Anchor::topRight};
+    speed.setupButtonPosition = {{24, top, 0}, Anchor::topLeft, Anchor::topLeft};
+    speed.battleButtonPosition = {{-24, top, 0}, Anchor::topRight, Anchor::topRight};
     speed.particle = Kit::Particles(node, Flourishes::Twinkle({200, 110}, Tone::Violet));
     // On, the button says so: in battle its sparkles alone are easily missed, and while arranging there are none.
     Kit::Tag(node, "On", Place::Around(Anchor::bottom, {0, -2}, {120, 52}), "ON", Tone::Gold).node.SetActive(false);
