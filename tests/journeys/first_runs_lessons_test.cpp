@@ -9,6 +9,7 @@
 #include "driver/battlefield.h"
 #include "driver/driver.h"
 #include "driver/on_screen.h"
+#include "engine/ui/ui_query.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
@@ -97,6 +98,19 @@ protected:
     }
 
     Node& StartButton() { return Game().uiController->hud->battlePrepUI->startBattleButton->enabledButton->GetNode(); }
+    static bool StartButtonLive() {
+        return Game().uiController->hud->battlePrepUI->startBattleButton->enabledButton->IsInteractable();
+    }
+
+    // A lesson that holds the battle back shows no shade over the button: it looks idle, and a press on it does
+    // nothing.
+    void PressHeldBackStart(const std::string& lesson) {
+        EXPECT_FALSE(StartButtonLive()) << "the held-back start button looks live";
+        driver.Tap(OnScreen::FlipY(UiQuery::ScreenRect(StartButton()).Center()));
+        driver.Wait(0.5f);
+        EXPECT_EQ(State(), RunState::PreparingForBattle) << "the battle waits";
+        EXPECT_EQ(Running(), lesson);
+    }
 
     void PressStart(const std::string& lesson) {
         WaitForLesson(lesson);
@@ -183,9 +197,7 @@ TEST_F(FirstRunsLessons, AFreshInstallIsLedThroughItsFirstThreeBattles) {
     driver.Wait(0.8f);
     EXPECT_NE(other.CurrentOccupiedSquare(), &free);
     EXPECT_EQ(Running(), "FTUE_PlacementTutorial");
-    driver.Tap(StartButton());
-    driver.Wait(0.5f);
-    EXPECT_EQ(State(), RunState::PreparingForBattle);
+    PressHeldBackStart("FTUE_PlacementTutorial");
 
     // A tap on the hero puts it back where it stood, and the hand comes back to it.
     driver.Tap(Chest(moved));
@@ -338,10 +350,7 @@ TEST_F(SecondRunLessons, ThreeEqualHeroesFuseAndTheStrongestUnitIsTapped) {
     driver.Wait(0.8f);
     EXPECT_TRUE(HandShown(*Overlay().WorldSpaceUI_tutorialHand));
     TapElsewhere();
-    driver.Tap(StartButton());
-    driver.Wait(0.5f);
-    EXPECT_EQ(State(), RunState::PreparingForBattle) << "the battle waits for the tap";
-    EXPECT_EQ(Running(), "FTUE_TapPawn");
+    PressHeldBackStart("FTUE_TapPawn");
 
     driver.Tap(Chest(*fused[0]));
     driver.WaitUntil([] { return !Lessons().IsActive(); }, "the tap lesson's end");

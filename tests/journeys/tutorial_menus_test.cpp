@@ -152,6 +152,18 @@ protected:
 
     static UIPage_CollectionDetail& Detail() { return *Pages().collectionDetail; }
 
+    // The bubble stands on the screen next to what it points at, above or below it, clear of it by less than a
+    // fingertip, whatever the shape of the screen moves that to.
+    static void ExpectBubbleBeside(const Node& target) {
+        const Rect bubble = UiQuery::ScreenRect(Ui().tutorial->UI_textTransform->GetNode());
+        const Rect near = UiQuery::ScreenRect(target);
+        const Rect screen = UiQuery::ScreenRect(Ui().tutorial->GetNode());
+        EXPECT_TRUE(screen.Contains(bubble.min) && screen.Contains(bubble.max)) << "the bubble leaves the screen";
+        const float gap = std::max(near.min.y - bubble.max.y, bubble.min.y - near.max.y);
+        EXPECT_GE(gap, 0) << "the bubble covers what it points at";
+        EXPECT_LE(gap, 60) << "the bubble stands away from what it points at";
+    }
+
     Driver driver;
 };
 
@@ -188,6 +200,7 @@ TEST_F(MenuLessonsJourney, TheFirstClaimLeadsThroughTheUpgradeAndTheStarRewardIn
 
     WaitForLesson("FTUE_CompleteQuest");
     EXPECT_TRUE(OnScreen::ShowsText(Authored().completeQuest.textContent));
+    ExpectBubbleBeside(QuestCard(QuestID::WinBattles).claimButton->GetNode());
     EXPECT_FALSE(OnScreen::CanTap("Collection"));
     TapElsewhere();
     EXPECT_EQ(Running(), "FTUE_CompleteQuest");
@@ -247,6 +260,7 @@ TEST_F(MenuLessonsJourney, TheFirstClaimLeadsThroughTheUpgradeAndTheStarRewardIn
     // From the collection back to the stages, and on into the second run.
     WaitForLesson("FTUE_PressWorldsButton");
     EXPECT_TRUE(OnScreen::ShowsText(Authored().goToWorldsTutorial.textContent));
+    ExpectBubbleBeside(Ui().MenuButtons().worldsButton->button->GetNode());
     EXPECT_FALSE(OnScreen::CanTap("Collection"));
     driver.Tap("Worlds");
     driver.Wait(1.5f);
@@ -279,6 +293,7 @@ TEST_F(MenuLessonsJourney, TheSecondClaimStartsTheNormalQuestsAndTheBattlePassLe
 
     WaitForLesson("FTUE_CompleteQuest_2");
     EXPECT_TRUE(OnScreen::ShowsText(Authored().completeQuest_2.textContent));
+    ExpectBubbleBeside(QuestCard(QuestID::DefeatEnemies).claimButton->GetNode());
     EXPECT_FALSE(CampaignQuests().IsTutorialBlocking(QuestID::DefeatEnemies));
     TapElsewhere();
     EXPECT_EQ(Running(), "FTUE_CompleteQuest_2");
@@ -293,8 +308,9 @@ TEST_F(MenuLessonsJourney, TheSecondClaimStartsTheNormalQuestsAndTheBattlePassLe
     EXPECT_FALSE(Ui().sidebar->IsShown());
     EXPECT_TRUE(OnScreen::ShowsText(Authored().battlePass.button1.textContent));
     EXPECT_FALSE(OnScreen::CanTap("Collection"));
-    TapElsewhere();
     UI_BattlePassTopBar& bar = *Ui().hud->topUI->battlePassTopBar;
+    ExpectBubbleBeside(*bar.particleAttractor);
+    TapElsewhere();
     driver.Tap(*bar.particleAttractor);
     UIPage_BattlePassMilestones& milestones = *Pages().battlePassMilestones;
     driver.WaitUntil([&] { return OnScreen::ShowsText(Authored().battlePass.button2.textContent); }, "the reward");

@@ -116,7 +116,8 @@ Sequence FTUE_CompleteQuest::PointAtClaim() {
         questVisual = visual;
         button = *visual.claimButton;
         claim.Watch(*this, *visual.claimButton);
-        FTUE_BasePressButton::ChangeToActive();
+        // The strip stands higher or lower with the screen's shape: the text keeps beside the claim.
+        ShowHintBesideSocket();
         if (pressButtonSettings.useHand) TutorialUI().PlaceUIHand(visual.fillbarImage->GetNode());
 
         const auto done = [this, &strip, id] { return claim.Pressed() || strip.GetQuestVisual(id) != questVisual; };
@@ -205,7 +206,7 @@ Sequence FTUE_BattlePass::Guide() {
             pressButtonSettings = settings.button1;
             focusTransform = *bar.particleAttractor;
             button = *bar.button;
-            FTUE_BasePressButton::ChangeToActive();
+            ShowHintBesideSocket();
             topBar.Watch(*this, *bar.button);
             const auto opened = [this, &up] { return topBar.Pressed() || up(); };
             co_await Until(opened);
