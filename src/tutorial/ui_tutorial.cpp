@@ -4,7 +4,9 @@
 
 #include "battle/world/gameplay_controller.h"
 #include "battle/world/world_controller.h"
+#include "engine/render/camera.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/place.h"
 #include "engine/ui/rect_transform.h"
 #include "tutorial/tutorial_focus.h"
@@ -18,6 +20,33 @@ bool IsShown(const Component& component) {
 
 // Keeps the tail clear of the bubble's rounded corners.
 constexpr float tailInset = 70;
+
+struct Seen {
+    Vector3 middle;
+    float halfHeight = 0; // for a target over the battlefield
+};
+
+// Where a target lies in the bubble's content as the player sees it. One over the battlefield is seen through the
+// battlefield's camera, at a size that the camera sets: the bubble keeps clear of its edge as seen.
+Seen SeenIn(const Node& content, const Node& target) {
+    const Vector3 middle = GuidancePoint(target);
+    const auto* from = target.GetInParents<Canvas>();
+    const auto* to = content.GetInParents<Canvas>();
+    const Camera* camera = from && !from->IsOnScreen() ? from->GetCamera() : nullptr;
+    if (!camera || !to) return {content.InverseTransformPoint(middle)};
+    const auto inContent = [&](Vector3 world) {
+        const std::optional<Vector2> seen = to->ScreenToLocal(content, Vector2(camera->WorldToScreenPoint(world)));
+        return seen ? *seen : Vector2(content.InverseTransformPoint(world));
+    };
+    const Vector2 seenMiddle = inContent(middle);
+    float half = 0;
+    if (const auto* rect = target.Get<RectTransform>()) {
+        for (const Vector3& corner : rect->WorldCorners()) {
+            half = std::max(half, std::abs(inContent(corner).y - seenMiddle.y));
+        }
+    }
+    return {Vector3(seenMiddle, 0), half};
+}
 
 } // namespace
 
@@ -42,11 +71,12 @@ void UI_Tutorial::ShowText(std::string text, float x, float y) {
     AimTail();
 }
 
-void UI_Tutorial::ShowTextBeside(std::string text, float x, Node& target, float clearance) {
+void UI_Tutorial::ShowTextBeside(std::string text, float x, Node& target, float clearance, Side side) {
     ShowText(std::move(text), x, 0);
     besideTarget = target;
     besideX = x;
     besideClearance = clearance;
+    besideSide = side;
     PlaceBeside();
 }
 
@@ -55,12 +85,13 @@ void UI_Tutorial::PlaceBeside() {
     UI_textTransform->SetPivot(Anchor::center);
     UI_textTransform->SetAnchoredPosition({besideX, 0});
     const Node& content = *UI_textTransform->GetNode().Parent();
+    const Seen seen = SeenIn(content, target);
     // The bubble's pivot stands at its anchored position; with it at 0 the difference is the target's offset.
-    const float offset = content.InverseTransformPoint(GuidancePoint(target)).y -
-                         content.InverseTransformPoint(UI_textTransform->GetNode().Position()).y;
-    const bool below = offset > 0;
+    const float offset = seen.middle.y - content.InverseTransformPoint(UI_textTransform->GetNode().Position()).y;
+    const bool below = besideSide == Side::ByHalf ? offset > 0 : besideSide == Side::Below;
+    const float clearance = besideClearance + seen.halfHeight;
     UI_textTransform->SetPivot(below ? Anchor::top : Anchor::bottom);
-    UI_textTransform->SetAnchoredPosition({besideX, below ? offset - besideClearance : offset + besideClearance});
+    UI_textTransform->SetAnchoredPosition({besideX, below ? offset - clearance : offset + clearance});
     AimTailAt(target);
 }
 
@@ -91,7 +122,7 @@ void UI_Tutorial::AimTail() {
 void UI_Tutorial::AimTailAt(const Node& target) {
     const Node& content = *UI_textTransform->GetNode().Parent();
     const Rect bubble = UI_textTransform->BoundsIn(content);
-    const Vector3 point = content.InverseTransformPoint(GuidancePoint(target));
+    const Vector3 point = SeenIn(content, target).middle;
     const float inset = std::min(tailInset, bubble.Width() / 2);
     const float x = std::clamp(point.x, bubble.min.x + inset, bubble.max.x - inset);
     const float along = bubble.Width() > 0 ? (x - bubble.min.x) / bubble.Width() : 0.5f;

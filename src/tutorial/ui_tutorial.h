@@ -18,8 +18,11 @@ public:
     // the interface when one is shown.
     void ShowText(std::string text, float x, float y);
     // Beside a node of the interface, `clearance` canvas units from its middle: below it when it lies in the upper
-    // half of the content, else above it, with the tail pointing at it. The bubble keeps the given x.
-    void ShowTextBeside(std::string text, float x, Node& target, float clearance);
+    // half of the content, else above it, with the tail pointing at it. The bubble keeps the given x. A node over
+    // the battlefield is taken as the player sees it, and the clearance counts from the edge of its rectangle. A
+    // step may fix the side where the content's middle would put the bubble over something of the screen's own.
+    enum class Side { ByHalf, Above, Below };
+    void ShowTextBeside(std::string text, float x, Node& target, float clearance, Side side = Side::ByHalf);
     void HideText();
 
     // Points are in the world; a node is followed.
@@ -68,6 +71,7 @@ private:
     Ref<Node> besideTarget;
     float besideX = 0;
     float besideClearance = 0;
+    Side besideSide = Side::ByHalf;
 };
 
 class LevelUIController;

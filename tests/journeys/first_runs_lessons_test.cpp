@@ -102,6 +102,19 @@ protected:
         return Game().uiController->hud->battlePrepUI->startBattleButton->enabledButton->IsInteractable();
     }
 
+    // The bubble stands on the screen next to the cut-out over the board, on the given side, clear of it by less than
+    // a fingertip, wherever the screen's shape puts the board.
+    static void ExpectBubbleBesideTheCutOut(bool below) {
+        const Rect bubble = UiQuery::ScreenRect(Overlay().UI_textTransform->GetNode());
+        const Rect cutOut = UiQuery::ScreenRect(Overlay().WorldSpaceUI_focus->GetNode());
+        const Rect screen = UiQuery::ScreenRect(Overlay().GetNode());
+        EXPECT_TRUE(screen.Contains(bubble.min) && screen.Contains(bubble.max)) << "the bubble leaves the screen";
+        // Screen points: y goes up.
+        const float gap = below ? cutOut.min.y - bubble.max.y : bubble.min.y - cutOut.max.y;
+        EXPECT_GE(gap, 0) << "the bubble covers the cut-out, or stands on its other side";
+        EXPECT_LE(gap, 60) << "the bubble stands away from the cut-out";
+    }
+
     // A lesson that holds the battle back shows no shade over the button: it looks idle, and a press on it does
     // nothing.
     void PressHeldBackStart(const std::string& lesson) {
@@ -190,6 +203,7 @@ TEST_F(FirstRunsLessons, AFreshInstallIsLedThroughItsFirstThreeBattles) {
 
     // Only the new hero moves, and the battle waits for it.
     driver.Wait(1);
+    ExpectBubbleBesideTheCutOut(true);
     EXPECT_TRUE(HandShown(*Overlay().WorldSpaceUI_tutorialHand));
     Pawn& other = *Knights(1)[Knights(1)[0] == &moved ? 1 : 0];
     GridSquare& free = *Game().GameMode().World().grid->GetSquare({1, 4});
@@ -349,6 +363,7 @@ TEST_F(SecondRunLessons, ThreeEqualHeroesFuseAndTheStrongestUnitIsTapped) {
     WaitForLesson("FTUE_TapPawn");
     driver.Wait(0.8f);
     EXPECT_TRUE(HandShown(*Overlay().WorldSpaceUI_tutorialHand));
+    ExpectBubbleBesideTheCutOut(false);
     TapElsewhere();
     PressHeldBackStart("FTUE_TapPawn");
 
