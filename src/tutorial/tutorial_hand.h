@@ -44,6 +44,7 @@ protected:
     void OnLateUpdate() override;
 
     void MoveTo(Vector3 point);
+    void KeepOnScreen();
 
     TutorialHandState currentState = TutorialHandState::None;
 
