@@ -22,6 +22,18 @@ void TutorialHand::MoveTo(Vector3 point) {
     KeepOnScreen();
 }
 
+std::optional<Rect> TutorialHand::RestingPicture() const {
+    const Node* picture = hand ? hand->FindDescendant("Picture") : nullptr;
+    const auto* shape = picture ? picture->Get<RectTransform>() : nullptr;
+    if (!shape) return std::nullopt;
+    const Vector2 finger(GetNode().InverseTransformPoint(hand->Position()));
+    const Vector2 size = shape->SizeDelta();
+    const Vector2 pivot = shape->Pivot();
+    const Vector3 turn = hand->LocalScale();
+    const Vector2 low{turn.x < 0 ? 1 - pivot.x : pivot.x, turn.y < 0 ? 1 - pivot.y : pivot.y};
+    return Rect{finger - low * size, finger + (Vector2(1) - low) * size};
+}
+
 // The picture hangs below and right of its finger: by the screen's right or bottom edge it would run off, so it turns
 // to hang inwards there, about the finger, which stays where it points.
 void TutorialHand::KeepOnScreen() {

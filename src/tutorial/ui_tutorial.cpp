@@ -92,7 +92,29 @@ void UI_Tutorial::PlaceBeside() {
     const float clearance = besideClearance + seen.halfHeight;
     UI_textTransform->SetPivot(below ? Anchor::top : Anchor::bottom);
     UI_textTransform->SetAnchoredPosition({besideX, below ? offset - clearance : offset + clearance});
+    StepClearOfTheHand(below);
     AimTailAt(target);
+}
+
+// The hand hangs from its finger, towards the bubble where the screen's edge turns it so: the bubble stands on past it.
+void UI_Tutorial::StepClearOfTheHand(bool below) {
+    using HandState = TutorialHand::TutorialHandState;
+    const HandState state = UI_tutorialHand->CurrentState();
+    if (state != HandState::BecomingVisible && state != HandState::Visible) return;
+    const std::optional<Rect> picture = UI_tutorialHand->RestingPicture();
+    if (!picture) return;
+    const Node& content = *UI_textTransform->GetNode().Parent();
+    const Node& space = UI_tutorialHand->GetNode();
+    const Vector2 low(content.InverseTransformPoint(space.TransformPoint(Vector3(picture->min, 0))));
+    const Vector2 high(content.InverseTransformPoint(space.TransformPoint(Vector3(picture->max, 0))));
+    const Rect hand{glm::min(low, high), glm::max(low, high)};
+    const Rect bubble = UI_textTransform->BoundsIn(content);
+    if (hand.max.x <= bubble.min.x || hand.min.x >= bubble.max.x) return;
+    if (hand.max.y <= bubble.min.y || hand.min.y >= bubble.max.y) return;
+    constexpr float gap = 8;
+    const float step = below ? hand.min.y - gap - bubble.max.y : hand.max.y + gap - bubble.min.y;
+    if (below ? step >= 0 : step <= 0) return;
+    UI_textTransform->SetAnchoredPosition(UI_textTransform->AnchoredPosition() + Vector2(0, step));
 }
 
 void UI_Tutorial::OnLateUpdate() {

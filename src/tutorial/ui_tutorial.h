@@ -61,6 +61,7 @@ private:
     // side of it and its tail keeps pointing at it.
     void OnLateUpdate() override;
     void PlaceBeside();
+    void StepClearOfTheHand(bool below);
     // Puts the bubble's tail at a point of its edge, turned outwards from the top or the bottom edge.
     void PointTail(Vector2 edge);
     // Towards what the interface's focus or hand shows; down when neither is shown.

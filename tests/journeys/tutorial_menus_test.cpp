@@ -152,8 +152,8 @@ protected:
 
     static UIPage_CollectionDetail& Detail() { return *Pages().collectionDetail; }
 
-    // The bubble stands on the screen next to what it points at, above or below it, clear of it by less than a
-    // fingertip, whatever the shape of the screen moves that to.
+    // The bubble stands on the screen next to what it points at, above or below it, whatever the shape of the screen
+    // moves that to; no further than the hand that may hang between them, and clear of that hand.
     static void ExpectBubbleBeside(const Node& target) {
         const Rect bubble = UiQuery::ScreenRect(Ui().tutorial->UI_textTransform->GetNode());
         const Rect near = UiQuery::ScreenRect(target);
@@ -161,7 +161,11 @@ protected:
         EXPECT_TRUE(screen.Contains(bubble.min) && screen.Contains(bubble.max)) << "the bubble leaves the screen";
         const float gap = std::max(near.min.y - bubble.max.y, bubble.min.y - near.max.y);
         EXPECT_GE(gap, 0) << "the bubble covers what it points at";
-        EXPECT_LE(gap, 60) << "the bubble stands away from what it points at";
+        EXPECT_LE(gap, 100) << "the bubble stands away from what it points at";
+        const Node& hand = *Ui().tutorial->UI_tutorialHand->hand->FindDescendant("Picture");
+        if (hand.IsActiveInHierarchy()) {
+            EXPECT_TRUE(UiQuery::ScreenRect(hand).Intersection(bubble).IsEmpty()) << "the hand covers the bubble";
+        }
     }
 
     Driver driver;
