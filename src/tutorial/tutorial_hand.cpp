@@ -3,6 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/time/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "tutorial/tutorial_focus.h"
 
 void TutorialHand::OnInitialize() {
@@ -17,6 +19,36 @@ void TutorialHand::OnLateUpdate() {
 void TutorialHand::MoveTo(Vector3 point) {
     if (hand) hand->SetPosition(point);
     if (circle) circle->SetPosition(point);
+    KeepOnScreen();
+}
+
+std::optional<Rect> TutorialHand::RestingPicture() const {
+    const Node* picture = hand ? hand->FindDescendant("Picture") : nullptr;
+    const auto* shape = picture ? picture->Get<RectTransform>() : nullptr;
+    if (!shape) return std::nullopt;
+    const Vector2 finger(GetNode().InverseTransformPoint(hand->Position()));
+    const Vector2 size = shape->SizeDelta();
+    const Vector2 pivot = shape->Pivot();
+    const Vector3 turn = hand->LocalScale();
+    const Vector2 low{turn.x < 0 ? 1 - pivot.x : pivot.x, turn.y < 0 ? 1 - pivot.y : pivot.y};
+    return Rect{finger - low * size, finger + (Vector2(1) - low) * size};
+}
+
+// The picture hangs below and right of its finger: by the screen's right or bottom edge it would run off, so it turns
+// to hang inwards there, about the finger, which stays where it points.
+void TutorialHand::KeepOnScreen() {
+    const auto* screen = GetNode().Get<RectTransform>();
+    const auto* canvas = GetNode().GetInParents<Canvas>();
+    if (!hand || !screen || !canvas || !canvas->IsOnScreen()) return;
+    const Node* picture = hand->FindDescendant("Picture");
+    const auto* shape = picture ? picture->Get<RectTransform>() : nullptr;
+    if (!shape) return;
+    const Vector2 finger(GetNode().InverseTransformPoint(hand->Position()));
+    const Vector2 size = shape->SizeDelta();
+    const float right = finger.x + (1 - shape->Pivot().x) * size.x;
+    const float bottom = finger.y - shape->Pivot().y * size.y; // y grows upwards
+    const Rect& area = screen->LocalRect();
+    hand->SetLocalScale({right > area.max.x ? -1.0f : 1.0f, bottom < area.min.y ? -1.0f : 1.0f, 1.0f});
 }
 
 void TutorialHand::Show() {

@@ -2,6 +2,8 @@
 // onShow, onPress, onHide and onClear.
 #pragma once
 
+#include <optional>
+
 #include "engine/math/animation_curve.h"
 #include "game/root/game_behaviour.h"
 
@@ -25,6 +27,8 @@ public:
     void CancelSetHidden() { hiding.Stop(); }
 
     TutorialHandState CurrentState() const { return currentState; }
+    // Where the picture hangs once it has come to rest, in the space of the hand's node.
+    std::optional<Rect> RestingPicture() const;
 
     // Authored: the picture of the hand, and the ring under its finger.
     Ref<Node> hand;
@@ -44,6 +48,7 @@ protected:
     void OnLateUpdate() override;
 
     void MoveTo(Vector3 point);
+    void KeepOnScreen();
 
     TutorialHandState currentState = TutorialHandState::None;
 

@@ -4,7 +4,9 @@
 
 #include "battle/world/gameplay_controller.h"
 #include "battle/world/world_controller.h"
+#include "engine/render/camera.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/place.h"
 #include "engine/ui/rect_transform.h"
 #include "tutorial/tutorial_focus.h"
@@ -18,6 +20,33 @@ bool IsShown(const Component& component) {
 
 // Keeps the tail clear of the bubble's rounded corners.
 constexpr float tailInset = 70;
+
+struct Seen {
+    Vector3 middle;
+    float halfHeight = 0; // for a target over the battlefield
+};
+
+// Where a target lies in the bubble's content as the player sees it. One over the battlefield is seen through the
+// battlefield's camera, at a size that the camera sets: the bubble keeps clear of its edge as seen.
+Seen SeenIn(const Node& content, const Node& target) {
+    const Vector3 middle = GuidancePoint(target);
+    const auto* from = target.GetInParents<Canvas>();
+    const auto* to = content.GetInParents<Canvas>();
+    const Camera* camera = from && !from->IsOnScreen() ? from->GetCamera() : nullptr;
+    if (!camera || !to) return {content.InverseTransformPoint(middle)};
+    const auto inContent = [&](Vector3 world) {
+        const std::optional<Vector2> seen = to->ScreenToLocal(content, Vector2(camera->WorldToScreenPoint(world)));
+        return seen ? *seen : Vector2(content.InverseTransformPoint(world));
+    };
+    const Vector2 seenMiddle = inContent(middle);
+    float half = 0;
+    if (const auto* rect = target.Get<RectTransform>()) {
+        for (const Vector3& corner : rect->WorldCorners()) {
+            half = std::max(half, std::abs(inContent(corner).y - seenMiddle.y));
+        }
+    }
+    return {Vector3(seenMiddle, 0), half};
+}
 
 } // namespace
 
@@ -42,49 +71,72 @@ void UI_Tutorial::ShowText(std::string text, float x, float y) {
     AimTail();
 }
 
-void UI_Tutorial::ShowTextBeside(std::string text, float x, Node& target, float clearance) {
+void UI_Tutorial::ShowTextBeside(std::string text, float x, Node& target, float clearance, Side side) {
     ShowText(std::move(text), x, 0);
     besideTarget = target;
     besideX = x;
     besideClearance = clearance;
-    besideBelow.reset();
+    besideSide = side;
     PlaceBeside();
 }
 
 void UI_Tutorial::ShowTextBeside(std::string text, Vector2 position, Node& target, float clearance) {
     ShowTextBeside(std::move(text), position.x, target, clearance);
-    besideBelow = position.y < TargetHeight(target);
+    besideSide = position.y < TargetOffset(target).up ? Side::Below : Side::Above;
     PlaceBeside();
 }
 
-float UI_Tutorial::TargetHeight(const Node& target) {
+UI_Tutorial::Offset UI_Tutorial::TargetOffset(const Node& target) {
     UI_textTransform->SetPivot(Anchor::center);
     UI_textTransform->SetAnchoredPosition({besideX, 0});
     const Node& content = *UI_textTransform->GetNode().Parent();
+    const Seen seen = SeenIn(content, target);
     // The bubble's pivot stands at its anchored position; with it at 0 the difference is the target's offset.
-    return content.InverseTransformPoint(GuidancePoint(target)).y -
-           content.InverseTransformPoint(UI_textTransform->GetNode().Position()).y;
+    return {seen.middle.y - content.InverseTransformPoint(UI_textTransform->GetNode().Position()).y, seen.halfHeight};
 }
 
 void UI_Tutorial::PlaceBeside() {
     const Node& target = *besideTarget;
-    const float offset = TargetHeight(target);
-    bool below = besideBelow.value_or(offset > 0);
-    if (besideBelow) {
+    const Offset seen = TargetOffset(target);
+    const float offset = seen.up;
+    const float clearance = besideClearance + seen.halfHeight;
+    bool below = besideSide == Side::ByHalf ? offset > 0 : besideSide == Side::Below;
+    if (besideSide != Side::ByHalf) {
         // A side with no room for the bubble would put it past the screen's edge.
-        const Node& content = *UI_textTransform->GetNode().Parent();
-        const auto* area = content.Get<RectTransform>();
+        const auto* area = UI_textTransform->GetNode().Parent()->Get<RectTransform>();
         const float height = UI_textTransform->Size().y;
         const auto fits = [&](bool under) {
             if (!area) return true;
             const float half = area->Size().y / 2;
-            return under ? offset - besideClearance - height >= -half : offset + besideClearance + height <= half;
+            return under ? offset - clearance - height >= -half : offset + clearance + height <= half;
         };
         if (!fits(below) && fits(!below)) below = !below;
     }
     UI_textTransform->SetPivot(below ? Anchor::top : Anchor::bottom);
-    UI_textTransform->SetAnchoredPosition({besideX, below ? offset - besideClearance : offset + besideClearance});
+    UI_textTransform->SetAnchoredPosition({besideX, below ? offset - clearance : offset + clearance});
+    StepClearOfTheHand(below);
     AimTailAt(target);
+}
+
+// The hand hangs from its finger, towards the bubble where the screen's edge turns it so: the bubble stands on past it.
+void UI_Tutorial::StepClearOfTheHand(bool below) {
+    using HandState = TutorialHand::TutorialHandState;
+    const HandState state = UI_tutorialHand->CurrentState();
+    if (state != HandState::BecomingVisible && state != HandState::Visible) return;
+    const std::optional<Rect> picture = UI_tutorialHand->RestingPicture();
+    if (!picture) return;
+    const Node& content = *UI_textTransform->GetNode().Parent();
+    const Node& space = UI_tutorialHand->GetNode();
+    const Vector2 low(content.InverseTransformPoint(space.TransformPoint(Vector3(picture->min, 0))));
+    const Vector2 high(content.InverseTransformPoint(space.TransformPoint(Vector3(picture->max, 0))));
+    const Rect hand{glm::min(low, high), glm::max(low, high)};
+    const Rect bubble = UI_textTransform->BoundsIn(content);
+    if (hand.max.x <= bubble.min.x || hand.min.x >= bubble.max.x) return;
+    if (hand.max.y <= bubble.min.y || hand.min.y >= bubble.max.y) return;
+    constexpr float gap = 8;
+    const float step = below ? hand.min.y - gap - bubble.max.y : hand.max.y + gap - bubble.min.y;
+    if (below ? step >= 0 : step <= 0) return;
+    UI_textTransform->SetAnchoredPosition(UI_textTransform->AnchoredPosition() + Vector2(0, step));
 }
 
 void UI_Tutorial::OnLateUpdate() {
@@ -114,7 +166,7 @@ void UI_Tutorial::AimTail() {
 void UI_Tutorial::AimTailAt(const Node& target) {
     const Node& content = *UI_textTransform->GetNode().Parent();
     const Rect bubble = UI_textTransform->BoundsIn(content);
-    const Vector3 point = content.InverseTransformPoint(GuidancePoint(target));
+    const Vector3 point = SeenIn(content, target).middle;
     const float inset = std::min(tailInset, bubble.Width() / 2);
     const float x = std::clamp(point.x, bubble.min.x + inset, bubble.max.x - inset);
     const float along = bubble.Width() > 0 ? (x - bubble.min.x) / bubble.Width() : 0.5f;

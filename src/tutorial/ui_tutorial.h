@@ -2,7 +2,6 @@
 // a focus, a pressing hand and a hand that drags. Steps show their guidance only through this.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "game/root/game_behaviour.h"
@@ -22,10 +21,13 @@ public:
     // the interface when one is shown.
     void ShowText(std::string text, float x, float y);
     // Beside a node of the interface, `clearance` canvas units from its middle: below it when it lies in the upper
-    // half of the content, else above it, with the tail pointing at it. The bubble keeps the given x.
-    void ShowTextBeside(std::string text, float x, Node& target, float clearance);
-    // The same, on the side of the target that the anchored position lies on, as long as the bubble fits there on
-    // the content; else on the other side.
+    // half of the content, else above it, with the tail pointing at it. The bubble keeps the given x. A node over
+    // the battlefield is taken as the player sees it, and the clearance counts from the edge of its rectangle. A
+    // step may fix the side where the content's middle would put the bubble over something of the screen's own; a
+    // fixed side with no room for the bubble on the screen gives way to the other side.
+    enum class Side { ByHalf, Above, Below };
+    void ShowTextBeside(std::string text, float x, Node& target, float clearance, Side side = Side::ByHalf);
+    // The same, on the side of the target that the anchored position lies on.
     void ShowTextBeside(std::string text, Vector2 position, Node& target, float clearance);
     void HideText();
 
@@ -65,8 +67,14 @@ private:
     // side of it and its tail keeps pointing at it.
     void OnLateUpdate() override;
     void PlaceBeside();
-    // How far the target's middle stands from the middle of the content, upwards, in anchored units.
-    float TargetHeight(const Node& target);
+    // How far the target's middle stands from the middle of the content, upwards, in anchored units, and half its
+    // height as seen when it lies over the battlefield.
+    struct Offset {
+        float up = 0;
+        float halfHeight = 0;
+    };
+    Offset TargetOffset(const Node& target);
+    void StepClearOfTheHand(bool below);
     // Puts the bubble's tail at a point of its edge, turned outwards from the top or the bottom edge.
     void PointTail(Vector2 edge);
     // Towards what the interface's focus or hand shows; down when neither is shown.
@@ -77,8 +85,7 @@ private:
     Ref<Node> besideTarget;
     float besideX = 0;
     float besideClearance = 0;
-    // Whether the bubble keeps below its target; none: below a target in the upper half of the content, else above.
-    std::optional<bool> besideBelow;
+    Side besideSide = Side::ByHalf;
 };
 
 class LevelUIController;

@@ -9,6 +9,7 @@
 #include "driver/battlefield.h"
 #include "driver/driver.h"
 #include "driver/on_screen.h"
+#include "engine/ui/ui_query.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
@@ -97,6 +98,32 @@ protected:
     }
 
     Node& StartButton() { return Game().uiController->hud->battlePrepUI->startBattleButton->enabledButton->GetNode(); }
+    static bool StartButtonLive() {
+        return Game().uiController->hud->battlePrepUI->startBattleButton->enabledButton->IsInteractable();
+    }
+
+    // The bubble stands on the screen next to the cut-out over the board, on the given side, clear of it by less than
+    // a fingertip, wherever the screen's shape puts the board.
+    static void ExpectBubbleBesideTheCutOut(bool below) {
+        const Rect bubble = UiQuery::ScreenRect(Overlay().UI_textTransform->GetNode());
+        const Rect cutOut = UiQuery::ScreenRect(Overlay().WorldSpaceUI_focus->GetNode());
+        const Rect screen = UiQuery::ScreenRect(Overlay().GetNode());
+        EXPECT_TRUE(screen.Contains(bubble.min) && screen.Contains(bubble.max)) << "the bubble leaves the screen";
+        // Screen points: y goes up.
+        const float gap = below ? cutOut.min.y - bubble.max.y : bubble.min.y - cutOut.max.y;
+        EXPECT_GE(gap, 0) << "the bubble covers the cut-out, or stands on its other side";
+        EXPECT_LE(gap, 60) << "the bubble stands away from the cut-out";
+    }
+
+    // A lesson that holds the battle back shows no shade over the button: it looks idle, and a press on it does
+    // nothing.
+    void PressHeldBackStart(const std::string& lesson) {
+        EXPECT_FALSE(StartButtonLive()) << "the held-back start button looks live";
+        driver.Tap(OnScreen::FlipY(UiQuery::ScreenRect(StartButton()).Center()));
+        driver.Wait(0.5f);
+        EXPECT_EQ(State(), RunState::PreparingForBattle) << "the battle waits";
+        EXPECT_EQ(Running(), lesson);
+    }
 
     void PressStart(const std::string& lesson) {
         WaitForLesson(lesson);
@@ -176,6 +203,7 @@ TEST_F(FirstRunsLessons, AFreshInstallIsLedThroughItsFirstThreeBattles) {
 
     // Only the new hero moves, and the battle waits for it.
     driver.Wait(1);
+    ExpectBubbleBesideTheCutOut(true);
     EXPECT_TRUE(HandShown(*Overlay().WorldSpaceUI_tutorialHand));
     Pawn& other = *Knights(1)[Knights(1)[0] == &moved ? 1 : 0];
     GridSquare& free = *Game().GameMode().World().grid->GetSquare({1, 4});
@@ -183,9 +211,7 @@ TEST_F(FirstRunsLessons, AFreshInstallIsLedThroughItsFirstThreeBattles) {
     driver.Wait(0.8f);
     EXPECT_NE(other.CurrentOccupiedSquare(), &free);
     EXPECT_EQ(Running(), "FTUE_PlacementTutorial");
-    driver.Tap(StartButton());
-    driver.Wait(0.5f);
-    EXPECT_EQ(State(), RunState::PreparingForBattle);
+    PressHeldBackStart("FTUE_PlacementTutorial");
 
     // A tap on the hero puts it back where it stood, and the hand comes back to it.
     driver.Tap(Chest(moved));
@@ -337,11 +363,9 @@ TEST_F(SecondRunLessons, ThreeEqualHeroesFuseAndTheStrongestUnitIsTapped) {
     WaitForLesson("FTUE_TapPawn");
     driver.Wait(0.8f);
     EXPECT_TRUE(HandShown(*Overlay().WorldSpaceUI_tutorialHand));
+    ExpectBubbleBesideTheCutOut(false);
     TapElsewhere();
-    driver.Tap(StartButton());
-    driver.Wait(0.5f);
-    EXPECT_EQ(State(), RunState::PreparingForBattle) << "the battle waits for the tap";
-    EXPECT_EQ(Running(), "FTUE_TapPawn");
+    PressHeldBackStart("FTUE_TapPawn");
 
     driver.Tap(Chest(*fused[0]));
     driver.WaitUntil([] { return !Lessons().IsActive(); }, "the tap lesson's end");

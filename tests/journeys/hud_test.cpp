@@ -27,6 +27,9 @@
 #include "modes/campaign/campaign_level.h"
 #include "modes/campaign/campaign_settings.h"
 #include "services/ads/ad_service.h"
+#include "tutorial/tutorial_controller.h"
+#include "tutorial/tutorial_focus.h"
+#include "tutorial/ui_tutorial.h"
 #include "ui/cards/team_bonus_widgets.h"
 #include "ui/hud/battle_prep.h"
 #include "ui/hud/event_setup.h"
@@ -467,6 +470,32 @@ TEST(PreparationOnScreen, TheStripsPartsStayApartOnEveryShapeOfScreen) {
         ASSERT_EQ(RunStates().RunState(), RunState::Battle);
         ASSERT_TRUE(speed.GetNode().IsActiveInHierarchy());
         EXPECT_GE(gapUnder(TheHud().topUI->hardCurrency->GetNode()), Theme::smallGap - pixel) << "in battle";
+    }
+}
+
+// The start-battle lessons' cut-out goes round the button and little further: on a 3:4 screen the header stands right
+// over the button, and the cut-out's rim crossed its letters.
+TEST(PreparationOnScreen, TheStartLessonsCutOutLeavesTheHeaderWhole) {
+    for (const PixelSize size : {PixelSize{540, 1170}, PixelSize{768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        Driver driver({.size = size, .tutorial = true});
+        driver.Launch();
+        driver.WaitForGame();
+        GameController& game = *GameController::Current();
+        const auto running = [&game](std::string_view lesson) {
+            return [&game, lesson] { return game.tutorial->CurrentActiveTutrorial() == lesson; };
+        };
+        driver.WaitUntil(running("FTUE_RiggedCharacterSelection_1"), "the first pick");
+        driver.WaitUntil([] { return OnScreen::Guide().hand.has_value(); }, "the hand on the card");
+        driver.Tap("Card 2");
+        driver.WaitUntil(running("FTUE_StartBattle_1"), "the start lesson");
+        driver.Wait(1.5f); // the cut-out fades in
+        const Image& rim = *game.uiController->tutorial->UI_focus->outline;
+        ASSERT_TRUE(rim.GetNode().IsActiveInHierarchy());
+        Text& header = *TheHud().battlePrepUI->headerText->GetNode().Get<Text>();
+        // At 3:4 the letters' outline stands on the button itself; the rim may meet it, not the letters.
+        EXPECT_LT(UiQuery::ScreenRect(rim.GetNode()).max.y, InkRect(header).Center().y) // y grows upwards
+            << "the cut-out crosses the header";
     }
 }
 

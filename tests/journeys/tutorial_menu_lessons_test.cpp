@@ -32,6 +32,7 @@
 #include "screens/shop/shop_items.h"
 #include "screens/shop/shop_pages.h"
 #include "screens/shop/shop_screen.h"
+#include "support/lesson_bubble.h"
 #include "tutorial/steps/arena_steps.h"
 #include "tutorial/steps/setup_shop_steps.h"
 #include "tutorial/tutorial_controller.h"
@@ -73,18 +74,6 @@ std::string Running() {
 bool GuidanceShown() {
     const UI_Tutorial& ui = *Game().uiController->tutorial;
     return ui.UI_focus->IsVisible() || ui.UI_textTransform->GetNode().IsActiveSelf();
-}
-
-// The bubble stands beside the cut-out, clear of it: a bubble at a fixed place on the screen may stand far from what it
-// speaks of, or over it.
-void ExpectBubbleBesideTheCutOut(std::string_view step) {
-    const UI_Tutorial& overlay = *Game().uiController->tutorial;
-    ASSERT_TRUE(overlay.UI_textTransform->GetNode().IsActiveInHierarchy()) << step;
-    const Rect cut = UiQuery::ScreenRect(overlay.UI_focus->center->GetNode());
-    const Rect bubble = UiQuery::ScreenRect(overlay.UI_textTransform->GetNode());
-    const float gap = std::max(cut.min.y - bubble.max.y, bubble.min.y - cut.max.y);
-    EXPECT_GE(gap, 0) << step << ": the bubble covers the cut-out";
-    EXPECT_LT(gap, 40) << step << ": the bubble stands " << gap << " px away";
 }
 
 class SetupShopLessonsJourney : public testing::Test {
@@ -160,7 +149,7 @@ TEST_F(SetupShopLessonsJourney, TheTeamLessonOpensTheTeamTabAndPutsTheSpareHeroI
     ASSERT_EQ(Bar().MenuState(), MenuState::Setup);
     EXPECT_TRUE(OnScreen::ShowsText(step.settings.teamContent));
     driver.Wait(0.6f);
-    ExpectBubbleBesideTheCutOut("the team");
+    ExpectBubbleBeside(LessonCutOut(), "the team");
     // The explanation holds every press until its time is up.
     EXPECT_FALSE(OnScreen::CanTap("Worlds"));
     TapElsewhere();
@@ -170,7 +159,7 @@ TEST_F(SetupShopLessonsJourney, TheTeamLessonOpensTheTeamTabAndPutsTheSpareHeroI
     driver.Wait(0.6f);
     EXPECT_FALSE(OnScreen::ShowsText(step.settings.teamContent));
     EXPECT_TRUE(OnScreen::ShowsText(step.settings.textContent));
-    ExpectBubbleBesideTheCutOut("the slot");
+    ExpectBubbleBeside(LessonCutOut(), "the slot");
 
     ASSERT_TRUE(step.slotToUse);
     driver.Tap(step.slotToUse->GetNode());
@@ -278,7 +267,7 @@ TEST_F(ShopLessonsJourney, TheGiftPaysForTheFirstChestAndOpensTheShop) {
     WaitForLesson("FTUE_ShopBuyChest");
     EXPECT_FALSE(Bar().shopButton->Locked());
     driver.Wait(1);
-    ExpectBubbleBesideTheCutOut("the shop's tab");
+    ExpectBubbleBeside(LessonCutOut(), "the shop's tab");
     TapElsewhere();
     EXPECT_EQ(Running(), "FTUE_ShopBuyChest");
     EXPECT_NE(Bar().MenuState(), MenuState::Shop);
@@ -289,7 +278,7 @@ TEST_F(ShopLessonsJourney, TheGiftPaysForTheFirstChestAndOpensTheShop) {
     EXPECT_FALSE(TheShop().scrollRect->vertical);
     // The cut-out lets only the chest through, and the chest's details that it holds back look held back.
     EXPECT_FALSE(OnScreen::CanTap("Worlds"));
-    ExpectBubbleBesideTheCutOut("the chest");
+    ExpectBubbleBeside(LessonCutOut(), "the chest");
     EXPECT_FALSE(Chest().infoButton->IsInteractable());
     Modes().Lootboxes().DelayOpening(LootboxHolder::Scripted, true);
     const int boxes = QueuedBoxes();
@@ -418,16 +407,6 @@ protected:
 
     Button& FinalizeButton() { return *Game().uiController->hud->eventSetup->button->enabledButton; }
 
-    // How far the lesson's bubble stands above or below `target`, in canvas units; below 0 when they overlap.
-    static float BubbleGap(const Node& target) {
-        const Rect aim = UiQuery::ScreenRect(target);
-        const Rect bubble = UiQuery::ScreenRect(Game().uiController->tutorial->UI_textTransform->GetNode());
-        const float pixelsPerUnit = OnScreen::Bounds().Size().x / Theme::pageWidth;
-        return std::max(aim.min.y - bubble.max.y, bubble.min.y - aim.max.y) / pixelsPerUnit;
-    }
-    // Next to what it points at: a bubble put at a place fixed on the screen stood 140 to 450 units off.
-    static constexpr float nextTo = 120;
-
     // From the preparation of the challenged battle, won, back to the menu.
     void FightTheBattle() {
         driver.WaitUntil([] { return Modes().RunState() == RunState::PreparingForBattle; }, "the preparation");
@@ -546,7 +525,7 @@ TEST_F(ArenaLessonsJourney, TheChallengeLessonPointsAtTheWeakestRivalAndEndsBack
     UI_EventRivalBanner& weakest = *pick.GetLowestRatingRival();
     EXPECT_EQ(step.button.Get(), weakest.challenge.Get());
     EXPECT_TRUE(OnScreen::ShowsText(step.settings.button3.textContent));
-    EXPECT_LT(BubbleGap(weakest.challenge->GetNode()), nextTo) << "the bubble stands off its rival";
+    ExpectBubbleBeside(weakest.challenge->GetNode(), "its rival");
     // The rim round the cut-out, pulsing, leaves the rival's name whole.
     const Node& rim = Game().uiController->tutorial->UI_focus->outline->GetNode();
     const Rect name = UiQuery::ScreenRect(weakest.leaderboardEntry->usernameText->GetNode());
@@ -673,7 +652,7 @@ TEST_F(ArenaLessonsJourney, TheQuestsLessonShowsTheQuestsForItsTimeAndUntilAPres
     EXPECT_TRUE(OnScreen::ShowsText(step.settings.questFocus.textContent));
     const UI_QuestController& quests = *Game().uiController->hud->topUI->quests;
     ASSERT_GT(quests.questVisuals.size(), 1u);
-    EXPECT_LT(BubbleGap(quests.questVisuals[1]->GetNode()), nextTo) << "the bubble stands off the quests";
+    ExpectBubbleBeside(quests.questVisuals[1]->GetNode(), "the quests");
     // A press anywhere ends it; a hand would lie over the quest's own words.
     EXPECT_FALSE(HandShown());
     TapElsewhere();
@@ -739,14 +718,14 @@ TEST_F(LeaderboardLessonJourney, ANewNameIsAskedForFromTheTabAndTheRollLessonFol
     WaitForLesson("FTUE_MultiplayerEventLeaderboard");
     auto& step = dynamic_cast<FTUE_MultiplayerEventLeaderboard&>(*Lessons().CurrentTutorial());
     EXPECT_TRUE(OnScreen::ShowsText(step.settings.button1.textContent));
-    EXPECT_LT(BubbleGap(Bar().eventsButton->button->GetNode()), nextTo) << "the bubble stands off the arena's tab";
+    ExpectBubbleBeside(Bar().eventsButton->button->GetNode(), "the arena's tab");
     TapElsewhere();
     driver.Tap("Events");
     driver.Wait(1);
     EXPECT_TRUE(OnScreen::ShowsText(step.settings.button2.textContent));
     OpenTheBoard();
     EXPECT_TRUE(OnScreen::ShowsText(step.settings.button3.textContent));
-    EXPECT_LT(BubbleGap(Board().username->inputField->GetNode()), nextTo) << "the bubble stands off the name's entry";
+    ExpectBubbleBeside(Board().username->inputField->GetNode(), "the name's entry");
     // The hint goes after its time and a press; the page stays until a name is in.
     driver.Wait(step.settings.minFocusShowTime);
     TapElsewhere();

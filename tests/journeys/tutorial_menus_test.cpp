@@ -27,6 +27,7 @@
 #include "screens/collection/collection_detail.h"
 #include "screens/collection/unit_skins.h"
 #include "screens/lootbox/lootbox_opening_ui.h"
+#include "support/lesson_bubble.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_focus.h"
@@ -106,18 +107,6 @@ protected:
 
     void WaitUntilNoLesson() {
         driver.WaitUntil([] { return !Lessons().IsActive(); }, "the end of the lesson");
-    }
-
-    // The bubble stands beside the cut-out, clear of it: a bubble at a fixed place on the screen may stand far from
-    // what it speaks of, or over it.
-    static void ExpectBubbleBesideTheCutOut(std::string_view step) {
-        const UI_Tutorial& overlay = *Ui().tutorial;
-        ASSERT_TRUE(overlay.UI_textTransform->GetNode().IsActiveInHierarchy()) << step;
-        const Rect cut = UiQuery::ScreenRect(overlay.UI_focus->center->GetNode());
-        const Rect bubble = UiQuery::ScreenRect(overlay.UI_textTransform->GetNode());
-        const float gap = std::max(cut.min.y - bubble.max.y, bubble.min.y - cut.max.y);
-        EXPECT_GE(gap, 0) << step << ": the bubble covers the cut-out";
-        EXPECT_LT(gap, 40) << step << ": the bubble stands " << gap << " px away";
     }
 
     // A tap on the shade, away from the cut-out.
@@ -200,6 +189,7 @@ TEST_F(MenuLessonsJourney, TheFirstClaimLeadsThroughTheUpgradeAndTheStarRewardIn
 
     WaitForLesson("FTUE_CompleteQuest");
     EXPECT_TRUE(OnScreen::ShowsText(Authored().completeQuest.textContent));
+    ExpectBubbleBeside(QuestCard(QuestID::WinBattles).claimButton->GetNode(), "the first claim");
     EXPECT_FALSE(OnScreen::CanTap("Collection"));
     TapElsewhere();
     EXPECT_EQ(Running(), "FTUE_CompleteQuest");
@@ -217,7 +207,7 @@ TEST_F(MenuLessonsJourney, TheFirstClaimLeadsThroughTheUpgradeAndTheStarRewardIn
     // The chest paid for the upgrade.
     WaitForLesson("FTUE_UpgradeTutorial");
     EXPECT_TRUE(OnScreen::ShowsText(Authored().upgradeTutorial.goToCollectionText));
-    ExpectBubbleBesideTheCutOut("the collection's tab");
+    ExpectBubbleBeside(LessonCutOut(), "the collection's tab");
     EXPECT_FALSE(OnScreen::CanTap("Worlds"));
     TapElsewhere();
     driver.Tap("Collection");
@@ -241,7 +231,7 @@ TEST_F(MenuLessonsJourney, TheFirstClaimLeadsThroughTheUpgradeAndTheStarRewardIn
     driver.Wait(1.5f);
     ASSERT_EQ(Detail().CurrentlyViewing(), hero);
     EXPECT_TRUE(OnScreen::ShowsText(Authored().upgradeTutorial.textContent));
-    ExpectBubbleBesideTheCutOut("the upgrade");
+    ExpectBubbleBeside(LessonCutOut(), "the upgrade");
     const int level = Ui().Cards().GetUnitCard(hero, false)->Level();
     driver.Tap(Detail().statistics->upgrade->upgradeButtonActive->GetNode());
     WaitUntilNoLesson();
@@ -257,7 +247,7 @@ TEST_F(MenuLessonsJourney, TheFirstClaimLeadsThroughTheUpgradeAndTheStarRewardIn
     // The hero's page is still up, on the hero with the star reward.
     WaitForLesson("FTUE_UnitVariantClaim");
     EXPECT_TRUE(OnScreen::ShowsText(Authored().unitVariantClaim.mergeRewardText));
-    ExpectBubbleBesideTheCutOut("the star reward");
+    ExpectBubbleBeside(LessonCutOut(), "the star reward");
     TapElsewhere();
     UI_UnitStarVariantEntry& entry = *Detail().starVariants->GetClaimableVariant();
     const std::int64_t before = Ui().HardCurrency().Current() + Ui().MediumCurrency().Current();
@@ -273,6 +263,7 @@ TEST_F(MenuLessonsJourney, TheFirstClaimLeadsThroughTheUpgradeAndTheStarRewardIn
     // From the collection back to the stages, and on into the second run.
     WaitForLesson("FTUE_PressWorldsButton");
     EXPECT_TRUE(OnScreen::ShowsText(Authored().goToWorldsTutorial.textContent));
+    ExpectBubbleBeside(Ui().MenuButtons().worldsButton->button->GetNode(), "the way back");
     EXPECT_FALSE(OnScreen::CanTap("Collection"));
     driver.Tap("Worlds");
     driver.Wait(1.5f);
@@ -305,6 +296,7 @@ TEST_F(MenuLessonsJourney, TheSecondClaimStartsTheNormalQuestsAndTheBattlePassLe
 
     WaitForLesson("FTUE_CompleteQuest_2");
     EXPECT_TRUE(OnScreen::ShowsText(Authored().completeQuest_2.textContent));
+    ExpectBubbleBeside(QuestCard(QuestID::DefeatEnemies).claimButton->GetNode(), "the second claim");
     EXPECT_FALSE(CampaignQuests().IsTutorialBlocking(QuestID::DefeatEnemies));
     TapElsewhere();
     EXPECT_EQ(Running(), "FTUE_CompleteQuest_2");
@@ -319,8 +311,9 @@ TEST_F(MenuLessonsJourney, TheSecondClaimStartsTheNormalQuestsAndTheBattlePassLe
     EXPECT_FALSE(Ui().sidebar->IsShown());
     EXPECT_TRUE(OnScreen::ShowsText(Authored().battlePass.button1.textContent));
     EXPECT_FALSE(OnScreen::CanTap("Collection"));
-    TapElsewhere();
     UI_BattlePassTopBar& bar = *Ui().hud->topUI->battlePassTopBar;
+    ExpectBubbleBeside(*bar.particleAttractor, "the battle pass");
+    TapElsewhere();
     driver.Tap(*bar.particleAttractor);
     UIPage_BattlePassMilestones& milestones = *Pages().battlePassMilestones;
     driver.WaitUntil([&] { return OnScreen::ShowsText(Authored().battlePass.button2.textContent); }, "the reward");
@@ -343,13 +336,13 @@ TEST_F(MenuLessonsJourney, TheSecondClaimStartsTheNormalQuestsAndTheBattlePassLe
     ASSERT_NE(hero, CardID::INVALID);
     WaitForLesson("FTUE_TraitsTutorial");
     EXPECT_TRUE(OnScreen::ShowsText(Authored().traits.selectCollection.textContent));
-    ExpectBubbleBesideTheCutOut("the collection's tab");
+    ExpectBubbleBeside(LessonCutOut(), "the collection's tab");
     TapElsewhere();
     driver.Tap("Collection");
     driver.Wait(1.5f);
     const std::string rarity(EnumName(Card::GetRarity(hero)));
     EXPECT_TRUE(OnScreen::ShowsText("This " + rarity + " hero has a trait"));
-    ExpectBubbleBesideTheCutOut("the hero with a trait");
+    ExpectBubbleBeside(LessonCutOut(), "the hero with a trait");
     // A chest that arrives now covers the hero pointed at: the guidance steps aside until it has been opened.
     Root().GameMode().campaignGameMode->Lootboxes().AddLootboxID(LootboxID::Gift_Box, false);
     OpenChest();
@@ -361,7 +354,7 @@ TEST_F(MenuLessonsJourney, TheSecondClaimStartsTheNormalQuestsAndTheBattlePassLe
     // A hero new to the collection is unveiled first.
     driver.WaitUntil([this] { return OnScreen::ShowsText(Authored().traits.selectTrait.textContent); }, "the trait");
     driver.Wait(1);
-    ExpectBubbleBesideTheCutOut("the trait");
+    ExpectBubbleBeside(LessonCutOut(), "the trait");
     TapElsewhere();
     driver.Tap(Detail().statistics->trait->button->GetNode());
     WaitUntilNoLesson();

@@ -173,6 +173,37 @@ TEST_F(TutorialOverlayTest, ACutOutStopsAtTheEdgesOfTheScreen) {
     EXPECT_EQ(RectOf(Focus()).Size(), Vector2(240, 250));
 }
 
+// The hand's picture hangs below and right of its finger: on a tab at the screen's bottom, or on a button by its right
+// edge, it turns to hang inwards and stays on the screen, its finger still on the target.
+TEST_F(TutorialOverlayTest, AHandByTheScreensEdgeStaysOnTheScreen) {
+    PickFirstHero();
+    Node& screen = Overlay().GetNode();
+    const Rect whole = RectOf(screen).LocalRect();
+    struct Case {
+        const char* where;
+        Vector2 anchor;
+        Vector2 offset;
+    };
+    for (const Case& edge :
+         {Case{"bottom", Anchor::bottom, {0, 60}}, Case{"bottom right", Anchor::bottomRight, {-60, 60}},
+          Case{"right", Anchor::right, {-60, 0}}, Case{"middle", Anchor::center, {}}}) {
+        SCOPED_TRACE(edge.where);
+        Node& tab = AddRect(screen, "Tab", Place::At(edge.anchor, edge.offset, {120, 120}));
+        Overlay().PlaceUIHand(tab);
+        Step(30);
+        Node& picture = *Hand().hand->FindDescendant("Picture");
+        const Rect shown = RectOf(picture).BoundsIn(screen);
+        EXPECT_GE(shown.min.x, whole.min.x);
+        EXPECT_GE(shown.min.y, whole.min.y);
+        EXPECT_LE(shown.max.x, whole.max.x);
+        EXPECT_LE(shown.max.y, whole.max.y);
+        EXPECT_EQ(Hand().hand->Position(), GuidancePoint(tab));
+        Overlay().HideUIHand();
+        Step(30);
+        tab.Destroy();
+    }
+}
+
 // What the bubble stands beside may still be on its way as the bubble shows: the bubble goes on standing on its side,
 // and its tail goes on pointing at it.
 TEST_F(TutorialOverlayTest, ABubbleBesideAButtonKeepsToItAsTheButtonMoves) {

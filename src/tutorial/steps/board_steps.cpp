@@ -9,6 +9,7 @@
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
 #include "tutorial/tutorial_controller.h"
+#include "tutorial/tutorial_focus.h"
 #include "tutorial/ui_tutorial.h"
 #include "ui/hud/battle_prep.h"
 #include "ui/hud/ui_hud.h"
@@ -168,7 +169,12 @@ void FTUE_PlacementTutorial::ChangeToActive() {
     TutorialUI().PlaceWorldspaceFocus(Vector3(settings.focusPosition.x, settings.focusPosition.y, overlayDepth),
                                       settings.focusSize.x, settings.focusSize.y);
     PointAtUnit(settings.pressHandDelay);
-    TutorialUI().ShowText(settings.textContent, settings.textPosition.x, settings.textPosition.y);
+    // The board's squares stand higher or lower with the screen's shape: the text keeps beside the cut-out, below
+    // it, as the cut-out fills the middle of the screen and above it stand the count of heroes and, on wider
+    // screens, the battle button.
+    TutorialUI().ShowTextBeside(settings.textContent, settings.textPosition.x,
+                                TutorialUI().WorldSpaceUI_focus->GetNode(), UI_Tutorial::focusMargin,
+                                UI_Tutorial::Side::Below);
 }
 
 void FTUE_PlacementTutorial::PointAtUnit(float pressDelay) {
@@ -245,7 +251,15 @@ void FTUE_TapPawn::ChangeToActive() {
     const Vector3 figure = (point + head) / 2.0f;
     if (settings.useHand) TutorialUI().PlaceWorldspaceHand(point);
     if (settings.useFocus) TutorialUI().PlaceWorldspaceFocus(figure, settings.focusSize.x, settings.focusSize.y);
-    if (settings.useText) TutorialUI().ShowText(settings.textContent, settings.textPosition.x, settings.textPosition.y);
+    if (!settings.useText) return;
+    // Beside the unit wherever the board stands on the screen; above it, as the hand hangs below its finger.
+    if (settings.useFocus) {
+        TutorialUI().ShowTextBeside(settings.textContent, settings.textPosition.x,
+                                    TutorialUI().WorldSpaceUI_focus->GetNode(), UI_Tutorial::focusMargin,
+                                    UI_Tutorial::Side::Above);
+    } else {
+        TutorialUI().ShowText(settings.textContent, settings.textPosition.x, settings.textPosition.y);
+    }
 }
 
 void FTUE_TapPawn::OnUnitTapped(Pawn& pawn) {

@@ -455,7 +455,7 @@ Sequence FTUE_PressWorldsButton::Guide() {
             worldsButton = *UI().MenuButtons().worldsButton;
             target = worldsButton->button.Get();
             button = *target;
-            FTUE_BasePressButton::ChangeToActive();
+            ShowHintBesideSocket();
         }
         click.Watch(*this, *target);
         const auto moved = [this, menu] {

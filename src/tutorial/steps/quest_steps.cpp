@@ -116,7 +116,8 @@ Sequence FTUE_CompleteQuest::PointAtClaim() {
         questVisual = visual;
         button = *visual.claimButton;
         claim.Watch(*this, *visual.claimButton);
-        FTUE_BasePressButton::ChangeToActive();
+        // The strip stands higher or lower with the screen's shape: the text keeps beside the claim.
+        ShowHintBesideSocket();
         if (pressButtonSettings.useHand) TutorialUI().PlaceUIHand(visual.fillbarImage->GetNode());
 
         const auto done = [this, &strip, id] { return claim.Pressed() || strip.GetQuestVisual(id) != questVisual; };
@@ -205,7 +206,7 @@ Sequence FTUE_BattlePass::Guide() {
             pressButtonSettings = settings.button1;
             focusTransform = *bar.particleAttractor;
             button = *bar.button;
-            FTUE_BasePressButton::ChangeToActive();
+            ShowHintBesideSocket();
             topBar.Watch(*this, *bar.button);
             const auto opened = [this, &up] { return topBar.Pressed() || up(); };
             co_await Until(opened);
@@ -238,10 +239,9 @@ Sequence FTUE_BattlePass::Guide() {
         if (hint.useHand) TutorialUI().PlaceUIHand(reward->claimButton->GetNode());
         if (hint.useFocus) TutorialUI().PlaceUIFocus(reward->GetNode(), hint.focusSize.x, hint.focusSize.y);
         // Beside the reward, wherever the page has scrolled it: a place fixed on the screen could lie far from it.
-        constexpr float margin = 56; // clear of the focus ring, tail included
         if (hint.useText) {
             TutorialUI().ShowTextBeside(hint.textContent, hint.textPosition.x, reward->GetNode(),
-                                        hint.focusSize.y / 2 + margin);
+                                        hint.focusSize.y / 2 + UI_Tutorial::focusMargin);
         }
         claimButton.Watch(*this, *reward->claimButton);
         infoButton.Watch(*this, *reward->infoButton);

@@ -31,6 +31,8 @@
 void StartBattleButton::OnInitialize() {
     enabledButton->onClick.AddListener(this, &StartBattleButton::OnButtonClicked);
     World().merge->OnMergingChanged.AddListener(this, &StartBattleButton::OnMergingChanged);
+    Tutorial().onTutorialChanged.AddLazyListener(this, &StartBattleButton::ShowHeldBack);
+    ShowHeldBack();
     hideMerge = World().merge->Merging();
     CheckShownState();
     isSetUp = true;
@@ -41,6 +43,12 @@ void StartBattleButton::OnEnabled() {
     hideMerge = World().merge->Merging();
     CheckShownState();
     if (shown) AnimatorExtension::SetBool(animator, ShowingParameter, true);
+}
+
+// A lesson that has the board arranged first holds the battle back: the button looks idle like the other held-back
+// controls, as no shade covers it.
+void StartBattleButton::ShowHeldBack() {
+    enabledButton->SetInteractable(!Tutorial().IsTutorialBlockingElement(Element::StartBattleButton));
 }
 
 bool StartBattleButton::ShouldHide() const {

@@ -31,6 +31,7 @@ public:
     void CheckShownState();
     void OnMergingChanged(bool merging);
     virtual void OnButtonClicked();
+    void ShowHeldBack();
 
     bool ShouldHide() const;
     bool Shown() const { return shown; }

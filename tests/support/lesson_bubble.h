@@ -1,0 +1,50 @@
+// Where a lesson's bubble stands, as the player sees it: on the screen, beside what it speaks of and clear of it. A
+// bubble put at a place fixed on the screen can stand far from its target on some shapes of screen, or over it.
+#pragma once
+
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui_query.h"
+#include "game/root/game_controller.h"
+#include "tutorial/tutorial_focus.h"
+#include "tutorial/tutorial_hand.h"
+#include "tutorial/ui_tutorial.h"
+#include "ui/kit/theme.h"
+#include "ui/shell/ui_controller.h"
+
+// The middle of the cut-out over the interface.
+inline const Node& LessonCutOut() {
+    return GameController::Current()->uiController->tutorial->UI_focus->center->GetNode();
+}
+
+// Next to `target`, above or below it. The pointing hand may hang between the two: the bubble then stands next to the
+// hand, clear of it.
+inline void ExpectBubbleBeside(const Node& target, std::string_view step) {
+    const UI_Tutorial& overlay = *GameController::Current()->uiController->tutorial;
+    ASSERT_TRUE(overlay.UI_textTransform->GetNode().IsActiveInHierarchy()) << step << ": no bubble";
+    const Rect bubble = UiQuery::ScreenRect(overlay.UI_textTransform->GetNode());
+    const Rect screen = UiQuery::ScreenRect(overlay.GetNode());
+    EXPECT_TRUE(screen.Contains(bubble.min) && screen.Contains(bubble.max)) << step << ": the bubble leaves the screen";
+    const Rect aim = UiQuery::ScreenRect(target);
+    const bool above = bubble.min.y >= aim.max.y; // screen points: y goes up
+    const auto gapTo = [&](const Rect& rect) { return above ? bubble.min.y - rect.max.y : rect.min.y - bubble.max.y; };
+    EXPECT_GE(std::max(bubble.min.y - aim.max.y, aim.min.y - bubble.max.y), 0)
+        << step << ": the bubble covers what it points at";
+    float gap = gapTo(aim);
+    using HandState = TutorialHand::TutorialHandState;
+    const HandState state = overlay.UI_tutorialHand->CurrentState();
+    const Node* hand =
+        overlay.UI_tutorialHand->hand ? overlay.UI_tutorialHand->hand->FindDescendant("Picture") : nullptr;
+    if (hand && (state == HandState::BecomingVisible || state == HandState::Visible)) {
+        const Rect picture = UiQuery::ScreenRect(*hand);
+        EXPECT_TRUE(picture.Intersection(bubble).IsEmpty()) << step << ": the hand covers the bubble";
+        // Only a hand that hangs out past the target, towards the bubble, moves it on.
+        gap = std::min(gap, std::max(gapTo(picture), 0.0f));
+    }
+    // In canvas units, whatever the screen's size: a bubble at a place fixed on the screen stood 100 to 450 off.
+    const float unit = screen.Width() / Theme::pageWidth;
+    constexpr float nextTo = 80;
+    EXPECT_LE(gap / unit, nextTo) << step << ": the bubble stands " << gap / unit << " away";
+}
