@@ -48,8 +48,8 @@ void FTUE_BasePressButton::ShowHintBesideSocket() {
     const auto& hint = pressButtonSettings;
     Node* socket = Socket();
     if (!hint.useText || !socket) return;
-    constexpr float margin = 56; // clear of the focus ring, tail included
-    TutorialUI().ShowTextBeside(hint.textContent, hint.textPosition.x, *socket, hint.focusSize.y / 2 + margin);
+    TutorialUI().ShowTextBeside(hint.textContent, hint.textPosition.x, *socket,
+                                hint.focusSize.y / 2 + UI_Tutorial::focusMargin);
 }
 
 void FTUE_BasePressButton::ChangeToDone() {
