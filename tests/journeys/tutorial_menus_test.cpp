@@ -9,6 +9,7 @@
 #include "economy/lootboxes/lootbox_controller.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/ui_query.h"
+#include "game/cards/card_asset_database.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/cards/card_collection_data.h"
 #include "game/cards/cards_controller.h"
@@ -28,6 +29,7 @@
 #include "screens/collection/unit_skins.h"
 #include "screens/lootbox/lootbox_opening_ui.h"
 #include "support/lesson_bubble.h"
+#include "tutorial/steps/collection_steps.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_focus.h"
@@ -361,6 +363,37 @@ TEST_F(MenuLessonsJourney, TheSecondClaimStartsTheNormalQuestsAndTheBattlePassLe
     EXPECT_EQ(Lessons().FTUE_TraitsTutorial(), TutorialState::Completed);
     EXPECT_TRUE(Pages().traitInfo->IsRequestedOrVisible());
     EXPECT_FALSE(ShowsGuidance());
+}
+
+// The hero pointed at is named by its rarity even where the settings leave the hint's text out: the hand alone would
+// not say why this hero.
+TEST_F(MenuLessonsJourney, TheTraitLessonNamesTheHerosRarityWhateverItsHintSaysOfTheText) {
+    const UnitAsset* traited = nullptr;
+    StartAt([&traited](TutorialController& tutorial) {
+        for (auto set : {&TutorialController::SetFTUE_QuestCompleted, &TutorialController::SetFTUE_QuestCompleted_2,
+                         &TutorialController::SetFTUE_UpgradeTutorial, &TutorialController::SetFTUE_UnitVariantClaim,
+                         &TutorialController::SetFTUE_GoToWorlds, &TutorialController::SetFTUE_BattlePass}) {
+            (tutorial.*set)(TutorialState::Completed);
+        }
+        CampaignQuests().OverrideActiveQuests({});
+        for (const UnitAsset* unit : Ui().CardDatabase().GetAllUnitAssets()) {
+            if (unit->trait != TraitType::None && !Ui().CardCollection().HasCard(unit->cardID)) traited = unit;
+        }
+        ASSERT_TRUE(traited);
+        Ui().CardCollection().AddCard(traited->cardID, 1);
+    });
+    ShowStages();
+    WaitForLesson("FTUE_TraitsTutorial");
+    const CardID hero = Ui().Cards().UnitWithTraitUnlocked();
+    ASSERT_NE(hero, CardID::INVALID);
+    auto& step = dynamic_cast<FTUE_TraitsTutorial&>(*Lessons().CurrentTutorial());
+    step.settings.selectUnit.useText = false;
+    TapElsewhere();
+    driver.Tap("Collection");
+    driver.Wait(1.5f);
+    const std::string rarity(EnumName(Card::GetRarity(hero)));
+    EXPECT_TRUE(OnScreen::ShowsText("This " + rarity + " hero has a trait"));
+    ExpectBubbleBeside(LessonCutOut(), "the hero with a trait");
 }
 
 TEST_F(MenuLessonsJourney, ALessonKilledHalfwayBeginsAgainWithNothingLeftOver) {

@@ -360,7 +360,10 @@ Sequence FTUE_TraitsTutorial::Guide() {
             }
             SmartButton& select = *item->SelectButton();
             currentButton = select;
-            const TutorialSettings::PressButtonSettings& visuals = settings.selectUnit;
+            // The hero's rarity is told whether or not the settings show the hint's text: the hand alone would not
+            // say why this hero.
+            TutorialSettings::PressButtonSettings visuals = settings.selectUnit;
+            visuals.useText = true;
             ShowVisuals(visuals, select.GetNode(), WithRarity(visuals.textContent, Card::GetRarity(unit)));
             const auto left = [this, &pageOver] { return !InCollection() || DetailUp() || pageOver(); };
             Sequence press = AwaitPress(select, left);
