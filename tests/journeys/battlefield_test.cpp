@@ -490,6 +490,16 @@ TEST(BattlefieldOnScreen, AnExtraStarMarkerStaysOnTheBoardAndClearOfTheHeroesAro
         for (std::size_t i = 0; i < all.size(); ++i) {
             EXPECT_GT(lowest[i] - highest[i], 1) << "the marker on " << where(*all[i]) << " does not bob";
         }
+
+        // The burst of the star given, on the field and on the bench, shines out from behind its marker.
+        for (Pawn* pawn : {all.front(), all.back()}) {
+            SCOPED_TRACE("the marker on " + where(*pawn));
+            pawn->ShowExtraStarEffect();
+            driver.Wait(0.5f);
+            const Rect marker = ScreenRect(RectOf(*pawn->extraStar));
+            const Rect burst = ScreenRect(RectOf(pawn->extraStarEffect->GetNode()));
+            EXPECT_TRUE(marker.Contains(burst.Center()));
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "driver/on_screen.h"
 #include "engine/core/application.h"
 #include "engine/scene/scene_graph.h"
+#include "engine/text/text.h"
 #include "engine/ui/ui_query.h"
 #include "game/boot/consent.h"
 #include "game/root/game_controller.h"
@@ -96,6 +97,21 @@ TEST(StartUp, ALinkThatNoBrowserCanShowLeavesItsAddressOnTheConsentScreen) {
     EXPECT_THAT(
         driver.Device().Links().opened,
         testing::ElementsAre(testing::EndsWith("/terms"), testing::EndsWith("/terms"), testing::EndsWith("/privacy")));
+    EXPECT_FALSE(OnScreen::ShowsText("skirmvale.example"));
+    EXPECT_FALSE(App().Graph().Root().FindDescendant("Unopened")->IsActiveInHierarchy());
+
+    // A browser that is still being looked for when the next link is tapped, and shows that one: the first link's
+    // failure, answered later, leaves the screen as it is.
+    TextLinks& links = App().Graph().Root().FindDescendant("Links")->Require<TextLinks>();
+    driver.Device().Links().outcome = ScriptedLinks::Outcome::NoBrowser;
+    links.onLinkClicked.Invoke("https://skirmvale.example/terms");
+    driver.Device().Links().outcome = ScriptedLinks::Outcome::Shown;
+    links.onLinkClicked.Invoke("https://skirmvale.example/privacy");
+    driver.Wait(0.5f);
+    EXPECT_THAT(
+        driver.Device().Links().opened,
+        testing::ElementsAre(testing::EndsWith("/terms"), testing::EndsWith("/terms"), testing::EndsWith("/privacy"),
+                             testing::EndsWith("/terms"), testing::EndsWith("/privacy")));
     EXPECT_FALSE(OnScreen::ShowsText("skirmvale.example"));
     EXPECT_FALSE(App().Graph().Root().FindDescendant("Unopened")->IsActiveInHierarchy());
 }

@@ -127,11 +127,13 @@ void Pawn::PlaceOverhead() const {
 
     // The extra-star marker bobs over the middle of the square, or of the place on the bench, in front of the figure:
     // over the head it would reach onto the frame over the top row, or across the hero in the square above, and from
-    // the bench onto the frame's foot; and the figure fills its square's width.
+    // the bench onto the frame's foot; and the figure fills its square's width. The burst of the star given shines out
+    // from behind it.
     const float markerHeight = -height / worldSpaceUI->GetNode().LocalScale().y;
     if (extraStarHeight != markerHeight) {
         extraStarHeight = markerHeight;
         RectOf(*extraStar).SetAnchoredPosition({0, markerHeight});
+        RectOf(extraStarEffect->GetNode()).SetAnchoredPosition({0, markerHeight});
     }
 }
 

@@ -99,7 +99,7 @@ void BuildExtraStar(Pawn& pawn, Node& canvas) {
                          .Scale("Rays", {{0, 0}, {0.4f, 1, Ease::OutBack}, {1.1f, 1}, {1.4f, 0}})
                          .Rotate("Rays", {{0, 0}, {1.4f, -120, Ease::Linear}}));
 
-    // The pawn stands it on its own square.
+    // The pawn stands it, and the burst behind it, on its own square.
     Node& marker = AddRect(canvas, "Extra Star", Place::Center({240, 240}));
     marker.Add<Animator>(bob);
     pawn.extraStarBorder =
@@ -108,7 +108,7 @@ void BuildExtraStar(Pawn& pawn, Node& canvas) {
     AddImage(marker, "Plus", Place::Around(Anchor::bottomRight, {-20, 40}, {130, 130}), Icons::plus);
     pawn.extraStar = marker;
 
-    Node& effect = AddRect(canvas, "Extra Star Effect", Place::Center({800, 800}, {0, 100}));
+    Node& effect = AddRect(canvas, "Extra Star Effect", Place::Center({800, 800}));
     AddImage(effect, "Rays", Place::Fill(), Shapes::rays, Theme::Light(Tone::Gold));
     effect.SetAsFirstSibling();
     pawn.extraStarEffect = effect.Add<Animator>(burst);

@@ -26,8 +26,10 @@ void UI_GDPRScreen::ShowAccept(bool isTicked) {
 }
 
 void UI_GDPRScreen::OpenLink(const std::string& link) {
-    const auto notShown = [screen = Ref<UI_GDPRScreen>(this), link] {
-        if (screen) screen->ShowUnopened(link);
+    // The note is about the last link tapped: an earlier one's failure may be answered after a later one was shown.
+    const int attempt = ++linkAttempts;
+    const auto notShown = [screen = Ref<UI_GDPRScreen>(this), link, attempt] {
+        if (screen && screen->linkAttempts == attempt) screen->ShowUnopened(link);
     };
     // An address left by an earlier link would stand for this one, which may well be shown.
     unopened->SetActive(false);

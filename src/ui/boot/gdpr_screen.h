@@ -1,5 +1,5 @@
 // Asks for the player's consent. The accept button appears once the box is ticked. A link that no browser can show
-// leaves its address on the screen, until the next link is tapped.
+// leaves its address on the screen until the next link is tapped, and only the last link tapped leaves it there.
 #pragma once
 
 #include "ui/pages/ui_animated.h"
@@ -29,6 +29,8 @@ public:
     std::string unopenedFormat = "{0}"; // {0}: the link's address
 
 private:
+    int linkAttempts = 0; // links tapped so far
+
     void OnStart() override;
     void ShowAccept(bool isTicked);
     void OpenLink(const std::string& link);
