@@ -198,6 +198,9 @@ TEST_F(TutorialOverlayTest, AHandByTheScreensEdgeStaysOnTheScreen) {
         EXPECT_LE(shown.max.x, whole.max.x);
         EXPECT_LE(shown.max.y, whole.max.y);
         EXPECT_EQ(Hand().hand->Position(), GuidancePoint(tab));
+        // The picture's fingertip, its pivot, stays on the tab but for the hand's idle bob.
+        const Vector2 fingertip(screen.InverseTransformPoint(picture.Position()));
+        EXPECT_LT(glm::distance(fingertip, Vector2(screen.InverseTransformPoint(GuidancePoint(tab)))), 20);
         Overlay().HideUIHand();
         Step(30);
         tab.Destroy();
