@@ -100,21 +100,21 @@ void UI_Tutorial::PlaceBeside() {
     const Offset seen = TargetOffset(target);
     const float offset = seen.up;
     const float clearance = besideClearance + seen.halfHeight;
-    bool below = besideSide == Side::ByHalf ? offset > 0 : besideSide == Side::Below;
-    if (besideSide != Side::ByHalf) {
-        // A side with no room for the bubble would put it past the screen's edge.
-        const auto* area = UI_textTransform->GetNode().Parent()->Get<RectTransform>();
-        const float height = UI_textTransform->Size().y;
-        const auto fits = [&](bool under) {
-            if (!area) return true;
-            const float half = area->Size().y / 2;
-            return under ? offset - clearance - height >= -half : offset + clearance + height <= half;
-        };
-        if (!fits(below) && fits(!below)) below = !below;
-    }
-    UI_textTransform->SetPivot(below ? Anchor::top : Anchor::bottom);
-    UI_textTransform->SetAnchoredPosition({besideX, below ? offset - clearance : offset + clearance});
-    StepClearOfTheHand(below);
+    const Node& content = *UI_textTransform->GetNode().Parent();
+    const auto* area = content.Get<RectTransform>();
+    // On the given side, clear of the hand; whether it stays on the screen there.
+    const auto placed = [&](bool below) {
+        UI_textTransform->SetPivot(below ? Anchor::top : Anchor::bottom);
+        UI_textTransform->SetAnchoredPosition({besideX, below ? offset - clearance : offset + clearance});
+        StepClearOfTheHand(below);
+        if (!area) return true;
+        const Rect bubble = UI_textTransform->BoundsIn(content);
+        return bubble.min.y >= area->LocalRect().min.y && bubble.max.y <= area->LocalRect().max.y;
+    };
+    const bool below = besideSide == Side::ByHalf ? offset > 0 : besideSide == Side::Below;
+    // A side with no room for the bubble, or none once the bubble has stepped past the hand, would put it past the
+    // screen's edge: the other side, where there is room there.
+    if (!placed(below) && !placed(!below)) placed(below);
     AimTailAt(target);
 }
 

@@ -23,8 +23,9 @@ public:
     // Beside a node of the interface, `clearance` canvas units from its middle: below it when it lies in the upper
     // half of the content, else above it, with the tail pointing at it. The bubble keeps the given x. A node over
     // the battlefield is taken as the player sees it, and the clearance counts from the edge of its rectangle. A
-    // step may fix the side where the content's middle would put the bubble over something of the screen's own; a
-    // fixed side with no room for the bubble on the screen gives way to the other side.
+    // step may fix the side where the content's middle would put the bubble over something of the screen's own. The
+    // bubble stands on past the pointing hand where the hand hangs towards it; a side with no room for it on the
+    // screen gives way to the other side.
     enum class Side { ByHalf, Above, Below };
     void ShowTextBeside(std::string text, float x, Node& target, float clearance, Side side = Side::ByHalf);
     // The same, on the side of the target that the anchored position lies on.

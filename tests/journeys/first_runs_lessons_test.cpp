@@ -9,6 +9,7 @@
 #include "driver/battlefield.h"
 #include "driver/driver.h"
 #include "driver/on_screen.h"
+#include "engine/animation/animator.h"
 #include "engine/ui/ui_query.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
@@ -115,11 +116,13 @@ protected:
         EXPECT_LE(gap, 60) << "the bubble stands away from the cut-out";
     }
 
-    // A lesson that holds the battle back shows no shade over the button: it looks idle, and a press on it does
-    // nothing.
+    // A lesson that holds the battle back shows no shade over the button: it looks idle, and a press on it only plays
+    // its click.
     void PressHeldBackStart(const std::string& lesson) {
         EXPECT_FALSE(StartButtonLive()) << "the held-back start button looks live";
         driver.Tap(OnScreen::FlipY(UiQuery::ScreenRect(StartButton()).Center()));
+        EXPECT_TRUE(Game().uiController->hud->battlePrepUI->startBattleButton->animator->IsInState("Playing"))
+            << "the held-back start button does not answer the press";
         driver.Wait(0.5f);
         EXPECT_EQ(State(), RunState::PreparingForBattle) << "the battle waits";
         EXPECT_EQ(Running(), lesson);

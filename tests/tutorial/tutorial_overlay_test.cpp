@@ -198,6 +198,9 @@ TEST_F(TutorialOverlayTest, AHandByTheScreensEdgeStaysOnTheScreen) {
         EXPECT_LE(shown.max.x, whole.max.x);
         EXPECT_LE(shown.max.y, whole.max.y);
         EXPECT_EQ(Hand().hand->Position(), GuidancePoint(tab));
+        // The picture's fingertip, its pivot, stays on the tab but for the hand's idle bob.
+        const Vector2 fingertip(screen.InverseTransformPoint(picture.Position()));
+        EXPECT_LT(glm::distance(fingertip, Vector2(screen.InverseTransformPoint(GuidancePoint(tab)))), 20);
         Overlay().HideUIHand();
         Step(30);
         tab.Destroy();
@@ -267,6 +270,36 @@ TEST_F(TutorialOverlayTest, ABubbleKeepsTheSideItIsGivenWhileItFitsOnTheScreen) 
         }
         EXPECT_GE(bubble.min.y, whole.min.y) << c.moved;
         EXPECT_LE(bubble.max.y, whole.max.y) << c.moved;
+    }
+}
+
+// A bubble stands on past the pointing hand that hangs towards it, as long as that keeps it on the screen: near the
+// screen's bottom a bubble asked below a button, stepped below the hand, ran off the screen; it stands above then.
+TEST_F(TutorialOverlayTest, ABubbleSteppedClearOfTheHandStaysOnTheScreen) {
+    PickFirstHero();
+    Node& screen = Overlay().GetNode();
+    const Rect whole = RectOf(screen).LocalRect();
+    const struct {
+        float height; // of the button's middle over the screen's bottom
+        bool above;
+    } cases[] = {{260, true}, {300, true}, {340, false}, {700, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        Node& button = AddRect(screen, "Button", Place::At(Anchor::bottom, {0, c.height - 50}, {200, 100}));
+        Overlay().PlaceUIHand(button);
+        Overlay().ShowTextBeside("Put your new hero in the team!", Vector2(0, -1600), button, 120);
+        Step(30);
+        const Rect bubble = Overlay().UI_textTransform->BoundsIn(screen);
+        const Rect hand = RectOf(*Hand().hand->FindDescendant("Picture")).BoundsIn(screen);
+        EXPECT_GE(bubble.min.y, whole.min.y) << "the bubble runs off the screen";
+        EXPECT_LE(bubble.max.y, whole.max.y) << "the bubble runs off the screen";
+        EXPECT_TRUE(bubble.Intersection(hand).IsEmpty()) << "the hand covers the bubble";
+        const float target = screen.InverseTransformPoint(GuidancePoint(button)).y;
+        EXPECT_EQ(bubble.min.y > target, c.above);
+        Overlay().HideUIHand();
+        Overlay().HideText();
+        Step(30);
+        button.Destroy();
     }
 }
 

@@ -30,6 +30,7 @@
 
 void StartBattleButton::OnInitialize() {
     enabledButton->onClick.AddListener(this, &StartBattleButton::OnButtonClicked);
+    enabledButton->onRefusedClick.AddListener(this, &StartBattleButton::OnHeldBackClicked);
     World().merge->OnMergingChanged.AddListener(this, &StartBattleButton::OnMergingChanged);
     Tutorial().onTutorialChanged.AddLazyListener(this, &StartBattleButton::ShowHeldBack);
     ShowHeldBack();
@@ -49,6 +50,11 @@ void StartBattleButton::OnEnabled() {
 // controls, as no shade covers it.
 void StartBattleButton::ShowHeldBack() {
     enabledButton->SetInteractable(!Tutorial().IsTutorialBlockingElement(Element::StartBattleButton));
+}
+
+// Greyed, the button still answers a tap with its click, and no more, as it does whenever a lesson holds it back.
+void StartBattleButton::OnHeldBackClicked() {
+    if (Tutorial().IsTutorialBlockingElement(Element::StartBattleButton)) OnButtonClicked();
 }
 
 bool StartBattleButton::ShouldHide() const {

@@ -32,6 +32,7 @@ public:
     void OnMergingChanged(bool merging);
     virtual void OnButtonClicked();
     void ShowHeldBack();
+    void OnHeldBackClicked();
 
     bool ShouldHide() const;
     bool Shown() const { return shown; }

@@ -31,6 +31,7 @@ void SmartCore::HandleTint(Control::Transition transition, const ColorBlock& col
 }
 
 void SmartButton::OnPointerClick(const PointerEvent& event) {
+    if (IsActiveAndEnabled() && !IsInteractable()) return onRefusedClick.InvokeGuarded();
     if (!AcceptClick()) return;
     Button::OnPointerClick(event);
     if (!soundMute) AudioSamplesExtension::Play(soundOnClick);

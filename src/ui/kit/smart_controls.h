@@ -55,6 +55,8 @@ class SmartButton : public SmartControl<Button> {
 public:
     void OnPointerClick(const PointerEvent& event) override;
 
+    // A tap that the button turns away because it cannot be pressed now, for a control that answers it all the same.
+    Event<> onRefusedClick;
     bool soundMute = false;
     AudioSampleID soundOnClick = AudioSampleID::UI_ButtonClick_Generic;
 };
