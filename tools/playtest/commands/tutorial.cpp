@@ -17,12 +17,15 @@ public:
         commandLine.add_option("--shot", shot, "Where to put a picture of the screen if it goes wrong")
             ->type_name("FILE.png");
         commandLine
-            .add_option("--until", until,
-                        "Stop, and leave the save, as soon as this lesson runs (and take the picture of --shot then)")
+            .add_option(
+                "--until", until,
+                "Stop, and leave the save, as soon as this lesson runs (and take the picture of --shot then); by the "
+                "name that the steps are printed with, or the step's own")
             ->type_name("LESSON");
     }
 
     std::string Run(Playtest& playtest) override {
+        if (!until.empty()) until = Guide::LessonNamed(until);
         std::size_t learnt = 0;
         int interruptions = 0;
         std::vector<std::string> uninterrupted;
@@ -46,7 +49,8 @@ public:
                 learnt = now.size();
                 interruptions = lessons.Interruptions();
                 uninterrupted = lessons.Uninterrupted();
-                if (!until.empty() && GameController::Current()->tutorial->CurrentActiveTutrorial() == until) {
+                if (!until.empty() &&
+                    Guide::SavedName(GameController::Current()->tutorial->CurrentActiveTutrorial()) == until) {
                     reached = true;
                     return true;
                 }
