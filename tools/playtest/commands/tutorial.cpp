@@ -47,6 +47,7 @@ public:
                                static_cast<float>(driver.Frames()) * Driver::frameLength / 60);
                 }
                 learnt = now.size();
+                learntNames = now;
                 interruptions = lessons.Interruptions();
                 uninterrupted = lessons.Uninterrupted();
                 if (!until.empty() &&
@@ -54,6 +55,8 @@ public:
                     reached = true;
                     return true;
                 }
+                // One that shows nothing may begin and end between two looks: the save is then just after it.
+                if (!until.empty() && std::ranges::count(now, until) > 0) return true;
                 return lessons.AllLearnt();
             };
             try {
@@ -72,7 +75,13 @@ public:
         if (interrupt) {
             fmt::print("interruptions={} too short to interrupt: {}\n", interruptions, fmt::join(uninterrupted, " "));
         }
-        if (!until.empty() && !reached) fmt::print("{} never ran\n", until);
+        if (!until.empty() && !reached) {
+            if (std::ranges::count(learntNames, until) > 0) {
+                fmt::print("{} began and ended between two looks; the save is just after it\n", until);
+            } else {
+                fmt::print("{} never ran\n", until);
+            }
+        }
         return fmt::format("steps={} {}", learnt, playtest.Tally());
     }
 
@@ -81,6 +90,7 @@ private:
     std::filesystem::path shot;
     std::string until;
     bool reached = false;
+    std::vector<std::string> learntNames;
 };
 
 const Registered<CommandEntry> tutorialCommand(
