@@ -112,4 +112,25 @@ TEST_F(GuideJourney, ACutOutLeftUpAfterTheLessonIsAFault) {
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("overlay stayed up")));
 }
 
+// Each step of the game is known by the name under which it is saved, which is the name that a run prints; the
+// step's own name is taken too, and an unknown one is refused with the names there are.
+TEST_F(GuideJourney, EachLessonIsKnownByTheNameItIsSavedUnder) {
+    TutorialController& tutorial = *GameController::Current()->tutorial;
+    ASSERT_FALSE(tutorial.tutorials.empty());
+    for (const Ref<Tutorial>& step : tutorial.tutorials) {
+        const std::string name = step->GetNode().Name();
+        const std::vector<std::string> before = guide.Learnt();
+        step->Save();
+        std::vector<std::string> saved;
+        std::ranges::copy_if(guide.Learnt(), std::back_inserter(saved),
+                             [&](const std::string& lesson) { return std::ranges::count(before, lesson) == 0; });
+        EXPECT_THAT(saved, testing::ElementsAre(Guide::SavedName(name))) << name;
+        EXPECT_EQ(Guide::LessonNamed(name), Guide::SavedName(name));
+        EXPECT_EQ(Guide::LessonNamed(Guide::SavedName(name)), Guide::SavedName(name));
+    }
+    EXPECT_THAT([] { Guide::LessonNamed("FTUE_Nowhere"); },
+                testing::ThrowsMessage<std::invalid_argument>(
+                    testing::AllOf(testing::HasSubstr("FTUE_Nowhere"), testing::HasSubstr("FTUE_QuestCompleted_2"))));
+}
+
 } // namespace

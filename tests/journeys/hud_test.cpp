@@ -494,7 +494,7 @@ TEST(PreparationOnScreen, TheStartLessonsCutOutLeavesTheHeaderWhole) {
         ASSERT_TRUE(rim.GetNode().IsActiveInHierarchy());
         Text& header = *TheHud().battlePrepUI->headerText->GetNode().Get<Text>();
         // At 3:4 the letters' outline stands on the button itself; the rim may meet it, not the letters.
-        EXPECT_LT(UiQuery::ScreenRect(rim.GetNode()).max.y, InkRect(header).Center().y) // y grows upwards
+        EXPECT_LT(UiQuery::ScreenRect(rim.GetNode()).max.y, InkRect(header).min.y) // y grows upwards
             << "the cut-out crosses the header";
     }
 }

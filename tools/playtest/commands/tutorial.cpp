@@ -17,12 +17,15 @@ public:
         commandLine.add_option("--shot", shot, "Where to put a picture of the screen if it goes wrong")
             ->type_name("FILE.png");
         commandLine
-            .add_option("--until", until,
-                        "Stop, and leave the save, as soon as this lesson runs (and take the picture of --shot then)")
+            .add_option(
+                "--until", until,
+                "Stop, and leave the save, as soon as this lesson runs (and take the picture of --shot then); by the "
+                "name that the steps are printed with, or the step's own")
             ->type_name("LESSON");
     }
 
     std::string Run(Playtest& playtest) override {
+        if (!until.empty()) until = Guide::LessonNamed(until);
         std::size_t learnt = 0;
         int interruptions = 0;
         std::vector<std::string> uninterrupted;
@@ -44,12 +47,16 @@ public:
                                static_cast<float>(driver.Frames()) * Driver::frameLength / 60);
                 }
                 learnt = now.size();
+                learntNames = now;
                 interruptions = lessons.Interruptions();
                 uninterrupted = lessons.Uninterrupted();
-                if (!until.empty() && GameController::Current()->tutorial->CurrentActiveTutrorial() == until) {
+                if (!until.empty() &&
+                    Guide::SavedName(GameController::Current()->tutorial->CurrentActiveTutrorial()) == until) {
                     reached = true;
                     return true;
                 }
+                // One that shows nothing may begin and end between two looks: the save is then just after it.
+                if (!until.empty() && std::ranges::count(now, until) > 0) return true;
                 return lessons.AllLearnt();
             };
             try {
@@ -68,7 +75,13 @@ public:
         if (interrupt) {
             fmt::print("interruptions={} too short to interrupt: {}\n", interruptions, fmt::join(uninterrupted, " "));
         }
-        if (!until.empty() && !reached) fmt::print("{} never ran\n", until);
+        if (!until.empty() && !reached) {
+            if (std::ranges::count(learntNames, until) > 0) {
+                fmt::print("{} began and ended between two looks; the save is just after it\n", until);
+            } else {
+                fmt::print("{} never ran\n", until);
+            }
+        }
         return fmt::format("steps={} {}", learnt, playtest.Tally());
     }
 
@@ -77,6 +90,7 @@ private:
     std::filesystem::path shot;
     std::string until;
     bool reached = false;
+    std::vector<std::string> learntNames;
 };
 
 const Registered<CommandEntry> tutorialCommand(

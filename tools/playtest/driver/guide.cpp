@@ -47,6 +47,27 @@ Vector2 ChestOfTheUnitAt(Vector2 point) {
     return nearest.value_or(point);
 }
 
+// The saved states' names and values, as the record writes them.
+std::vector<std::pair<std::string, std::string>> SavedStates(const TutorialControllerState& state) {
+    std::vector<std::pair<std::string, std::string>> fields;
+    const std::string saved = ToJson(state);
+    static const std::regex field(R"re("(\w+)"\s*:\s*"?(\w+)"?)re");
+    for (auto match = std::sregex_iterator(saved.begin(), saved.end(), field); match != std::sregex_iterator();
+         ++match) {
+        fields.emplace_back((*match)[1], (*match)[2]);
+    }
+    return fields;
+}
+
+// The steps whose states are saved under other names.
+constexpr std::pair<std::string_view, std::string_view> savedUnderAnotherName[] = {
+    {"FTUE_LaunchFirstQuestTutorial", "FTUE_LaunchFirstQuest"},
+    {"FTUE_PlacementTutorial", "FTEU_PlacementTutorial"},
+    {"FTUE_CompleteQuest", "FTUE_QuestCompleted"},
+    {"FTUE_PressWorldsButton", "FTUE_GoToWorlds"},
+    {"FTUE_CompleteQuest_2", "FTUE_QuestCompleted_2"},
+};
+
 std::string Point(Vector2 at) {
     return fmt::format("{:.0f} {:.0f}", at.x, at.y);
 }
@@ -61,14 +82,30 @@ std::vector<std::string> Guide::Learnt() const {
     std::vector<std::string> fields;
     const TutorialController* lessons = Lessons();
     if (!lessons) return fields;
-    const std::string saved = ToJson(lessons->State());
-    static const std::regex field(R"re("(\w+)"\s*:\s*"?(\w+)"?)re");
-    for (auto match = std::sregex_iterator(saved.begin(), saved.end(), field); match != std::sregex_iterator();
-         ++match) {
-        const std::string value = (*match)[2];
-        if (value == "Completed" || value == "Ignored" || value == "1" || value == "2") fields.push_back((*match)[1]);
+    for (const auto& [name, value] : SavedStates(lessons->State())) {
+        if (value == "Completed" || value == "Ignored" || value == "1" || value == "2") fields.push_back(name);
     }
     return fields;
+}
+
+std::vector<std::string> Guide::LessonNames() {
+    std::vector<std::string> names;
+    for (const auto& field : SavedStates({})) names.push_back(field.first);
+    return names;
+}
+
+std::string Guide::SavedName(std::string_view step) {
+    for (const auto& [stepName, saved] : savedUnderAnotherName) {
+        if (stepName == step) return std::string(saved);
+    }
+    return std::string(step);
+}
+
+std::string Guide::LessonNamed(std::string_view name) {
+    const std::vector<std::string> names = LessonNames();
+    const std::string saved = SavedName(name);
+    if (std::ranges::count(names, saved) > 0) return saved;
+    throw std::invalid_argument(fmt::format("no lesson is named {}; the lessons are {}", name, fmt::join(names, " ")));
 }
 
 bool Guide::AllLearnt() const {

@@ -27,6 +27,12 @@ public:
 
     // The saved states that are completed, in the order of the record.
     std::vector<std::string> Learnt() const;
+    // Every lesson by the name of its saved state, the name that Learnt gives, in the order of the record.
+    static std::vector<std::string> LessonNames();
+    // The name that Learnt gives for a step of the game, by the step's own name.
+    static std::string SavedName(std::string_view step);
+    // A lesson's saved name, given that or its step's name; throws, listing the names, for one that no lesson has.
+    static std::string LessonNamed(std::string_view name);
     // Every lesson that the game has is done.
     bool AllLearnt() const;
     int Interruptions() const { return static_cast<int>(interrupted.size()); }
