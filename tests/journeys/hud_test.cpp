@@ -388,11 +388,18 @@ Rect InkRect(Text& text) {
     return {box.min + (shape.min - local.min) * toScreen, box.min + (shape.max - local.min) * toScreen};
 }
 
-// On the phones' shapes, on the short one and on the tablets' that a wide window shows: the header, the start button,
-// the count and the speed button with its "ON" tag each keep to a place of their own, in the campaign and in the
-// arena's set-up.
+// How far a header's ink stands above a button, in canvas units: its letters hang below the line, as in "Position".
+float InkGapOver(Text& header, const Node& button) {
+    const float unit = UiQuery::ScreenRect(header.GetNode()).Size().y / RectOf(header.GetNode()).Size().y;
+    return (InkRect(header).min.y - UiQuery::ScreenRect(button).max.y) / unit; // y grows upwards
+}
+
+// From the narrowest phones' shape to the tablets' that a wide window shows: the header, the start button, the count
+// and the speed button with its "ON" tag each keep to a place of their own, and each header's ink stands a clear gap
+// above its button, in the campaign and in the arena's set-up.
 TEST(PreparationOnScreen, TheStripsPartsStayApartOnEveryShapeOfScreen) {
-    for (const PixelSize size : {PixelSize{540, 1170}, PixelSize{720, 1280}, PixelSize{768, 1024}}) {
+    for (const PixelSize size :
+         {PixelSize{540, 1260}, PixelSize{540, 1170}, PixelSize{720, 1280}, PixelSize{768, 1024}}) {
         SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
         Driver driver({.size = size});
         driver.Launch();
@@ -412,6 +419,9 @@ TEST(PreparationOnScreen, TheStripsPartsStayApartOnEveryShapeOfScreen) {
         ASSERT_TRUE(on.IsActiveInHierarchy());
 
         const UI_BattlePrep& prep = *TheHud().battlePrepUI;
+        ASSERT_EQ(ShownText(*prep.headerText), "Position Heroes!");
+        EXPECT_GE(InkGapOver(*prep.headerText->GetNode().Get<Text>(), prep.startBattleButton->GetNode()), Theme::gap)
+            << "the campaign's header stands on the start button";
         const std::vector<std::pair<std::string, Rect>> campaign{
             {"header", LettersRect(*prep.headerText->GetNode().Get<Text>())},
             {"start", UiQuery::ScreenRect(prep.startBattleButton->GetNode())},
@@ -443,22 +453,18 @@ TEST(PreparationOnScreen, TheStripsPartsStayApartOnEveryShapeOfScreen) {
         field.SetOut({.world = world, .units = {{C_Knight, Team::Player, {1, 1}}, {U_Grunt, Team::Enemy, {6, 2}}}});
         driver.Wait(1.5f);
         ASSERT_EQ(ShownText(*prep.headerText), "Start Challenge!");
-        // Its letters hang below the line, where the campaign's have none: they keep a gap over the start button.
-        Node& title = prep.headerText->GetNode();
-        const Rect challenge = InkRect(*title.Get<Text>());
-        const Rect start = UiQuery::ScreenRect(prep.startBattleButton->GetNode());
-        const float unit = UiQuery::ScreenRect(title).Size().y / RectOf(title).Size().y;
-        EXPECT_GE(challenge.min.y - start.max.y, Theme::gap / 2 * unit) // y grows upwards
-            << "the challenge's header touches the start button";
+        EXPECT_GE(InkGapOver(*prep.headerText->GetNode().Get<Text>(), prep.startBattleButton->GetNode()), Theme::gap)
+            << "the challenge's header stands on the start button";
 
         RunStates().SetRunState(RunState::Event_EditSetup);
         driver.Wait(1);
         const UI_EventSetup& setup = *TheHud().eventSetup;
         ASSERT_TRUE(setup.GetNode().IsActiveSelf());
-        const Text& header = *setup.GetNode().FindDescendant("Header")->Get<Text>();
+        Text& header = *setup.GetNode().FindDescendant("Header")->Get<Text>();
         ASSERT_EQ(header.GetText(), "Set Your Defence");
         const Rect confirm = UiQuery::ScreenRect(setup.button->GetNode());
         EXPECT_TRUE(LettersRect(header).Intersection(confirm).IsEmpty()) << "the header meets CONFIRM";
+        EXPECT_GE(InkGapOver(header, setup.button->GetNode()), Theme::gap) << "the header stands on CONFIRM";
         EXPECT_TRUE(UiQuery::ScreenRect(setup.heroesPlacedAnimator->GetNode()).Intersection(confirm).IsEmpty())
             << "the count meets CONFIRM";
 

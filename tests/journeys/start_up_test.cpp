@@ -6,10 +6,12 @@
 #include "engine/core/application.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/text/text.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_query.h"
 #include "game/boot/consent.h"
 #include "game/root/game_controller.h"
 #include "support/logged_errors.h"
+#include "ui/kit/theme.h"
 
 namespace {
 
@@ -50,15 +52,18 @@ TEST(StartUp, ConsentIsAskedOnceAndOnlyATickedBoxAllowsIt) {
 }
 
 // Whether the desktop has no opener at all or its opener finds no browser, the page's address stays on the screen, in
-// the window, with the window whole on a tall screen and on the widest shape.
+// the window, with the window whole and a margin under it from the narrowest shape to the widest, and the links stay
+// where the player tapped.
 TEST(StartUp, ALinkThatNoBrowserCanShowLeavesItsAddressOnTheConsentScreen) {
     for (const auto outcome : {ScriptedLinks::Outcome::NoOpener, ScriptedLinks::Outcome::NoBrowser}) {
-        for (const PixelSize size : {PixelSize{540, 1170}, PixelSize{768, 1024}}) {
+        for (const PixelSize size : {PixelSize{540, 1260}, PixelSize{540, 1170}, PixelSize{768, 1024}}) {
+            SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
             Driver driver({.size = size, .asksConsent = true});
             driver.Device().Links().outcome = outcome;
             driver.Launch();
             driver.Wait(2);
             EXPECT_FALSE(OnScreen::ShowsText("skirmvale.example"));
+            const Rect linksBefore = UiQuery::ScreenRect(*App().Graph().Root().FindDescendant("Links"));
             driver.Tap(OnScreen::Aim("Links").position.value() - Vector2(100, 0));
             driver.Wait(0.5f);
             EXPECT_THAT(driver.Device().Links().opened, testing::ElementsAre(testing::EndsWith("/terms")));
@@ -72,6 +77,10 @@ TEST(StartUp, ALinkThatNoBrowserCanShowLeavesItsAddressOnTheConsentScreen) {
             EXPECT_EQ(window.Intersection(note), note);
             EXPECT_EQ(OnScreen::Bounds().Intersection(window), window);
             EXPECT_TRUE(note.Intersection(links).IsEmpty());
+            EXPECT_EQ(links, linksBefore) << "the links moved as the note came";
+            Node& windowNode = *screen->FindDescendant("Window");
+            const float unit = window.Size().y / RectOf(windowNode).Size().y;
+            EXPECT_GE(window.min.y - OnScreen::Bounds().min.y, Theme::margin * unit) << "no margin under the window";
             EXPECT_TRUE(OnScreen::CanTap("Agree"));
         }
     }

@@ -24,6 +24,7 @@ struct ConsentTexts {
 };
 
 constexpr float consentWidth = 820;
+constexpr float consentRoom = 1200; // canvas units from the screen's foot
 
 std::string LinkLine(const std::vector<ConsentTexts::Link>& links) {
     std::string line;
@@ -56,9 +57,13 @@ UI_GDPRScreen& BuildGDPRScreen(Node& node) {
     const auto page = Kit::Page(node, {.motion = UiMotion::FadeOnFlag(false)});
     screen.animator = page.animator;
 
-    // Low on the screen, so that the splash's logo shows above it.
-    Node& place = AddRect(page.content, "Place", Place::Span(Anchor::bottomLeft, {1, 0.6f}));
-    const auto dialog = Kit::Dialog(place, {.title = texts.title, .closable = false});
+    // Low on the screen, so that the splash's logo shows above it. The window's top stays put, so that a note under
+    // the links lengthens it downwards and leaves the links under the finger; the room below holds the window with
+    // its note and a margin.
+    Node& place = AddRect(page.content, "Place", Place::Bottom(consentRoom));
+    Node& column = AddRect(place, "Column", Place::At(Anchor::top, {}, {920, 0}));
+    Kit::FitHeightToChild(column, {});
+    const auto dialog = Kit::Dialog(column, {.title = texts.title, .closable = false});
     dialog.window.Add<Animator>(UiMotion::PopIn());
 
     Kit::Paragraph(dialog.content, "Body", Kit::Sized(consentWidth, 0), texts.body);

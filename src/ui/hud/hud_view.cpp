@@ -132,7 +132,7 @@ private:
             // clear of the board's frame. The header's line is short enough that letters hanging below it, as in
             // "Challenge", keep that gap too. The start button is of the smaller size, which the strip holds whole,
             // and the count keeps to the strip's foot, under the speed button's tag.
-            header->SetPlace(Place::At(Anchor::top, {0, -114}, {900, 60}));
+            header->SetPlace(Place::At(Anchor::top, {0, -114}, {900, 48}));
             buttons->SetPlace(Place::At(Anchor::top, {0, -196}, {Theme::pageWidth, Theme::button.y}));
             start->SetPlace(Place::Center(Theme::button));
             count->GetNode().SetParent(&buttons->GetNode());
