@@ -407,8 +407,8 @@ protected:
 
     Button& FinalizeButton() { return *Game().uiController->hud->eventSetup->button->enabledButton; }
 
-    // From the preparation of the challenged battle, won, back to the menu.
-    void FightTheBattle() {
+    // From the preparation of the challenged battle, won, to its result.
+    const UIPage_EventBattleEnd& WinTheBattle() {
         driver.WaitUntil([] { return Modes().RunState() == RunState::PreparingForBattle; }, "the preparation");
         driver.Wait(1);
         Modes().World().StartBattle();
@@ -416,6 +416,12 @@ protected:
         Modes().World().WinBattle();
         const UIPage_EventBattleEnd& end = *Pages().eventBattleEnd;
         driver.WaitUntil([&] { return end.IsVisible(); }, "the battle's end");
+        return end;
+    }
+
+    // From the preparation of the challenged battle, won, back to the menu.
+    void FightTheBattle() {
+        const UIPage_EventBattleEnd& end = WinTheBattle();
         driver.Wait(2);
         driver.Tap(end.closeButton->GetNode());
         driver.WaitUntil([] { return Modes().RunState() == RunState::Menu; }, "the menu");
@@ -555,13 +561,7 @@ TEST_F(ArenaLessonsJourney, TheQuestsLessonWaitsUntilTheFirstChallengesResultIsC
     driver.Tap(Hub().challenge->challengeButton->GetNode());
     driver.Wait(1);
     driver.Tap(Pages().eventPickOpponent->GetLowestRatingRival()->challenge->GetNode());
-    driver.WaitUntil([] { return Modes().RunState() == RunState::PreparingForBattle; }, "the preparation");
-    driver.Wait(1);
-    Modes().World().StartBattle();
-    driver.WaitUntil([] { return Modes().RunState() == RunState::Battle; }, "the battle");
-    Modes().World().WinBattle();
-    const UIPage_EventBattleEnd& end = *Pages().eventBattleEnd;
-    driver.WaitUntil([&] { return end.IsVisible(); }, "the battle's end");
+    const UIPage_EventBattleEnd& end = WinTheBattle();
     driver.Wait(3);
     EXPECT_FALSE(Lessons().IsActive());
     EXPECT_FALSE(GuidanceShown());
