@@ -35,6 +35,7 @@
 #include "engine/render/render_backend.h"
 #include "framework/core/core.h"
 #include "framework/storage/aes_encryption.h"
+#include "framework/storage/serializable_dictionary.h"
 #include "framework/storage/serialization_utility.h"
 #include "framework/storage/zip_utility.h"
 #include "game/currencies/currency.h"
@@ -110,6 +111,15 @@ public:
         } catch (const std::exception&) {
             return std::nullopt;
         }
+    }
+
+    // The table as the game reads it, without the items that it leaves out; none for one that it cannot read.
+    std::optional<std::map<std::string, std::string>> Read(std::string_view stored) const {
+        using Table = SerializableDictionary<std::string, std::string>;
+        const std::optional<Table> table = SerializationUtility::DeserializeFromBase64<std::optional<Table>>(
+            stored, std::nullopt, compressed, keystore.Encryption());
+        if (!table) return std::nullopt;
+        return std::map<std::string, std::string>(table->begin(), table->end());
     }
 
     std::string Close(const std::string& xml) const {
@@ -612,7 +622,7 @@ public:
         if (!MakeCorpus(playtest)) return fmt::format("inputs=0 {}", playtest.Tally());
 
         const LogListener listener([this](const LogEntry& entry) {
-            if (entry.IsSevere() && entry.message.find(developerWarning) == std::string::npos) Tally(entry);
+            if (!judging && entry.IsSevere() && entry.message.find(developerWarning) == std::string::npos) Tally(entry);
         });
         const int kindsTaken = static_cast<int>(kinds.size());
         for (int i = first; i < first + count; ++i) {
@@ -727,10 +737,10 @@ private:
         return keys;
     }
 
-    // What the damaged input still holds of the save: the newest slot that can be read, as the played game left the
-    // slots, of those keys. A slot number that names a slot of the ring with nothing stored in it, as a cleared save
-    // leaves it, holds nothing: the game starts anew, whatever the other slots hold. The file is read in a copy, as one
-    // that cannot be read is set aside.
+    // What the damaged input still holds of the save: the newest slot that the game can read, as the played game left
+    // the slots, of those keys. A slot number that names a slot of the ring with nothing stored in it, as a cleared
+    // save leaves it, holds nothing: the game starts anew, whatever the other slots hold. The file is read in a copy,
+    // as one that cannot be read is set aside.
     std::map<std::string, std::string> StillHeld(const fs::path& folder,
                                                  const std::vector<std::string>& slotKeys) const {
         const TemporaryFolder copy;
@@ -744,10 +754,8 @@ private:
             return {};
         }
         for (const std::string& key : slotKeys) {
-            if (const std::optional<std::string> xml = corpus.codec->Open(preferences.GetString(key))) {
-                std::map<std::string, std::string> table = EntriesOf(*xml);
-                if (!table.empty()) return table;
-            }
+            std::optional<std::map<std::string, std::string>> table = corpus.codec->Read(preferences.GetString(key));
+            if (table && !table->empty()) return std::move(*table);
         }
         return {};
     }
@@ -1220,9 +1228,12 @@ private:
             // What the newest slot still whole holds, which an unreadable part of another slot cannot take away.
             kept = corpus.lateSlotFigures[newestWhole];
         } else if (!late) {
-            for (const auto& [name, figure] :
-                 FiguresOf(loads ? snapshot.value_or(std::map<std::string, std::string>{})
-                                 : StillHeld(folder.Path(), named ? corpus.namedSlotKeys : corpus.slotKeys))) {
+            judging = true; // what reading the damaged save logs is no report of the game's
+            const std::map<std::string, std::string> held =
+                loads ? snapshot.value_or(std::map<std::string, std::string>{})
+                      : StillHeld(folder.Path(), named ? corpus.namedSlotKeys : corpus.slotKeys);
+            judging = false;
+            for (const auto& [name, figure] : FiguresOf(held)) {
                 const auto found = played.find(name);
                 const bool untouched = found != played.end() && found->second == figure;
                 if (kind == InputKind::Entry ? std::ranges::find(reached, name) == reached.end() : untouched)
@@ -1356,6 +1367,7 @@ private:
     std::map<std::string, std::string> firstSeen;
     std::string currentLabel;
     std::string currentFolder; // of the case that runs
+    bool judging = false;
     int lostProgress = 0;
 };
 
