@@ -1371,9 +1371,11 @@ private:
     int lostProgress = 0;
 };
 
-const Registered<CommandEntry> mutateCommand({"mutate",
-                                              "Starts the game on damaged saves, preferences, reminders, snapshots, "
-                                              "remote records, names and entries, and compares the progress kept",
-                                              MakeCommand<MutateCommand>});
+const Registered<CommandEntry> mutateCommand(
+    {"mutate",
+     "Starts the game on damaged saves, preferences, reminders, snapshots, "
+     "remote records, names and entries, some on a full disk, and compares the "
+     "progress kept",
+     MakeCommand<MutateCommand>});
 
 } // namespace
