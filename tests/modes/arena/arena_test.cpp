@@ -370,3 +370,28 @@ TEST_F(ArenaTest, AClockSetBackGivesTheRivalsNoMorePlayAndReopensNoEndedEvent) {
         EXPECT_EQ(ToJson(Level().Reward()), reward);
     }
 }
+
+// A count that wrapped would lock the arena again (no event started), soften its battles as for a newcomer, and
+// open the day's energy videos anew.
+TEST_F(ArenaTest, SavedCountsAtTheirLimitsStayThere) {
+    constexpr unsigned most = std::numeric_limits<unsigned>::max();
+    KillWithSaved<EventGameModeState>("GameMode_Event", [](EventGameModeState& saved) {
+        saved.battlesStarted = saved.totalStarted = saved.totalCompleted = most;
+        saved.totalEventBattlesStarted = saved.numOfEnergyRvUsed = INT_MAX;
+        saved.lastUsedEnergyRvDay = BaseGameController::CurrentTimeUtc().DayOfYear();
+    });
+    game->GameMode().SetRunState(RunState::Menu);
+    Challenge();
+    Win();
+    Arena().OnUsedEnergyRv();
+    Arena().CompleteEvent();
+    Relaunch();
+    const EventGameModeState& counts = Arena().State();
+    EXPECT_TRUE(Arena().IsModeUnlocked());
+    EXPECT_EQ(counts.battlesStarted, most);
+    EXPECT_EQ(counts.totalStarted, most);
+    EXPECT_EQ(counts.totalCompleted, most);
+    EXPECT_EQ(counts.totalEventBattlesStarted, INT_MAX);
+    EXPECT_EQ(counts.numOfEnergyRvUsed, INT_MAX);
+    EXPECT_TRUE(Arena().HasCollectedMaxGiftBoxes());
+}
