@@ -1,11 +1,14 @@
 #include "platform/desktop/desktop_window.h"
 
 #include <charconv>
+#include <csignal>
+#include <cstdlib>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver is never unloaded: what its globals point to would be reported as leaked once they were gone.
@@ -79,6 +82,36 @@ void GiveLargeBuffersBack() {
     mallopt(M_TRIM_THRESHOLD, keptAtTheTop);
 }
 
+extern "C" void EndAtOnce(int) {
+    _exit(EXIT_FAILURE);
+}
+
+// SDL's message window waits for its OK in a loop of its own, which never reads the quit event that SDL makes of SIGINT
+// and SIGTERM: meanwhile either ends the program. Made after SDL has set its own handlers, which it puts back.
+class EndOnSignal {
+public:
+    EndOnSignal() {
+        struct sigaction end {};
+        end.sa_handler = EndAtOnce;
+        sigemptyset(&end.sa_mask);
+        for (std::size_t i = 0; i < std::size(signals); ++i) sigaction(signals[i], &end, &previous[i]);
+    }
+    EndOnSignal(const EndOnSignal&) = delete;
+    ~EndOnSignal() {
+        for (std::size_t i = 0; i < std::size(signals); ++i) sigaction(signals[i], &previous[i], nullptr);
+    }
+
+private:
+    static constexpr int signals[] = {SIGINT, SIGTERM};
+    struct sigaction previous[std::size(signals)]{};
+};
+
+void ShowWindowOfMessage(SDL_MessageBoxFlags kind, const std::string& title, const std::string& message,
+                         SDL_Window* over) {
+    const EndOnSignal endOnSignal;
+    SDL_ShowSimpleMessageBox(kind, title.c_str(), message.c_str(), over);
+}
+
 } // namespace
 
 PixelSize ParseWindowSize(std::string_view text) {
@@ -94,7 +127,7 @@ PixelSize ParseWindowSize(std::string_view text) {
 void ShowMessageWindow(const std::string& title, const std::string& message) {
     // Only a started video driver offers its own message box; before that, this SDL asks for a helper program alone.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    ShowWindowOfMessage(SDL_MESSAGEBOX_ERROR, title, message, nullptr);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -115,7 +148,9 @@ DesktopWindow::Video::~Video() {
 }
 
 DesktopWindow::DesktopWindow(const Options& options)
-    : video(options.offscreen),
+    : title(options.title),
+      offscreen(options.offscreen),
+      video(options.offscreen),
       window(OpenWindow(options), SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context) Fail("cannot start OpenGL ES 3.0");
@@ -147,6 +182,10 @@ int DesktopWindow::RefreshRate() const {
     SDL_DisplayMode mode{};
     SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
     return mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+}
+
+void DesktopWindow::ShowMessage(const std::string& message) {
+    if (!offscreen) ShowWindowOfMessage(SDL_MESSAGEBOX_WARNING, title, message, window.get());
 }
 
 bool DesktopWindow::IsPointerVisible() const {
