@@ -8,6 +8,8 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#include <pthread.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -86,19 +88,37 @@ extern "C" void EndAtOnce(int) {
     _exit(EXIT_FAILURE);
 }
 
+// While a message window stands: the process that waits for it.
+pid_t waitingForMessage = 0;
+
+// SDL shows its message window from a process of its own, which would stand on after ours has ended.
+extern "C" void EndWithTheWaitingProcess() {
+    if (waitingForMessage == 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != waitingForMessage) _exit(EXIT_FAILURE); // it ended before that was set
+}
+
 // SDL's message window waits for its OK in a loop of its own, which never reads the quit event that SDL makes of SIGINT
-// and SIGTERM: meanwhile either ends the program. Made after SDL has set its own handlers, which it puts back.
+// and SIGTERM: meanwhile either ends the program, and the window with it. Made after SDL has set its own handlers,
+// which it puts back.
 class EndOnSignal {
 public:
     EndOnSignal() {
+        [[maybe_unused]] static const int endsWithIt = pthread_atfork(nullptr, nullptr, EndWithTheWaitingProcess);
+        waitingForMessage = getpid();
         struct sigaction end {};
         end.sa_handler = EndAtOnce;
         sigemptyset(&end.sa_mask);
-        for (std::size_t i = 0; i < std::size(signals); ++i) sigaction(signals[i], &end, &previous[i]);
+        for (std::size_t i = 0; i < std::size(signals); ++i) {
+            sigaction(signals[i], nullptr, &previous[i]);
+            // One that the program was started to ignore stays ignored.
+            if (previous[i].sa_handler != SIG_IGN) sigaction(signals[i], &end, nullptr);
+        }
     }
     EndOnSignal(const EndOnSignal&) = delete;
     ~EndOnSignal() {
         for (std::size_t i = 0; i < std::size(signals); ++i) sigaction(signals[i], &previous[i], nullptr);
+        waitingForMessage = 0;
     }
 
 private:
