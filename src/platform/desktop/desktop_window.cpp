@@ -126,10 +126,29 @@ private:
     struct sigaction previous[std::size(signals)]{};
 };
 
+// SDL's message window breaks lines only where the text does.
+std::string WrapLines(std::string_view text) {
+    constexpr std::size_t width = 72; // characters
+    std::string wrapped;
+    std::size_t lineStart = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \n", at), text.size());
+        if (end - lineStart > width && at > lineStart) {
+            wrapped.back() = '\n'; // the space before this word
+            lineStart = at;
+        }
+        wrapped.append(text.substr(at, end - at));
+        if (end < text.size()) wrapped += text[end];
+        if (end < text.size() && text[end] == '\n') lineStart = end + 1;
+        at = end + 1;
+    }
+    return wrapped;
+}
+
 void ShowWindowOfMessage(SDL_MessageBoxFlags kind, const std::string& title, const std::string& message,
                          SDL_Window* over) {
     const EndOnSignal endOnSignal;
-    SDL_ShowSimpleMessageBox(kind, title.c_str(), message.c_str(), over);
+    SDL_ShowSimpleMessageBox(kind, title.c_str(), WrapLines(message).c_str(), over);
 }
 
 } // namespace
