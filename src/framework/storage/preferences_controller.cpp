@@ -63,3 +63,7 @@ void PreferencesController::SetString(std::string_view key, std::string value) {
 std::optional<std::filesystem::path> PreferencesController::CopyAside() const {
     return Preferences().CopyAside();
 }
+
+std::optional<std::string> PreferencesController::WriteFailure() const {
+    return Preferences().WriteFailure();
+}
