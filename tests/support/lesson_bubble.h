@@ -48,3 +48,25 @@ inline void ExpectBubbleBeside(const Node& target, std::string_view step) {
     constexpr float nextTo = 80;
     EXPECT_LE(gap / unit, nextTo) << step << ": the bubble stands " << gap / unit << " away";
 }
+
+// What a lesson frames takes the press that it asks for wherever the player may touch it: every point of `framed`
+// that the screen shows reaches `control`, up to the screen's edges. Its very corners are left out, which rounded faces
+// and the cut-out's own rounded corners leave empty.
+inline void ExpectTheWholeFrameTakesThePress(const Node& framed, const Node& control, std::string_view step) {
+    const UI_Tutorial& overlay = *GameController::Current()->uiController->tutorial;
+    const Rect seen = UiQuery::ScreenRect(framed).Intersection(UiQuery::ScreenRect(overlay.GetNode()));
+    ASSERT_FALSE(seen.IsEmpty()) << step << ": nothing of it on the screen";
+    constexpr int across = 6;
+    constexpr float inset = 0.5f; // pixels: the outermost row that the player can touch
+    for (int i = 0; i <= across; ++i) {
+        for (int j = 0; j <= across; ++j) {
+            if ((i == 0 || i == across) && (j == 0 || j == across)) continue;
+            const Vector2 along{static_cast<float>(i) / across, static_cast<float>(j) / across};
+            const Vector2 point = seen.min + Vector2(inset) + along * (seen.Size() - Vector2(2 * inset));
+            const Node* reached = UiQuery::TapTargetAt(point);
+            EXPECT_TRUE(reached && (reached == &control || reached->IsInside(control)))
+                << step << ": a press at " << point.x << ", " << point.y << " (y up) reaches "
+                << (reached ? reached->Name() : "nothing");
+        }
+    }
+}
