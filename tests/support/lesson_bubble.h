@@ -43,7 +43,7 @@ inline void ExpectBubbleBeside(const Node& target, std::string_view step) {
         // Only a hand that hangs out past the target, towards the bubble, moves it on.
         gap = std::min(gap, std::max(gapTo(picture), 0.0f));
     }
-    // In canvas units, whatever the screen's size: a bubble at a place fixed on the screen stood 100 to 450 off.
+    // In canvas units, whatever the screen's size.
     const float unit = screen.Width() / Theme::pageWidth;
     constexpr float nextTo = 80;
     EXPECT_LE(gap / unit, nextTo) << step << ": the bubble stands " << gap / unit << " away";
