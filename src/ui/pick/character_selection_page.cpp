@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "battle/grid/dynamic_grid.h"
 #include "battle/team/character_selection_controller.h"
 #include "battle/units/pawns_controller.h"
 #include "battle/world/world_controller.h"
 #include "economy/ads/game_ad_settings.h"
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_query.h"
 #include "framework/animation/animator_extension.h"
 #include "framework/text/set_text_core.h"
 #include "game/analytics/game_analytics.h"
@@ -15,12 +20,16 @@
 #include "game/cards/unit_card.h"
 #include "game/currencies/currency.h"
 #include "game/run/game_mode_controller.h"
+#include "game/settings/art/world_settings.h"
 #include "game/settings/art_settings.h"
 #include "game/settings/game_settings.h"
 #include "modes/framework/game_mode.h"
 #include "services/analytics/standard_events.h"
 #include "ui/cards/stats_card.h"
+#include "ui/hud/progression_bar.h"
+#include "ui/hud/ui_hud.h"
 #include "ui/kit/smart_controls.h"
+#include "ui/kit/theme.h"
 #include "ui/pick/character_selection_settings.h"
 #include "ui/shell/screen_effects.h"
 #include "ui/shell/ui_controller.h"
@@ -125,7 +134,41 @@ void UIPage_CharacterSelection::OnShow() {
 }
 
 void UIPage_CharacterSelection::HandleUpdate() {
+    if (IsRequestedOrVisible()) FitHeading();
     if (IsRequestedOrVisible() && (rerollRv.isAvailable || rerollAllRv.isAvailable)) RefreshOfferStates();
+}
+
+void UIPage_CharacterSelection::FitHeading() {
+    if (!heading) return;
+    Node& node = heading->GetNode();
+    const Node& content = *node.Parent();
+    const auto* area = content.Get<RectTransform>();
+    node.SetLocalScale(1);
+    heading->SetAnchoredPosition(headingPosition);
+    const auto* canvas = content.GetInParents<Canvas>();
+    const Camera* camera = Camera::Main();
+    const DynamicGrid* grid = World().grid.Get();
+    const UI_HUD* hud = UI().hud.Get();
+    if (!area || !canvas || !camera || !grid || !grid->gridCenter || !hud || !hud->topUI || !hud->topUI->progressionBar)
+        return;
+
+    const auto toContent = [&](Vector2 screen) { return canvas->ScreenToLocal(content, screen); };
+    const Vector3 frameTop(grid->gridCenter->Position().x,
+                           grid->GetTopEdgeYPosition() + ArtSettings::WorldSettings::frameMargin, 0);
+    const std::optional<Vector2> board = toContent(Vector2(camera->WorldToScreenPoint(frameTop)));
+    const Rect bar = UiQuery::ScreenRect(hud->topUI->progressionBar->GetNode());
+    const std::optional<Vector2> above = toContent(bar.min);
+    if (!board || !above || bar.IsEmpty()) return;
+
+    // In the heading's own terms: from the middle of the content, where its anchors are.
+    const float middle = area->LocalRect().Center().y;
+    const float floor = board->y - middle + Theme::smallGap;
+    const float ceiling = above->y - middle - Theme::smallGap;
+    const float height = heading->Size().y;
+    if (headingPosition.y - height / 2 >= floor) return;
+    const float scale = std::clamp((ceiling - floor) / height, 0.0f, 1.0f);
+    node.SetLocalScale(scale);
+    heading->SetAnchoredPosition({headingPosition.x, floor + scale * height / 2});
 }
 
 bool UIPage_CharacterSelection::IsTwoOfAKind() const {

@@ -14,6 +14,7 @@
 #include "game/run/run_state.h"
 #include "ui/pages/ui_page.h"
 
+class RectTransform;
 class SetTextCore;
 class SmartButton;
 class UI_StatsCard;
@@ -73,6 +74,9 @@ public:
     Ref<Node> rerollAllInsufficientButton;
     std::vector<Ref<SetTextCore>> rerollHardPrices;
     Ref<Node> rerollAllRvParticle;
+    // The title with its line below it, and where it stands when there is room for it over the board.
+    Ref<RectTransform> heading;
+    Vector2 headingPosition;
 
     int characterUiLayer = 130;          // the sorting order of the figures on the cards
     float initialDelayForShowing = 0.1f; // seconds
@@ -94,6 +98,9 @@ private:
     Sequence ThreeOfAKind();
     Sequence NoAnswerTimer();
     Sequence CloseWhenOnTop();
+    // Keeps the heading between the run's progress bar and the board's frame, smaller where the screen's shape leaves
+    // less room there than it needs.
+    void FitHeading();
     bool SlotAnimation() const;
     bool IsCampaign() const;
 
