@@ -219,8 +219,9 @@ TEST_F(PickJourney, APlayerWithNobodyOnTheBenchDiscardsTheRolledHero) {
 } // namespace
 
 // On every shape of screen the roll's title and its line stand between the run's progress and the board's frame, on
-// the screen, and a new hero's tag keeps to its own card, clear of the next card and of its level.
-TEST(PickOnScreen, TheHeadingStaysOffTheBoardAndANewHerosTagOffTheNextCard) {
+// the screen, the offers keep off the frame below, and a new hero's tag keeps to its own card, clear of the next card
+// and of its level.
+TEST(PickOnScreen, TheHeadingAndOffersKeepOffTheBoardsFrameAndANewHerosTagOffTheNextCard) {
     for (const PixelSize size :
          {PixelSize{540, 1260}, PixelSize{540, 1170}, PixelSize{720, 1280}, PixelSize{768, 1024}}) {
         SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
@@ -268,5 +269,15 @@ TEST(PickOnScreen, TheHeadingStaysOffTheBoardAndANewHerosTagOffTheNextCard) {
             EXPECT_LT(rect.max.y, progress.min.y) << part << " lies over the run's progress";
             EXPECT_TRUE(OnScreen::Bounds().Contains(rect.min) && OnScreen::Bounds().Contains(rect.max)) << part;
         }
+
+        // The offers' place lies below the board or on its squares, off the frame between them.
+        const float squaresBottom = 2 * grid.gridCenter->Position().y - grid.GetTopEdgeYPosition();
+        const auto seenAt = [](float y) { return Camera::Main()->WorldToScreenPoint({0, y, 0}).y; };
+        const float frameBottom = seenAt(squaresBottom - ArtSettings::WorldSettings::frameMargin);
+        const Node* offers = page.GetNode().FindDescendant("Offers");
+        ASSERT_TRUE(offers);
+        const Rect place = UiQuery::ScreenRect(*offers);
+        EXPECT_TRUE(place.max.y < frameBottom || place.min.y > seenAt(squaresBottom))
+            << "the offers lie over the frame";
     }
 }

@@ -134,41 +134,57 @@ void UIPage_CharacterSelection::OnShow() {
 }
 
 void UIPage_CharacterSelection::HandleUpdate() {
-    if (IsRequestedOrVisible()) FitHeading();
+    if (IsRequestedOrVisible()) FitToTheBoard();
     if (IsRequestedOrVisible() && (rerollRv.isAvailable || rerollAllRv.isAvailable)) RefreshOfferStates();
 }
 
-void UIPage_CharacterSelection::FitHeading() {
-    if (!heading) return;
+void UIPage_CharacterSelection::FitToTheBoard() {
+    if (!heading || !offers) return;
     Node& node = heading->GetNode();
     const Node& content = *node.Parent();
     const auto* area = content.Get<RectTransform>();
     node.SetLocalScale(1);
     heading->SetAnchoredPosition(headingPosition);
+    offers->SetAnchoredPosition(offersPosition);
     const auto* canvas = content.GetInParents<Canvas>();
     const Camera* camera = Camera::Main();
     const DynamicGrid* grid = World().grid.Get();
     const UI_HUD* hud = UI().hud.Get();
-    if (!area || !canvas || !camera || !grid || !grid->gridCenter || !hud || !hud->topUI || !hud->topUI->progressionBar)
+    if (!area || !canvas || !camera || !grid || !grid->gridCenter || !hud || !hud->topUI ||
+        !hud->topUI->progressionBar) {
         return;
+    }
 
-    const auto toContent = [&](Vector2 screen) { return canvas->ScreenToLocal(content, screen); };
-    const Vector3 frameTop(grid->gridCenter->Position().x,
-                           grid->GetTopEdgeYPosition() + ArtSettings::WorldSettings::frameMargin, 0);
-    const std::optional<Vector2> board = toContent(Vector2(camera->WorldToScreenPoint(frameTop)));
-    const Rect bar = UiQuery::ScreenRect(hud->topUI->progressionBar->GetNode());
-    const std::optional<Vector2> above = toContent(bar.min);
-    if (!board || !above || bar.IsEmpty()) return;
-
-    // In the heading's own terms: from the middle of the content, where its anchors are.
+    // Heights in the anchored terms of the heading and the offers: from the middle of the content.
     const float middle = area->LocalRect().Center().y;
-    const float floor = board->y - middle + Theme::smallGap;
-    const float ceiling = above->y - middle - Theme::smallGap;
+    const auto seen = [&](float worldY) -> std::optional<float> {
+        const Vector3 point(grid->gridCenter->Position().x, worldY, 0);
+        const auto local = canvas->ScreenToLocal(content, Vector2(camera->WorldToScreenPoint(point)));
+        return local ? std::optional(local->y - middle) : std::nullopt;
+    };
+    const float squaresTop = grid->GetTopEdgeYPosition();
+    const float squaresBottom = 2 * grid->gridCenter->Position().y - squaresTop;
+    constexpr float frame = ::ArtSettings::WorldSettings::frameMargin;
+    const std::optional<float> boardTop = seen(squaresTop + frame);
+    const std::optional<float> boardBottom = seen(squaresBottom - frame);
+    const std::optional<float> floorOfSquares = seen(squaresBottom);
+    const Rect bar = UiQuery::ScreenRect(hud->topUI->progressionBar->GetNode());
+    const auto barBottom = canvas->ScreenToLocal(content, bar.min);
+    if (!boardTop || !boardBottom || !floorOfSquares || !barBottom || bar.IsEmpty()) return;
+
     const float height = heading->Size().y;
-    if (headingPosition.y - height / 2 >= floor) return;
-    const float scale = std::clamp((ceiling - floor) / height, 0.0f, 1.0f);
-    node.SetLocalScale(scale);
-    heading->SetAnchoredPosition({headingPosition.x, floor + scale * height / 2});
+    const float floor = *boardTop + Theme::smallGap;
+    if (headingPosition.y - height / 2 < floor) {
+        const float ceiling = barBottom->y - middle - Theme::smallGap;
+        const float scale = std::clamp((ceiling - floor) / height, 0.0f, 1.0f);
+        node.SetLocalScale(scale);
+        heading->SetAnchoredPosition({headingPosition.x, floor + scale * height / 2});
+    }
+    // The offers stand below the board, or on its squares above the frame where they would reach the frame.
+    const float half = offers->Size().y / 2;
+    if (offersPosition.y + half > *boardBottom - Theme::smallGap) {
+        offers->SetAnchoredPosition({offersPosition.x, *floorOfSquares + Theme::smallGap + half});
+    }
 }
 
 bool UIPage_CharacterSelection::IsTwoOfAKind() const {

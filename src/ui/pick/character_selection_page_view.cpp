@@ -49,7 +49,9 @@ Node& OfferHighlight(Node& parent, std::string name) {
 
 void AddOffers(UIPage_CharacterSelection& page, Node& content) {
     // The two offers are never up on the same roll, so they share one place.
-    Node& offers = AddRect(content, "Offers", Place::Around(Anchor::center, {0, -520}, Theme::largeButton));
+    page.offersPosition = {0, -520};
+    Node& offers = AddRect(content, "Offers", Place::Around(Anchor::center, page.offersPosition, Theme::largeButton));
+    page.offers = RectOf(offers);
     const Kit::ButtonLook swapThird{.label = "REROLL", .tone = Tone::Blue, .icon = Icons::video, .caption = "3RD HERO"};
     page.rerollRvButton = OfferButton(offers, "Reroll One", swapThird);
     page.rerollRvButtonOffline =
