@@ -556,8 +556,8 @@ TEST_F(ArenaLessonsJourney, TheChallengeLessonPointsAtTheWeakestRivalAndEndsBack
     EXPECT_EQ(Lessons().FTUE_MultiplayerEventChallengeRivals(), TutorialState::Completed);
 }
 
-// The first challenge's result shows first, and the quests' lesson after it, in the hub: over the result its bubble
-// lay on the result's title, and its cut-out showed the quests shaded by the page.
+// The first challenge's result shows first, and the quests' lesson after it, in the hub, where its bubble stays off
+// the result's title and its cut-out shows the quests unshaded by the page.
 TEST_F(ArenaLessonsJourney, TheQuestsLessonWaitsUntilTheFirstChallengesResultIsClosed) {
     LaunchAtTheArena({&TutorialController::SetFTUE_MultiplayerEventChallengeRivals,
                       &TutorialController::SetFTUE_MultiplayerEventQuests},

@@ -288,7 +288,7 @@ TEST_F(TutorialOverlayTest, ABubbleKeepsTheSideItIsGivenWhileItFitsOnTheScreen) 
 }
 
 // A bubble stands on past the pointing hand that hangs towards it, as long as that keeps it on the screen: near the
-// screen's bottom a bubble asked below a button, stepped below the hand, ran off the screen; it stands above then.
+// screen's bottom, a bubble asked below a button that stepping below the hand would take off the screen stands above.
 TEST_F(TutorialOverlayTest, ABubbleSteppedClearOfTheHandStaysOnTheScreen) {
     PickFirstHero();
     Node& screen = Overlay().GetNode();
