@@ -118,7 +118,7 @@ bool ArenaEventLevel::RecalculateEnergy() {
     // In single precision, as every rule that scales a duration of the settings.
     const float seconds =
         std::floor(Settings().remotableSettings.energy->rechargeInterval.Seconds() * static_cast<float>(recharges));
-    Edit().lastEnergyRecharge = State().lastEnergyRecharge.AddSeconds(seconds);
+    Edit().lastEnergyRecharge = State().lastEnergyRecharge.ClampedPlus(TimeSpan::FromSeconds(seconds));
     return true;
 }
 

@@ -265,6 +265,16 @@ TEST_F(ArenaTest, ARechargeThatFillsTheEnergyStartsTheNextCountAheadOfNow) {
     EXPECT_EQ(Level().CurrentEnergy(), 5);
 }
 
+// A clock set millennia ahead: the count that begins as many recharges after now would lie past the last date there
+// is, and stops at it.
+TEST_F(ArenaTest, ARechargeOfMillenniaFillsTheEnergyAndStartsTheNextCountAtTheLastDate) {
+    ASSERT_TRUE(Arena().ConsumeEnergy(1));
+    platform.Clock().Advance(TimeSpan::FromDays(5000 * 365.0).TotalSeconds()); // to the year 7025
+    Run(0.1f);
+    EXPECT_EQ(Level().CurrentEnergy(), 5);
+    EXPECT_EQ(Level().LastEnergyRecharge(), DateTime::MaxValue());
+}
+
 TEST_F(ArenaTest, ANewEventIsNotOverwrittenByTheEndedOneThatTheLevelHeld) {
     const LevelStateId slot = Level().LoadedId();
     ASSERT_NE(slot, LevelStateId::None);
