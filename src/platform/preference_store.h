@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 class PreferenceStore {
 public:
@@ -40,12 +43,30 @@ public:
     // earlier write failing.
     bool IsFlushed() const { return values == stored; }
 
+    // Whether the stored preferences held an entry under the key that was left out when they were read, as it held a
+    // value of a type that no preference has. Such a key reads as missing.
+    bool IsLeftOut(std::string_view key) const { return leftOut.contains(key); }
+    // What could not be read of the stored preferences, each as a sentence for the game's log; once.
+    std::vector<std::string> TakeReadProblems() { return std::exchange(readProblems, {}); }
+
     // What the next run would start with.
     const Table& Flushed() const { return stored; }
     void SetAll(Table table) { values = std::move(table); }
 
 protected:
+    // What a store found when it read what was stored.
+    struct Contents {
+        Table table;
+        std::set<std::string, std::less<>> leftOut;
+        std::vector<std::string> problems;
+    };
+
     explicit PreferenceStore(Table stored = {}) : values(stored), stored(std::move(stored)) {}
+    explicit PreferenceStore(Contents read)
+        : values(read.table),
+          stored(std::move(read.table)),
+          leftOut(std::move(read.leftOut)),
+          readProblems(std::move(read.problems)) {}
 
     virtual void Store(const Table& table) = 0;
     // Why the table last given to `Store` could not be written after all, once; for a store that writes in the
@@ -55,4 +76,6 @@ protected:
 private:
     Table values;
     Table stored;
+    std::set<std::string, std::less<>> leftOut;
+    std::vector<std::string> readProblems;
 };

@@ -63,3 +63,11 @@ void PreferencesController::SetString(std::string_view key, std::string value) {
 std::optional<std::filesystem::path> PreferencesController::CopyAside() const {
     return Preferences().CopyAside();
 }
+
+bool PreferencesController::IsLeftOut(std::string_view key) const {
+    return Preferences().IsLeftOut(key);
+}
+
+void PreferencesController::LogReadProblems() const {
+    for (const std::string& problem : Preferences().TakeReadProblems()) DevLog::LogError("Save", problem);
+}
