@@ -285,10 +285,14 @@ bool ReadXml(std::string_view text, Value value, bool whole) {
     return true;
 }
 
+// From the text alone, as a record can be large: whether the rest is sound is for the reading to tell.
 std::string XmlRootName(std::string_view text) {
-    pugi::xml_document document;
-    if (!document.load_buffer(text.data(), text.size(), pugi::parse_fragment, pugi::encoding_utf8)) return {};
-    return document.find_child([](Element child) { return child.type() == pugi::node_element; }).name();
+    for (std::size_t at = text.find('<'); at != text.npos; at = text.find('<', at + 1)) {
+        if (at + 1 < text.size() && (text[at + 1] == '?' || text[at + 1] == '!')) continue;
+        const std::size_t end = text.find_first_of(" \t\r\n/>", at + 1);
+        return end == text.npos ? std::string() : std::string(text.substr(at + 1, end - at - 1));
+    }
+    return {};
 }
 
 } // namespace Records

@@ -12,7 +12,7 @@ namespace Records {
 std::string WriteXml(Value value);
 // With `whole`, see ReadWholeXml.
 bool ReadXml(std::string_view text, Value value, bool whole = false);
-// The name of the first element, or the empty text when there is none or the text is no XML.
+// The name of the first element, or the empty text when there is none.
 std::string XmlRootName(std::string_view text);
 
 } // namespace Records
