@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/game.h"
 #include "app/main_loop.h"
 #include "app/start_game.h"
 #include "engine/audio/openal_output.h"
@@ -38,7 +39,8 @@ void DescribeOptions(CLI::App& commandLine, Options& options) {
         ->type_name("WxH");
 }
 
-void Play(const Options& options) {
+// Answers the exit status: a failure when the game quit without its last save on the disk.
+int Play(const Options& options) {
     DesktopPlatform platform(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder, options.windowSize);
     Application app(platform);
     // The icon has its atlas to itself.
@@ -49,6 +51,11 @@ void Play(const Options& options) {
     if (SKIRMVALE_DEVELOPER_TOOLS) EnableDeveloperTools();
     StartGame();
     RunMainLoop(app, platform.Screen());
+    const Game* core = app.FindLocal<Game>();
+    const std::optional<std::string> failure = core ? core->save.secure.SaveFailure() : std::nullopt;
+    if (!failure) return EXIT_SUCCESS;
+    std::fprintf(stderr, "skirmvale: the game could not be saved: %s\n", failure->c_str());
+    return EXIT_FAILURE;
 }
 
 int Refuse(const std::exception& error, int status) {
@@ -77,7 +84,7 @@ int main(int argc, char** argv) {
         } catch (const std::exception& error) {
             return Refuse(error, usageStatus);
         }
-        Play(options);
+        return Play(options);
     } catch (const DataFolderInUse& error) {
         return RefuseInAWindow(error);
     } catch (const DataFolderUnwritable& error) {

@@ -1,6 +1,8 @@
 // The surface that the game is shown on. Lengths are real pixels, from the bottom left corner with y up.
 #pragma once
 
+#include <string>
+
 struct PixelSize {
     int width = 0;
     int height = 0;
@@ -29,6 +31,10 @@ public:
     virtual int RefreshRate() const = 0;
 
     virtual void SetKeepAwake(bool keepAwake) = 0;
+
+    // Tells the player what cannot wait, in a window of the system's over the game with an OK button, and returns
+    // once it is closed.
+    virtual void ShowMessage(const std::string& message) = 0;
 
     // The system's mouse pointer, while it is over the game.
     virtual bool IsPointerVisible() const = 0;

@@ -61,6 +61,11 @@ std::optional<std::string> FileWriter::Read(const std::filesystem::path& file) {
     return Files::Read(file);
 }
 
+bool FileWriter::IsWritten(const std::filesystem::path& file) {
+    const std::lock_guard lock(mutex);
+    return !queued.contains(file) && !IsWriting(file);
+}
+
 void FileWriter::WaitForAll() {
     std::unique_lock lock(mutex);
     changed.wait(lock, [&] { return queued.empty() && writing.empty(); });

@@ -40,6 +40,11 @@ public:
 
     // Why the last write of the file failed, once; nothing if it did not, or if that has been taken already.
     std::optional<std::string> TakeFailure(const std::filesystem::path& file);
+    // Whether the content given so far for the file has been written, or has failed to be.
+    bool IsWritten(const std::filesystem::path& file);
+
+    // Writes at once, on the caller's thread, the way the background writes go. Throws on failure.
+    void ReplaceNow(const std::filesystem::path& file, std::string_view content) const { write(file, content); }
 
 private:
     using Contents = std::map<std::filesystem::path, std::string>;

@@ -74,7 +74,9 @@ std::filesystem::path Files::SetAside(const std::filesystem::path& file) {
     return aside;
 }
 
-std::filesystem::path Files::CopyAside(const std::filesystem::path& file) {
+std::filesystem::path Files::CopyAside(
+    const std::filesystem::path& file,
+    const std::function<void(const std::filesystem::path&, std::string_view)>& write) {
     // Read from one opened file to its end, so that a replacement that lands meanwhile cannot cut the copy short.
     std::ifstream read(file, std::ios::binary);
     if (!read) throw std::system_error(errno, std::generic_category(), "cannot read " + file.string());
@@ -85,6 +87,6 @@ std::filesystem::path Files::CopyAside(const std::filesystem::path& file) {
     // start after start, would otherwise leave a copy at every start: one that holds the same already is kept.
     const std::string kept = std::move(content).str();
     const fs::path aside = AsideName(file, kept);
-    if (!fs::exists(aside)) Replace(aside, kept);
+    if (!fs::exists(aside)) write(aside, kept);
     return aside;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,10 @@ void Replace(const std::filesystem::path& file, std::string_view content);
 // Moves a file that cannot be read out of the way, to <name>.unreadable-N, and answers where it is now.
 std::filesystem::path SetAside(const std::filesystem::path& file);
 // Keeps a copy of a file that holds something unreadable, under the same names, before it is written over, and answers
-// where it is; a copy of the same content that is there already is answered instead. Throws std::system_error on
-// failure.
-std::filesystem::path CopyAside(const std::filesystem::path& file);
+// where it is; a copy of the same content that is there already is answered instead. The copy is written by `write`,
+// which has the promise of `Replace`. Throws std::system_error on failure.
+std::filesystem::path CopyAside(
+    const std::filesystem::path& file,
+    const std::function<void(const std::filesystem::path&, std::string_view)>& write = Replace);
 
 } // namespace Files

@@ -63,6 +63,9 @@ public:
     FileWriter& Writer() { return writer; }
 
 protected:
+    // Its files are written through `write`.
+    explicit Platform(FileWriter::WriteFile write) : writer(std::move(write)) {}
+
     AnswerQueue answers;
     FileWriter writer; // before the services that use it, so that it outlasts them
 };

@@ -42,9 +42,35 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 }
 
 void PreferenceStore::Flush() {
+    // Asked first: a write that ends between the two questions is then reported by the second.
+    const bool wasWritten = IsWritten();
     const std::optional<std::string> failure = TakeFailure();
-    if (values == stored && !failure) return;
-    Store(values);
+    if (failure) {
+        writeFailure = failure;
+    } else if (wasWritten && !mustStore) {
+        writeFailure.reset();
+    }
+    if (values == stored && !failure && !mustStore) return;
+    try {
+        Store(values);
+    } catch (const std::exception& error) {
+        writeFailure = error.what();
+        mustStore = true;
+        throw;
+    }
     stored = values;
+    mustStore = false;
     if (failure) throw std::runtime_error(*failure);
+    if (!WritesInBackground()) writeFailure.reset();
+}
+
+std::optional<std::string> PreferenceStore::FinishWriting() {
+    WaitUntilWritten();
+    if (std::optional<std::string> failure = TakeFailure()) {
+        writeFailure = failure;
+        mustStore = true;
+    } else if (!mustStore) {
+        writeFailure.reset();
+    }
+    return writeFailure;
 }

@@ -48,6 +48,13 @@ public:
     bool IsLeftOut(std::string_view key) const { return leftOut.contains(key); }
     // What could not be read of the stored preferences, each as a sentence for the game's log; once.
     std::vector<std::string> TakeReadProblems() { return std::exchange(readProblems, {}); }
+    // Why the newest write that is known to have ended failed: set by the flush, or the wait, that learns of it, and
+    // cleared by the first that finds a later write done. A store that writes in the background learns of a write
+    // only at the next flush after it.
+    const std::optional<std::string>& WriteFailure() const { return writeFailure; }
+    // Until what the flushes handed over is written, and answers why that failed, if it did. The next flush then
+    // writes again.
+    std::optional<std::string> FinishWriting();
 
     // What the next run would start with.
     const Table& Flushed() const { return stored; }
@@ -72,10 +79,17 @@ protected:
     // Why the table last given to `Store` could not be written after all, once; for a store that writes in the
     // background.
     virtual std::optional<std::string> TakeFailure() { return std::nullopt; }
+    // A store that does not has written the table, or thrown, when `Store` returns.
+    virtual bool WritesInBackground() const { return false; }
+    // Whether the table last given to `Store` has been written, or has failed to be.
+    virtual bool IsWritten() { return true; }
+    virtual void WaitUntilWritten() {}
 
 private:
     Table values;
     Table stored;
     std::set<std::string, std::less<>> leftOut;
     std::vector<std::string> readProblems;
+    std::optional<std::string> writeFailure;
+    bool mustStore = false; // after a failure that no flush has written again
 };

@@ -99,3 +99,18 @@ TEST_F(SlowProgramTest, QuitsInOrderOnASignal) {
         EXPECT_EQ(game.Wait(), 0) << game.Output();
     }
 }
+
+TEST_F(SlowProgramTest, AQuitWhoseLastSaveFailedExitsWithTheError) {
+    // Where each new content of the preferences is written first: while it is taken, as on a full disk, no write lands.
+    fs::create_directories(data / "preferences.json.tmp" / "full");
+    ChildProcess game = Start({"--size", "180x320"});
+    // A failed write is learnt of at the next flush.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (game.IsRunning() && game.Output().find("preferences.json.tmp") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(game.Id(), SIGTERM);
+    EXPECT_EQ(game.Wait(), 1) << game.Output();
+    EXPECT_THAT(game.Output(), HasSubstr("skirmvale: the game could not be saved: cannot open"));
+}

@@ -141,19 +141,19 @@ void Application::UpdateFocused() {
 void Application::Quit() {
     if (std::exchange(hasQuit, true)) return;
     graph->NotifyQuit();
+    // It reports a write that failed before, and hands the changes over again.
+    FlushPreferences();
+    // The preferences are written in the background. A quit waits for them, and tries a failed write once more.
     RunGuarded([this] {
         PreferenceStore& preferences = platform.Preferences();
-        try {
+        if (preferences.IsFlushed() && preferences.FinishWriting()) {
             preferences.Flush();
-        } catch (...) {
-            // It reports a write that failed before, and may have handed the changes over again: they are waited for.
-            platform.Writer().WaitForAll();
-            throw;
+            if (const std::optional<std::string> failure = preferences.FinishWriting()) {
+                throw std::runtime_error(*failure);
+            }
         }
-        // The save is written in the background. A quit waits for it, and reports a write that failed, trying again.
-        platform.Writer().WaitForAll();
-        preferences.Flush();
     });
+    platform.Writer().WaitForAll();
 }
 
 void Application::FlushPreferences() {

@@ -72,7 +72,8 @@ public:
     // Asks for an orderly quit once the current frame is over.
     void RequestQuit() { quitRequested = true; }
 
-    // Runs the quit hooks, newest component first, once, then flushes the preferences. No frame runs afterwards.
+    // Runs the quit hooks, newest component first, once, then flushes the preferences and waits until they are
+    // written: `PreferenceStore::WriteFailure` then tells whether the last write failed. No frame runs afterwards.
     void Quit();
     bool HasQuit() const { return hasQuit; }
 

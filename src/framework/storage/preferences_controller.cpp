@@ -71,3 +71,7 @@ bool PreferencesController::IsLeftOut(std::string_view key) const {
 void PreferencesController::LogReadProblems() const {
     for (const std::string& problem : Preferences().TakeReadProblems()) DevLog::LogError("Save", problem);
 }
+
+std::optional<std::string> PreferencesController::WriteFailure() const {
+    return Preferences().WriteFailure();
+}

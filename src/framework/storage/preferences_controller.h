@@ -32,4 +32,6 @@ public:
 
     // See PreferenceStore::CopyAside.
     std::optional<std::filesystem::path> CopyAside() const;
+    // See PreferenceStore::WriteFailure.
+    std::optional<std::string> WriteFailure() const;
 };

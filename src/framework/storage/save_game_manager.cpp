@@ -1,7 +1,10 @@
 #include "framework/storage/save_game_manager.h"
 
+#include "engine/core/application.h"
 #include "framework/logging/dev_log.h"
 #include "framework/storage/preferences_controller.h"
+#include "platform/device_screen.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -17,6 +20,14 @@ void SaveGameManager::RegisterSaveGameHandler(const std::string& key, ISaveGameH
 void SaveGameManager::CreateOrLoadSaveData(bool skipReload) {
     if (skipReload && secure.IsInitialized()) return;
     secure.Initialize();
+    // The game then plays on without saving, which the player must know before playing.
+    if (const std::optional<std::string> reason = secure.UnkeptRecords()) {
+        App().GetPlatform().Screen().ShowMessage(
+            Format("The saved game cannot be read, and no copy of it could be kept: {0}.\n\nUntil a copy is kept, "
+                   "the game does not save, so that nothing is written over the saved game. Once there is room on the "
+                   "disk, the next save keeps the copy first.",
+                   *reason));
+    }
     // Over a copy of the keys: a handler that registers meanwhile is served by its registration.
     for (const std::string& key : dataHandlers.Keys()) HandOut(key);
     enableSaveGame = true;

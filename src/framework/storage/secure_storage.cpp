@@ -43,6 +43,7 @@ void SecureStorage::Initialize() {
 
 void SecureStorage::Load() {
     data.reset();
+    unkeptRecords.reset();
     preferences.LogReadProblems();
     // A slot number that is missing beside stored records, is no whole number, or names no slot of the ring, is
     // damaged: read as slot 0 it would load what may be an older record, and read as an empty slot it would start a
@@ -103,6 +104,7 @@ void SecureStorage::Load() {
 
 bool SecureStorage::Save() {
     if (!hasChanged) return false;
+    if (unkeptRecords && !KeepUnreadableRecords()) return false;
     Table& table = Data();
     const int number = saveNumber < std::numeric_limits<int>::max() ? saveNumber + 1 : saveNumber;
     table[std::string(saveNumberKey)] = FormatValue(number);
@@ -330,19 +332,35 @@ void SecureStorage::LoadNewestSlot() {
     if (newest) SetCurrentSlot(*newest);
 }
 
-// The new game that follows writes over the records within two saves; a copy of the preferences keeps them.
-void SecureStorage::KeepUnreadableRecords() const {
+// The new game that follows writes over the records within two saves; a copy of the preferences keeps them. Until it is
+// made, nothing is saved. Answers whether they are kept.
+bool SecureStorage::KeepUnreadableRecords() {
     bool isAnyStored = false;
     for (int slot = 0; slot <= backupSlots; ++slot) isAnyStored = isAnyStored || preferences.HasKey(GetSlotKey(slot));
-    if (!isAnyStored) return;
     try {
-        if (const std::optional<std::filesystem::path> copy = preferences.CopyAside()) {
+        if (const std::optional<std::filesystem::path> copy = isAnyStored ? preferences.CopyAside() : std::nullopt) {
             DevLog::LogError(logCategory, "The records that cannot be read were kept in a copy of the preferences, {0}",
                              copy->string());
         }
+        unkeptRecords.reset();
+        return true;
     } catch (const std::exception& error) {
-        DevLog::LogError(logCategory, "The records that cannot be read could not be kept: {0}", error.what());
+        // Tried again at every save, and said once.
+        if (!unkeptRecords) {
+            DevLog::LogError(logCategory,
+                             "The records that cannot be read could not be kept, and nothing is saved until they "
+                             "are: {0}",
+                             error.what());
+        }
+        unkeptRecords = error.what();
+        return false;
     }
+}
+
+std::optional<std::string> SecureStorage::SaveFailure() const {
+    if (unkeptRecords)
+        return Format("the saved game cannot be read, and no copy of it could be kept: {0}", *unkeptRecords);
+    return preferences.WriteFailure();
 }
 
 int SecureStorage::SaveNumberOf(const Table& record) {

@@ -24,8 +24,15 @@ public:
     // Sets up the cipher and loads. Missing keys throw; malformed ones mean no encryption.
     void Initialize() override;
     void Load();
-    // Writes only after a change. A failure is logged and answers false, and the next call tries again.
+    // Writes only after a change. A failure is logged and answers false, and the next call tries again. While records
+    // that cannot be read are stored and no copy of them could be made, it tries the copy first, and writes nothing
+    // until it is made.
     bool Save() override;
+    // Why the progress is not on the disk: the records that cannot be read could not be kept, or the last write that
+    // ended failed. None while saving works.
+    std::optional<std::string> SaveFailure() const;
+    // Why the records that cannot be read could not be kept, while no save writes over them.
+    const std::optional<std::string>& UnkeptRecords() const { return unkeptRecords; }
     void ResetChangeFlag() { hasChanged = false; }
 
     // These two save at once.
@@ -88,7 +95,7 @@ private:
     void LoadNewestSlot();
     void CountSavesOn(std::vector<StoredSlot>& older);
     void TakeRecordsThatReadWhole(std::vector<StoredSlot>& older);
-    void KeepUnreadableRecords() const;
+    bool KeepUnreadableRecords();
     static int SaveNumberOf(const Table& record);
 
     const Cipher* GetCipher() const;
@@ -100,5 +107,6 @@ private:
     std::optional<AESEncryption> keystore;
     std::optional<Table> data;
     bool hasChanged = false;
-    int saveNumber = 0; // of the record loaded, or of the last one saved
+    int saveNumber = 0;                       // of the record loaded, or of the last one saved
+    std::optional<std::string> unkeptRecords; // why they could not be kept
 };

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/math/scalar.h"
 #include "game/cards/card_id.h"
 #include "game/root/persisted_game_behaviour.h"
 #include "game/run/run_state.h"
@@ -103,7 +104,8 @@ private:
     void InitializeData() override;
     void SetGameMode(GameModeType gameMode);
     void CheckLoadedRunState();
-    static void Count(int& counter, int amount = 1) { counter += amount; }
+    // A damaged save may hold the largest int: the count stops there.
+    static void Count(int& counter, int amount = 1) { counter = Math::SaturatingAdd(counter, amount); }
 
     IGameMode* activeGameMode = nullptr;
 };

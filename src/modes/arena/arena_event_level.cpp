@@ -25,32 +25,43 @@ void ArenaEventLevel::Create(const EventGenerationData& data) {
 
 bool ArenaEventLevel::BringBackFutureTimes(EventLevelState& event, DateTime now) {
     using StoredTime::BackTo;
+    // The rivals are checked all at once: an event whose every rival was checked at or after its end, or that has
+    // been paid out, has been seen over, and its final board is played.
+    bool checkedOver = false;
+    for (const EventMode::Contestant& contestant : event.contestants) {
+        if (contestant.isPlayer) continue;
+        checkedOver = contestant.lastCheck >= event.endTime;
+        if (!checkedOver) break;
+    }
+    const bool seenOver = event.reward || checkedOver;
+
     bool moved = false;
-    const DateTime end = event.endTime;
     // The largest start means that no event was made.
     if (event.startTime != DateTime::MaxValue()) {
-        // An event starts when it is made, and lasts as long as it was made to.
+        // An event starts when it is made, and lasts as long as it was made to. Its rivals' days move with it, so
+        // that they play the same sessions within it as they would have.
         const TimeSpan back = StoredTime::BringBack(event.startTime, now, BackTo::Now);
-        event.endTime = event.endTime.ClampedPlus(-back);
-        moved = back != TimeSpan::Zero();
+        if (back != TimeSpan::Zero()) {
+            moved = true;
+            event.endTime = event.endTime.ClampedPlus(-back);
+            for (EventMode::Contestant& contestant : event.contestants) {
+                contestant.lastCheck = contestant.lastCheck.ClampedPlus(-back);
+                contestant.nextSessionStart = contestant.nextSessionStart.ClampedPlus(-back);
+                for (EventMode::Contestant::Session& session : contestant.sessions)
+                    session.start = session.start.ClampedPlus(-back);
+            }
+        }
     }
     for (DateTime* last : {&event.lastRoll, &event.lastHardCurrencyRoll, &event.lastEnergyRecharge}) {
         if (StoredTime::BringBack(*last, now, BackTo::Now) != TimeSpan::Zero()) moved = true;
     }
-    // A rival plays nothing until its last check has passed, and its days were planned on the clock of that check:
-    // they move back with it, so that it goes on playing as it would have from there. A check after the event's end
-    // played only up to the end, so the days are moved by as far as that lies ahead: the sessions after it were never
-    // played, and stay after now (and after the end of an event that stays over).
+    // Otherwise a set-back moves no rival's days: the sessions not yet played all lie after the point it was checked
+    // up to, and it plays them once the clock passes that point again.
     for (EventMode::Contestant& contestant : event.contestants) {
-        const DateTime playedUpTo = std::min(contestant.lastCheck, end);
-        if (StoredTime::BringBack(contestant.lastCheck, now, BackTo::Now) == TimeSpan::Zero()) continue;
-        moved = true;
-        if (playedUpTo <= now) continue;
-        const TimeSpan back = playedUpTo - now;
-        contestant.nextSessionStart = contestant.nextSessionStart.ClampedPlus(-back);
-        for (EventMode::Contestant::Session& session : contestant.sessions)
-            session.start = session.start.ClampedPlus(-back);
+        if (StoredTime::BringBack(contestant.lastCheck, now, BackTo::Now) != TimeSpan::Zero()) moved = true;
     }
+    // An event seen over stays over, so that its board and its reward stand.
+    if (seenOver && StoredTime::BringBack(event.endTime, now, BackTo::Now) != TimeSpan::Zero()) moved = true;
     return moved;
 }
 

@@ -80,7 +80,7 @@ void EventGameMode::CreateEvent(LevelTypeId type, DateTime start) {
     CheckLoadParameter({type, slot});
     Level().Create({slot, start, Settings().GetEventLength(State().totalStarted), Settings().world.aiSettings});
     Edit().events.push_back({slot, type});
-    Edit().totalStarted = State().totalStarted + 1;
+    Edit().totalStarted = CountOn(State().totalStarted);
 }
 
 void EventGameMode::Activate() {
@@ -258,7 +258,7 @@ void EventGameMode::CompleteEvent() {
     const ActiveEvent ended = GetActiveEvent();
     Level().ClaimReward();
     triedCompletingEvent = false;
-    Edit().totalCompleted = State().totalCompleted + 1;
+    Edit().totalCompleted = CountOn(State().totalCompleted);
     ReportEventCompleted();
 
     std::erase_if(Edit().events, [&](const ActiveEvent& event) { return event.id == ended.id; });

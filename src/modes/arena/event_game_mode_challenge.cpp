@@ -1,6 +1,7 @@
 #include "battle/team/team_bonus_controller.h"
 #include "battle/units/pawns_controller.h"
 #include "battle/world/world_controller.h"
+#include "engine/math/scalar.h"
 #include "game/analytics/game_analytics.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/cards/cards_controller.h"
@@ -90,7 +91,8 @@ void EventGameMode::ChallengeForHC(int hcCost) {
 
 void EventGameMode::OnUsedEnergyRv() {
     const int today = BaseGameController::CurrentTimeUtc().DayOfYear();
-    Edit().numOfEnergyRvUsed = State().lastUsedEnergyRvDay == today ? State().numOfEnergyRvUsed + 1 : 1;
+    Edit().numOfEnergyRvUsed =
+        State().lastUsedEnergyRvDay == today ? Math::SaturatingAdd(State().numOfEnergyRvUsed, 1) : 1;
     Edit().lastUsedEnergyRvDay = today;
 }
 
@@ -175,7 +177,7 @@ PawnCreationParameter EventGameMode::DrawEnemy(const EventDifficultySettings& di
 }
 
 void EventGameMode::SpawnEnemies() {
-    Edit().battlesStarted = State().battlesStarted + 1;
+    Edit().battlesStarted = CountOn(State().battlesStarted);
     const int rating = DescribeBattle().enemyRating;
     const EventDifficultySettings& difficulty = GetDifficulty(rating);
     const float progress = Settings().rating.GetRankProgress(rating);
@@ -204,7 +206,7 @@ void EventGameMode::HandleBattleProgression(bool victory) {
         GameAnalytics().Events().SendEventBattleLostEvent(DescribeBattle(), DescribePawns());
         GameMode().HandleBattleLose();
     }
-    Edit().totalEventBattlesStarted = State().totalEventBattlesStarted + 1;
+    Edit().totalEventBattlesStarted = Math::SaturatingAdd(State().totalEventBattlesStarted, 1);
     GameAnalytics().Properties().SetTotalEventBattles(State().totalEventBattlesStarted);
 }
 

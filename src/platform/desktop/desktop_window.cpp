@@ -1,11 +1,16 @@
 #include "platform/desktop/desktop_window.h"
 
 #include <charconv>
+#include <csignal>
+#include <cstdlib>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver is never unloaded: what its globals point to would be reported as leaked once they were gone.
@@ -79,6 +84,73 @@ void GiveLargeBuffersBack() {
     mallopt(M_TRIM_THRESHOLD, keptAtTheTop);
 }
 
+extern "C" void EndAtOnce(int) {
+    _exit(EXIT_FAILURE);
+}
+
+// While a message window stands: the process that waits for it.
+pid_t waitingForMessage = 0;
+
+// SDL shows its message window from a process of its own, which would stand on after ours has ended.
+extern "C" void EndWithTheWaitingProcess() {
+    if (waitingForMessage == 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != waitingForMessage) _exit(EXIT_FAILURE); // it ended before that was set
+}
+
+// SDL's message window waits for its OK in a loop of its own, which never reads the quit event that SDL makes of SIGINT
+// and SIGTERM: meanwhile either ends the program, and the window with it. Made after SDL has set its own handlers,
+// which it puts back.
+class EndOnSignal {
+public:
+    EndOnSignal() {
+        [[maybe_unused]] static const int endsWithIt = pthread_atfork(nullptr, nullptr, EndWithTheWaitingProcess);
+        waitingForMessage = getpid();
+        struct sigaction end {};
+        end.sa_handler = EndAtOnce;
+        sigemptyset(&end.sa_mask);
+        for (std::size_t i = 0; i < std::size(signals); ++i) {
+            sigaction(signals[i], nullptr, &previous[i]);
+            // One that the program was started to ignore stays ignored.
+            if (previous[i].sa_handler != SIG_IGN) sigaction(signals[i], &end, nullptr);
+        }
+    }
+    EndOnSignal(const EndOnSignal&) = delete;
+    ~EndOnSignal() {
+        for (std::size_t i = 0; i < std::size(signals); ++i) sigaction(signals[i], &previous[i], nullptr);
+        waitingForMessage = 0;
+    }
+
+private:
+    static constexpr int signals[] = {SIGINT, SIGTERM};
+    struct sigaction previous[std::size(signals)]{};
+};
+
+// SDL's message window breaks lines only where the text does.
+std::string WrapLines(std::string_view text) {
+    constexpr std::size_t width = 72; // characters
+    std::string wrapped;
+    std::size_t lineStart = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \n", at), text.size());
+        if (end - lineStart > width && at > lineStart) {
+            wrapped.back() = '\n'; // the space before this word
+            lineStart = at;
+        }
+        wrapped.append(text.substr(at, end - at));
+        if (end < text.size()) wrapped += text[end];
+        if (end < text.size() && text[end] == '\n') lineStart = end + 1;
+        at = end + 1;
+    }
+    return wrapped;
+}
+
+void ShowWindowOfMessage(SDL_MessageBoxFlags kind, const std::string& title, const std::string& message,
+                         SDL_Window* over) {
+    const EndOnSignal endOnSignal;
+    SDL_ShowSimpleMessageBox(kind, title.c_str(), WrapLines(message).c_str(), over);
+}
+
 } // namespace
 
 PixelSize ParseWindowSize(std::string_view text) {
@@ -94,7 +166,7 @@ PixelSize ParseWindowSize(std::string_view text) {
 void ShowMessageWindow(const std::string& title, const std::string& message) {
     // Only a started video driver offers its own message box; before that, this SDL asks for a helper program alone.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    ShowWindowOfMessage(SDL_MESSAGEBOX_ERROR, title, message, nullptr);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -115,7 +187,9 @@ DesktopWindow::Video::~Video() {
 }
 
 DesktopWindow::DesktopWindow(const Options& options)
-    : video(options.offscreen),
+    : title(options.title),
+      offscreen(options.offscreen),
+      video(options.offscreen),
       window(OpenWindow(options), SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context) Fail("cannot start OpenGL ES 3.0");
@@ -147,6 +221,10 @@ int DesktopWindow::RefreshRate() const {
     SDL_DisplayMode mode{};
     SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
     return mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+}
+
+void DesktopWindow::ShowMessage(const std::string& message) {
+    if (!offscreen) ShowWindowOfMessage(SDL_MESSAGEBOX_WARNING, title, message, window.get());
 }
 
 bool DesktopWindow::IsPointerVisible() const {

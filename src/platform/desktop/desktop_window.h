@@ -16,7 +16,8 @@ struct SDL_Window;
 PixelSize ParseWindowSize(std::string_view text);
 
 // A small window on the desktop with the message and an OK button, which waits until it is closed. Without a display
-// it shows nothing and returns at once.
+// it shows nothing and returns at once. It tells of a failure: SIGINT or SIGTERM while it stands end the program at
+// once, with EXIT_FAILURE.
 void ShowMessageWindow(const std::string& title, const std::string& message);
 
 class DesktopWindow : public DeviceScreen {
@@ -36,6 +37,8 @@ public:
     float DotsPerInch() const override;
     int RefreshRate() const override;
     void SetKeepAwake(bool keepAwake) override;
+    // As `ShowMessageWindow`, over the game's window.
+    void ShowMessage(const std::string& message) override;
     bool IsPointerVisible() const override;
     void SetPointerVisible(bool visible) override;
 
@@ -55,6 +58,8 @@ private:
         ~Video();
     };
 
+    std::string title;
+    bool offscreen;
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;

@@ -81,7 +81,9 @@ PreferencesFile::PreferencesFile(const fs::path& dataFolder, std::unique_ptr<Fil
 std::optional<fs::path> PreferencesFile::CopyAside() const {
     // A write handed over before this call is on the disk first, so the copy is of the file as the game left it.
     writer.Wait(file);
-    return fs::exists(file) ? std::optional(Files::CopyAside(file)) : std::nullopt;
+    if (!fs::exists(file)) return std::nullopt;
+    return Files::CopyAside(
+        file, [this](const fs::path& copy, std::string_view content) { writer.ReplaceNow(copy, content); });
 }
 
 void PreferencesFile::Store(const Table& table) {

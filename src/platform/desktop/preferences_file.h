@@ -26,6 +26,9 @@ public:
 protected:
     void Store(const Table& table) override;
     std::optional<std::string> TakeFailure() override;
+    bool WritesInBackground() const override { return true; }
+    bool IsWritten() override { return writer.IsWritten(file); }
+    void WaitUntilWritten() override { writer.Wait(file); }
 
 private:
     PreferencesFile(const std::filesystem::path& dataFolder, std::unique_ptr<FileWriter> own);

@@ -59,6 +59,7 @@ public:
     float DotsPerInch() const override { return dotsPerInch; }
     int RefreshRate() const override { return refreshRate; }
     void SetKeepAwake(bool keepAwake) override { keptAwake = keepAwake; }
+    void ShowMessage(const std::string& message) override { messages.push_back(message); }
     bool IsPointerVisible() const override { return pointerVisible; }
     void SetPointerVisible(bool visible) override { pointerVisible = visible; }
 
@@ -69,6 +70,7 @@ public:
     int refreshRate = 60;
     bool keptAwake = false;
     bool pointerVisible = true;
+    std::vector<std::string> messages; // shown, and closed at once
 };
 
 class ScriptedInput : public InputSource {

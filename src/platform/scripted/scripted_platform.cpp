@@ -4,7 +4,11 @@
 
 ScriptedPlatform::ScriptedPlatform() : temporaryFolder(std::in_place), dataFolder(temporaryFolder->Path()) {}
 
-ScriptedPlatform::ScriptedPlatform(std::filesystem::path folder) : dataFolder(std::move(folder)) {
+ScriptedPlatform::ScriptedPlatform(std::filesystem::path folder)
+    : ScriptedPlatform(std::move(folder), Files::Replace) {}
+
+ScriptedPlatform::ScriptedPlatform(std::filesystem::path folder, FileWriter::WriteFile write)
+    : Platform(std::move(write)), dataFolder(std::move(folder)) {
     std::filesystem::create_directories(dataFolder);
     filePreferences = std::make_unique<PreferencesFile>(dataFolder, writer);
     clock = ScriptedClock(dataFolder / "scripted_clock.txt", writer);

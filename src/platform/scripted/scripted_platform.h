@@ -20,6 +20,8 @@ public:
     // Keeps the preferences and the trusted time on disk in the given folder, as the desktop does, so that a later
     // platform on the folder goes on from the time of its save.
     explicit ScriptedPlatform(std::filesystem::path dataFolder);
+    // Its files, the preferences and their copies among them, are written through `write`, which can fail some.
+    ScriptedPlatform(std::filesystem::path dataFolder, FileWriter::WriteFile write);
     // The background writes finish while the folder is still there.
     ~ScriptedPlatform() override { writer.WaitForAll(); }
 

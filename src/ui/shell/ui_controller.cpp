@@ -10,6 +10,7 @@
 #include "ui/menu/main_menu.h"
 #include "ui/menu/sidebar.h"
 #include "ui/pages/ui_page_controller.h"
+#include "ui/shell/save_notice.h"
 #include "ui/shell/screen_effects.h"
 #include "ui/shell/settings_menu.h"
 #include "ui/shell/ui_particles.h"
@@ -82,7 +83,8 @@ Node* UIController::ParticleTarget(RewardType type) const {
 }
 
 // In drawing order: the menu, the overlay of a run, whose top bar holds the counters and quests over the menu's tabs
-// too, the menu's side buttons and settings, the pages, and over everything the effects and the waiting screen.
+// too, the menu's side buttons and settings, the pages, and over everything the effects, the notice of a failing save
+// and the waiting screen.
 void BuildUI(GameController& root) {
     Node& node = root.GetNode().AddChild("UI");
     node.Add<Canvas>().sortingLayer = SortingLayers::ui;
@@ -96,5 +98,6 @@ void BuildUI(GameController& root) {
     ui.tutorial = BuildTutorialOverlay(AddRect(node, "Tutorial", Place::Fill()));
     ui.screenBorderEffect = BuildScreenBorderEffect(AddRect(node, "ScreenBorder", Place::Fill()));
     ui.particles = BuildParticles(AddRect(node, "Particles", Place::Fill()));
+    ui.saveNotice = BuildSaveNotice(AddRect(node, "SaveNotice", Place::Fill()));
     ui.waitingScreen = BuildWaitingScreen(AddRect(node, "WaitingScreen", Place::Fill()));
 }

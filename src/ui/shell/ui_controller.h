@@ -10,6 +10,7 @@ class UI_Events;
 class UI_HUD;
 class UI_MainMenu;
 class UI_Particles;
+class UI_SaveNotice;
 class UI_ScreenBorderEffect;
 class UI_SettingsMenu;
 class UI_Shop;
@@ -56,6 +57,7 @@ public:
     // Over everything else; initialised and updated last.
     Ref<UI_Tutorial> tutorial;
     Ref<UI_Particles> particles;
+    Ref<UI_SaveNotice> saveNotice;
     int layerUI = 3; // of the figures shown inside the interface
 
 private:

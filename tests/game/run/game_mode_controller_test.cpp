@@ -59,3 +59,26 @@ TEST_F(RunStateTest, ARequestForTheCurrentStateOrUnderTheLockIsIgnored) {
     Relaunch();
     EXPECT_TRUE(game->GameMode().IsInMenu());
 }
+
+// A damaged save may hold the largest int in any of the lifetime counts: counting on stops there, and never wraps to
+// a negative count that lessons and offers would read as a new player's.
+TEST_F(RunStateTest, LifetimeCountsAtTheLimitOfAnIntStayThere) {
+    KillWithSaved<GameModeControllerState>("GameModeController", [](GameModeControllerState& saved) {
+        for (int* count : {&saved.totalBattlesCompleted, &saved.totalBattlesWon, &saved.totalBattlesLost,
+                           &saved.totalRunsStarted, &saved.totalRunsCompleted, &saved.totalRunsLost})
+            *count = INT_MAX;
+    });
+    GameModeController& machine = game->GameMode();
+    machine.HandleBattleWin();
+    machine.HandleBattleLose();
+    machine.HandleCampaignRunStarted();
+    machine.HandleRunWon();
+    machine.HandleRunLost();
+    machine.CheatAddBattlesWon(INT_MAX);
+    machine.CheatAddTotalLostRunsCompleted(INT_MAX);
+    Relaunch();
+    for (const int count : {game->GameMode().TotalBattlesCompleted(), game->GameMode().TotalBattlesWon(),
+                            game->GameMode().TotalBattlesLost(), game->GameMode().TotalRunsStarted(),
+                            game->GameMode().TotalRunsCompleted(), game->GameMode().TotalRunsLost()})
+        EXPECT_EQ(count, INT_MAX);
+}

@@ -281,11 +281,12 @@ TEST_F(ArenaTest, ANewEventIsNotOverwrittenByTheEndedOneThatTheLevelHeld) {
 }
 
 // Rivals checked on a clock set ahead past the event's end had played only up to the end: the days after it were
-// never played. Once the clock is set right they must not all be played at once, nor at all when the event stays over.
+// never played. Once the clock is set right they must not all be played at once, nor at all, since the event stays
+// over.
 TEST_F(ArenaTest, RivalsCheckedPastTheEndOnAClockAheadPlayNoneOfTheDaysAfterIt) {
     const std::string slot = std::to_string(static_cast<int>(LevelStateId::Event_Slot0));
     for (const double endInDays : {2.0, -1.0}) {
-        SCOPED_TRACE(endInDays > 0 ? "the event goes on again" : "the event stays over");
+        SCOPED_TRACE(endInDays > 0 ? "the end lies ahead again" : "the end has passed");
         KillWithSaved<ArenaEventLevelState>(slot, [&](ArenaEventLevelState& saved) {
             const DateTime now = BaseGameController::CurrentTimeUtc();
             saved.startTime = now.ClampedPlus(-TimeSpan::FromDays(3));
@@ -308,9 +309,89 @@ TEST_F(ArenaTest, RivalsCheckedPastTheEndOnAClockAheadPlayNoneOfTheDaysAfterIt) 
             EXPECT_GT(rival.sessions.front().start, playedUpTo);
             EXPECT_GT(rival.nextSessionStart, playedUpTo);
         }
+        EXPECT_TRUE(Arena().IsCompleted());
         Wait(2);
         Level().UpdateContestants();
         for (std::size_t i = 0; i < scores.size(); ++i)
             EXPECT_EQ(Level().Contestants()[i].score, scores[i]) << "contestant " << Level().Contestants()[i].id;
     }
+}
+
+// The game's clock moves back only at a start, so each move is a relaunch. A set-back gives the rivals no session that
+// a steady clock would not: on the same seed, a clock moved back and forth ends the event with the board of a clock
+// that made only its forward moves. An event seen over stays over, with its board and its reward, whatever the clock.
+TEST_F(ArenaTest, AClockSetBackGivesTheRivalsNoMorePlayAndReopensNoEndedEvent) {
+    game->GameMode().SetRunState(RunState::Menu);
+    const std::string slot = std::to_string(static_cast<int>(LevelStateId::Event_Slot0));
+    ArenaEventLevelState saved;
+    KillWithSaved<ArenaEventLevelState>(slot, [&](ArenaEventLevelState& state) {
+        std::ranges::find_if(state.contestants, &EventMode::Contestant::isPlayer)->score = 440;
+        saved = state;
+    });
+    const DateTime start = BaseGameController::CurrentTimeUtc();
+    const DateTime end = Level().EndTime();
+    const DateTime over = end.AddHours(1);
+    ASSERT_NEAR((end - start).TotalHours(), 24, 0.1);
+
+    const auto relaunchAt = [&](DateTime when) {
+        platform.Clock().utc = when.Ticks();
+        Relaunch();
+        Run(0.1f);
+    };
+    // From the saved event, relaunches at each of the hours after its start, then once it is over.
+    const auto finalBoard = [&](std::initializer_list<double> hours) {
+        platform.Clock().utc = start.Ticks();
+        KillWithSaved<ArenaEventLevelState>(slot, [&](ArenaEventLevelState& state) { state = saved; });
+        for (const double hour : hours) relaunchAt(start.AddHours(hour));
+        relaunchAt(over);
+        EXPECT_TRUE(Arena().IsCompleted());
+        return ToJson(Level().LatestRanking());
+    };
+    const std::string steady = finalBoard({8});
+    const struct {
+        const char* name;
+        std::initializer_list<double> hours;
+    } setBacks[] = {
+        {"back and forth within the event", {8, 0, 8, 0, 8}},
+        {"back to before its start", {8, -4, 4}},
+    };
+    for (const auto& [name, hours] : setBacks) EXPECT_EQ(finalBoard(hours), steady) << name;
+
+    const std::string board = ToJson(Level().LatestRanking());
+    const int place = Level().PlayerRank();
+    const std::string reward = ToJson(Level().Reward());
+    ASSERT_NE(reward, "null");
+    for (const double hours : {-12.0, -30.0, 0.0}) {
+        SCOPED_TRACE(testing::Message() << hours << " hours from past the end");
+        relaunchAt(over.AddHours(hours));
+        EXPECT_TRUE(Arena().IsCompleted());
+        EXPECT_EQ(ToJson(Level().LatestRanking()), board);
+        EXPECT_EQ(Level().PlayerRank(), place);
+        EXPECT_EQ(ToJson(Level().Reward()), reward);
+    }
+}
+
+// A count that wrapped would lock the arena again (no event started), soften its battles as for a newcomer, and
+// open the day's energy videos anew.
+TEST_F(ArenaTest, SavedCountsAtTheirLimitsStayThere) {
+    constexpr unsigned most = std::numeric_limits<unsigned>::max();
+    KillWithSaved<EventGameModeState>("GameMode_Event", [](EventGameModeState& saved) {
+        saved.battlesStarted = saved.totalStarted = saved.totalCompleted = most;
+        saved.totalEventBattlesStarted = saved.numOfEnergyRvUsed = INT_MAX;
+        saved.lastUsedEnergyRvDay = BaseGameController::CurrentTimeUtc().DayOfYear();
+    });
+    game->GameMode().SetRunState(RunState::Menu);
+    Challenge();
+    Win();
+    Arena().OnUsedEnergyRv();
+    Arena().CompleteEvent();
+    Relaunch();
+    const EventGameModeState& counts = Arena().State();
+    EXPECT_TRUE(Arena().IsModeUnlocked());
+    EXPECT_EQ(counts.battlesStarted, most);
+    EXPECT_EQ(counts.totalStarted, most);
+    EXPECT_EQ(counts.totalCompleted, most);
+    EXPECT_EQ(counts.totalEventBattlesStarted, INT_MAX);
+    EXPECT_EQ(counts.numOfEnergyRvUsed, INT_MAX);
+    EXPECT_TRUE(Arena().HasCollectedMaxGiftBoxes());
 }

@@ -4,6 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "game/currencies/currency.h"
 #include "game/game_test.h"
 #include "game/run/game_mode_controller.h"
@@ -13,6 +14,7 @@
 #include "ui/menu/bottom_ui.h"
 #include "ui/menu/main_menu.h"
 #include "ui/shell/restore_purchases.h"
+#include "ui/shell/save_notice.h"
 #include "ui/shell/screen_effects.h"
 #include "ui/shell/settings_menu.h"
 #include "ui/shell/ui_controller.h"
@@ -235,6 +237,30 @@ TEST_F(Shell, RewardParticlesFlyOnlyForCurrenciesAndDieAtTheirTarget) {
 
     particles.battlePassExperience = {};
     particles.Fire(RewardType::BattlePassExperience, &from, to, 10); // plays its sound all the same
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Shell, AFailingSaveIsToldOnceWhenItStartsAndOnceWhenItWorksAgain) {
+    UI_SaveNotice& notice = *Ui().saveNotice;
+    const auto saveAndLook = [&](bool fails) {
+        platform.FailPreferenceFlushes(fails);
+        Root().SaveData();
+        TakeLoggedErrors();
+        Run(0.5f);
+        return notice.animator->IsInState("Showing") ? notice.title->GetText() : "";
+    };
+    EXPECT_EQ(saveAndLook(false), "");
+    EXPECT_EQ(saveAndLook(true), "PROGRESS NOT SAVED");
+    Run(6);
+    EXPECT_EQ(saveAndLook(true), "") << "told once";
+    EXPECT_EQ(saveAndLook(false), "PROGRESS SAVED");
+    Run(6);
+    EXPECT_EQ(saveAndLook(false), "");
+    // It lets every tap through to the game below.
+    EXPECT_FALSE(notice.GetNode().Get<CanvasGroup>()->takesPointer);
 }
 
 } // namespace
