@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 class PreferenceStore {
 public:
@@ -40,6 +43,11 @@ public:
     // earlier write failing.
     bool IsFlushed() const { return values == stored; }
 
+    // Whether the stored preferences held an entry under the key that was left out when they were read, as it held a
+    // value of a type that no preference has. Such a key reads as missing.
+    bool IsLeftOut(std::string_view key) const { return leftOut.contains(key); }
+    // What could not be read of the stored preferences, each as a sentence for the game's log; once.
+    std::vector<std::string> TakeReadProblems() { return std::exchange(readProblems, {}); }
     // Why the newest write that is known to have ended failed: set by the flush, or the wait, that learns of it, and
     // cleared by the first that finds a later write done. A store that writes in the background learns of a write
     // only at the next flush after it.
@@ -53,7 +61,19 @@ public:
     void SetAll(Table table) { values = std::move(table); }
 
 protected:
+    // What a store found when it read what was stored.
+    struct Contents {
+        Table table;
+        std::set<std::string, std::less<>> leftOut;
+        std::vector<std::string> problems;
+    };
+
     explicit PreferenceStore(Table stored = {}) : values(stored), stored(std::move(stored)) {}
+    explicit PreferenceStore(Contents read)
+        : values(read.table),
+          stored(std::move(read.table)),
+          leftOut(std::move(read.leftOut)),
+          readProblems(std::move(read.problems)) {}
 
     virtual void Store(const Table& table) = 0;
     // Why the table last given to `Store` could not be written after all, once; for a store that writes in the
@@ -68,6 +88,8 @@ protected:
 private:
     Table values;
     Table stored;
+    std::set<std::string, std::less<>> leftOut;
+    std::vector<std::string> readProblems;
     std::optional<std::string> writeFailure;
     bool mustStore = false; // after a failure that no flush has written again
 };

@@ -2,6 +2,7 @@
 
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 
 Vector3 GuidancePoint(const Node& node) {
@@ -150,6 +151,12 @@ void TutorialFocusRoundedRect::Settle() {
     const Rect cut = seen.IsEmpty() ? wanted : seen;
     rectTransform->SetSize(cut.Size());
     GetNode().SetPosition(area.TransformPoint(Vector3(cut.Center(), middle.z)));
+    if (!hole) return;
+    // Far enough past the edge that the hole's rounded corners lie beyond it too.
+    const Vector2 past = cut.Size() + Vector2(rimWidth);
+    const auto beyond = [&](bool cutBack, float reach) { return !seen.IsEmpty() && cutBack ? -reach : 0.0f; };
+    hole->margins = {beyond(wanted.min.x < cut.min.x, past.x), beyond(wanted.max.y > cut.max.y, past.y),
+                     beyond(wanted.max.x > cut.max.x, past.x), beyond(wanted.min.y < cut.min.y, past.y)};
 }
 
 void TutorialFocusRoundedRect::Show(Node& followed, float width, float height) {

@@ -11,6 +11,7 @@
 #include "engine/scene/component.h"
 
 class Image;
+class Mask;
 class RectTransform;
 
 // Where guidance on a node goes: the middle of its rectangle whatever its pivot, or its position when it has none.
@@ -97,10 +98,12 @@ public:
 
     Vector2 Size() const { return size; }
     // The cut-out stops at the edges of what the shade covers, rim included, rather than running past them: round
-    // a tab in the screen's corner it is cut back to the part that can be seen.
+    // a tab in the screen's corner it is cut back to the part that can be seen. On a side where it is cut back, the
+    // hole in the shade runs on past the edge under the rim, so that the whole of what it frames takes the pointer.
     void Settle() override;
 
     Ref<Image> center;   // the cut-out itself
+    Ref<Mask> hole;      // the hole in the shade, over the cut-out
     float rimWidth = 12; // how far the rim stands out of the cut-out
 
 private:

@@ -27,6 +27,7 @@ TutorialFocusRoundedRect& AddFocus(Node& parent) {
     auto& hole = cutout.Add<Mask>(Shapes::rounded);
     hole.sliceScale = 1.4f;
     hole.inverted = true;
+    focus.hole = hole;
     Image& shade = AddImage(cutout, "Shade", Place::Center({}), {}, Color::Clear());
     focus.listImages = {shade};
     focus.listBlocks = {shade};

@@ -103,6 +103,20 @@ TEST_F(LootboxTest, ABoughtBoxIsReportedAtItsRollWhichOutlastsARestart) {
     EXPECT_EQ(TakeEventCount("Store_Purchase"), 1);
 }
 
+// A damaged save may hold the largest count of opened boxes, even of several kinds: counting on and adding them up
+// stop there, and never wrap to a negative count that would give the boxes of a new player again.
+TEST_F(LootboxTest, OpenedBoxCountsAtTheLimitOfAnIntStayThere) {
+    KillWithSaved<LootboxesState>(LootboxController::SAVE_Lootboxes, [](LootboxesState& saved) {
+        saved.boxesOpenend[LootboxType::Shop_Small] = saved.boxesOpenend[LootboxType::Shop_Medium] = INT_MAX;
+    });
+    Grant({LootboxID::Small_Box, 1});
+    Boxes().ConsumeLootbox(*Boxes().GrabLootbox());
+    EXPECT_EQ(Boxes().GetBoxCount(LootboxType::Shop_Small), INT_MAX);
+    EXPECT_EQ(Boxes().TotalBoxesOpened(), INT_MAX);
+    const GameSettings::LootboxSettings& settings = *game->GameSettings().lootbox;
+    EXPECT_EQ(&settings.GetDefaultDroptable(Boxes(), LootboxType::Shop_Small), &settings.defaultDropTable);
+}
+
 TEST_F(LootboxTest, AnUnknownBoxIsDroppedTogetherWithItsResult) {
     Boxes().AddLootboxName("Gone_Box", false);
     Boxes().AddLootboxID(LootboxID::Gift_Box, false);

@@ -84,6 +84,22 @@ TEST_F(VideoTest, APlayTimeTooLongForAnIntStillCountsAsPlayed) {
     EXPECT_TRUE(Ads().MinPlayTimeAchieved());
 }
 
+// A damaged save may hold the largest int in the counts of rerolls and of battles since the last extra star: counting
+// on stops there, and never wraps to a negative count that would hold the extra star back for good.
+TEST_F(VideoTest, CountsAtTheLimitOfAnIntStayThere) {
+    KillWithSaved<GameAdState>(GameAdController::SAVE_GameAdController, [](GameAdState& saved) {
+        saved.characterRerollCount = saved.characterRerollAllCount = saved.battlesSinceLastExtraStar = INT_MAX;
+    });
+    Ads().RerollCharacterCompleted();
+    Ads().RerollCharacterAllCompleted();
+    Ads().IncrementExtraStarBattleCount();
+    const GameAdState& counts = Ads().State();
+    EXPECT_EQ(counts.characterRerollCount, INT_MAX);
+    EXPECT_EQ(counts.characterRerollAllCount, INT_MAX);
+    EXPECT_EQ(counts.battlesSinceLastExtraStar, INT_MAX);
+    EXPECT_TRUE(Ads().ExtraStarBattleCountPassed());
+}
+
 TEST(ExtraStarChances, TheHighestThresholdThatIsReachedApplies) {
     GameAdSettingsData::ExtraStar extraStar;
     extraStar.settings = {{Percentage(10)}, {Percentage(30)}, {Percentage(20)}};

@@ -1,18 +1,27 @@
 #include <gmock/gmock.h>
 
 #include "battle/grid/dynamic_grid.h"
+#include "battle/team/character_selection_controller.h"
 #include "battle/units/pawn.h"
 #include "battle/units/pawns_controller.h"
 #include "battle/world/world_controller.h"
 #include "driver/battlefield.h"
 #include "driver/driver.h"
+#include "driver/on_screen.h"
 #include "driver/player.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_query.h"
+#include "game/cards/card_collection_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "game/settings/art/world_settings.h"
 #include "ui/cards/stats_card.h"
+#include "ui/hud/progression_bar.h"
+#include "ui/hud/ui_hud.h"
 #include "ui/pages/ui_page_controller.h"
 #include "ui/pick/bench_full_page.h"
 #include "ui/pick/character_selection_page.h"
+#include "ui/shell/ui_controller.h"
 
 namespace {
 
@@ -208,3 +217,67 @@ TEST_F(PickJourney, APlayerWithNobodyOnTheBenchDiscardsTheRolledHero) {
 }
 
 } // namespace
+
+// On every shape of screen the roll's title and its line stand between the run's progress and the board's frame, on
+// the screen, the offers keep off the frame below, and a new hero's tag keeps to its own card, clear of the next card
+// and of its level.
+TEST(PickOnScreen, TheHeadingAndOffersKeepOffTheBoardsFrameAndANewHerosTagOffTheNextCard) {
+    for (const PixelSize size :
+         {PixelSize{540, 1260}, PixelSize{540, 1170}, PixelSize{720, 1280}, PixelSize{768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        Driver driver({.size = size});
+        driver.Launch();
+        driver.WaitForGame();
+        Ref<GameBehaviour> game = Node::Create("Test").Add<GameBehaviour>();
+        game->Initialize(*GameController::Current());
+        UIPage_CharacterSelection& page = *game->UIPages().characterSelection;
+        driver.WaitUntil([&] { return page.IsVisible() && page.CanClaimCharacter(); }, "the first roll");
+
+        // In its place, two heroes new to the collection side by side.
+        game->CardCollection().AddCard(R_Witch, 1);
+        game->CardCollection().AddCard(R_Lancer, 1);
+        CharacterRollResult roll;
+        for (const CardID id : {R_Witch, R_Lancer, C_Ranger})
+            roll.options.push_back(game->World().selection->GetMergeInfo(id));
+        game->UIPages().OpenCharacterSelection(roll);
+        driver.WaitUntil([&] { return page.IsVisible() && page.CanClaimCharacter(); }, "the roll");
+        driver.Wait(0.5f);
+
+        for (std::size_t i = 0; i + 1 < page.buttons.size(); ++i) {
+            const UI_StatsCard& card = *page.buttons[i];
+            ASSERT_TRUE(card.newBadge->IsActiveInHierarchy()) << "card " << i + 1;
+            const Rect tag = UiQuery::ScreenRect(*card.newBadge);
+            const Rect own = UiQuery::ScreenRect(card.GetNode());
+            const UI_StatsCard& next = *page.buttons[i + 1];
+            EXPECT_TRUE(tag.Intersection(UiQuery::ScreenRect(next.GetNode())).IsEmpty())
+                << "card " << i + 1 << "'s tag meets the next card";
+            EXPECT_TRUE(tag.Intersection(UiQuery::ScreenRect(*next.level->GetNode().Parent())).IsEmpty())
+                << "card " << i + 1 << "'s tag meets the next card's level";
+            EXPECT_GE(tag.min.x, own.min.x) << "card " << i + 1;
+            EXPECT_LE(tag.max.x, own.max.x) << "card " << i + 1;
+        }
+
+        const DynamicGrid& grid = *game->World().grid;
+        const Vector3 frameTop(0, grid.GetTopEdgeYPosition() + ArtSettings::WorldSettings::frameMargin, 0);
+        const float board = Camera::Main()->WorldToScreenPoint(frameTop).y; // y grows upwards
+        const Rect progress = UiQuery::ScreenRect(game->UI().hud->topUI->progressionBar->GetNode());
+        for (const char* part : {"Title", "Hint"}) {
+            const Node* node = page.GetNode().FindDescendant(part);
+            ASSERT_TRUE(node) << part;
+            const Rect rect = UiQuery::ScreenRect(*node);
+            EXPECT_GT(rect.min.y, board) << part << " lies over the board";
+            EXPECT_LT(rect.max.y, progress.min.y) << part << " lies over the run's progress";
+            EXPECT_TRUE(OnScreen::Bounds().Contains(rect.min) && OnScreen::Bounds().Contains(rect.max)) << part;
+        }
+
+        // The offers' place lies below the board or on its squares, off the frame between them.
+        const float squaresBottom = 2 * grid.gridCenter->Position().y - grid.GetTopEdgeYPosition();
+        const auto seenAt = [](float y) { return Camera::Main()->WorldToScreenPoint({0, y, 0}).y; };
+        const float frameBottom = seenAt(squaresBottom - ArtSettings::WorldSettings::frameMargin);
+        const Node* offers = page.GetNode().FindDescendant("Offers");
+        ASSERT_TRUE(offers);
+        const Rect place = UiQuery::ScreenRect(*offers);
+        EXPECT_TRUE(place.max.y < frameBottom || place.min.y > seenAt(squaresBottom))
+            << "the offers lie over the frame";
+    }
+}

@@ -7,6 +7,7 @@
 #include "driver/lessons.h"
 #include "driver/on_screen.h"
 #include "engine/text/text.h"
+#include "engine/ui/ui_query.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/currencies/currency.h"
 #include "game/root/game_controller.h"
@@ -14,10 +15,12 @@
 #include "game/settings/game_settings.h"
 #include "ui/cards/stats_card.h"
 #include "ui/cards/team_card.h"
+#include "ui/hud/ui_hud.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/setup/setup_upgrade_option.h"
 #include "ui/shell/ui_controller.h"
+#include "ui/widgets/currency_counters.h"
 #include "ui/widgets/snapping_scroll_rect.h"
 
 namespace {
@@ -253,3 +256,35 @@ TEST_F(TeamSetupJourney, ComingFromTheHeroesTabOpensALittleLaterAndLeavingFirstC
 }
 
 } // namespace
+
+// On every shape of screen the title's crown stands on the screen, clear of the title and of the counters.
+TEST(TeamSetupOnScreen, TheTitlesCrownStandsClearOfTheTitleAndOfTheCounters) {
+    for (const PixelSize size :
+         {PixelSize{540, 1260}, PixelSize{540, 1170}, PixelSize{720, 1280}, PixelSize{768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        Driver driver({.size = size});
+        driver.Launch();
+        driver.WaitForGame();
+        CompleteSetupLesson(*GameController::Current()->tutorial);
+        driver.Restart();
+        driver.WaitForGame();
+        GameController& game = *GameController::Current();
+        game.GameMode().SetRunState(RunState::Menu);
+        driver.Wait(1);
+        driver.Tap("Setup");
+        UI_TeamSetup& tab = game.uiController->TeamSetup();
+        driver.WaitUntil([&] { return tab.IsVisible(); }, "the team tab");
+        driver.Wait(1);
+
+        const Node& crown = tab.activeTeamBonus->IsActiveSelf() ? *tab.activeTeamBonus : *tab.inactiveTeamBonus;
+        ASSERT_TRUE(crown.IsActiveInHierarchy());
+        const Rect box = UiQuery::ScreenRect(crown);
+        EXPECT_TRUE(OnScreen::Bounds().Contains(box.min) && OnScreen::Bounds().Contains(box.max));
+        EXPECT_TRUE(box.Intersection(UiQuery::ScreenRect(*crown.Parent())).IsEmpty()) << "the crown meets the title";
+        const UI_TopUI& top = *game.uiController->hud->topUI;
+        for (const Node* counter : {&top.mediumCurrency->GetNode(), &top.hardCurrency->GetNode()}) {
+            EXPECT_TRUE(box.Intersection(UiQuery::ScreenRect(*counter)).IsEmpty())
+                << "the crown meets " << counter->Name();
+        }
+    }
+}

@@ -139,6 +139,9 @@ TEST_F(SetupShopLessonsJourney, TheTeamLessonOpensTheTeamTabAndPutsTheSpareHeroI
     EXPECT_FALSE(Bar().setupButton->Locked());
     EXPECT_TRUE(Lessons().IsCardBlockedByTutorial(CardID::C_Knight));
     EXPECT_FALSE(Lessons().IsCardBlockedByTutorial(CardID::C_Fighter));
+    driver.Wait(0.6f);
+    ExpectTheWholeFrameTakesThePress(Bar().setupButton->button->GetNode(), Bar().setupButton->button->GetNode(),
+                                     "the team's tab");
 
     TapElsewhere();
     EXPECT_EQ(Running(), "FTUE_SetupTutorial");
@@ -268,6 +271,8 @@ TEST_F(ShopLessonsJourney, TheGiftPaysForTheFirstChestAndOpensTheShop) {
     EXPECT_FALSE(Bar().shopButton->Locked());
     driver.Wait(1);
     ExpectBubbleBeside(LessonCutOut(), "the shop's tab");
+    ExpectTheWholeFrameTakesThePress(Bar().shopButton->button->GetNode(), Bar().shopButton->button->GetNode(),
+                                     "the shop's tab");
     TapElsewhere();
     EXPECT_EQ(Running(), "FTUE_ShopBuyChest");
     EXPECT_NE(Bar().MenuState(), MenuState::Shop);
@@ -551,8 +556,8 @@ TEST_F(ArenaLessonsJourney, TheChallengeLessonPointsAtTheWeakestRivalAndEndsBack
     EXPECT_EQ(Lessons().FTUE_MultiplayerEventChallengeRivals(), TutorialState::Completed);
 }
 
-// The first challenge's result shows first, and the quests' lesson after it, in the hub: over the result its bubble
-// lay on the result's title, and its cut-out showed the quests shaded by the page.
+// The first challenge's result shows first, and the quests' lesson after it, in the hub, where its bubble stays off
+// the result's title and its cut-out shows the quests unshaded by the page.
 TEST_F(ArenaLessonsJourney, TheQuestsLessonWaitsUntilTheFirstChallengesResultIsClosed) {
     LaunchAtTheArena({&TutorialController::SetFTUE_MultiplayerEventChallengeRivals,
                       &TutorialController::SetFTUE_MultiplayerEventQuests},
@@ -719,6 +724,8 @@ TEST_F(LeaderboardLessonJourney, ANewNameIsAskedForFromTheTabAndTheRollLessonFol
     auto& step = dynamic_cast<FTUE_MultiplayerEventLeaderboard&>(*Lessons().CurrentTutorial());
     EXPECT_TRUE(OnScreen::ShowsText(step.settings.button1.textContent));
     ExpectBubbleBeside(Bar().eventsButton->button->GetNode(), "the arena's tab");
+    ExpectTheWholeFrameTakesThePress(Bar().eventsButton->button->GetNode(), Bar().eventsButton->button->GetNode(),
+                                     "the arena's tab");
     TapElsewhere();
     driver.Tap("Events");
     driver.Wait(1);

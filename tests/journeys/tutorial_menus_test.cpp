@@ -210,6 +210,8 @@ TEST_F(MenuLessonsJourney, TheFirstClaimLeadsThroughTheUpgradeAndTheStarRewardIn
     WaitForLesson("FTUE_UpgradeTutorial");
     EXPECT_TRUE(OnScreen::ShowsText(Authored().upgradeTutorial.goToCollectionText));
     ExpectBubbleBeside(LessonCutOut(), "the collection's tab");
+    ExpectTheWholeFrameTakesThePress(Ui().MenuButtons().collectionButton->button->GetNode(),
+                                     Ui().MenuButtons().collectionButton->button->GetNode(), "the collection's tab");
     EXPECT_FALSE(OnScreen::CanTap("Worlds"));
     TapElsewhere();
     driver.Tap("Collection");
@@ -252,6 +254,7 @@ TEST_F(MenuLessonsJourney, TheFirstClaimLeadsThroughTheUpgradeAndTheStarRewardIn
     ExpectBubbleBeside(LessonCutOut(), "the star reward");
     TapElsewhere();
     UI_UnitStarVariantEntry& entry = *Detail().starVariants->GetClaimableVariant();
+    ExpectTheWholeFrameTakesThePress(entry.GetNode(), entry.claimButton->GetNode(), "the star reward");
     const std::int64_t before = Ui().HardCurrency().Current() + Ui().MediumCurrency().Current();
     driver.Tap(entry.claimButton->GetNode());
     driver.Wait(2.5f);

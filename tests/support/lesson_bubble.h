@@ -43,8 +43,30 @@ inline void ExpectBubbleBeside(const Node& target, std::string_view step) {
         // Only a hand that hangs out past the target, towards the bubble, moves it on.
         gap = std::min(gap, std::max(gapTo(picture), 0.0f));
     }
-    // In canvas units, whatever the screen's size: a bubble at a place fixed on the screen stood 100 to 450 off.
+    // In canvas units, whatever the screen's size.
     const float unit = screen.Width() / Theme::pageWidth;
     constexpr float nextTo = 80;
     EXPECT_LE(gap / unit, nextTo) << step << ": the bubble stands " << gap / unit << " away";
+}
+
+// What a lesson frames takes the press that it asks for wherever the player may touch it: every point of `framed`
+// that the screen shows reaches `control`, up to the screen's edges. Its very corners are left out, which rounded faces
+// and the cut-out's own rounded corners leave empty.
+inline void ExpectTheWholeFrameTakesThePress(const Node& framed, const Node& control, std::string_view step) {
+    const UI_Tutorial& overlay = *GameController::Current()->uiController->tutorial;
+    const Rect seen = UiQuery::ScreenRect(framed).Intersection(UiQuery::ScreenRect(overlay.GetNode()));
+    ASSERT_FALSE(seen.IsEmpty()) << step << ": nothing of it on the screen";
+    constexpr int across = 6;
+    constexpr float inset = 0.5f; // pixels: the outermost row that the player can touch
+    for (int i = 0; i <= across; ++i) {
+        for (int j = 0; j <= across; ++j) {
+            if ((i == 0 || i == across) && (j == 0 || j == across)) continue;
+            const Vector2 along{static_cast<float>(i) / across, static_cast<float>(j) / across};
+            const Vector2 point = seen.min + Vector2(inset) + along * (seen.Size() - Vector2(2 * inset));
+            const Node* reached = UiQuery::TapTargetAt(point);
+            EXPECT_TRUE(reached && (reached == &control || reached->IsInside(control)))
+                << step << ": a press at " << point.x << ", " << point.y << " (y up) reaches "
+                << (reached ? reached->Name() : "nothing");
+        }
+    }
 }

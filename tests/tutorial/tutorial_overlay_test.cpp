@@ -166,11 +166,25 @@ TEST_F(TutorialOverlayTest, ACutOutStopsAtTheEdgesOfTheScreen) {
     const Vector2 middle(screen.InverseTransformPoint(GuidancePoint(tab)));
     EXPECT_NEAR(cut.min.x, middle.x - 120, 0.01f);
     EXPECT_NEAR(cut.max.y, middle.y + 125, 0.01f);
-
     // In the middle of the screen it keeps its size.
     tab.SetPosition(screen.Position());
     Step();
     EXPECT_EQ(RectOf(Focus()).Size(), Vector2(240, 250));
+
+    // A tab of the menu's bar, in the screen's corner: the shade stops nothing of it, up to the screen's edges under
+    // the rim, and still stops what lies beside it.
+    Node& barTab = AddRect(screen, "Bar Tab", Place::At(Anchor::bottomLeft, {}, {200, 180}));
+    Overlay().PlaceUIFocus(barTab, 230, 230);
+    Run(0.3f);
+    const Rect pixels = UiQuery::ScreenRect(barTab);
+    const Rect framed = UiQuery::ScreenRect(Focus().GetNode());
+    const Node* shade = &Focus().listBlocks.front()->GetNode();
+    for (const Vector2 point : {pixels.min + Vector2(0.5f), Vector2(pixels.max.x - 0.5f, pixels.min.y + 0.5f),
+                                pixels.max - Vector2(0.5f), Vector2(pixels.Center().x, pixels.min.y + 0.5f)}) {
+        EXPECT_EQ(UiQuery::NodeAt(point), nullptr) << point.x << ", " << point.y;
+    }
+    EXPECT_EQ(UiQuery::NodeAt(Vector2(framed.max.x + 30, pixels.min.y + 0.5f)), shade);
+    EXPECT_EQ(UiQuery::NodeAt(Vector2(pixels.Center().x, framed.max.y + 30)), shade);
 }
 
 // The hand's picture hangs below and right of its finger: on a tab at the screen's bottom, or on a button by its right
@@ -274,7 +288,7 @@ TEST_F(TutorialOverlayTest, ABubbleKeepsTheSideItIsGivenWhileItFitsOnTheScreen) 
 }
 
 // A bubble stands on past the pointing hand that hangs towards it, as long as that keeps it on the screen: near the
-// screen's bottom a bubble asked below a button, stepped below the hand, ran off the screen; it stands above then.
+// screen's bottom, a bubble asked below a button that stepping below the hand would take off the screen stands above.
 TEST_F(TutorialOverlayTest, ABubbleSteppedClearOfTheHandStaysOnTheScreen) {
     PickFirstHero();
     Node& screen = Overlay().GetNode();

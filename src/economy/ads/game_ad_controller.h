@@ -3,6 +3,7 @@
 #pragma once
 
 #include "economy/rewards/currency_used.h"
+#include "engine/math/scalar.h"
 #include "engine/time/date_time.h"
 #include "game/root/persisted_game_behaviour.h"
 #include "services/ads/ad_service.h"
@@ -140,7 +141,8 @@ private:
     // Also restarts the cooldown that the videos of a battle share.
     void StartCooldown(DateTime& cooldown, int seconds);
     void SetLastExtraStar(int world, int round);
-    static void Increment(int& counter) { ++counter; }
+    // A damaged save may hold the largest int: the count stops there.
+    static void Increment(int& counter) { counter = Math::SaturatingAdd(counter, 1); }
 
     Ref<AdService> adService;
 };

@@ -6,6 +6,7 @@
 #include "economy/lootboxes/lootbox_settings.h"
 #include "economy/shop/shop_controller.h"
 #include "economy/shop/shop_settings.h"
+#include "engine/math/scalar.h"
 #include "framework/logging/dev_log.h"
 #include "game/analytics/game_analytics.h"
 #include "game/cards/card_collection_controller.h"
@@ -139,7 +140,8 @@ bool LootboxController::ConsumeLootbox(const LootboxDefinition& chestToOpen) {
     std::vector<LootboxParameter>& boxes = Edit().Lootboxes;
     const auto entry = std::ranges::find(boxes, chestToOpen.name, &LootboxParameter::lootboxName);
     if (entry != boxes.end()) boxes.erase(entry);
-    ++Edit().boxesOpenend[chestToOpen.boxType];
+    int& opened = Edit().boxesOpenend[chestToOpen.boxType];
+    opened = Math::SaturatingAdd(opened, 1);
     return true;
 }
 
@@ -155,7 +157,7 @@ int LootboxController::GetBoxCount(LootboxType boxType) const {
 
 int LootboxController::TotalBoxesOpened() const {
     int total = 0;
-    for (const auto& [type, count] : State().boxesOpenend) total += count;
+    for (const auto& [type, count] : State().boxesOpenend) total = Math::SaturatingAdd(total, count);
     return total;
 }
 

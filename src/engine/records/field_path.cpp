@@ -6,10 +6,16 @@ namespace Records {
 
 namespace {
 
-// An error whose message already names its place.
+// Errors whose messages already name their place. A name that an enumeration lacks stays one, as a reader may leave
+// it out where it leaves out no other damage.
 class LocatedError : public RecordError {
 public:
     using RecordError::RecordError;
+};
+
+class LocatedUnknownName : public UnknownNameError {
+public:
+    using UnknownNameError::UnknownNameError;
 };
 
 } // namespace
@@ -39,6 +45,10 @@ void FieldPath::Descend(std::string_view segment, Callback<> step) {
         step();
     } catch (const LocatedError&) {
         throw;
+    } catch (const LocatedUnknownName&) {
+        throw;
+    } catch (const UnknownNameError& error) {
+        throw LocatedUnknownName(fmt::format("{}: {}", path, error.what()));
     } catch (const std::exception& error) {
         throw LocatedError(fmt::format("{}: {}", path, error.what()));
     }

@@ -119,8 +119,13 @@ private:
 // item or a value. Each such entry is left out on its own, so that the rest of the record is kept: an item of a list or
 // a dictionary goes, and a single value that cannot be read, such as a name that an enumeration lacks or a number that
 // is none, outside any item, leaves its field as it was.
+//
+// Read whole, any such damage fails the reading instead; only names that an enumeration lacks are still left out, as
+// an older save may hold them in every copy.
 class XmlReader {
 public:
+    explicit XmlReader(bool whole) : whole(whole) {}
+
     // What was left out, each with its place.
     std::vector<std::string> leftOut;
 
@@ -168,6 +173,7 @@ private:
             try {
                 ReadItem(read);
             } catch (const RecordError& error) {
+                if (!MayLeaveOut(error)) throw;
                 leftOut.emplace_back(error.what());
                 throw LeftOutItem();
             }
@@ -190,12 +196,16 @@ private:
                     });
                 });
             } catch (const RecordError& error) {
-                if (!type.AbsorbXmlError(dictionary, false, error.what())) leftOut.emplace_back(error.what());
+                if (!MayLeaveOut(error)) throw;
+                if (whole || !type.AbsorbXmlError(dictionary, false, error.what())) leftOut.emplace_back(error.what());
             }
             ++index;
         }
+        if (whole) return ReadFields(element, type, dictionary);
         RunAbsorbingErrors(type, dictionary, false, [&] { ReadFields(element, type, dictionary); });
     }
+
+    bool MayLeaveOut(const RecordError& error) const { return !whole || dynamic_cast<const UnknownNameError*>(&error); }
 
     // Errors within it leave out the item, not the field they are in.
     template <class Step>
@@ -232,7 +242,7 @@ private:
                 } catch (const RecordError& error) {
                     // Damage to a single value reaches that value alone, for which the default stands in; within an
                     // item, it spoils the item.
-                    if (itemDepth > 0 || !(field.isAttribute || field.value.type->kind == Kind::Leaf)) throw;
+                    if (whole || itemDepth > 0 || !(field.isAttribute || field.value.type->kind == Kind::Leaf)) throw;
                     leftOut.push_back(fmt::format("{}: {}", path.Current(), error.what()));
                 }
             });
@@ -242,6 +252,7 @@ private:
 
     FieldPath path;
     int itemDepth = 0; // the items that the reader is in
+    bool whole;
 };
 
 } // namespace
@@ -254,7 +265,7 @@ std::string WriteXml(Value value) {
     return std::move(text).str();
 }
 
-bool ReadXml(std::string_view text, Value value) {
+bool ReadXml(std::string_view text, Value value, bool whole) {
     // Line ends and blank texts come back as they were written.
     constexpr unsigned options =
         pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata_single | pugi::parse_fragment;
@@ -265,13 +276,23 @@ bool ReadXml(std::string_view text, Value value) {
     const std::string name = value.type->Name();
     const Element root = document.find_node([&](Element element) { return element.name() == name; });
     if (!root) return false;
-    XmlReader reader;
+    XmlReader reader(whole);
     reader.Read(root, value);
-    if (!reader.leftOut.empty()) {
+    if (!whole && !reader.leftOut.empty()) {
         Log::Error(fmt::format("What could not be read of the stored {} is left out: {}", name,
                                fmt::join(reader.leftOut, "; ")));
     }
     return true;
+}
+
+// From the text alone, as a record can be large: whether the rest is sound is for the reading to tell.
+std::string XmlRootName(std::string_view text) {
+    for (std::size_t at = text.find('<'); at != text.npos; at = text.find('<', at + 1)) {
+        if (at + 1 < text.size() && (text[at + 1] == '?' || text[at + 1] == '!')) continue;
+        const std::size_t end = text.find_first_of(" \t\r\n/>", at + 1);
+        return end == text.npos ? std::string() : std::string(text.substr(at + 1, end - at - 1));
+    }
+    return {};
 }
 
 } // namespace Records

@@ -10,7 +10,10 @@
 namespace Records {
 
 std::string WriteXml(Value value);
-bool ReadXml(std::string_view text, Value value);
+// With `whole`, see ReadWholeXml.
+bool ReadXml(std::string_view text, Value value, bool whole = false);
+// The name of the first element, or the empty text when there is none.
+std::string XmlRootName(std::string_view text);
 
 } // namespace Records
 
@@ -27,4 +30,11 @@ std::string ToXml(const Value& value) {
 template <class Value>
 bool ReadXml(std::string_view text, Value& value) {
     return Records::ReadXml(text, Records::Erase(value));
+}
+
+// As ReadXml, but for a stored record that must be read whole: a value or an item that cannot be read throws a
+// RecordError, and nothing is logged. A name that an enumeration lacks is still left out, silently.
+template <class Value>
+bool ReadWholeXml(std::string_view text, Value& value) {
+    return Records::ReadXml(text, Records::Erase(value), true);
 }

@@ -64,6 +64,14 @@ std::optional<std::filesystem::path> PreferencesController::CopyAside() const {
     return Preferences().CopyAside();
 }
 
+bool PreferencesController::IsLeftOut(std::string_view key) const {
+    return Preferences().IsLeftOut(key);
+}
+
+void PreferencesController::LogReadProblems() const {
+    for (const std::string& problem : Preferences().TakeReadProblems()) DevLog::LogError("Save", problem);
+}
+
 std::optional<std::string> PreferencesController::WriteFailure() const {
     return Preferences().WriteFailure();
 }

@@ -25,6 +25,11 @@ public:
     void SetInt(std::string_view key, int value) override;
     void SetString(std::string_view key, std::string value) override;
 
+    // See PreferenceStore::IsLeftOut.
+    bool IsLeftOut(std::string_view key) const;
+    // Logs what could not be read of the stored preferences, as errors; once.
+    void LogReadProblems() const;
+
     // See PreferenceStore::CopyAside.
     std::optional<std::filesystem::path> CopyAside() const;
     // See PreferenceStore::WriteFailure.

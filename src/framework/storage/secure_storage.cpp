@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 #include "engine/format/strings.h"
 #include "framework/logging/dev_log.h"
+#include "framework/storage/stored_record_types.h"
 
 namespace {
 
@@ -13,6 +15,8 @@ constexpr const char* slotKeySuffix = "_LastSlot";
 // An entry of each record, which the game never sees: how many saves the game had made when it wrote this one. Records
 // written before saves were numbered have none, and count as older than any numbered one.
 constexpr std::string_view saveNumberKey = "_SaveNumber";
+// Far above any count of saves that a player makes, and far enough below the largest int that a run cannot reach it.
+constexpr int renumberingSaveNumber = 1 << 30;
 
 } // namespace
 
@@ -40,13 +44,18 @@ void SecureStorage::Initialize() {
 void SecureStorage::Load() {
     data.reset();
     unkeptRecords.reset();
-    // A slot number that is no whole number, or names no slot of the ring, is damaged: read as slot 0 it would load
-    // what may be an older record, and read as an empty slot it would start a new game whose saves then overwrite every
-    // good record.
+    preferences.LogReadProblems();
+    // A slot number that is missing beside stored records, is no whole number, or names no slot of the ring, is
+    // damaged: read as slot 0 it would load what may be an older record, and read as an empty slot it would start a
+    // new game whose saves then overwrite every good record.
     const std::string numberKey = preferenceKey + slotKeySuffix;
-    const std::optional<int> stored = preferences.HasKey(numberKey) ? WholeNumberOf(numberKey) : 0;
-    const bool isOutsideRing = !stored || *stored < 0 || *stored > backupSlots;
-    if (!stored) {
+    const bool isNumberStored = preferences.HasKey(numberKey);
+    const std::optional<int> stored = isNumberStored ? WholeNumberOf(numberKey) : 0;
+    const bool isNumberMissing = !isNumberStored && IsAnySlotStored();
+    const bool isOutsideRing = isNumberMissing || !stored || *stored < 0 || *stored > backupSlots;
+    if (isNumberMissing) {
+        DevLog::LogError(logCategory, "The slot number is missing beside stored records, and is read as damaged");
+    } else if (!stored) {
         DevLog::LogError(logCategory, "The slot number is not a whole number, and is read as damaged");
     } else if (isOutsideRing) {
         DevLog::LogError(logCategory, "The slot number {0} is outside the ring of {1} slots, and is read as damaged",
@@ -55,9 +64,10 @@ void SecureStorage::Load() {
         data = DeserializeData(*stored);
     }
     // Only a current slot with no preference, as a cleared save leaves it, is a new game, whatever the older ones hold.
-    // Anything stored there that cannot be read is a damaged record: a number, or an empty text, which no save writes.
+    // Anything stored there that cannot be read is a damaged record: a number, or an empty text, which no save writes,
+    // or a value of a type that no preference has.
     const int current = GetCurrentSlot();
-    const bool isDamaged = isOutsideRing || (!data && preferences.HasKey(PreferenceKey()));
+    const bool isDamaged = isOutsideRing || (!data && IsSlotStored(current));
     if (isOutsideRing) {
         LoadNewestSlot();
     } else {
@@ -79,20 +89,17 @@ void SecureStorage::Load() {
         }
     }
     if (isDamaged && !data) KeepUnreadableRecords();
-    // The saves count on from the highest number in the ring, not only from the record loaded: a cleared save leaves
-    // older records in the ring, and a loaded record whose number was damaged can count below one that the next save
-    // does not replace.
-    saveNumber = data ? std::max(SaveNumberOf(*data), 0) : 0;
-    for (int slot = 0; slot <= backupSlots; ++slot) {
-        if (data && slot == GetCurrentSlot()) continue;
-        if (const std::optional<Table> other = DeserializeData(slot))
-            saveNumber = std::max(saveNumber, SaveNumberOf(*other));
+    // The slot before the loaded one first, and so on round the ring.
+    std::vector<StoredSlot> older;
+    for (int steps = backupSlots; steps > 0; --steps) {
+        const int slot = GetSlotAfterCurrent(steps);
+        if (std::optional<Table> record = DeserializeData(slot)) older.push_back({slot, std::move(*record)});
     }
-    if (data) {
-        data->Remove(std::string(saveNumberKey));
-    } else {
-        data.emplace();
-    }
+    const bool isNewGame = !data;
+    if (isNewGame) data.emplace();
+    CountSavesOn(older);
+    if (!isNewGame) TakeRecordsThatReadWhole(older);
+    data->Remove(std::string(saveNumberKey));
 }
 
 bool SecureStorage::Save() {
@@ -177,6 +184,7 @@ void SecureStorage::AfterRead() const {
 // Half a table must never replace a whole one, so here a write error fails the save.
 void SecureStorage::Table::OnXmlError(bool isWriting, const std::string& message) const {
     if (isWriting) throw RecordError(message);
+    isPartial = true;
     SerializableDictionary::OnXmlError(isWriting, message);
 }
 
@@ -214,6 +222,99 @@ std::string SecureStorage::GetSlotKey(int slot) const {
 
 const Cipher* SecureStorage::GetCipher() const {
     return encrypted && keystore ? keystore->Encryption() : nullptr;
+}
+
+bool SecureStorage::IsSlotStored(int slot) const {
+    return preferences.HasKey(GetSlotKey(slot)) || preferences.IsLeftOut(GetSlotKey(slot));
+}
+
+bool SecureStorage::IsAnySlotStored() const {
+    for (int slot = 0; slot <= backupSlots; ++slot) {
+        if (IsSlotStored(slot)) return true;
+    }
+    return false;
+}
+
+// The saves count on from the highest number in the ring, not only from the record loaded: a cleared save leaves older
+// records in the ring, and a loaded record whose number was damaged can count below one that the next save does not
+// replace. Numbers so high that counting on could run out, which only damage gives, are first numbered again from 1
+// in the order of the records' own numbers, so that no later save ties with an older record.
+void SecureStorage::CountSavesOn(std::vector<StoredSlot>& older) {
+    std::vector<std::pair<int, Table*>> ring{{GetCurrentSlot(), &*data}};
+    for (StoredSlot& copy : older) ring.emplace_back(copy.slot, &copy.table);
+    saveNumber = 0;
+    for (const auto& [slot, record] : ring) saveNumber = std::max(saveNumber, SaveNumberOf(*record));
+    if (saveNumber < renumberingSaveNumber) return;
+    // Newest first: by number, and of equals in the ring's order from the loaded one.
+    std::ranges::stable_sort(ring, std::greater(), [](const auto& copy) { return SaveNumberOf(*copy.second); });
+    saveNumber = 0;
+    for (auto copy = ring.rbegin(); copy != ring.rend(); ++copy) {
+        const auto& [slot, record] = *copy;
+        (*record)[std::string(saveNumberKey)] = FormatValue(++saveNumber);
+        // The loaded record is written by the next save; a record that was read only in part is kept as it is.
+        if (record == &*data || record->isPartial) continue;
+        std::string text = SerializationUtility::SerializeToBase64(*record, compressed, GetCipher());
+        if (!text.empty()) preferences.SetString(GetSlotKey(slot), std::move(text));
+    }
+}
+
+// A record of the loaded save that cannot be read whole, or a value in it, costs at most what the save before it
+// holds. Records must agree with one another (coins spent on an upgrade must not come back while the upgrade is lost,
+// or the reverse), so the newest older save whose every record reads whole loads in place of the loaded one. Only
+// where none does, each record that cannot be read whole comes from the newest slot that can read it; one that no
+// slot can is left as it is, and the preferences are copied aside first.
+void SecureStorage::TakeRecordsThatReadWhole(std::vector<StoredSlot>& older) {
+    // Each key's type is that of the newest record of a known type stored under it, as damage may leave none.
+    std::map<std::string, std::string, std::less<>> types;
+    const auto learnTypes = [&](const Table& table) {
+        for (const auto& [key, entry] : table) {
+            if (types.contains(key)) continue;
+            if (std::optional<std::string> type = StoredRecordTypes::TypeOf(entry)) types.emplace(key, *type);
+        }
+    };
+    learnTypes(*data);
+    for (const StoredSlot& copy : older) learnTypes(copy.table);
+    const auto readsWhole = [&](const Table& table, const std::string& key) {
+        const std::string* entry = table.Find(key);
+        return entry ? StoredRecordTypes::ReadsWhole(*entry, types.at(key)) : !table.isPartial;
+    };
+    const auto damagedIn = [&](const Table& table) {
+        std::vector<std::string> keys;
+        for (const auto& [key, type] : types) {
+            if (!readsWhole(table, key)) keys.push_back(key);
+        }
+        return keys;
+    };
+
+    const std::vector<std::string> damaged = damagedIn(*data);
+    if (damaged.empty()) return;
+    const int current = GetCurrentSlot();
+    for (StoredSlot& copy : older) {
+        if (!damagedIn(copy.table).empty()) continue;
+        std::string names = damaged.front();
+        for (std::size_t i = 1; i < damaged.size(); ++i) names += ", " + damaged[i];
+        DevLog::LogError(logCategory,
+                         "The saved {0} of slot {1} cannot be read, and the whole older save of slot {2} is loaded",
+                         names, current, copy.slot);
+        data = std::move(copy.table);
+        SetCurrentSlot(copy.slot);
+        return;
+    }
+    bool isAnyLost = false;
+    for (const std::string& key : damaged) {
+        const auto copy = std::ranges::find_if(
+            older, [&](const StoredSlot& copy) { return copy.table.Contains(key) && readsWhole(copy.table, key); });
+        if (copy == older.end()) {
+            isAnyLost = true;
+            DevLog::LogError(logCategory, "The saved {0} cannot be read whole in any slot", key);
+            continue;
+        }
+        (*data)[key] = *copy->table.Find(key);
+        DevLog::LogError(logCategory,
+                         "The saved {0} of slot {1} cannot be read, and the one of slot {2} is loaded in its place",
+                         key, current, copy->slot);
+    }
+    if (isAnyLost) KeepUnreadableRecords();
 }
 
 // When the slot number cannot tell which record is the newest, the one that was saved last is: the readable record with

@@ -76,13 +76,25 @@ public:
 private:
     struct Table : SerializableDictionary<std::string, std::string> {
         void OnXmlError(bool isWriting, const std::string& message) const;
+
+        mutable bool isPartial = false; // an item of its XML could not be read, and is left out
+    };
+
+    // A slot's readable record.
+    struct StoredSlot {
+        int slot;
+        Table table;
     };
 
     std::optional<int> WholeNumberOf(const std::string& key) const;
     int GetSlotAfterCurrent(int steps) const;
     std::string GetSlotKey(int slot) const;
 
+    bool IsSlotStored(int slot) const;
+    bool IsAnySlotStored() const;
     void LoadNewestSlot();
+    void CountSavesOn(std::vector<StoredSlot>& older);
+    void TakeRecordsThatReadWhole(std::vector<StoredSlot>& older);
     bool KeepUnreadableRecords();
     static int SaveNumberOf(const Table& record);
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/storage/base_save_controller.h"
+#include "framework/storage/stored_record_types.h"
 #include "game/root/game_behaviour.h"
 
 class PersistedGameBehaviourBase : public GameBehaviour {
@@ -47,6 +48,7 @@ public:
     }
 
     bool LoadData() override {
+        static_cast<void>(isStoredRecord);
         this->ClearDirty();
         auto stored = this->SaveGame().template GetObject<std::optional<StateClass>>(this->PersistedFieldName());
         if (stored) {
@@ -77,5 +79,8 @@ protected:
     }
 
 private:
+    // So that the save can check the record before it is loaded.
+    static inline const bool isStoredRecord = StoredRecordTypes::Register<StateClass>();
+
     StateClass record;
 };

@@ -51,6 +51,13 @@ bool ArenaEventLevel::BringBackFutureTimes(EventLevelState& event, DateTime now)
                     session.start = session.start.ClampedPlus(-back);
             }
         }
+        // A rival's days begin with the event, and are caught up one by one: days planned from before it, as a damaged
+        // record may hold or a move back past the first date leaves, would take minutes of play at the next update.
+        for (EventMode::Contestant& contestant : event.contestants) {
+            if (contestant.isPlayer || contestant.nextSessionStart >= event.startTime) continue;
+            contestant.nextSessionStart = event.startTime;
+            moved = true;
+        }
     }
     for (DateTime* last : {&event.lastRoll, &event.lastHardCurrencyRoll, &event.lastEnergyRecharge}) {
         if (StoredTime::BringBack(*last, now, BackTo::Now) != TimeSpan::Zero()) moved = true;
@@ -118,7 +125,7 @@ bool ArenaEventLevel::RecalculateEnergy() {
     // In single precision, as every rule that scales a duration of the settings.
     const float seconds =
         std::floor(Settings().remotableSettings.energy->rechargeInterval.Seconds() * static_cast<float>(recharges));
-    Edit().lastEnergyRecharge = State().lastEnergyRecharge.AddSeconds(seconds);
+    Edit().lastEnergyRecharge = State().lastEnergyRecharge.ClampedPlus(TimeSpan::FromSeconds(seconds));
     return true;
 }
 

@@ -25,17 +25,24 @@ std::optional<PreferenceStore::Value> ToValue(const json& member) {
     return std::nullopt;
 }
 
-std::optional<PreferenceStore::Table> Parse(const std::string& text) {
+// An entry of a type that no preference has is left out alone, so that one bad entry costs no other.
+std::optional<PreferencesFile::Contents> Parse(const std::string& text) {
     const json object = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!object.is_object()) return std::nullopt;
 
-    PreferenceStore::Table table;
+    PreferencesFile::Contents read;
     for (const auto& [key, member] : object.items()) {
-        std::optional<PreferenceStore::Value> value = ToValue(member);
-        if (!value) return std::nullopt;
-        table.emplace(key, std::move(*value));
+        if (std::optional<PreferenceStore::Value> value = ToValue(member)) {
+            read.table.emplace(key, std::move(*value));
+            continue;
+        }
+        read.leftOut.insert(key);
+        // A list or an object is named by its type alone, as it can nest deeper than a dump can go.
+        const std::string held = member.is_structured() ? fmt::format("an {}", member.type_name()) : member.dump();
+        read.problems.push_back(
+            fmt::format("The preference \"{:.60}\" holds {}, which no preference can, and is left out", key, held));
     }
-    return table;
+    return read;
 }
 
 // JSON has no infinity or NaN, and the null written for them would make the whole file unreadable.
@@ -47,12 +54,14 @@ json ToMember(const auto& value) {
     return value;
 }
 
-PreferenceStore::Table Load(const fs::path& file, FileWriter& writer) {
+PreferencesFile::Contents Load(const fs::path& file, FileWriter& writer) {
     writer.Wait(file);
     if (!fs::exists(file)) return {};
-    if (auto table = Parse(Files::Read(file).value_or(""))) return std::move(*table);
-    fmt::print(stderr, "The preferences could not be read, and were set aside as {}\n", Files::SetAside(file).string());
-    return {};
+    if (auto read = Parse(Files::Read(file).value_or(""))) return std::move(*read);
+    PreferencesFile::Contents read;
+    read.problems.push_back(
+        fmt::format("The preferences could not be read, and were set aside as {}", Files::SetAside(file).string()));
+    return read;
 }
 
 } // namespace

@@ -11,7 +11,10 @@
 
 class PreferencesFile : public PreferenceStore {
 public:
-    // A file that cannot be understood is set aside under another name, and the preferences start empty. Throws
+    using PreferenceStore::Contents;
+
+    // A file that cannot be understood is set aside under another name, and the preferences start empty; an entry of a
+    // type that no preference has is left out alone. Both are told by TakeReadProblems. Throws
     // std::runtime_error when it cannot even be set aside. It is read once what `writer` was given for it is written;
     // the writer must outlast the preferences.
     PreferencesFile(const std::filesystem::path& dataFolder, FileWriter& writer);

@@ -170,11 +170,15 @@ void BuildStarVariant(UI_UnitStarVariantEntry& entry, Node& tile, int stars) {
 
     Node& claim = AddRect(tile, "ClaimState", Place::Fill());
     entry.claimState = claim;
-    KitButton& claimButton =
-        Kit::TextButton(claim, "ClaimVariant", Place::Bottom(80, {6, 0, 6, 6}), {"<sprite=1> 0", Tone::Green});
+    // A claimable tile is one button, as a locked one is one tap area: the whole tile takes the claim, whose pill
+    // stands at its foot.
+    const Place pill = Place::Bottom(80, {6, 0, 6, 6});
+    KitButton& claimButton = Kit::TextButton(claim, "ClaimVariant", pill, {"<sprite=1> 0", Tone::Green});
+    RectOf(claimButton).SetPlace(Place::Fill());
+    RectOf(*claimButton.body).SetPlace(pill);
     entry.claimButton = claimButton;
     entry.rewardText = Kit::Outlet(*claimButton.label, "<sprite=1> {0}");
-    entry.claimAnimator = claim.Add<Animator>(UiMotion::OnTrigger("Show", UiMotion::Bump("ClaimVariant")));
+    entry.claimAnimator = claim.Add<Animator>(UiMotion::OnTrigger("Show", UiMotion::Bump("ClaimVariant/Body")));
 
     Node& claimed = AddRect(tile, "ClaimedState", Place::Fill());
     entry.claimedState = claimed;

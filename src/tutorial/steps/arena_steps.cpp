@@ -423,7 +423,7 @@ void FTUE_MultiplayerEventQuests::ShowQuests() {
     pressButtonSettings = settings.questFocus;
     pressButtonSettings.useHand = false;
     socket = anchor;
-    // Beside the quests: at a place fixed on the screen it stood far below them, over the league.
+    // The bubble stands beside the quests, wherever the screen's shape puts them.
     ShowHintBesideSocket();
     sequence.Stop();
     sequence = StartSequence(ShowThenEnd());

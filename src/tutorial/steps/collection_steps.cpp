@@ -13,6 +13,7 @@
 #include "tutorial/steps/menu_step_elements.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/ui_tutorial.h"
+#include "ui/kit/controls.h"
 #include "ui/kit/smart_controls.h"
 #include "ui/menu/bottom_ui.h"
 #include "ui/pages/ui_page_controller.h"
@@ -266,7 +267,9 @@ Sequence FTUE_UnitVariantClaim::Guide() {
         if (entry) {
             // The panel pays the reward itself.
             claimButton = *entry->claimButton;
-            TutorialUI().PlaceUIHand(entry->claimButton->GetNode());
+            // The whole tile takes the claim; the hand points at its pill.
+            const auto* pill = dynamic_cast<const KitButton*>(entry->claimButton.Get());
+            TutorialUI().PlaceUIHand(pill && pill->body ? *pill->body : entry->claimButton->GetNode());
             TutorialUI().PlaceUIFocus(entry->GetNode(), settings.variantFocus.x, settings.variantFocus.y);
             TutorialUI().ShowTextBeside(settings.mergeRewardText, settings.textPosition, entry->GetNode(),
                                         settings.variantFocus.y / 2 + UI_Tutorial::focusMargin);

@@ -105,8 +105,10 @@ UI_StatsCard& BuildStatsCard(Node& parent, std::string name, const Place& place)
     AddStatLine(stats, "Health", Icons::heart, card.health, scale);
 
     card.level = Kit::Medal(node, "Level", Place::Around(Anchor::topLeft, rim({14, -14}), rim({92, 92})), "1").text;
+    // Over the card's own corner, within its edge: cards stand side by side, and the next one's level stands out past
+    // its own edge towards this one.
     card.newBadge =
-        Kit::Tag(node, "New", Place::Around(Anchor::topRight, rim({-30, 0}), rim({120, 56})), "NEW", Tone::Red).node;
+        Kit::Tag(node, "New", Place::Around(Anchor::topRight, rim({-70, 0}), rim({120, 56})), "NEW", Tone::Red).node;
     card.newBadge->SetActive(false);
 
     Node& boost =

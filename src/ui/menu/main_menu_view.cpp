@@ -75,7 +75,8 @@ Button& AddBarButton(Node& row, Node& bar, const std::string& name, const std::s
     Node& body = *pressable.body;
     auto& button = pressable.GetNode().Add<Button>();
     button.button = pressable;
-    button.tutorialSocket = AddRect(body, "TutorialSocket", Place::Center({1, 1}, {0, 20}));
+    // At the tab's middle, so that a cut-out round it holds the whole tab.
+    button.tutorialSocket = AddRect(body, "TutorialSocket", Place::Center({1, 1}));
 
     Kit::Plate(body, "Plate", Place::Fill({8, 10, 8, 22}), Tone::Blue);
     pressable.icon = Kit::Icon(body, "Icon", Place::Center({150, 150}, {0, 12}), std::move(icon));

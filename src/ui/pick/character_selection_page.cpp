@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "battle/grid/dynamic_grid.h"
 #include "battle/team/character_selection_controller.h"
 #include "battle/units/pawns_controller.h"
 #include "battle/world/world_controller.h"
 #include "economy/ads/game_ad_settings.h"
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_query.h"
 #include "framework/animation/animator_extension.h"
 #include "framework/text/set_text_core.h"
 #include "game/analytics/game_analytics.h"
@@ -15,12 +20,16 @@
 #include "game/cards/unit_card.h"
 #include "game/currencies/currency.h"
 #include "game/run/game_mode_controller.h"
+#include "game/settings/art/world_settings.h"
 #include "game/settings/art_settings.h"
 #include "game/settings/game_settings.h"
 #include "modes/framework/game_mode.h"
 #include "services/analytics/standard_events.h"
 #include "ui/cards/stats_card.h"
+#include "ui/hud/progression_bar.h"
+#include "ui/hud/ui_hud.h"
 #include "ui/kit/smart_controls.h"
+#include "ui/kit/theme.h"
 #include "ui/pick/character_selection_settings.h"
 #include "ui/shell/screen_effects.h"
 #include "ui/shell/ui_controller.h"
@@ -125,7 +134,57 @@ void UIPage_CharacterSelection::OnShow() {
 }
 
 void UIPage_CharacterSelection::HandleUpdate() {
+    if (IsRequestedOrVisible()) FitToTheBoard();
     if (IsRequestedOrVisible() && (rerollRv.isAvailable || rerollAllRv.isAvailable)) RefreshOfferStates();
+}
+
+void UIPage_CharacterSelection::FitToTheBoard() {
+    if (!heading || !offers) return;
+    Node& node = heading->GetNode();
+    const Node& content = *node.Parent();
+    const auto* area = content.Get<RectTransform>();
+    node.SetLocalScale(1);
+    heading->SetAnchoredPosition(headingPosition);
+    offers->SetAnchoredPosition(offersPosition);
+    const auto* canvas = content.GetInParents<Canvas>();
+    const Camera* camera = Camera::Main();
+    const DynamicGrid* grid = World().grid.Get();
+    const UI_HUD* hud = UI().hud.Get();
+    if (!area || !canvas || !camera || !grid || !grid->gridCenter || !hud || !hud->topUI ||
+        !hud->topUI->progressionBar) {
+        return;
+    }
+
+    // Heights in the anchored terms of the heading and the offers: from the middle of the content.
+    const float middle = area->LocalRect().Center().y;
+    const auto seen = [&](float worldY) -> std::optional<float> {
+        const Vector3 point(grid->gridCenter->Position().x, worldY, 0);
+        const auto local = canvas->ScreenToLocal(content, Vector2(camera->WorldToScreenPoint(point)));
+        return local ? std::optional(local->y - middle) : std::nullopt;
+    };
+    const float squaresTop = grid->GetTopEdgeYPosition();
+    const float squaresBottom = 2 * grid->gridCenter->Position().y - squaresTop;
+    constexpr float frame = ::ArtSettings::WorldSettings::frameMargin;
+    const std::optional<float> boardTop = seen(squaresTop + frame);
+    const std::optional<float> boardBottom = seen(squaresBottom - frame);
+    const std::optional<float> floorOfSquares = seen(squaresBottom);
+    const Rect bar = UiQuery::ScreenRect(hud->topUI->progressionBar->GetNode());
+    const auto barBottom = canvas->ScreenToLocal(content, bar.min);
+    if (!boardTop || !boardBottom || !floorOfSquares || !barBottom || bar.IsEmpty()) return;
+
+    const float height = heading->Size().y;
+    const float floor = *boardTop + Theme::smallGap;
+    if (headingPosition.y - height / 2 < floor) {
+        const float ceiling = barBottom->y - middle - Theme::smallGap;
+        const float scale = std::clamp((ceiling - floor) / height, 0.0f, 1.0f);
+        node.SetLocalScale(scale);
+        heading->SetAnchoredPosition({headingPosition.x, floor + scale * height / 2});
+    }
+    // The offers stand below the board, or on its squares above the frame where they would reach the frame.
+    const float half = offers->Size().y / 2;
+    if (offersPosition.y + half > *boardBottom - Theme::smallGap) {
+        offers->SetAnchoredPosition({offersPosition.x, *floorOfSquares + Theme::smallGap + half});
+    }
 }
 
 bool UIPage_CharacterSelection::IsTwoOfAKind() const {

@@ -14,6 +14,7 @@
 #include "game/run/run_state.h"
 #include "ui/pages/ui_page.h"
 
+class RectTransform;
 class SetTextCore;
 class SmartButton;
 class UI_StatsCard;
@@ -73,6 +74,12 @@ public:
     Ref<Node> rerollAllInsufficientButton;
     std::vector<Ref<SetTextCore>> rerollHardPrices;
     Ref<Node> rerollAllRvParticle;
+    // The title with its line below it, and the offers, and where they stand when they keep clear of the board's frame
+    // there.
+    Ref<RectTransform> heading;
+    Vector2 headingPosition;
+    Ref<RectTransform> offers;
+    Vector2 offersPosition;
 
     int characterUiLayer = 130;          // the sorting order of the figures on the cards
     float initialDelayForShowing = 0.1f; // seconds
@@ -94,6 +101,9 @@ private:
     Sequence ThreeOfAKind();
     Sequence NoAnswerTimer();
     Sequence CloseWhenOnTop();
+    // Keeps the heading between the run's progress bar and the board's frame, smaller where the screen's shape leaves
+    // less room there than it needs, and the offers off the frame below.
+    void FitToTheBoard();
     bool SlotAnimation() const;
     bool IsCampaign() const;
 

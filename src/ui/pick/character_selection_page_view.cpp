@@ -49,7 +49,9 @@ Node& OfferHighlight(Node& parent, std::string name) {
 
 void AddOffers(UIPage_CharacterSelection& page, Node& content) {
     // The two offers are never up on the same roll, so they share one place.
-    Node& offers = AddRect(content, "Offers", Place::Around(Anchor::center, {0, -520}, Theme::largeButton));
+    page.offersPosition = {0, -520};
+    Node& offers = AddRect(content, "Offers", Place::Around(Anchor::center, page.offersPosition, Theme::largeButton));
+    page.offers = RectOf(offers);
     const Kit::ButtonLook swapThird{.label = "REROLL", .tone = Tone::Blue, .icon = Icons::video, .caption = "3RD HERO"};
     page.rerollRvButton = OfferButton(offers, "Reroll One", swapThird);
     page.rerollRvButtonOffline =
@@ -80,9 +82,13 @@ UIPage_CharacterSelection& BuildCharacterSelectionPage(Node& node) {
     Kit::TapArea(parts.behind, "Board").soundMute = true;
 
     Node& content = parts.content;
-    Kit::Ribbon(content, "Title", Place::Around(Anchor::center, {0, 560}, {820, 164}), "CHOOSE A HERO", Tone::Blue);
-    Kit::Label(content, "Hint", Place::Around(Anchor::center, {0, 440}, {900, 60}), "Tap a hero to send them to battle",
+    // The title over its line, above the cards; the page moves and shrinks it to keep it off the board.
+    page.headingPosition = {0, 526};
+    Node& heading = AddRect(content, "Heading", Place::Around(Anchor::center, page.headingPosition, {900, 232}));
+    Kit::Ribbon(heading, "Title", Place::At(Anchor::top, {}, {820, 164}), "CHOOSE A HERO", Tone::Blue);
+    Kit::Label(heading, "Hint", Place::At(Anchor::bottom, {}, {900, 60}), "Tap a hero to send them to battle",
                Theme::body);
+    page.heading = RectOf(heading);
 
     const float rowWidth = pickCardCount * pickCardWidth + (pickCardCount - 1) * pickCardGap;
     const Vector2 cardSize{pickCardWidth, pickCardWidth * Theme::card.y / Theme::card.x};

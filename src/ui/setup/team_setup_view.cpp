@@ -179,8 +179,10 @@ UI_TeamSetup& BuildTeamSetup(Node& node) {
 
     const Kit::Labelled ribbon =
         Kit::Ribbon(page.content, "Title", Place::At(Anchor::top, {0, -reservedTop}, {800, 150}), "Your Team");
-    // A crown on the title lights up while the team in use has a legendary's bonus.
-    const Place crown = Place::Around(Anchor::topRight, {-70, -6}, {110, 110});
+    // A crown standing on the title lights up while the team in use has a legendary's bonus. It rocks on its foot,
+    // between the counters above.
+    const Place crown{
+        .anchorMin = Anchor::top, .anchorMax = Anchor::top, .pivot = Anchor::bottom, .sizeDelta = {110, 110}};
     Node& active = Kit::Icon(ribbon.node, "BonusActive", crown, Icons::crown).GetNode();
     active.Add<Animator>(UiMotion::Wiggle());
     tab.activeTeamBonus = active;

@@ -7,6 +7,8 @@
 #include "engine/records/json.h"
 #include "engine/records/xml.h"
 #include "framework/core/core.h"
+#include "framework/storage/stored_record_types.h"
+#include "framework/storage/zip_utility.h"
 #include "platform/files.h"
 #include "platform/scripted/temporary_folder.h"
 #include "support/engine_test.h"
@@ -18,6 +20,21 @@ using namespace std::string_literals;
 namespace {
 
 const SaveDataWrapper unencodable{"zero\0byte"s};
+
+// Two records of a game that must agree: what the purse paid for, the upgrades hold.
+struct Purse {
+    int coins = 0;
+    SerializableDictionary<std::string, int> levels;
+    RECORD(Purse, coins, levels);
+};
+
+struct Upgrades {
+    int bought = 0;
+    RECORD(Upgrades, bought);
+};
+
+[[maybe_unused]] const bool arePurseAndUpgradesStored =
+    StoredRecordTypes::Register<Purse>() && StoredRecordTypes::Register<Upgrades>();
 
 class StorageTest : public EngineTest {
 protected:
@@ -58,6 +75,31 @@ protected:
         if (number) table["_SaveNumber"] = *number;
         platform.Preferences().SetString(key, SerializeToBase64(table, true, keystore.Encryption()));
         platform.Preferences().Flush();
+    }
+
+    // Changes the XML of the table in that preference, as a decoder of its own could.
+    void EditTable(const std::string& key, const std::function<void(std::string& xml)>& edit) {
+        AESEncryption keystore;
+        keystore.LoadData(Storage().key1, Storage().key2);
+        const std::string record = FromStringBase64(platform.Preferences().GetString(key)).value();
+        std::string xml = ZipUtility::UnzipBytes(AESEncryption::Decrypt(record, keystore.Encryption()));
+        edit(xml);
+        const std::string zipped = ZipUtility::ZipBytes(xml, GetMD5asBase64(xml));
+        platform.Preferences().SetString(key, ToStringBase64(AESEncryption::Encrypt(zipped, keystore.Encryption())));
+        platform.Preferences().Flush();
+    }
+
+    // Changes the XML of one record of that preference's table.
+    void EditRecord(const std::string& key, const std::string& record,
+                    const std::function<void(std::string& xml)>& edit) {
+        EditTable(key, [&](std::string& table) {
+            const std::string opening = "<string>" + record + "</string>";
+            const std::size_t start = table.find("<string>", table.find(opening) + opening.size()) + 8;
+            const std::size_t end = table.find("</string>", start);
+            std::string xml = FromStringBase64(table.substr(start, end - start)).value();
+            edit(xml);
+            table.replace(start, end - start, xml.starts_with("<") ? ToStringBase64(xml) : xml);
+        });
     }
 
     void Damage(const std::string& key) {
@@ -138,17 +180,22 @@ TEST_F(StorageTest, ASlotNumberOutsideTheRingFallsBackToAReadableSlot) {
 
 // The ring alone cannot tell which record is newer, so a damaged slot number is followed by the save that came last.
 TEST_F(StorageTest, ADamagedSlotNumberLoadsTheNewestRecord) {
-    const PreferenceStore::Value numbers[] = {2, 3, -1, -2, 2147483647, "abc", 1.5f};
+    // None is a slot number that is missing beside the records.
+    const std::optional<PreferenceStore::Value> numbers[] = {2, 3, -1, -2, 2147483647, "abc", 1.5f, std::nullopt};
     for (const int saves : {2, 3}) { // the newest record is in slot 0, then in slot 1
-        for (const PreferenceStore::Value& number : numbers) {
-            const std::string what =
-                fmt::format("{} saves, slot number {}", saves,
-                            std::visit([](const auto& held) { return fmt::format("{}", held); }, number));
+        for (const std::optional<PreferenceStore::Value>& number : numbers) {
+            const std::string what = fmt::format(
+                "{} saves, slot number {}", saves,
+                number ? std::visit([](const auto& held) { return fmt::format("{}", held); }, *number) : "missing");
             StartOver();
             for (int gold = 1; gold <= saves; ++gold) SaveGold(gold);
             ASSERT_EQ(Storage().PreferenceKey(), saves == 2 ? "_secured_" : "_secured__1");
             PreferenceStore::Table stored = platform.Preferences().Flushed();
-            stored["_secured__LastSlot"] = number;
+            if (number) {
+                stored["_secured__LastSlot"] = *number;
+            } else {
+                stored.erase("_secured__LastSlot");
+            }
             platform.Preferences().SetAll(std::move(stored));
             platform.Preferences().Flush();
             EXPECT_EQ(Relaunch().GetInt("gold"), saves) << what;
@@ -211,6 +258,118 @@ TEST_F(StorageTest, ADamagedSaveNumberLeavesTheNextSaveTheNewest) {
         EXPECT_EQ(Relaunch(2).GetInt("gold"), 4) << number;
         EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("read as damaged"))) << number;
     }
+}
+
+// A save number so high that counting on from it would run out leaves every later save newer than the ones before.
+TEST_F(StorageTest, SavesAfterAHighSaveNumberStayTheNewest) {
+    for (const char* number : {"2147483646", "2147483647", "1073741824"}) {
+        for (const int saves : {2, 3}) { // the high number in slot 0, then in slot 1
+            StartOver();
+            for (int gold = 1; gold <= saves; ++gold) SaveGold(gold);
+            Renumber(Storage().PreferenceKey(), number);
+            for (int more = 1; more <= 3; ++more) {
+                Relaunch();
+                SaveGold(saves + more);
+            }
+            for (const int slotNumber : {-1, 2}) {
+                platform.Preferences().SetInt("_secured__LastSlot", slotNumber);
+                platform.Preferences().Flush();
+                EXPECT_EQ(Relaunch().GetInt("gold"), saves + 3) << number << ", " << saves << " saves";
+                EXPECT_THAT(TakeLoggedErrors(), SizeIs(1));
+            }
+        }
+    }
+}
+
+// Replaces the first `from` in the text.
+void Replace(std::string& text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, text.npos) << from;
+    text.replace(at, from.size(), to);
+}
+
+struct RecordDamage {
+    const char* what;
+    std::function<void(std::string& xml)> edit;
+};
+
+// Ways to spoil one record, or one value in it, that reading it as leniently as possible would hide.
+const RecordDamage recordDamages[] = {
+    {"not Base64", [](std::string& xml) { xml = "not Base64!!"; }},
+    {"a number", [](std::string& xml) { Replace(xml, "<coins>20<", "<coins>abc<"); }},
+    {"a dictionary's value", [](std::string& xml) { Replace(xml, "<int>4<", "<int>abc<"); }},
+    {"a dictionary's item",
+     [](std::string& xml) { Replace(xml, "<value>", "<valu>"), Replace(xml, "</value>", "</valu>"); }},
+    {"the record's name",
+     [](std::string& xml) { Replace(xml, "<Purse>", "<Purze>"), Replace(xml, "</Purse>", "</Purze>"); }},
+    {"no XML", [](std::string& xml) { xml = ToStringBase64("<Purse><coins>20"); }},
+};
+
+class StorageOfRecordsTest : public StorageTest {
+protected:
+    // The older save in slot 1, the newest in slot 0.
+    void SaveTwice() {
+        StartOver();
+        Storage().SetObject("purse", Purse{10, {{"knight", 3}, {"rogue", 2}}});
+        Storage().SetObject("upgrades", Upgrades{1});
+        SaveGold(1);
+        Storage().SetObject("purse", Purse{20, {{"knight", 4}, {"rogue", 2}}});
+        Storage().SetObject("upgrades", Upgrades{2});
+        SaveGold(2);
+        ASSERT_EQ(Storage().PreferenceKey(), "_secured_");
+    }
+
+    static int Coins() { return Storage().GetObject<Purse>("purse").coins; }
+    static int KnightLevel() { return Storage().GetObject<Purse>("purse").levels.At("knight"); }
+    static int Bought() { return Storage().GetObject<Upgrades>("upgrades").bought; }
+};
+
+// The records must agree with one another, so one that cannot be read costs the whole newest save, never more.
+TEST_F(StorageOfRecordsTest, ARecordThatCannotBeReadWholeLoadsTheWholeOlderSave) {
+    for (const RecordDamage& damage : recordDamages) {
+        SaveTwice();
+        EditRecord("_secured_", "purse", damage.edit);
+        Relaunch();
+        EXPECT_EQ(Coins(), 10) << damage.what;
+        EXPECT_EQ(KnightLevel(), 3) << damage.what;
+        EXPECT_EQ(Bought(), 1) << damage.what << ", from the same save";
+        EXPECT_EQ(Storage().GetInt("gold"), 1) << damage.what;
+        EXPECT_THAT(TakeLoggedErrors(),
+                    ElementsAre(EndsWith("The saved purse of slot 0 cannot be read, and the whole older save of "
+                                         "slot 1 is loaded")))
+            << damage.what;
+        // The next save writes the older save forward, over the damaged one, and leaves the older one in its slot.
+        SaveGold(3);
+        EXPECT_EQ(Storage().PreferenceKey(), "_secured_") << damage.what;
+        Damage("_secured_");
+        Relaunch();
+        EXPECT_EQ(Coins(), 10) << damage.what;
+        EXPECT_EQ(Bought(), 1) << damage.what;
+        TakeLoggedErrors();
+    }
+}
+
+// Only where no save reads whole, each record comes from the newest slot that reads it; a record that no slot can
+// read is left to its reader, and the preferences are copied aside first.
+TEST_F(StorageOfRecordsTest, WithNoWholeSaveEachRecordComesFromTheNewestThatReadsIt) {
+    SaveTwice();
+    EditRecord("_secured_", "purse", recordDamages[1].edit);
+    EditRecord("_secured__1", "upgrades", [](std::string& xml) { Replace(xml, "<bought>1<", "<bought>x<"); });
+    Relaunch();
+    EXPECT_EQ(Coins(), 10);
+    EXPECT_EQ(Bought(), 2);
+    EXPECT_THAT(TakeLoggedErrors(),
+                ElementsAre(EndsWith("The saved purse of slot 0 cannot be read, and the one of slot 1 is loaded in "
+                                     "its place")));
+
+    SaveTwice();
+    EditRecord("_secured_", "purse", recordDamages[2].edit);
+    EditRecord("_secured__1", "purse", [](std::string& xml) { Replace(xml, "<int>3<", "<int>x<"); });
+    Relaunch();
+    EXPECT_EQ(Coins(), 20);
+    EXPECT_EQ(Bought(), 2);
+    EXPECT_THAT(TakeLoggedErrors(), ElementsAre(EndsWith("The saved purse cannot be read whole in any slot"),
+                                                HasSubstr("[SDIC] Read Exception levels[0]: expected a whole number")));
 }
 
 // A cleared save leaves the older records in the ring, and the new game's saves are still the newest.
@@ -316,6 +475,92 @@ TEST(SecureStorageInAFile, RecordsThatCannotBeReadAreKeptBeforeANewGameWritesOve
         EXPECT_FALSE(std::filesystem::exists(file.string() + ".unreadable-2")) << damage.what;
         start([&](SecureStorage& storage, PreferenceStore&) { EXPECT_EQ(storage.GetInt("gold"), 3) << damage.what; });
     }
+}
+
+// An entry of the preferences file of a type that no preference has costs that entry alone: as the slot number, it
+// is missing, and the newest record loads; as the current record, it is damaged, and the older one loads.
+TEST(SecureStorageInAFile, AnEntryOfAnotherTypeCostsOnlyThatEntry) {
+    struct Case {
+        const char* key;
+        int gold;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"_secured__LastSlot", 2, "The slot number is missing beside stored records, and is read as damaged"},
+        {"lowFPS", 2, nullptr},
+        {"_secured_", 1, "The record of slot 0 cannot be read, and the older one of slot 1 is loaded"},
+    };
+    for (const Case& damage : cases) {
+        for (const char* json : {"null", "true", "false", "[]", "{}", "4294967296"}) {
+            const std::string what = fmt::format("{} holding {}", damage.key, json);
+            const TemporaryFolder folder;
+            const std::filesystem::path file = folder.Path() / "preferences.json";
+            const auto start = [&](const std::function<void(SecureStorage&)>& play) {
+                ScriptedPlatform platform(folder.Path());
+                Application app(platform);
+                SecureStorage& storage = app.Local<Core>().save.secure;
+                storage.Initialize();
+                play(storage);
+            };
+            const auto saveGold = [](SecureStorage& storage) {
+                storage.SetInt("gold", storage.GetInt("gold") + 1);
+                storage.Save();
+            };
+            start(saveGold);
+            start(saveGold); // slot 1 holds 1, and the current slot 0 holds 2
+            std::string text = Files::Read(file).value();
+            const std::string entry = fmt::format("\"{}\": ", damage.key);
+            const std::size_t at = text.find(entry);
+            if (at == text.npos) {
+                text.insert(1, fmt::format("\n  {}{},", entry, json));
+            } else {
+                const std::size_t value = at + entry.size();
+                text.replace(value, text.find_first_of(",\n", value) - value, json);
+            }
+            Files::Replace(file, text);
+
+            start([&](SecureStorage& storage) { EXPECT_EQ(storage.GetInt("gold"), damage.gold) << what; });
+            std::vector<Matcher<const std::string&>> errors = {EndsWith(
+                fmt::format("The preference \"{}\" holds {}, which no preference can, and is left out", damage.key,
+                            json == "[]"s   ? "an array"
+                            : json == "{}"s ? "an object"
+                                            : json))};
+            if (damage.error) errors.push_back(EndsWith(damage.error));
+            EXPECT_THAT(TakeLoggedErrors(), ElementsAreArray(errors)) << what;
+            EXPECT_FALSE(std::filesystem::exists(file.string() + ".unreadable-1")) << what;
+            // The next save keeps the record just read as the one before it.
+            start(saveGold); // which reads the same file, and writes it without the entry
+            TakeLoggedErrors();
+            start([&](SecureStorage& storage) { EXPECT_EQ(storage.GetInt("gold"), damage.gold + 1) << what; });
+            EXPECT_THAT(TakeLoggedErrors(), IsEmpty()) << what;
+        }
+    }
+}
+
+// A record that no slot can read whole is left to its reader, once the preferences are copied aside.
+TEST(SecureStorageInAFile, ARecordThatNoSlotReadsWholeIsKeptInACopy) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "preferences.json";
+    {
+        ScriptedPlatform platform(folder.Path());
+        Application app(platform);
+        SecureStorage& storage = app.Local<Core>().save.secure;
+        storage.Initialize();
+        for (const int coins : {10, 20}) {
+            storage.SetObject("purse", Purse{coins, {}});
+            storage.SetString("spoilt", ToStringBase64("<Purse><coins>x</coins></Purse>"));
+            storage.Save();
+        }
+    }
+    const std::optional<std::string> damaged = Files::Read(file);
+    ScriptedPlatform platform(folder.Path());
+    Application app(platform);
+    app.Local<Core>().save.secure.Initialize();
+    EXPECT_THAT(TakeLoggedErrors(),
+                ElementsAre(EndsWith("The saved spoilt cannot be read whole in any slot"),
+                            EndsWith("were kept in a copy of the preferences, " + file.string() + ".unreadable-1")));
+    EXPECT_EQ(Files::Read(file.string() + ".unreadable-1"), damaged);
+    EXPECT_EQ(app.Local<Core>().save.secure.GetObject<Purse>("purse").coins, 20);
 }
 
 TEST(SecureStorageInAFile, AFailureReportedForAnEarlierWriteLeavesTheSaveThatReportsItCurrent) {

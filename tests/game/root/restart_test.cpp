@@ -6,6 +6,8 @@
 #include "economy/battle_pass/battle_pass_controller.h"
 #include "economy/lootboxes/lootbox_controller.h"
 #include "economy/shop/shop_controller.h"
+#include "framework/core/core.h"
+#include "framework/storage/serialization_utility.h"
 #include "game/analytics/old_analytics_data.h"
 #include "game/cards/card_collection_controller.h"
 #include "game/currencies/currency.h"
@@ -179,5 +181,82 @@ TEST_F(RestartTest, EveryPersistedComponentKeepsItsStateAcrossAKill) {
     for (const Persisted& component : components) {
         SCOPED_TRACE(component.type.name());
         component.check();
+    }
+}
+
+namespace {
+
+// What the player holds: each card with its level and count, and the wallets.
+std::string Holdings(GameBehaviour& game) {
+    std::string held;
+    for (const auto& [id, card] : game.CardCollection().State()) {
+        held += fmt::format("{} level {} of {}; ", EnumName(id), card.level, card.total);
+    }
+    return held + fmt::format("coins {}, gems {}", game.MediumCurrency().Current(), game.HardCurrency().Current());
+}
+
+void ReplaceFirst(std::string& text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    if (at == text.npos) throw std::runtime_error("No " + from + " in " + text);
+    text.replace(at, from.size(), to);
+}
+
+} // namespace
+
+// One record of the newest save, or one value in it, that this game cannot read costs the player at most that save:
+// the save before it loads whole, so that what was spent and what it bought stay together, and the next save writes
+// it forward.
+TEST_F(RestartTest, ARecordOfTheNewestSaveThatCannotBeReadCostsOnlyThatSave) {
+    struct Case {
+        const char* what;
+        const char* key;
+        std::function<void(std::string& xml)> edit;
+    };
+    const Case cases[] = {
+        {"cards not Base64", "CardCollection", [](std::string& xml) { xml = "not Base64!!"; }},
+        {"wallets not Base64", "CurrencyManager", [](std::string& xml) { xml = "not Base64!!"; }},
+        {"coins abc", "CurrencyManager",
+         [](std::string& xml) {
+             const std::size_t coins = xml.find("<currentValue>", xml.find("<mediumCurrency>")) + 14;
+             xml.replace(coins, xml.find('<', coins) - coins, "abc");
+         }},
+        {"a card's level abc", "CardCollection",
+         [](std::string& xml) { ReplaceFirst(xml, "level=\"4\"", "level=\"abc\""); }},
+    };
+    for (const Case& damage : cases) {
+        SCOPED_TRACE(damage.what);
+        game->CardCollection().AddCard(CardID::R_Witch, 5);
+        game->CardCollection().EditCollectionData(CardID::R_Witch)->level = 3;
+        game->CardCollection().SetDirty();
+        game->MediumCurrency().Gain(1888, "test");
+        game->HardCurrency().Gain(63, "test");
+        Root().SaveData();
+        const std::string held = Holdings(*game);
+
+        // The newest save: coins spent on a level, a card more, and one record that cannot be read.
+        game->MediumCurrency().Spend(800, "test");
+        game->CardCollection().EditCollectionData(CardID::R_Witch)->level = 4;
+        game->CardCollection().AddCard(CardID::E_Orc, 2);
+        for (const Ref<PersistedGameBehaviourBase>& component : Root().callSaveData) component->SaveData();
+        BaseSaveController& save = *Root().SaveGame();
+        std::string xml = SerializationUtility::FromStringBase64(save.GetString(damage.key)).value();
+        damage.edit(xml);
+        save.SetString(damage.key, xml.starts_with('<') ? SerializationUtility::ToStringBase64(xml) : xml);
+        Root().SaveData();
+        Kill();
+        EXPECT_EQ(Holdings(*game), held);
+        EXPECT_THAT(TakeLoggedErrors(),
+                    testing::ElementsAre(testing::HasSubstr(fmt::format("The saved {} of slot", damage.key))));
+
+        // Saved again, both slots hold it.
+        Root().SaveData();
+        Kill();
+        EXPECT_EQ(Holdings(*game), held);
+        const std::string newest = Core::Current().save.secure.PreferenceKey();
+        platform.Preferences().SetString(newest, "damaged");
+        platform.Preferences().Flush();
+        Kill();
+        EXPECT_EQ(Holdings(*game), held);
+        EXPECT_THAT(TakeLoggedErrors(), testing::ElementsAre(testing::HasSubstr("cannot be read, and the older one")));
     }
 }

@@ -265,6 +265,16 @@ TEST_F(ArenaTest, ARechargeThatFillsTheEnergyStartsTheNextCountAheadOfNow) {
     EXPECT_EQ(Level().CurrentEnergy(), 5);
 }
 
+// A clock set millennia ahead: the count that begins as many recharges after now would lie past the last date there
+// is, and stops at it.
+TEST_F(ArenaTest, ARechargeOfMillenniaFillsTheEnergyAndStartsTheNextCountAtTheLastDate) {
+    ASSERT_TRUE(Arena().ConsumeEnergy(1));
+    platform.Clock().Advance(TimeSpan::FromDays(5000 * 365.0).TotalSeconds()); // to the year 7025
+    Run(0.1f);
+    EXPECT_EQ(Level().CurrentEnergy(), 5);
+    EXPECT_EQ(Level().LastEnergyRecharge(), DateTime::MaxValue());
+}
+
 TEST_F(ArenaTest, ANewEventIsNotOverwrittenByTheEndedOneThatTheLevelHeld) {
     const LevelStateId slot = Level().LoadedId();
     ASSERT_NE(slot, LevelStateId::None);
@@ -394,4 +404,56 @@ TEST_F(ArenaTest, SavedCountsAtTheirLimitsStayThere) {
     EXPECT_EQ(counts.totalEventBattlesStarted, INT_MAX);
     EXPECT_EQ(counts.numOfEnergyRvUsed, INT_MAX);
     EXPECT_TRUE(Arena().HasCollectedMaxGiftBoxes());
+}
+
+// One damaged date must not have the rivals catch up on days from before their event: planned one by one from the
+// first date there is, they would take minutes at the next update, and score as for centuries of play.
+TEST_F(ArenaTest, NoRivalCatchesUpOnDaysFromBeforeItsEvent) {
+    game->GameMode().SetRunState(RunState::Menu);
+    game->GameMode().SwitchGameModes(GameModeType::Campaign); // so that no launch has the rivals play
+    const std::string slot = std::to_string(static_cast<int>(LevelStateId::Event_Slot0));
+    ArenaEventLevelState kept;
+    KillWithSaved<ArenaEventLevelState>(slot, [&](ArenaEventLevelState& saved) { kept = saved; });
+    const struct {
+        const char* name;
+        std::function<void(ArenaEventLevelState&)> damage;
+    } cases[] = {
+        {"an event dated far ahead of its rivals",
+         [](ArenaEventLevelState& saved) {
+             saved.startTime = DateTime(9000, 1, 1, 0, 0, 0);
+             saved.endTime = saved.startTime.AddDays(1);
+         }},
+        {"days planned from the first date",
+         [](ArenaEventLevelState& saved) {
+             for (EventMode::Contestant& rival : saved.contestants) {
+                 rival.nextSessionStart = DateTime::MinValue();
+                 rival.sessions.clear();
+             }
+         }},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        KillWithSaved<ArenaEventLevelState>(slot, [&](ArenaEventLevelState& saved) {
+            saved = kept;
+            damage(saved);
+        });
+        const std::optional<ArenaEventLevelState> loaded = Level().LoadStateData(LevelStateId::Event_Slot0);
+        ASSERT_TRUE(loaded);
+        for (const EventMode::Contestant& rival : loaded->contestants) {
+            if (rival.isPlayer) continue;
+            ASSERT_GE(rival.nextSessionStart, loaded->startTime) << rival.name;
+        }
+    }
+    // The last of them is played as the sessions of a day that were left and those of the next day at most.
+    game->GameMode().SwitchGameModes(GameModeType::MultiplayerEvent);
+    Run(0.1f);
+    int mostGained = 0;
+    for (const auto& rate : game->GameSettings().eventGameMode->rating.battleRates)
+        mostGained = std::max(mostGained, rate.onWin);
+    for (std::size_t i = 1; i < kept.contestants.size(); ++i) {
+        const EventMode::ContestantBehaviour& behaviour = *kept.contestants[i].behaviour;
+        const int runs = std::max(behaviour.firstDaySessions->runs.max, behaviour.dailySessions->runs.max);
+        EXPECT_LE(Level().Contestants()[i].score, kept.contestants[i].score + static_cast<float>(2 * runs * mostGained))
+            << Level().Contestants()[i].name;
+    }
 }

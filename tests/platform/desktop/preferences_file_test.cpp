@@ -113,18 +113,49 @@ TEST_F(PreferencesFileTest, FlushedValuesComeBackWithTheirTypesInAPrivateFile) {
 }
 
 TEST_F(PreferencesFileTest, EachUnreadableFileIsSetAsideUnderANameOfItsOwn) {
-    const std::vector<std::string> damaged = {
-        "", R"({"save": "cut o)", "[1]", R"({"a": {"b": 1}})", R"({"a": 4294967296})", R"({"a": 1e300})"};
+    const std::vector<std::string> damaged = {"", R"({"save": "cut o)", "[1]", R"("a")"};
     for (const std::string& content : damaged) {
         Files::Replace(file, content);
         PreferencesFile preferences = Open();
         EXPECT_FALSE(preferences.HasKey("a"));
+        EXPECT_THAT(preferences.TakeReadProblems(),
+                    testing::ElementsAre(testing::StartsWith("The preferences could not be read, and were set aside")));
         Save(preferences, 1);
         writer.Wait(file);
     }
     for (size_t i = 0; i < damaged.size(); ++i) {
         EXPECT_EQ(Files::Read(fmt::format("{}.unreadable-{}", file.string(), i + 1)), damaged[i]);
     }
+}
+
+// An entry of a type that no preference has costs only itself: the rest of the file is read, and nothing is set aside.
+TEST_F(PreferencesFileTest, AnEntryOfAnotherTypeIsLeftOutAlone) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::pair<std::string, std::string> entries[] = {
+        {"null", "null"},
+        {"true", "true"},
+        {"false", "false"},
+        {"[]", "an array"},
+        {"{}", "an object"},
+        {"4294967296", "4294967296"},
+        {"-2147483649", "-2147483649"},
+        {"1e300", "1e+300"},
+        {deep, "an array"},
+    };
+    for (const auto& [json, held] : entries) {
+        Files::Replace(file, R"({"_LastSlot": 1, "lowFPS": )" + json + R"(, "save": "kept", "volume": 0.5})");
+        PreferencesFile preferences = Open();
+        EXPECT_EQ(preferences.GetInt("_LastSlot"), 1) << held;
+        EXPECT_EQ(preferences.GetString("save"), "kept") << held;
+        EXPECT_EQ(preferences.GetFloat("volume"), 0.5f) << held;
+        EXPECT_FALSE(preferences.HasKey("lowFPS")) << held;
+        EXPECT_TRUE(preferences.IsLeftOut("lowFPS")) << held;
+        EXPECT_FALSE(preferences.IsLeftOut("save")) << held;
+        EXPECT_THAT(preferences.TakeReadProblems(), testing::ElementsAre("The preference \"lowFPS\" holds " + held +
+                                                                         ", which no preference can, and is left out"));
+        EXPECT_THAT(preferences.TakeReadProblems(), testing::IsEmpty()) << "once";
+    }
+    EXPECT_FALSE(fs::exists(file.string() + ".unreadable-1"));
 }
 
 // A file that can be read but holds records that cannot is copied, and goes on being used.

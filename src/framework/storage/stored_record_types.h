@@ -1,0 +1,37 @@
+// The types of the records that the save holds, known by the name that their XML gives them, so that the save can
+// tell a record that reads whole from a damaged one before anything reads it. Each type registers itself before main:
+//
+//     static inline const bool isStoredRecord = StoredRecordTypes::Register<CurrencyState>();
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/records/type_of.h"
+#include "engine/records/xml.h"
+
+namespace StoredRecordTypes {
+
+// Whether the XML holds a record of the type every value of which can be read.
+using Check = bool (*)(std::string_view xml);
+
+void Register(std::string name, Check readsWhole);
+
+template <class Record>
+bool Register() {
+    Register(Records::TypeOf<Record>().Name(), [](std::string_view xml) {
+        Record record{};
+        return ReadWholeXml(xml, record);
+    });
+    return true;
+}
+
+// The name of the registered type of which a stored entry, Base64 of its XML, holds a record; none for an entry that
+// holds no such record, as a plain number or a damaged record.
+std::optional<std::string> TypeOf(std::string_view entry);
+
+// Whether the entry holds a record of the registered type whole. Throws for a type that is not registered.
+bool ReadsWhole(std::string_view entry, const std::string& type);
+
+} // namespace StoredRecordTypes
