@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "driver/watchdog.h"
+#include "platform/installed_assets.h"
 
 namespace {
 
@@ -44,4 +45,9 @@ DriverOptions Playtest::OptionsFor(std::string_view folder) const {
 
 std::string Playtest::Tally() const {
     return fmt::format("errors={} stalls={}", errors, stalls);
+}
+
+const std::filesystem::path& LateGameSave() {
+    static const std::filesystem::path folder = InstalledAssetsFolder().parent_path() / "playtest_saves" / "late_game";
+    return folder;
 }

@@ -37,6 +37,10 @@ private:
     int stalls = 0;
 };
 
+// The folder of a player who has finished the campaign, as `--seed 3 play --days 30` left it on day 25, whose save
+// has a record in each slot.
+const std::filesystem::path& LateGameSave();
+
 class Command {
 public:
     virtual ~Command() = default;

@@ -18,7 +18,6 @@
 #include "game/run/game_mode_controller.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "platform/desktop/preferences_file.h"
-#include "platform/installed_assets.h"
 #include "platform/scripted/temporary_folder.h"
 #include "playtest.h"
 
@@ -58,12 +57,6 @@ double Megabytes(std::string_view figure) {
 double HeldMegabytes() {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
-}
-
-// The save of a player who has finished the campaign, as `--seed 3 play --days 30` left it on day 25.
-const std::filesystem::path& LateGameSave() {
-    static const std::filesystem::path folder = InstalledAssetsFolder().parent_path() / "playtest_saves" / "late_game";
-    return folder;
 }
 
 // A save that failed to load would start a new game, with only the first world open, and time a save a third of the

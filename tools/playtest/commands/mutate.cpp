@@ -1,11 +1,14 @@
 // Launches the game on damaged copies of what a played game leaves behind: its save, its preference file, its queued
-// reminders, a developer snapshot, the remote records and the player's name, and bad entries among good ones in the
-// save. Each case starts the game on its input, plays half a second of it, picking a hero when a run is under way, and
-// goes to the background, which saves. A damaged name is shown on the arena's tab and its leaderboard, and drawn there.
-// A crash, a hang, a game that never reaches its menu or never saves a readable game again, a save that has lost
-// progress which the damage did not reach, and a remote record that changes the player's progress, are failures
-// ("lost" counts the last three); whatever the game logs is tallied. What a wholly unreadable file, slot or record held
-// may be lost; of a damaged entry, only the entry.
+// reminders, a developer snapshot, the remote records and the player's name, bad entries among good ones in the save,
+// one entry of the preference file of another type, one record of the newest slot beside a whole older one, and both
+// records damaged on a disk with no room to copy them. Each case starts the game on its input, plays half a second of
+// it, picking a hero when a run is under way, and goes to the background, which saves. A damaged name is shown on the
+// arena's tab and its leaderboard, and drawn there. A crash, a hang, a game that never reaches its menu or never saves
+// a readable game again, a save that has lost progress which the damage did not reach, a remote record that changes the
+// player's progress, and records that could be neither read nor copied written over, are failures ("lost" counts the
+// last four); whatever the game logs is tallied. What a wholly unreadable file or slot held may be lost, and what a
+// record held only where no other slot holds it whole, as long as the progress of the newest whole slot is kept; of a
+// damaged entry, only the entry.
 //
 // The authored data files stay parsed from one case to the next, so a case costs little more than the game's start.
 #include <charconv>
@@ -18,7 +21,10 @@
 #include <sstream>
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include "driver/arena.h"
 #include "driver/on_screen.h"
@@ -29,8 +35,10 @@
 #include "engine/render/render_backend.h"
 #include "framework/core/core.h"
 #include "framework/storage/aes_encryption.h"
+#include "framework/storage/serializable_dictionary.h"
 #include "framework/storage/serialization_utility.h"
 #include "framework/storage/zip_utility.h"
+#include "game/currencies/currency.h"
 #include "game/developer/developer_tools.h"
 #include "game/developer/save_slots.h"
 #include "game/player/player_controller.h"
@@ -51,9 +59,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-NAMED_ENUM(InputKind, Save = 0, Preferences = 1, Notifications = 2, Snapshot = 3, Remote = 4, Username = 5, Entry = 6);
+NAMED_ENUM(InputKind, Save = 0, Preferences = 1, Notifications = 2, Snapshot = 3, Remote = 4, Username = 5, Entry = 6,
+           Setting = 7, Record = 8, FullDisk = 9);
 
-constexpr int kindCount = 7;
+constexpr int kindCount = 10;
 constexpr std::string_view preferencesFile = "preferences.json";
 constexpr std::string_view notificationsFile = "notifications.bin";
 constexpr std::string_view snapshotFile = "Mutated_Skirmvale.dat";
@@ -102,6 +111,15 @@ public:
         } catch (const std::exception&) {
             return std::nullopt;
         }
+    }
+
+    // The table as the game reads it, without the items that it leaves out; none for one that it cannot read.
+    std::optional<std::map<std::string, std::string>> Read(std::string_view stored) const {
+        using Table = SerializableDictionary<std::string, std::string>;
+        const std::optional<Table> table = SerializationUtility::DeserializeFromBase64<std::optional<Table>>(
+            stored, std::nullopt, compressed, keystore.Encryption());
+        if (!table) return std::nullopt;
+        return std::map<std::string, std::string>(table->begin(), table->end());
     }
 
     std::string Close(const std::string& xml) const {
@@ -531,8 +549,31 @@ public:
     std::size_t TextureBytes() const override { return 0; }
 };
 
-// What a played game left behind, to be damaged a copy at a time: a first run under way, and a named player in the
-// menu with the arena open to them.
+// Lets no file that this process writes grow past a size while it lives: a disk with room for some files and not for
+// a larger one. A write past it fails, as on a full disk, rather than ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(std::size_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit limit = before;
+        limit.rlim_cur = std::min<rlim_t>(bytes, before.rlim_max);
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::system_error(errno, std::generic_category(), "setrlimit");
+        previousHandler = signal(SIGXFSZ, SIG_IGN);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit before{};
+    sighandler_t previousHandler = SIG_DFL;
+};
+
+// What a played game left behind, to be damaged a copy at a time: a first run under way, a named player in the menu
+// with the arena open to them, and a player who has finished the campaign.
 struct Corpus {
     TemporaryFolder folder;
     TemporaryFolder named;
@@ -544,6 +585,9 @@ struct Corpus {
     std::vector<std::string> namedSlotKeys;            // of the named player's
     Figures figures;                                   // of the first game, and of the named player
     Figures namedFigures;
+    TemporaryFolder late; // a player who has finished the campaign, and earned more since the last save
+    std::vector<std::string> lateSlotKeys;
+    std::vector<Figures> lateSlotFigures; // of each slot of the late player's save, in the order of `lateSlotKeys`
 };
 
 class MutateCommand : public Command {
@@ -552,26 +596,37 @@ public:
         commandLine.add_option("--count", count, "How many damaged inputs")
             ->check(CLI::PositiveNumber)
             ->capture_default_str();
-        commandLine.add_option("--first", first, "The number of the first case, to repeat one")->capture_default_str();
-        commandLine.add_option("--kind", onlyKind,
-                               "Only this kind: save, preferences, notifications, snapshot, remote, username or entry "
-                               "(one bad entry among good ones)");
+        commandLine.add_option("--first", first, "The number of the first case, to repeat one")
+            ->check(CLI::NonNegativeNumber)
+            ->capture_default_str();
+        commandLine
+            .add_option("--kind", kindNames,
+                        "Only these kinds, separated by commas and taken in turn: save, preferences, notifications, "
+                        "snapshot, remote, username, entry (one bad entry among good ones), setting (one entry of the "
+                        "preference file of another type), record (one record of the newest slot unreadable) or "
+                        "fulldisk (both records damaged, and no room to copy them)")
+            ->delimiter(',');
     }
 
     std::string Run(Playtest& playtest) override {
-        if (!onlyKind.empty() && !ParseEnum<InputKind>(onlyKind, true)) {
-            throw CLI::ValidationError("--kind", "no such kind: " + onlyKind);
+        std::vector<InputKind> kinds;
+        for (const std::string& name : kindNames) {
+            const std::optional<InputKind> kind = ParseEnum<InputKind>(name, true);
+            if (!kind) throw CLI::ValidationError("--kind", "no such kind: " + name);
+            kinds.push_back(*kind);
+        }
+        if (kindNames.empty()) {
+            for (int kind = 0; kind < kindCount; ++kind) kinds.push_back(static_cast<InputKind>(kind));
         }
         Records::KeepDataFilesLoaded(true);
         if (!MakeCorpus(playtest)) return fmt::format("inputs=0 {}", playtest.Tally());
 
         const LogListener listener([this](const LogEntry& entry) {
-            if (entry.IsSevere() && entry.message.find(developerWarning) == std::string::npos) Tally(entry);
+            if (!judging && entry.IsSevere() && entry.message.find(developerWarning) == std::string::npos) Tally(entry);
         });
+        const int kindsTaken = static_cast<int>(kinds.size());
         for (int i = first; i < first + count; ++i) {
-            const auto kind =
-                onlyKind.empty() ? static_cast<InputKind>(i % kindCount) : *ParseEnum<InputKind>(onlyKind, true);
-            RunCase(playtest, kind, i);
+            RunCase(playtest, kinds[i % kindsTaken], i, i / kindsTaken);
             // A long run shows how far it got, also when a crash ends it.
             if ((i - first + 1) % 500 == 0) {
                 fmt::print("cases {} to {} done\n", first, i);
@@ -592,7 +647,8 @@ private:
     }
 
     // A little play on a fresh install: a hero picked, a pause that queues the reminders, and a restart. Then a player
-    // past the arena's lessons who has given a name.
+    // who has finished the campaign and earned coins and gems since the save before, and a player past the arena's
+    // lessons who has given a name.
     bool MakeCorpus(Playtest& playtest) {
         DriverOptions options = playtest.options;
         options.dataFolder = corpus.folder.Path();
@@ -626,8 +682,32 @@ private:
                 throw std::runtime_error("the first game queued no reminders");
             }
         });
+        const TemporaryFolder playing;
+        fs::copy(LateGameSave(), playing.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        options.dataFolder = playing.Path();
+        const bool late = first && playtest.Attempt("the late player", options, [&](Driver& driver) {
+            driver.Launch();
+            driver.WaitForGame();
+            GameController::Current()->Player().MediumCurrency().Gain(500, "Playtest");
+            GameController::Current()->Player().HardCurrency().Gain(5, "Playtest");
+            driver.Background();
+            // Only the save of the pause: the quit saves again, into the other slot.
+            driver.Device().Writer().WaitForAll();
+            fs::copy(playing.Path(), corpus.late.Path(),
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+            corpus.lateSlotKeys = SlotKeys(corpus.late.Path());
+            const PreferencesFile saved(corpus.late.Path());
+            for (const std::string& key : corpus.lateSlotKeys) {
+                const std::optional<std::string> xml = corpus.codec->Open(saved.GetString(key));
+                corpus.lateSlotFigures.push_back(xml ? FiguresOf(EntriesOf(*xml)) : Figures{});
+            }
+            if (corpus.lateSlotFigures.size() < 2 || !corpus.lateSlotFigures[1].contains("the coins") ||
+                Losses(corpus.lateSlotFigures[0], corpus.lateSlotFigures[1]).empty()) {
+                throw std::runtime_error("the late player's older slot holds no readable record of less progress");
+            }
+        });
         options.dataFolder = corpus.named.Path();
-        return first && playtest.Attempt("the named player", options, [this](Driver& driver) {
+        return late && playtest.Attempt("the named player", options, [this](Driver& driver) {
             driver.Launch();
             EnterArena(driver);
             GameController::Current()->Player().SetUsername("Mutated");
@@ -657,10 +737,10 @@ private:
         return keys;
     }
 
-    // What the damaged input still holds of the save: the newest slot that can be read, as the played game left the
-    // slots, of those keys. A slot number that names a slot of the ring with nothing stored in it, as a cleared save
-    // leaves it, holds nothing: the game starts anew, whatever the other slots hold. The file is read in a copy, as one
-    // that cannot be read is set aside.
+    // What the damaged input still holds of the save: the newest slot that the game can read, as the played game left
+    // the slots, of those keys. A slot number that names a slot of the ring with nothing stored in it, as a cleared
+    // save leaves it, holds nothing: the game starts anew, whatever the other slots hold. The file is read in a copy,
+    // as one that cannot be read is set aside.
     std::map<std::string, std::string> StillHeld(const fs::path& folder,
                                                  const std::vector<std::string>& slotKeys) const {
         const TemporaryFolder copy;
@@ -674,10 +754,8 @@ private:
             return {};
         }
         for (const std::string& key : slotKeys) {
-            if (const std::optional<std::string> xml = corpus.codec->Open(preferences.GetString(key))) {
-                std::map<std::string, std::string> table = EntriesOf(*xml);
-                if (!table.empty()) return table;
-            }
+            std::optional<std::map<std::string, std::string>> table = corpus.codec->Read(preferences.GetString(key));
+            if (table && !table->empty()) return std::move(*table);
         }
         return {};
     }
@@ -849,6 +927,156 @@ private:
         return reached;
     }
 
+    // The slot number that names the slot of that key.
+    int SlotNumberOf(const std::string& key) const {
+        return key == corpus.preferenceKey ? 0 : std::stoi(key.substr(corpus.preferenceKey.size() + 1));
+    }
+
+    // One top-level entry of the preference file, or one unknown to the game, made a value of another JSON type, or
+    // the slot number removed; each in turn, with the newest record in the slot where the game left it and then in the
+    // other. Answers which of the late player's slots, in the order of `lateSlotKeys`, holds the newest record still
+    // whole.
+    std::size_t DamageSetting(const fs::path& folder, int turn, std::string& damage) const {
+        static constexpr std::string_view otherValues[] = {
+            "null",  "true", "false", "[]",       "{}",     "[0]", R"({"0":0})", "4294967296", "-9223372036854775808",
+            "1e300", "1.5",  R"("")", R"("abc")", R"("1")", "7"};
+        const fs::path file = folder / preferencesFile;
+        nlohmann::json preferences = nlohmann::json::parse(Files::Read(file).value_or(""));
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : preferences.items()) keys.push_back(key);
+        keys.push_back("zz");
+        const int variants = static_cast<int>(keys.size() * std::size(otherValues)) + 1;
+        const int variant = turn % variants;
+        const std::string numberKey = corpus.preferenceKey + std::string(slotKeySuffix);
+        const std::vector<std::string>& slotKeys = corpus.lateSlotKeys;
+        const bool swapped = (turn + turn / variants) % 2 == 1;
+        if (swapped) {
+            std::swap(preferences[slotKeys[0]], preferences[slotKeys[1]]);
+            preferences[numberKey] = SlotNumberOf(slotKeys[1]);
+        }
+        const std::string& newestKey = slotKeys[swapped ? 1 : 0];
+        std::size_t whole = 0;
+        if (variant == 0) {
+            preferences.erase(numberKey);
+            damage = "the slot number removed";
+        } else {
+            const std::string& key = keys[(variant - 1) % keys.size()];
+            const std::string_view value = otherValues[(variant - 1) / keys.size()];
+            preferences[key] = nlohmann::json::parse(value);
+            damage = fmt::format("{} made {}", key, value);
+            if (key == newestKey) whole = 1; // what is not a text holds no record
+        }
+        damage += fmt::format(", the newest record in slot {}", SlotNumberOf(newestKey));
+        Files::Replace(file, preferences.dump(1, '\t'));
+        return whole;
+    }
+
+    // One record of the newest slot, or one number in it, made unreadable while the older slot is whole: each record
+    // in turn, with its stored text no Base64, its XML cut short, or one of its numbers no number.
+    void DamageNewestRecord(const fs::path& folder, Mutator& mutator, int turn, std::string& damage) const {
+        static const std::vector<std::string> notNumbers = {"abc", "1.5", "99999999999999999999", "-", "0x1F"};
+        PreferencesFile preferences(folder);
+        const std::string& key = corpus.lateSlotKeys[0];
+        std::optional<std::string> table = corpus.codec->Open(preferences.GetString(key));
+        if (!table) throw std::runtime_error("the late player's save cannot be read");
+        const std::vector<TextSpan> spans = StringsOf(*table);
+        std::vector<std::size_t> records; // where their keys are in `spans`, of the records that the game reads
+        for (std::size_t i = 0; i + 1 < spans.size(); i += 2) {
+            if (!table->substr(spans[i].begin, spans[i].length).starts_with('_')) records.push_back(i);
+        }
+        const std::size_t at = records[turn % records.size()];
+        const std::string name = table->substr(spans[at].begin, spans[at].length);
+        const TextSpan value = spans[at + 1];
+        const std::string stored = table->substr(value.begin, value.length);
+        const std::string xml = SerializationUtility::FromStringBase64(stored).value_or("");
+        pugi::xml_document record;
+        const bool isXml = xml.starts_with('<') && record.load_string(xml.c_str());
+        const std::size_t numbers = isXml ? NumbersOf(record.document_element()).size() : 0;
+        const std::size_t way = turn / records.size() % 3;
+        if (way == 2 && numbers > 0) {
+            const std::size_t which = mutator.Below(static_cast<int>(numbers));
+            const std::string& bad = notNumbers[mutator.Below(static_cast<int>(notNumbers.size()))];
+            EditRecord(*table, name, [&](pugi::xml_node edited) {
+                auto [element, attribute] = NumbersOf(edited)[which];
+                if (attribute) {
+                    damage = fmt::format("the newest {}'s {} of {} made \"{}\"", name, attribute.name(), element.name(),
+                                         bad);
+                    attribute = bad.c_str();
+                } else {
+                    damage = fmt::format("the newest {}'s {} made \"{}\"", name, element.name(), bad);
+                    element.text() = bad.c_str();
+                }
+            });
+        } else if (way == 1 && isXml) {
+            table->replace(value.begin, value.length,
+                           SerializationUtility::ToStringBase64(xml.substr(0, xml.size() / 2)));
+            damage = fmt::format("the newest {} cut short", name);
+        } else {
+            table->replace(value.begin, value.length, "%" + stored);
+            damage = fmt::format("the newest {} made no Base64", name);
+        }
+        preferences.SetString(key, corpus.codec->Close(*table));
+        preferences.Flush();
+    }
+
+    // The whole numbers of a record, of its elements' texts and their attributes, in the order of the text. An
+    // attribute's element comes with it.
+    static std::vector<std::pair<pugi::xml_node, pugi::xml_attribute>> NumbersOf(pugi::xml_node element) {
+        std::vector<std::pair<pugi::xml_node, pugi::xml_attribute>> numbers;
+        for (const pugi::xml_attribute attribute : element.attributes()) {
+            if (NumberIn(attribute.value())) numbers.emplace_back(element, attribute);
+        }
+        const pugi::xml_node text = element.first_child();
+        if (text.type() == pugi::node_pcdata && !text.next_sibling() && NumberIn(text.value())) {
+            numbers.emplace_back(element, pugi::xml_attribute());
+        }
+        for (const pugi::xml_node child : element.children()) {
+            if (child.type() != pugi::node_element) continue;
+            const std::vector<std::pair<pugi::xml_node, pugi::xml_attribute>> inner = NumbersOf(child);
+            numbers.insert(numbers.end(), inner.begin(), inner.end());
+        }
+        return numbers;
+    }
+
+    // Both records made unreadable, each grown to several times its size by repeating its text, so that a disk with
+    // room for what a new game saves beside one of them has none for a copy of the whole file. Answers the damaged
+    // file's text.
+    std::string DamageBothRecords(const fs::path& folder, Mutator& mutator) const {
+        {
+            PreferencesFile preferences(folder);
+            for (const std::string& key : corpus.lateSlotKeys) {
+                const std::string stored = preferences.GetString(key);
+                std::string damaged = stored;
+                mutator.MutateBytes(damaged);
+                std::string grown = "%" + damaged; // which no Base64 holds
+                while (grown.size() < 4 * stored.size() + 16384) grown += damaged;
+                preferences.SetString(key, grown);
+            }
+            preferences.Flush();
+        }
+        return Files::Read(folder / preferencesFile).value_or("");
+    }
+
+    // Whether the records that the game could neither read nor copy are still on the disk as they were: in the
+    // preference file, or in a copy of the whole damaged file.
+    std::optional<std::string> JudgeKept(const fs::path& folder, const std::string& damaged) const {
+        for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+            if (file.path().filename() != preferencesFile && file.is_regular_file() &&
+                Files::Read(file.path()) == damaged) {
+                return std::nullopt;
+            }
+        }
+        const nlohmann::json before = nlohmann::json::parse(damaged);
+        const nlohmann::json after =
+            nlohmann::json::parse(Files::Read(folder / preferencesFile).value_or(""), nullptr, false);
+        std::string lost;
+        for (const std::string& key : corpus.lateSlotKeys) {
+            if (!after.is_object() || !after.contains(key) || after[key] != before[key]) lost += " " + key;
+        }
+        if (lost.empty()) return std::nullopt;
+        return "the game wrote over records that it could neither read nor copy, and kept no copy of them:" + lost;
+    }
+
     // Rewrites the record of that key in the save's table, through its XML.
     static void EditRecord(std::string& table, std::string_view key, const std::function<void(pugi::xml_node)>& edit) {
         const std::vector<TextSpan> spans = StringsOf(table);
@@ -928,17 +1156,24 @@ private:
         return held;
     }
 
-    void RunCase(Playtest& playtest, InputKind kind, int index) {
+    // The case's number, and its turn among the cases of its kind.
+    void RunCase(Playtest& playtest, InputKind kind, int index, int turn) {
         const std::uint64_t seed = playtest.options.seed * 1000003 + index;
         Mutator mutator(seed);
         TemporaryFolder folder;
         // Names are shown only in the menu; a save is damaged in a run as often as in the menu.
         const bool named = kind == InputKind::Username || (kind == InputKind::Save && index % 2 == 1);
-        fs::copy(named ? corpus.named.Path() : corpus.folder.Path(), folder.Path(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        // A part of a save costs most where there is most to lose: a slot's worth of a long game.
+        const bool late = kind == InputKind::Setting || kind == InputKind::Record || kind == InputKind::FullDisk;
+        fs::copy(late    ? corpus.late.Path()
+                 : named ? corpus.named.Path()
+                         : corpus.folder.Path(),
+                 folder.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         std::optional<std::pair<std::string, std::string>> remote;
         std::vector<std::string> reached;                           // by a bad entry
         std::optional<std::map<std::string, std::string>> snapshot; // the table a snapshot holds
+        std::size_t newestWhole = 0;                                // of the late player's slots
+        std::string damaged;                                        // the file, of both records damaged
         std::string damage;
         switch (kind) {
             case InputKind::Save:
@@ -955,6 +1190,17 @@ private:
                 break;
             case InputKind::Notifications:
                 DamageNotifications(folder.Path(), mutator);
+                break;
+            case InputKind::Setting:
+                newestWhole = DamageSetting(folder.Path(), turn, damage);
+                break;
+            case InputKind::Record:
+                DamageNewestRecord(folder.Path(), mutator, turn, damage);
+                newestWhole = 1;
+                break;
+            case InputKind::FullDisk:
+                damaged = DamageBothRecords(folder.Path(), mutator);
+                damage = "both records damaged, no room for their copy";
                 break;
             case InputKind::Snapshot:
                 snapshot = WriteSnapshot(folder.Path(), mutator);
@@ -978,13 +1224,21 @@ private:
         Figures kept;
         // A snapshot's load replaces the save, and only one damaged in a record of its table says what it holds.
         const bool loads = kind == InputKind::Snapshot;
-        for (const auto& [name, figure] :
-             FiguresOf(loads ? snapshot.value_or(std::map<std::string, std::string>{})
-                             : StillHeld(folder.Path(), named ? corpus.namedSlotKeys : corpus.slotKeys))) {
-            const auto found = played.find(name);
-            const bool untouched = found != played.end() && found->second == figure;
-            if (kind == InputKind::Entry ? std::ranges::find(reached, name) == reached.end() : untouched)
-                kept.emplace(name, figure);
+        if (kind == InputKind::Setting || kind == InputKind::Record) {
+            // What the newest slot still whole holds, which an unreadable part of another slot cannot take away.
+            kept = corpus.lateSlotFigures[newestWhole];
+        } else if (!late) {
+            judging = true; // what reading the damaged save logs is no report of the game's
+            const std::map<std::string, std::string> held =
+                loads ? snapshot.value_or(std::map<std::string, std::string>{})
+                      : StillHeld(folder.Path(), named ? corpus.namedSlotKeys : corpus.slotKeys);
+            judging = false;
+            for (const auto& [name, figure] : FiguresOf(held)) {
+                const auto found = played.find(name);
+                const bool untouched = found != played.end() && found->second == figure;
+                if (kind == InputKind::Entry ? std::ranges::find(reached, name) == reached.end() : untouched)
+                    kept.emplace(name, figure);
+            }
         }
 
         DriverOptions options = playtest.options;
@@ -1001,12 +1255,20 @@ private:
         const std::string name = fmt::format("{} input, case {}", Lower(EnumName(kind)), index);
         const std::string label = damage.empty() ? name : fmt::format("{} ({})", name, damage);
         currentLabel = label;
+        currentFolder = folder.Path().string();
+        std::optional<FileSizeLimit> noRoom;
+        if (kind == InputKind::FullDisk) noRoom.emplace(damaged.size() - 1);
         const bool ran = playtest.Attempt(label, options, [&](Driver& driver) {
             driver.AllowError(""); // what the game reports is tallied; only crashes, hangs and stalls fail
             if (remote) driver.Device().RemoteConfig().served[remote->first] = remote->second;
             Play(driver, kind);
         });
-        const std::optional<std::string> failure = ran ? Judge(folder.Path(), before, kept, remote) : std::nullopt;
+        noRoom.reset();
+        std::optional<std::string> failure;
+        if (ran) {
+            failure = kind == InputKind::FullDisk ? JudgeKept(folder.Path(), damaged)
+                                                  : Judge(folder.Path(), before, kept, remote);
+        }
         if (failure) {
             ++lostProgress;
             fmt::print("FAILED {}: {}\n", label, *failure);
@@ -1076,7 +1338,13 @@ private:
     }
 
     void Tally(const LogEntry& entry) {
-        std::string gist = fmt::format("{}: {}", LogTypeName(entry.type), entry.message.substr(0, 120));
+        // Each case has a data folder of its own, whose name would make every report of a path a new one.
+        std::string message = entry.message;
+        for (std::size_t at = 0;
+             !currentFolder.empty() && (at = message.find(currentFolder, at)) != std::string::npos;) {
+            message.replace(at, currentFolder.size(), "DATA");
+        }
+        std::string gist = fmt::format("{}: {}", LogTypeName(entry.type), message.substr(0, 120));
         for (char& letter : gist) {
             if (std::isdigit(static_cast<unsigned char>(letter))) letter = '#';
         }
@@ -1092,18 +1360,22 @@ private:
 
     int count = 60;
     int first = 0;
-    std::string onlyKind;
+    std::vector<std::string> kindNames;
     Corpus corpus;
     std::map<InputKind, int> ranByKind;
     std::map<std::string, int> reported;
     std::map<std::string, std::string> firstSeen;
     std::string currentLabel;
+    std::string currentFolder; // of the case that runs
+    bool judging = false;
     int lostProgress = 0;
 };
 
-const Registered<CommandEntry> mutateCommand({"mutate",
-                                              "Starts the game on damaged saves, preferences, reminders, snapshots, "
-                                              "remote records, names and entries, and compares the progress kept",
-                                              MakeCommand<MutateCommand>});
+const Registered<CommandEntry> mutateCommand(
+    {"mutate",
+     "Starts the game on damaged saves, preferences, reminders, snapshots, "
+     "remote records, names and entries, some on a full disk, and compares the "
+     "progress kept",
+     MakeCommand<MutateCommand>});
 
 } // namespace
