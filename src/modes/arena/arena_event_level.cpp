@@ -23,8 +23,7 @@ void ArenaEventLevel::Create(const EventGenerationData& data) {
     HoldNew(data.saveSlot, std::move(created));
 }
 
-bool ArenaEventLevel::BringBackFutureTimes(EventLevelState& event, DateTime now) {
-    using StoredTime::BackTo;
+bool ArenaEventLevel::IsSeenOver(const EventLevelState& event) {
     // The rivals are checked all at once: an event whose every rival was checked at or after its end, or that has
     // been paid out, has been seen over, and its final board is played.
     bool checkedOver = false;
@@ -33,7 +32,17 @@ bool ArenaEventLevel::BringBackFutureTimes(EventLevelState& event, DateTime now)
         checkedOver = contestant.lastCheck >= event.endTime;
         if (!checkedOver) break;
     }
-    const bool seenOver = event.reward || checkedOver;
+    return event.reward || checkedOver;
+}
+
+bool ArenaEventLevel::AwaitsFinalBoard(const EventLevelState& event, DateTime now) {
+    return event.startTime <= now && event.endTime <= now && !IsSeenOver(event) &&
+           !std::ranges::all_of(event.contestants, &EventMode::Contestant::isPlayer);
+}
+
+bool ArenaEventLevel::BringBackFutureTimes(EventLevelState& event, DateTime now) {
+    using StoredTime::BackTo;
+    const bool seenOver = IsSeenOver(event);
 
     bool moved = false;
     // The largest start means that no event was made.
@@ -76,6 +85,16 @@ std::optional<ArenaEventLevelState> ArenaEventLevel::LoadStateData(LevelStateId 
     auto stored = SaveGame().GetObject<std::optional<ArenaEventLevelState>>(SaveKey(slot));
     if (stored) BringBackFutureTimes(*stored, BaseGameController::CurrentTimeUtc());
     return stored;
+}
+
+bool ArenaEventLevel::PlayOutEndedEvent(LevelStateId slot) {
+    const std::optional<ArenaEventLevelState> stored = LoadStateData(slot);
+    if (!stored || !AwaitsFinalBoard(*stored, BaseGameController::CurrentTimeUtc())) return false;
+    SaveLevel(); // what the level holds is written before the slot is read
+    LoadLevel(slot);
+    UpdateContestants();
+    SaveLevel();
+    return true;
 }
 
 LoadResult ArenaEventLevel::LoadLevel(LevelStateId id) {

@@ -61,6 +61,13 @@ public:
     LoadResult LoadLevel(LevelStateId id) override;
     // With the times that lie after now brought back, as a loaded level has them.
     std::optional<ArenaEventLevelState> LoadStateData(LevelStateId slot) const;
+    // An event whose end has passed while it was not loaded is loaded and its rivals play up to the end, so that it
+    // is seen over: a clock set back later keeps it ended with that board. Answers whether it played one.
+    bool PlayOutEndedEvent(LevelStateId slot);
+    // Its rivals were checked at or after its end, or it has been paid out.
+    static bool IsSeenOver(const EventLevelState& event);
+    // Its end has passed, and it has rivals that have not been checked since.
+    static bool AwaitsFinalBoard(const EventLevelState& event, DateTime now);
 
     bool IsActive() const { return State().startTime <= BaseGameController::CurrentTimeUtc(); }
     bool IsCompleted() const { return IsActive() && State().endTime <= BaseGameController::CurrentTimeUtc(); }

@@ -78,7 +78,9 @@ void EventGameMode::CheckLoadParameter(const WorldLoadParameter& parameter) cons
 void EventGameMode::CreateEvent(LevelTypeId type, DateTime start) {
     const LevelStateId slot = GetNextOpenEventSlot();
     CheckLoadParameter({type, slot});
-    Level().Create({slot, start, Settings().GetEventLength(State().totalStarted), Settings().world.aiSettings});
+    const TimeSpan length = Settings().GetEventLength(State().totalStarted);
+    Level().Create({slot, start, length, Settings().world.aiSettings});
+    unseenEndTime = std::min(unseenEndTime, start.ClampedPlus(length));
     Edit().events.push_back({slot, type});
     Edit().totalStarted = CountOn(State().totalStarted);
 }
@@ -134,6 +136,9 @@ void EventGameMode::UpdateActive() {
     if (buttonTimer.IsDone()) buttonTimer.Stop();
     if (!ActiveLevel()) return;
     if (Level().RecalculateEnergy()) onChangedEnergy.Invoke();
+    // Whatever step the run is at, the rivals play up to the end once it has passed: the event is then seen over, and
+    // its reward is taken from its final board.
+    if (ArenaEventLevel::AwaitsFinalBoard(Level().State(), BaseGameController::CurrentTimeUtc())) UpdateContestants();
 
     // Completing replaces the level and the board, which a roll or a challenge still needs.
     if (GameMode().IsInMenu() && IsCompleted() && !triedCompletingEvent) TryCompleteEvent();
@@ -143,6 +148,11 @@ void EventGameMode::UpdateActive() {
 
 void EventGameMode::UpdateInactive() {
     const DateTime now = BaseGameController::CurrentTimeUtc();
+    // An event that ends while another mode is played has its final board played there, so that it stays over.
+    if (unseenEndTime <= now) {
+        unseenEndTime = DateTime::MaxValue();
+        for (const ActiveEvent& event : State().events) Level().PlayOutEndedEvent(event.id);
+    }
     if (!canStartNewRoll && nextRollTime < now) AnnounceRoll(true);
     if (!didReachFullEnergy && fullEnergyTime < now) {
         didReachFullEnergy = true;
@@ -188,11 +198,12 @@ bool EventGameMode::GainEnergy(int amount) {
 void EventGameMode::RecalculateTimers() {
     canStartNewRoll = false;
     didReachFullEnergy = true;
-    nextRollTime = fullEnergyTime = DateTime::MaxValue();
+    nextRollTime = fullEnergyTime = unseenEndTime = DateTime::MaxValue();
 
     for (const ActiveEvent& event : State().events) {
         const std::optional<ArenaEventLevelState> stored = Level().LoadStateData(event.id);
         if (!stored) continue;
+        if (!ArenaEventLevel::IsSeenOver(*stored)) unseenEndTime = std::min(unseenEndTime, stored->endTime);
 
         const int missing = Settings().remotableSettings.energy->maxEnergy - stored->currentEnergy;
         if (missing > 0) {

@@ -144,6 +144,7 @@ private:
     SequenceHandle showTransition;
     DateTime nextRollTime = DateTime::MaxValue();
     DateTime fullEnergyTime = DateTime::MaxValue();
+    DateTime unseenEndTime = DateTime::MaxValue(); // the earliest end of an event not yet seen over
     bool canStartNewRoll = false;
     bool didReachFullEnergy = false;
     bool isSpawningMergedCharacter = false;

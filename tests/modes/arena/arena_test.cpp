@@ -381,6 +381,56 @@ TEST_F(ArenaTest, AClockSetBackGivesTheRivalsNoMorePlayAndReopensNoEndedEvent) {
     }
 }
 
+// The end of an event may pass while the campaign is played, or while the arena's run is at a step other than its
+// menu. Seen then, the event is over with the board its rivals reach at the end: a clock set back afterwards neither
+// reopens it nor plays its rivals' sessions anew.
+TEST_F(ArenaTest, AnEventThatEndsAwayFromTheArenasMenuStaysOverOnAClockSetBack) {
+    const std::string slot = std::to_string(static_cast<int>(LevelStateId::Event_Slot0));
+    Root().SaveData();
+    const ArenaEventLevelState saved = Level().State();
+    const DateTime start = BaseGameController::CurrentTimeUtc();
+    const DateTime end = Level().EndTime();
+    const auto relaunchAt = [&](DateTime when) {
+        platform.Clock().utc = when.Ticks();
+        Relaunch();
+        Run(0.1f);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } cases[] = {
+        {"the arena's team being set up", [] {}},
+        {"the campaign being played",
+         [&] {
+             platform.Clock().utc = start.Ticks();
+             KillWithSaved<ArenaEventLevelState>(slot, [&](ArenaEventLevelState& state) { state = saved; });
+             game->GameMode().SetRunState(RunState::Menu);
+             game->GameMode().SwitchGameModes(GameModeType::Campaign);
+         }},
+    };
+    for (const auto& [name, leave] : cases) {
+        SCOPED_TRACE(name);
+        leave();
+        platform.Clock().utc = end.AddHours(1).Ticks();
+        Run(0.1f);
+        relaunchAt(end.AddHours(-12));
+        game->GameMode().SwitchGameModes(GameModeType::MultiplayerEvent);
+        Run(0.1f);
+        ASSERT_TRUE(Arena().IsCompleted());
+        for (const EventMode::Contestant& rival : Level().Contestants()) {
+            if (rival.isPlayer) continue;
+            ASSERT_FALSE(rival.sessions.empty()) << rival.name;
+            EXPECT_GT(rival.sessions.front().start, end) << rival.name << " left sessions of the event unplayed";
+        }
+        const std::string board = ToJson(Level().LatestRanking());
+        const std::string reward = ToJson(Level().Reward());
+        relaunchAt(end.AddHours(1));
+        EXPECT_TRUE(Arena().IsCompleted());
+        EXPECT_EQ(ToJson(Level().LatestRanking()), board);
+        EXPECT_EQ(ToJson(Level().Reward()), reward);
+    }
+}
+
 // A count that wrapped would lock the arena again (no event started), soften its battles as for a newcomer, and
 // open the day's energy videos anew.
 TEST_F(ArenaTest, SavedCountsAtTheirLimitsStayThere) {
