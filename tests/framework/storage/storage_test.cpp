@@ -520,13 +520,16 @@ TEST(SecureStorageInAFile, AnEntryOfAnotherTypeCostsOnlyThatEntry) {
             Files::Replace(file, text);
 
             start([&](SecureStorage& storage) { EXPECT_EQ(storage.GetInt("gold"), damage.gold) << what; });
-            std::vector<Matcher<const std::string&>> errors = {EndsWith(
+            const std::string leftOut =
                 fmt::format("The preference \"{}\" holds {}, which no preference can, and is left out", damage.key,
                             json == "[]"s   ? "an array"
                             : json == "{}"s ? "an object"
-                                            : json))};
-            if (damage.error) errors.push_back(EndsWith(damage.error));
-            EXPECT_THAT(TakeLoggedErrors(), ElementsAreArray(errors)) << what;
+                                            : json);
+            if (damage.error) {
+                EXPECT_THAT(TakeLoggedErrors(), ElementsAre(EndsWith(leftOut), EndsWith(damage.error))) << what;
+            } else {
+                EXPECT_THAT(TakeLoggedErrors(), ElementsAre(EndsWith(leftOut))) << what;
+            }
             EXPECT_FALSE(std::filesystem::exists(file.string() + ".unreadable-1")) << what;
             // The next save keeps the record just read as the one before it.
             start(saveGold); // which reads the same file, and writes it without the entry
