@@ -237,22 +237,25 @@ bool SecureStorage::IsAnySlotStored() const {
 
 // The saves count on from the highest number in the ring, not only from the record loaded: a cleared save leaves older
 // records in the ring, and a loaded record whose number was damaged can count below one that the next save does not
-// replace. Numbers so high that counting on could run out, which only damage gives, are first numbered again from 1
-// in the order of the records' own numbers, so that no later save ties with an older record.
+// replace. Numbers so high that counting on could run out, which only damage gives, are first numbered again from 1,
+// each record in its slot, so that no later save ties with an older record nor falls below it: the loaded record is
+// the newest (the slot number points at the last save, or, where it is damaged, the highest number was loaded), and
+// the others follow in the order of their own numbers.
 void SecureStorage::CountSavesOn(std::vector<StoredSlot>& older) {
     std::vector<std::pair<int, Table*>> ring{{GetCurrentSlot(), &*data}};
     for (StoredSlot& copy : older) ring.emplace_back(copy.slot, &copy.table);
     saveNumber = 0;
     for (const auto& [slot, record] : ring) saveNumber = std::max(saveNumber, SaveNumberOf(*record));
     if (saveNumber < renumberingSaveNumber) return;
-    // Newest first: by number, and of equals in the ring's order from the loaded one.
-    std::ranges::stable_sort(ring, std::greater(), [](const auto& copy) { return SaveNumberOf(*copy.second); });
+    // Newest first: the loaded one, then by number, and of equals in the ring's order from the loaded one.
+    std::ranges::stable_sort(ring.begin() + 1, ring.end(), std::greater(),
+                             [](const auto& copy) { return SaveNumberOf(*copy.second); });
     saveNumber = 0;
     for (auto copy = ring.rbegin(); copy != ring.rend(); ++copy) {
         const auto& [slot, record] = *copy;
         (*record)[std::string(saveNumberKey)] = FormatValue(++saveNumber);
-        // The loaded record is written by the next save; a record that was read only in part is kept as it is.
-        if (record == &*data || record->isPartial) continue;
+        // A record that was read only in part is kept as it is.
+        if (record->isPartial) continue;
         std::string text = SerializationUtility::SerializeToBase64(*record, compressed, GetCipher());
         if (!text.empty()) preferences.SetString(GetSlotKey(slot), std::move(text));
     }

@@ -260,22 +260,33 @@ TEST_F(StorageTest, ADamagedSaveNumberLeavesTheNextSaveTheNewest) {
     }
 }
 
-// A save number so high that counting on from it would run out leaves every later save newer than the ones before.
+// A save number so high that counting on from it would run out leaves every later save newer than the ones before,
+// from the first save after it on, in a ring of two slots or of three.
 TEST_F(StorageTest, SavesAfterAHighSaveNumberStayTheNewest) {
-    for (const char* number : {"2147483646", "2147483647", "1073741824"}) {
-        for (const int saves : {2, 3}) { // the high number in slot 0, then in slot 1
-            StartOver();
-            for (int gold = 1; gold <= saves; ++gold) SaveGold(gold);
-            Renumber(Storage().PreferenceKey(), number);
-            for (int more = 1; more <= 3; ++more) {
-                Relaunch();
-                SaveGold(saves + more);
-            }
-            for (const int slotNumber : {-1, 2}) {
-                platform.Preferences().SetInt("_secured__LastSlot", slotNumber);
-                platform.Preferences().Flush();
-                EXPECT_EQ(Relaunch().GetInt("gold"), saves + 3) << number << ", " << saves << " saves";
-                EXPECT_THAT(TakeLoggedErrors(), SizeIs(1));
+    for (const int backupSlots : {1, 2}) {
+        for (const char* number : {"2147483646", "2147483647", "1073741824"}) {
+            for (int saves = 2; saves <= backupSlots + 2; ++saves) { // the high number in each slot in turn
+                const std::string what = fmt::format("{} slots, {} in the save {}", backupSlots + 1, number, saves);
+                StartOver();
+                Relaunch(backupSlots);
+                for (int gold = 1; gold <= saves; ++gold) SaveGold(gold);
+                Renumber(Storage().PreferenceKey(), number);
+                for (int more = 1; more <= backupSlots + 2; ++more) {
+                    Relaunch(backupSlots);
+                    SaveGold(saves + more);
+                    const PreferenceStore::Table stored = platform.Preferences().Flushed();
+                    for (const int slotNumber : {-1, backupSlots + 1}) {
+                        PreferenceStore::Table damaged = stored;
+                        damaged["_secured__LastSlot"] = slotNumber;
+                        platform.Preferences().SetAll(std::move(damaged));
+                        platform.Preferences().Flush();
+                        EXPECT_EQ(Relaunch(backupSlots).GetInt("gold"), saves + more)
+                            << what << ", " << more << " saves later, slot number " << slotNumber;
+                        EXPECT_THAT(TakeLoggedErrors(), SizeIs(1));
+                    }
+                    platform.Preferences().SetAll(stored);
+                    platform.Preferences().Flush();
+                }
             }
         }
     }
