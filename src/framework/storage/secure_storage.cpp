@@ -277,32 +277,40 @@ void SecureStorage::TakeRecordsThatReadWhole(std::vector<StoredSlot>& older) {
     };
     learnTypes(*data);
     for (const StoredSlot& copy : older) learnTypes(copy.table);
-    const auto readsWhole = [&](const Table& table, const std::string& key) {
+    const auto readsWhole = [&](const Table& table, const std::string& key, bool namesToo = false) {
         const std::string* entry = table.Find(key);
-        return entry ? StoredRecordTypes::ReadsWhole(*entry, types.at(key)) : !table.isPartial;
+        return entry ? StoredRecordTypes::ReadsWhole(*entry, types.at(key), namesToo) : !table.isPartial;
     };
-    const auto damagedIn = [&](const Table& table) {
+    const auto damagedIn = [&](const Table& table, bool namesToo = false) {
         std::vector<std::string> keys;
         for (const auto& [key, type] : types) {
-            if (!readsWhole(table, key)) keys.push_back(key);
+            if (!readsWhole(table, key, namesToo)) keys.push_back(key);
         }
         return keys;
     };
-
-    const std::vector<std::string> damaged = damagedIn(*data);
-    if (damaged.empty()) return;
     const int current = GetCurrentSlot();
-    for (StoredSlot& copy : older) {
-        if (!damagedIn(copy.table).empty()) continue;
-        std::string names = damaged.front();
-        for (std::size_t i = 1; i < damaged.size(); ++i) names += ", " + damaged[i];
-        DevLog::LogError(logCategory,
-                         "The saved {0} of slot {1} cannot be read, and the whole older save of slot {2} is loaded",
-                         names, current, copy.slot);
-        data = std::move(copy.table);
-        SetCurrentSlot(copy.slot);
-        return;
-    }
+    const auto loadWholeOlder = [&](const std::vector<std::string>& damaged, bool namesToo) {
+        for (StoredSlot& copy : older) {
+            if (!damagedIn(copy.table, namesToo).empty()) continue;
+            std::string names = damaged.front();
+            for (std::size_t i = 1; i < damaged.size(); ++i) names += ", " + damaged[i];
+            DevLog::LogError(logCategory,
+                             "The saved {0} of slot {1} cannot be read, and the whole older save of slot {2} is loaded",
+                             names, current, copy.slot);
+            data = std::move(copy.table);
+            SetCurrentSlot(copy.slot);
+            return true;
+        }
+        return false;
+    };
+
+    // A name that an enumeration lacks, where an older save knows every name, is damage as well: a card whose name is
+    // spoilt would be lost. Only where every save lacks some name, as when the game no longer has what it names, does
+    // such a name cost its own item alone.
+    const std::vector<std::string> misnamed = damagedIn(*data, true);
+    if (misnamed.empty() || loadWholeOlder(misnamed, true)) return;
+    const std::vector<std::string> damaged = damagedIn(*data);
+    if (damaged.empty() || loadWholeOlder(damaged, false)) return;
     bool isAnyLost = false;
     for (const std::string& key : damaged) {
         const auto copy = std::ranges::find_if(
