@@ -3,6 +3,7 @@
 #include "app/start_game.h"
 #include "engine/core/application.h"
 #include "engine/format/format.h"
+#include "framework/core/core.h"
 #include "framework/storage/serialization_utility.h"
 #include "game/boot/consent.h"
 #include "tutorial/tutorial_controller.h"
@@ -43,8 +44,11 @@ void GameTest::KillWithSavedText(const std::string& key, const std::string& from
     if (text.find(from) == text.npos) throw std::runtime_error(Format("The saved {0} holds no {1}", key, from));
     for (auto at = text.find(from); at != text.npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
-    Root().SaveGame()->SetString(key, SerializationUtility::ToStringBase64(text));
-    Root().SaveGame()->Save();
+    // Each save writes the next slot of the ring.
+    for (int slot = 0; slot <= Core::Current().save.secure.backupSlots; ++slot) {
+        Root().SaveGame()->SetString(key, SerializationUtility::ToStringBase64(text));
+        Root().SaveGame()->Save();
+    }
     Kill();
 }
 

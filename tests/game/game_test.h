@@ -33,7 +33,8 @@ protected:
         Kill();
     }
 
-    // Replaces every `from` in the text of a saved record, as an older game's save could hold it, then starts again.
+    // Replaces every `from` in the text of a saved record, as an older game's save could hold it, in every slot of the
+    // save, then starts again.
     void KillWithSavedText(const std::string& key, const std::string& from, const std::string& to);
 
     // Waits until the hero roll's cards have stopped, and picks the first, as a player would.

@@ -121,10 +121,10 @@ private:
 // is none, outside any item, leaves its field as it was.
 //
 // Read whole, any such damage fails the reading instead; only names that an enumeration lacks are still left out, as
-// an older save may hold them in every copy.
+// an older save may hold them in every copy, unless those are asked for too.
 class XmlReader {
 public:
-    explicit XmlReader(bool whole) : whole(whole) {}
+    XmlReader(bool whole, bool namesToo) : whole(whole), namesToo(namesToo) {}
 
     // What was left out, each with its place.
     std::vector<std::string> leftOut;
@@ -205,7 +205,9 @@ private:
         RunAbsorbingErrors(type, dictionary, false, [&] { ReadFields(element, type, dictionary); });
     }
 
-    bool MayLeaveOut(const RecordError& error) const { return !whole || dynamic_cast<const UnknownNameError*>(&error); }
+    bool MayLeaveOut(const RecordError& error) const {
+        return !whole || (!namesToo && dynamic_cast<const UnknownNameError*>(&error));
+    }
 
     // Errors within it leave out the item, not the field they are in.
     template <class Step>
@@ -237,7 +239,7 @@ private:
                         AttributeType(field).FromText(field.value.address, attribute.value());
                     }
                 } catch (const UnknownNameError& error) {
-                    if (itemDepth > 0) throw;
+                    if (itemDepth > 0 || (whole && namesToo)) throw;
                     leftOut.push_back(fmt::format("{}: {}", path.Current(), error.what()));
                 } catch (const RecordError& error) {
                     // Damage to a single value reaches that value alone, for which the default stands in; within an
@@ -253,6 +255,7 @@ private:
     FieldPath path;
     int itemDepth = 0; // the items that the reader is in
     bool whole;
+    bool namesToo;
 };
 
 } // namespace
@@ -265,7 +268,7 @@ std::string WriteXml(Value value) {
     return std::move(text).str();
 }
 
-bool ReadXml(std::string_view text, Value value, bool whole) {
+bool ReadXml(std::string_view text, Value value, bool whole, bool namesToo) {
     // Line ends and blank texts come back as they were written.
     constexpr unsigned options =
         pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata_single | pugi::parse_fragment;
@@ -276,7 +279,7 @@ bool ReadXml(std::string_view text, Value value, bool whole) {
     const std::string name = value.type->Name();
     const Element root = document.find_node([&](Element element) { return element.name() == name; });
     if (!root) return false;
-    XmlReader reader(whole);
+    XmlReader reader(whole, namesToo);
     reader.Read(root, value);
     if (!whole && !reader.leftOut.empty()) {
         Log::Error(fmt::format("What could not be read of the stored {} is left out: {}", name,

@@ -11,7 +11,7 @@ namespace Records {
 
 std::string WriteXml(Value value);
 // With `whole`, see ReadWholeXml.
-bool ReadXml(std::string_view text, Value value, bool whole = false);
+bool ReadXml(std::string_view text, Value value, bool whole = false, bool namesToo = false);
 // The name of the first element, or the empty text when there is none.
 std::string XmlRootName(std::string_view text);
 
@@ -33,8 +33,8 @@ bool ReadXml(std::string_view text, Value& value) {
 }
 
 // As ReadXml, but for a stored record that must be read whole: a value or an item that cannot be read throws a
-// RecordError, and nothing is logged. A name that an enumeration lacks is still left out, silently.
+// RecordError, and nothing is logged. A name that an enumeration lacks is still left out, silently, unless `namesToo`.
 template <class Value>
-bool ReadWholeXml(std::string_view text, Value& value) {
-    return Records::ReadXml(text, Records::Erase(value), true);
+bool ReadWholeXml(std::string_view text, Value& value, bool namesToo = false) {
+    return Records::ReadXml(text, Records::Erase(value), true, namesToo);
 }

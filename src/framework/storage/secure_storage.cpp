@@ -237,22 +237,25 @@ bool SecureStorage::IsAnySlotStored() const {
 
 // The saves count on from the highest number in the ring, not only from the record loaded: a cleared save leaves older
 // records in the ring, and a loaded record whose number was damaged can count below one that the next save does not
-// replace. Numbers so high that counting on could run out, which only damage gives, are first numbered again from 1
-// in the order of the records' own numbers, so that no later save ties with an older record.
+// replace. Numbers so high that counting on could run out, which only damage gives, are first numbered again from 1,
+// each record in its slot, so that no later save ties with an older record nor falls below it: the loaded record is
+// the newest (the slot number points at the last save, or, where it is damaged, the highest number was loaded), and
+// the others follow in the order of their own numbers.
 void SecureStorage::CountSavesOn(std::vector<StoredSlot>& older) {
     std::vector<std::pair<int, Table*>> ring{{GetCurrentSlot(), &*data}};
     for (StoredSlot& copy : older) ring.emplace_back(copy.slot, &copy.table);
     saveNumber = 0;
     for (const auto& [slot, record] : ring) saveNumber = std::max(saveNumber, SaveNumberOf(*record));
     if (saveNumber < renumberingSaveNumber) return;
-    // Newest first: by number, and of equals in the ring's order from the loaded one.
-    std::ranges::stable_sort(ring, std::greater(), [](const auto& copy) { return SaveNumberOf(*copy.second); });
+    // Newest first: the loaded one, then by number, and of equals in the ring's order from the loaded one.
+    std::ranges::stable_sort(ring.begin() + 1, ring.end(), std::greater(),
+                             [](const auto& copy) { return SaveNumberOf(*copy.second); });
     saveNumber = 0;
     for (auto copy = ring.rbegin(); copy != ring.rend(); ++copy) {
         const auto& [slot, record] = *copy;
         (*record)[std::string(saveNumberKey)] = FormatValue(++saveNumber);
-        // The loaded record is written by the next save; a record that was read only in part is kept as it is.
-        if (record == &*data || record->isPartial) continue;
+        // A record that was read only in part is kept as it is.
+        if (record->isPartial) continue;
         std::string text = SerializationUtility::SerializeToBase64(*record, compressed, GetCipher());
         if (!text.empty()) preferences.SetString(GetSlotKey(slot), std::move(text));
     }
@@ -274,32 +277,40 @@ void SecureStorage::TakeRecordsThatReadWhole(std::vector<StoredSlot>& older) {
     };
     learnTypes(*data);
     for (const StoredSlot& copy : older) learnTypes(copy.table);
-    const auto readsWhole = [&](const Table& table, const std::string& key) {
+    const auto readsWhole = [&](const Table& table, const std::string& key, bool namesToo = false) {
         const std::string* entry = table.Find(key);
-        return entry ? StoredRecordTypes::ReadsWhole(*entry, types.at(key)) : !table.isPartial;
+        return entry ? StoredRecordTypes::ReadsWhole(*entry, types.at(key), namesToo) : !table.isPartial;
     };
-    const auto damagedIn = [&](const Table& table) {
+    const auto damagedIn = [&](const Table& table, bool namesToo = false) {
         std::vector<std::string> keys;
         for (const auto& [key, type] : types) {
-            if (!readsWhole(table, key)) keys.push_back(key);
+            if (!readsWhole(table, key, namesToo)) keys.push_back(key);
         }
         return keys;
     };
-
-    const std::vector<std::string> damaged = damagedIn(*data);
-    if (damaged.empty()) return;
     const int current = GetCurrentSlot();
-    for (StoredSlot& copy : older) {
-        if (!damagedIn(copy.table).empty()) continue;
-        std::string names = damaged.front();
-        for (std::size_t i = 1; i < damaged.size(); ++i) names += ", " + damaged[i];
-        DevLog::LogError(logCategory,
-                         "The saved {0} of slot {1} cannot be read, and the whole older save of slot {2} is loaded",
-                         names, current, copy.slot);
-        data = std::move(copy.table);
-        SetCurrentSlot(copy.slot);
-        return;
-    }
+    const auto loadWholeOlder = [&](const std::vector<std::string>& damaged, bool namesToo) {
+        for (StoredSlot& copy : older) {
+            if (!damagedIn(copy.table, namesToo).empty()) continue;
+            std::string names = damaged.front();
+            for (std::size_t i = 1; i < damaged.size(); ++i) names += ", " + damaged[i];
+            DevLog::LogError(logCategory,
+                             "The saved {0} of slot {1} cannot be read, and the whole older save of slot {2} is loaded",
+                             names, current, copy.slot);
+            data = std::move(copy.table);
+            SetCurrentSlot(copy.slot);
+            return true;
+        }
+        return false;
+    };
+
+    // A name that an enumeration lacks, where an older save knows every name, is damage as well: a card whose name is
+    // spoilt would be lost. Only where every save lacks some name, as when the game no longer has what it names, does
+    // such a name cost its own item alone.
+    const std::vector<std::string> misnamed = damagedIn(*data, true);
+    if (misnamed.empty() || loadWholeOlder(misnamed, true)) return;
+    const std::vector<std::string> damaged = damagedIn(*data);
+    if (damaged.empty() || loadWholeOlder(damaged, false)) return;
     bool isAnyLost = false;
     for (const std::string& key : damaged) {
         const auto copy = std::ranges::find_if(

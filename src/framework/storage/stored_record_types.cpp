@@ -30,13 +30,13 @@ std::optional<std::string> TypeOf(std::string_view entry) {
     return check != Checks().end() && check->second ? std::optional(std::move(name)) : std::nullopt;
 }
 
-bool ReadsWhole(std::string_view entry, const std::string& type) {
+bool ReadsWhole(std::string_view entry, const std::string& type, bool namesToo) {
     const auto check = Checks().find(type);
     if (check == Checks().end() || !check->second) throw std::logic_error("No stored record is named " + type);
     const std::optional<std::string> xml = SerializationUtility::FromStringBase64(entry);
     if (!xml || xml->empty()) return false;
     try {
-        return check->second(*xml);
+        return check->second(*xml, namesToo);
     } catch (const std::exception&) {
         return false;
     }

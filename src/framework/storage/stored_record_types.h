@@ -13,16 +13,16 @@
 
 namespace StoredRecordTypes {
 
-// Whether the XML holds a record of the type every value of which can be read.
-using Check = bool (*)(std::string_view xml);
+// Whether the XML holds a record of the type every value of which can be read; with `namesToo`, every name as well.
+using Check = bool (*)(std::string_view xml, bool namesToo);
 
 void Register(std::string name, Check readsWhole);
 
 template <class Record>
 bool Register() {
-    Register(Records::TypeOf<Record>().Name(), [](std::string_view xml) {
+    Register(Records::TypeOf<Record>().Name(), [](std::string_view xml, bool namesToo) {
         Record record{};
-        return ReadWholeXml(xml, record);
+        return ReadWholeXml(xml, record, namesToo);
     });
     return true;
 }
@@ -31,7 +31,8 @@ bool Register() {
 // holds no such record, as a plain number or a damaged record.
 std::optional<std::string> TypeOf(std::string_view entry);
 
-// Whether the entry holds a record of the registered type whole. Throws for a type that is not registered.
-bool ReadsWhole(std::string_view entry, const std::string& type);
+// Whether the entry holds a record of the registered type whole; with `namesToo`, also no name that an enumeration
+// lacks. Throws for a type that is not registered.
+bool ReadsWhole(std::string_view entry, const std::string& type, bool namesToo = false);
 
 } // namespace StoredRecordTypes

@@ -260,22 +260,47 @@ TEST_F(StorageTest, ADamagedSaveNumberLeavesTheNextSaveTheNewest) {
     }
 }
 
-// A save number so high that counting on from it would run out leaves every later save newer than the ones before.
+// The preference of that slot, counted round a ring of `backupSlots` + 1.
+std::string GetSlotKey(int slot, int backupSlots) {
+    const int ring = backupSlots + 1;
+    slot = (slot % ring + ring) % ring;
+    return slot == 0 ? "_secured_" : fmt::format("_secured__{}", slot);
+}
+
+// A save number so high that counting on from it would run out, in the loaded record or in an older one, leaves every
+// later save newer than the ones before, from the first save after it on, in a ring of two slots or of three: with the
+// slot number damaged the newest loads, and with the newest unreadable too, the one before it.
 TEST_F(StorageTest, SavesAfterAHighSaveNumberStayTheNewest) {
-    for (const char* number : {"2147483646", "2147483647", "1073741824"}) {
-        for (const int saves : {2, 3}) { // the high number in slot 0, then in slot 1
-            StartOver();
-            for (int gold = 1; gold <= saves; ++gold) SaveGold(gold);
-            Renumber(Storage().PreferenceKey(), number);
-            for (int more = 1; more <= 3; ++more) {
-                Relaunch();
-                SaveGold(saves + more);
-            }
-            for (const int slotNumber : {-1, 2}) {
-                platform.Preferences().SetInt("_secured__LastSlot", slotNumber);
-                platform.Preferences().Flush();
-                EXPECT_EQ(Relaunch().GetInt("gold"), saves + 3) << number << ", " << saves << " saves";
-                EXPECT_THAT(TakeLoggedErrors(), SizeIs(1));
+    for (const int backupSlots : {1, 2}) {
+        for (const char* number : {"2147483646", "2147483647", "1073741824"}) {
+            for (int back = 0; back <= backupSlots; ++back) { // the high number in the loaded record, or one older
+                const std::string what = fmt::format("{} slots, {} {} saves back", backupSlots + 1, number, back);
+                StartOver();
+                Relaunch(backupSlots);
+                for (int gold = 1; gold <= backupSlots + 1; ++gold) SaveGold(gold);
+                const int saves = backupSlots + 1;
+                Renumber(GetSlotKey(Storage().GetCurrentSlot() - back, backupSlots), number);
+                for (int more = 1; more <= backupSlots + 2; ++more) {
+                    Relaunch(backupSlots);
+                    SaveGold(saves + more);
+                    const PreferenceStore::Table stored = platform.Preferences().Flushed();
+                    const std::string newest = Storage().PreferenceKey();
+                    for (const bool isNewestDamaged : {false, true}) {
+                        for (const int slotNumber : {-1, backupSlots + 1}) {
+                            PreferenceStore::Table damaged = stored;
+                            damaged["_secured__LastSlot"] = slotNumber;
+                            if (isNewestDamaged) damaged[newest] = "damaged";
+                            platform.Preferences().SetAll(std::move(damaged));
+                            platform.Preferences().Flush();
+                            EXPECT_EQ(Relaunch(backupSlots).GetInt("gold"), saves + more - isNewestDamaged)
+                                << what << ", " << more << " saves later, slot number " << slotNumber
+                                << (isNewestDamaged ? ", the newest damaged" : "");
+                            EXPECT_THAT(TakeLoggedErrors(), SizeIs(1));
+                        }
+                    }
+                    platform.Preferences().SetAll(stored);
+                    platform.Preferences().Flush();
+                }
             }
         }
     }

@@ -222,6 +222,8 @@ TEST_F(RestartTest, ARecordOfTheNewestSaveThatCannotBeReadCostsOnlyThatSave) {
          }},
         {"a card's level abc", "CardCollection",
          [](std::string& xml) { ReplaceFirst(xml, "level=\"4\"", "level=\"abc\""); }},
+        {"a card's name spoilt", "CardCollection",
+         [](std::string& xml) { ReplaceFirst(xml, ">R_Witch<", ">R_Wich<"); }},
     };
     for (const Case& damage : cases) {
         SCOPED_TRACE(damage.what);
