@@ -760,6 +760,17 @@ private:
         return {};
     }
 
+    // The figures of one slot of the save as it stands, or none where that slot cannot be read. The file is read in
+    // a copy, as one that cannot be read is set aside.
+    std::optional<Figures> SlotFigures(const fs::path& folder, const std::string& key) const {
+        const TemporaryFolder copy;
+        fs::copy_file(folder / preferencesFile, copy.Path() / preferencesFile);
+        const PreferencesFile preferences(copy.Path());
+        const std::optional<std::map<std::string, std::string>> table = corpus.codec->Read(preferences.GetString(key));
+        if (!table || table->empty()) return std::nullopt;
+        return FiguresOf(*table);
+    }
+
     std::map<std::string, std::string> Progress(const fs::path& folder) const {
         std::map<std::string, std::string> progress;
         const std::map<std::string, std::string> table = Table(folder);
@@ -1175,6 +1186,9 @@ private:
         std::size_t newestWhole = 0;                                // of the late player's slots
         std::string damaged;                                        // the file, of both records damaged
         std::string damage;
+        // Of the slot before the newest, whose whole save the game may load in place of a newest one damaged inside
+        // a record.
+        std::optional<Figures> older;
         switch (kind) {
             case InputKind::Save:
                 DamageSave(folder.Path(), mutator, false);
@@ -1184,6 +1198,12 @@ private:
                 break;
             case InputKind::Entry:
                 reached = DamageEntry(folder.Path(), mutator, damage);
+                if (!damage.starts_with("the current slot")) {
+                    const std::vector<std::string>& keys = named ? corpus.namedSlotKeys : corpus.slotKeys;
+                    judging = true;
+                    if (keys.size() > 1) older = SlotFigures(folder.Path(), keys[1]);
+                    judging = false;
+                }
                 break;
             case InputKind::Preferences:
                 DamagePreferences(folder.Path(), mutator);
@@ -1268,6 +1288,7 @@ private:
         if (ran) {
             failure = kind == InputKind::FullDisk ? JudgeKept(folder.Path(), damaged)
                                                   : Judge(folder.Path(), before, kept, remote);
+            if (failure && older && !Judge(folder.Path(), before, *older, remote)) failure.reset();
         }
         if (failure) {
             ++lostProgress;
