@@ -148,6 +148,9 @@ std::string WrapLines(std::string_view text) {
 void ShowWindowOfMessage(SDL_MessageBoxFlags kind, const std::string& title, const std::string& message,
                          SDL_Window* over) {
     const EndOnSignal endOnSignal;
+    // A signal that came before is waiting as SDL's quit event, which the window's loop would never read.
+    SDL_PumpEvents();
+    if (SDL_HasEvent(SDL_QUIT) == SDL_TRUE) EndAtOnce(SIGTERM);
     SDL_ShowSimpleMessageBox(kind, title.c_str(), WrapLines(message).c_str(), over);
 }
 
