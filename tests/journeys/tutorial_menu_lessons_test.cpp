@@ -142,6 +142,8 @@ TEST_F(SetupShopLessonsJourney, TheTeamLessonOpensTheTeamTabAndPutsTheSpareHeroI
     driver.Wait(0.6f);
     ExpectTheWholeFrameTakesThePress(Bar().setupButton->button->GetNode(), Bar().setupButton->button->GetNode(),
                                      "the team's tab");
+    ExpectNoPressReaches({&Bar().worldsButton->button->GetNode(), &Bar().eventsButton->button->GetNode()},
+                         "beside the team's tab");
 
     TapElsewhere();
     EXPECT_EQ(Running(), "FTUE_SetupTutorial");
@@ -273,6 +275,7 @@ TEST_F(ShopLessonsJourney, TheGiftPaysForTheFirstChestAndOpensTheShop) {
     ExpectBubbleBeside(LessonCutOut(), "the shop's tab");
     ExpectTheWholeFrameTakesThePress(Bar().shopButton->button->GetNode(), Bar().shopButton->button->GetNode(),
                                      "the shop's tab");
+    ExpectNoPressReaches({&Bar().collectionButton->button->GetNode()}, "beside the shop's tab");
     TapElsewhere();
     EXPECT_EQ(Running(), "FTUE_ShopBuyChest");
     EXPECT_NE(Bar().MenuState(), MenuState::Shop);
@@ -724,6 +727,7 @@ TEST_F(LeaderboardLessonJourney, ANewNameIsAskedForFromTheTabAndTheRollLessonFol
     auto& step = dynamic_cast<FTUE_MultiplayerEventLeaderboard&>(*Lessons().CurrentTutorial());
     EXPECT_TRUE(OnScreen::ShowsText(step.settings.button1.textContent));
     ExpectBubbleBeside(Bar().eventsButton->button->GetNode(), "the arena's tab");
+    ExpectNoPressReaches({&Bar().setupButton->button->GetNode()}, "beside the arena's tab");
     ExpectTheWholeFrameTakesThePress(Bar().eventsButton->button->GetNode(), Bar().eventsButton->button->GetNode(),
                                      "the arena's tab");
     TapElsewhere();

@@ -210,6 +210,9 @@ TEST_F(MenuLessonsJourney, TheFirstClaimLeadsThroughTheUpgradeAndTheStarRewardIn
     WaitForLesson("FTUE_UpgradeTutorial");
     EXPECT_TRUE(OnScreen::ShowsText(Authored().upgradeTutorial.goToCollectionText));
     ExpectBubbleBeside(LessonCutOut(), "the collection's tab");
+    ExpectNoPressReaches(
+        {&Ui().MenuButtons().shopButton->button->GetNode(), &Ui().MenuButtons().worldsButton->button->GetNode()},
+        "beside the collection's tab");
     ExpectTheWholeFrameTakesThePress(Ui().MenuButtons().collectionButton->button->GetNode(),
                                      Ui().MenuButtons().collectionButton->button->GetNode(), "the collection's tab");
     EXPECT_FALSE(OnScreen::CanTap("Worlds"));

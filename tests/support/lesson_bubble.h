@@ -2,6 +2,7 @@
 // bubble put at a place fixed on the screen can stand far from its target on some shapes of screen, or over it.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -67,6 +68,23 @@ inline void ExpectTheWholeFrameTakesThePress(const Node& framed, const Node& con
             EXPECT_TRUE(reached && (reached == &control || reached->IsInside(control)))
                 << step << ": a press at " << point.x << ", " << point.y << " (y up) reaches "
                 << (reached ? reached->Name() : "nothing");
+        }
+    }
+}
+
+// A lesson holds back what lies beside what it frames: no press on any pixel column of a `held` control, at rows from
+// its foot to its head, reaches it.
+inline void ExpectNoPressReaches(std::initializer_list<const Node*> held, std::string_view step) {
+    constexpr int rows = 8;
+    for (const Node* control : held) {
+        const Rect rect = UiQuery::ScreenRect(*control);
+        for (float x = rect.min.x + 0.5f; x < rect.max.x; x += 1) {
+            for (int j = 0; j <= rows; ++j) {
+                const Vector2 point{x, rect.min.y + 0.5f + (rect.Size().y - 1) * static_cast<float>(j) / rows};
+                const Node* reached = UiQuery::TapTargetAt(point);
+                EXPECT_FALSE(reached && (reached == control || reached->IsInside(*control)))
+                    << step << ": a press at " << point.x << ", " << point.y << " (y up) reaches " << control->Name();
+            }
         }
     }
 }
