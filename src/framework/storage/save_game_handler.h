@@ -18,6 +18,9 @@ public:
     virtual std::optional<std::string> GetSaveGameData() = 0;
     // The handler upgrades an older version itself.
     virtual void LoadGameData(int version, const std::string& loadedData) = 0;
+    // Whether LoadGameData can read that text, found without changing anything. Where the newest save holds a text that
+    // cannot be read and an older one reads, the older save loads. By default every text can be read.
+    virtual bool CanReadGameData(int /*version*/, const std::string& /*data*/) const { return true; }
 
     // With the current core's save manager.
     virtual void RegisterToSavegameHandler(const std::string& key);

@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "framework/logging/dev_log.h"
 #include "framework/storage/preferences_controller.h"
+#include "framework/storage/serialization_utility.h"
 #include "platform/device_screen.h"
 #include "platform/platform.h"
 
@@ -11,6 +12,11 @@ namespace {
 constexpr std::string_view coreVersionKey = "CoreVersion";
 
 } // namespace
+
+// A handler's text that it cannot read counts as damage of its entry when the save loads.
+SaveGameManager::SaveGameManager() {
+    secure.SetEntryCheck([this](const std::string& key, const std::string& entry) { return CanHandOut(key, entry); });
+}
 
 void SaveGameManager::RegisterSaveGameHandler(const std::string& key, ISaveGameHandler& handler) {
     dataHandlers[key] = {&handler, Lifetime(dynamic_cast<Object*>(&handler))};
@@ -76,6 +82,20 @@ void SaveGameManager::ImportSaveData(std::string data) {
 ISaveGameHandler* SaveGameManager::FindHandler(const std::string& key) const {
     const auto& [handler, lifetime] = dataHandlers.At(key);
     return !lifetime.IsSet() || lifetime.IsAlive() ? handler : nullptr;
+}
+
+// Only the entries of handlers registered by then count: those that register later see what the load chose.
+bool SaveGameManager::CanHandOut(const std::string& key, const std::string& entry) const {
+    if (!dataHandlers.Contains(key)) return true;
+    const ISaveGameHandler* handler = FindHandler(key);
+    if (!handler) return true;
+    const auto stored = SerializationUtility::DeserializeFromBase64<std::optional<SaveDataWrapper>>(entry);
+    if (!stored) return true; // the record's own check judges it
+    try {
+        return handler->CanReadGameData(stored->version, stored->data.value_or(""));
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void SaveGameManager::HandOut(const std::string& key) {

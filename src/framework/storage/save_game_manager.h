@@ -9,6 +9,8 @@ class SaveGameManager {
 public:
     static constexpr int currentVersion = 1;
 
+    SaveGameManager();
+
     // Off until the save has been loaded. While it is off, SaveGame refuses.
     bool EnableSaveGame() const { return enableSaveGame; }
     void SetEnableSaveGame(bool value) { enableSaveGame = value; }
@@ -50,6 +52,7 @@ private:
 
     ISaveGameHandler* FindHandler(const std::string& key) const;
     void HandOut(const std::string& key);
+    bool CanHandOut(const std::string& key, const std::string& entry) const;
 
     OrderedDictionary<std::string, Registration> dataHandlers;
     bool enableSaveGame = false;

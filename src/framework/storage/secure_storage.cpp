@@ -279,7 +279,9 @@ void SecureStorage::TakeRecordsThatReadWhole(std::vector<StoredSlot>& older) {
     for (const StoredSlot& copy : older) learnTypes(copy.table);
     const auto readsWhole = [&](const Table& table, const std::string& key, bool namesToo = false) {
         const std::string* entry = table.Find(key);
-        return entry ? StoredRecordTypes::ReadsWhole(*entry, types.at(key), namesToo) : !table.isPartial;
+        if (!entry) return !table.isPartial;
+        return StoredRecordTypes::ReadsWhole(*entry, types.at(key), namesToo) &&
+               (!entryCheck || entryCheck(key, *entry));
     };
     const auto damagedIn = [&](const Table& table, bool namesToo = false) {
         std::vector<std::string> keys;

@@ -2,6 +2,7 @@
 // goes to the slot after the one that was loaded, so a damaged record leaves the one before it to fall back on.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "framework/storage/aes_encryption.h"
@@ -62,6 +63,11 @@ public:
     std::string GetNextSlotKey() const { return GetSlotKey(GetNextSlot()); }
     bool IsSlotKey(std::string_view key) const;
 
+    // Whether what reads the entry stored under the key can read it, beyond its record reading whole. A load asks it of
+    // each entry whose record reads whole, and takes an entry that fails as one that cannot be read whole.
+    using EntryCheck = std::function<bool(const std::string& key, const std::string& entry)>;
+    void SetEntryCheck(EntryCheck check) { entryCheck = std::move(check); }
+
     // Changing either key makes every existing save unreadable.
     std::string key1;
     std::string key2;
@@ -109,4 +115,5 @@ private:
     bool hasChanged = false;
     int saveNumber = 0;                       // of the record loaded, or of the last one saved
     std::optional<std::string> unkeptRecords; // why they could not be kept
+    EntryCheck entryCheck;
 };

@@ -77,6 +77,10 @@ void GameProperties::SetCurrency(RewardType rewardType, std::int64_t amount, std
     service.SetProperty("Spent_" + currency, spent);
 }
 
+bool GameProperties::CanReadGameData(int, const std::string& data) const {
+    return Strings::Parse<int>(data).has_value();
+}
+
 void GameProperties::LoadGameData(int, const std::string& loadedData) {
     NumLootBoxesOpened = Strings::Parse<int>(loadedData).value_or(0);
 }

@@ -42,8 +42,9 @@ public:
     int SaveVersion() const override { return 1; }
     void OnNewGameData() override { NumLootBoxesOpened = 0; }
     std::optional<std::string> GetSaveGameData() override { return std::to_string(NumLootBoxesOpened); }
-    // A text that is no number counts as 0.
+    // A text that is no number counts as 0, where no save holds a number.
     void LoadGameData(int version, const std::string& loadedData) override;
+    bool CanReadGameData(int version, const std::string& data) const override;
 
     int NumLootBoxesOpened = 0;
 

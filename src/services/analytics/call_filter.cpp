@@ -6,6 +6,11 @@ std::optional<std::string> CallFilter::GetSaveGameData() {
     return ToJson(set);
 }
 
+bool CallFilter::CanReadGameData(int, const std::string& data) const {
+    if (!data.empty()) static_cast<void>(FromJson<decltype(set)>(data));
+    return true;
+}
+
 void CallFilter::LoadGameData(int, const std::string& loadedData) {
     set = loadedData.empty() ? decltype(set)() : FromJson<decltype(set)>(loadedData);
 }

@@ -19,6 +19,7 @@ public:
     void OnNewGameData() override {}
     std::optional<std::string> GetSaveGameData() override;
     void LoadGameData(int version, const std::string& loadedData) override;
+    bool CanReadGameData(int version, const std::string& data) const override;
     // Always under KEY_NAME.
     void RegisterToSavegameHandler(const std::string& key) override;
 

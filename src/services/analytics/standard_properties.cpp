@@ -42,6 +42,11 @@ std::optional<std::string> StandardProperties::GetSaveGameData() {
     return ToJson(Saved());
 }
 
+bool StandardProperties::CanReadGameData(int, const std::string& data) const {
+    static_cast<void>(FromJson<PropertiesSaveData>(data));
+    return true;
+}
+
 void StandardProperties::LoadGameData(int version, const std::string& loadedData) {
     try {
         auto loaded = FromJson<PropertiesSaveData>(loadedData);

@@ -40,6 +40,7 @@ public:
     void OnNewGameData() override;
     std::optional<std::string> GetSaveGameData() override;
     void LoadGameData(int version, const std::string& loadedData) override;
+    bool CanReadGameData(int version, const std::string& data) const override;
     void RegisterToSavegameHandler(const std::string& key) override;
 
 private:

@@ -154,6 +154,11 @@ std::optional<std::string> NotificationController::GetSaveGameData() {
     return ToJson(NotificationSave{IsAllowedToSendNotification()});
 }
 
+bool NotificationController::CanReadGameData(int, const std::string& data) const {
+    static_cast<void>(FromJson<NotificationSave>(data));
+    return true;
+}
+
 void NotificationController::LoadGameData(int, const std::string& loadedData) {
     allowNotification = FromJson<NotificationSave>(loadedData).haveNotificationPermission;
 }

@@ -43,6 +43,7 @@ public:
     void OnNewGameData() override { allowNotification = false; }
     std::optional<std::string> GetSaveGameData() override;
     void LoadGameData(int version, const std::string& loadedData) override;
+    bool CanReadGameData(int version, const std::string& data) const override;
     void ReloadGameData(const SaveDataWrapper* wrapper);
 
     Event<const PendingNotification&> LocalNotificationDelivered;

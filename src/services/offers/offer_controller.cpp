@@ -93,6 +93,13 @@ std::optional<std::string> OfferController::GetSaveGameData() {
     return ToJson(OfferSaveData{currentOffer, canMakeOffer});
 }
 
+// A version that LoadGameData does not know leaves the offer as it is, so any text of it counts as read.
+bool OfferController::CanReadGameData(int version, const std::string& data) const {
+    if (version == 2) static_cast<void>(FromJson<OfferSaveData>(data));
+    if (version == 1) static_cast<void>(FromJson<OfferHandle>(data));
+    return true;
+}
+
 void OfferController::LoadGameData(int version, const std::string& loadedData) {
     try {
         if (version == 2) {

@@ -53,6 +53,7 @@ public:
     void OnNewGameData() override {}
     std::optional<std::string> GetSaveGameData() override;
     void LoadGameData(int version, const std::string& loadedData) override;
+    bool CanReadGameData(int version, const std::string& data) const override;
 
     Event<StoreResult> OnOfferPurchaseFailed;
     Event<OfferHandle, const StoreProduct*> OnOfferPurchased;

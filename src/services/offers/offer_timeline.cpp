@@ -65,6 +65,11 @@ std::optional<std::string> OfferTimelineController::GetSaveGameData() {
     return ToJson(activeTimeline);
 }
 
+bool OfferTimelineController::CanReadGameData(int version, const std::string& data) const {
+    static_cast<void>(version == 1 ? ReadVersion1(data) : FromJson<std::shared_ptr<OfferTimeline>>(data));
+    return true;
+}
+
 void OfferTimelineController::LoadGameData(int version, const std::string& loadedData) {
     try {
         auto timeline = version == 1 ? ReadVersion1(loadedData) : FromJson<std::shared_ptr<OfferTimeline>>(loadedData);

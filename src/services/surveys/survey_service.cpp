@@ -71,6 +71,11 @@ std::optional<std::string> SurveyService::GetSaveGameData() {
     return ToJson(SurveySaveData{localSurveyData, askedSurveysIds});
 }
 
+bool SurveyService::CanReadGameData(int, const std::string& data) const {
+    static_cast<void>(FromJson<SurveySaveData>(data));
+    return true;
+}
+
 void SurveyService::LoadGameData(int, const std::string& loadedData) {
     auto stored = FromJson<SurveySaveData>(loadedData);
     localSurveyData = stored.localSurveyData;

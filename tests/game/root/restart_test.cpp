@@ -262,3 +262,41 @@ TEST_F(RestartTest, ARecordOfTheNewestSaveThatCannotBeReadCostsOnlyThatSave) {
         EXPECT_THAT(TakeLoggedErrors(), testing::ElementsAre(testing::HasSubstr("cannot be read, and the older one")));
     }
 }
+
+// A save handler's text in the newest save that it cannot read costs it at most that save, as a record does: the save
+// before it loads whole, and the handler gets the text that one holds.
+TEST_F(RestartTest, AHandlersTextThatTheNewestSaveCannotReadCostsOnlyThatSave) {
+    struct Case {
+        const char* key;
+        int version;
+        const char* older; // what a new game would not hold
+        const char* kept;  // seen in what the handler saves from it
+    };
+    const Case cases[] = {
+        {"GameAnalyticsProperties", 1, "37", "37"},
+        {"callFilter", 1, "[12345]", "[12345]"},
+        {"Surveys", 1, R"({"localSurveyData":{"SelectedChoice":-1},"shownSurveys":["seen"]})", R"(["seen"])"},
+        {"Timeline", 1, R"({"timelineID":"kept","currentIndex":0,"Offers":[]})", R"("kept")"},
+        {"Offer", 2, R"({"offer":null,"canMakeNewOffer":false})", R"("canMakeNewOffer":false)"},
+        {"Notification", 1, R"({"haveNotificationPermission":true})", "true"},
+        {"AnalyticsProperties", 2,
+         R"({"LaunchCount":41,"SessionStart":"2025-01-01T00:00:00.0000000","FirstSeen":"2025-01-01T00:00:00.0000000",)"
+         R"("LastSeen":"2025-01-01T00:00:00.0000000","SecondsPlayed":9,"NextLoggedMinute":1,"RvCount":3})",
+         R"("FirstSeen":"2025-01-01T00:00:00.0000000")"},
+    };
+    for (const Case& handler : cases) {
+        SCOPED_TRACE(handler.key);
+        ASSERT_TRUE(Root().SaveGame()->HasKey(handler.key));
+        Root().SaveGame()->SetObject(handler.key, SaveDataWrapper{handler.older, handler.version});
+        Root().SaveGame()->Save();
+        Kill();
+        Root().SaveGame()->SetObject(handler.key, SaveDataWrapper{"abc", handler.version});
+        Root().SaveGame()->Save();
+        Kill();
+        EXPECT_THAT(TakeLoggedErrors(),
+                    testing::ElementsAre(testing::HasSubstr(fmt::format("The saved {} of slot", handler.key))));
+        Core::Current().save.SaveGame();
+        EXPECT_THAT(Root().SaveGame()->GetObject<SaveDataWrapper>(handler.key).data,
+                    testing::Optional(testing::HasSubstr(handler.kept)));
+    }
+}
