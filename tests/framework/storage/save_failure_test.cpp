@@ -1,7 +1,12 @@
 // Saves that do not reach the disk: the game must know it, and must never write over what it could not keep.
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "framework/core/core.h"
 #include "platform/files.h"
@@ -87,15 +92,39 @@ TEST(SaveFailure, RecordsThatCannotBeKeptAreNeverSavedOverAndEachSaveTriesTheCop
 // for its last write.
 TEST(SaveFailure, IsKnownFromTheFlushAfterAFailedWriteUntilALaterWriteHasWorked) {
     const TemporaryFolder folder;
-    bool full = false;
-    ScriptedPlatform platform(
-        folder.Path(), FullDisk([&](const fs::path& path) { return full && path.filename() == "preferences.json"; }));
+    std::atomic<bool> full = false;
+    // While it is shut, a write of the preferences stays under way.
+    struct Gate {
+        void Set(bool isOpen) {
+            {
+                const std::lock_guard lock(mutex);
+                open = isOpen;
+            }
+            opened.notify_all();
+        }
+        void Pass() {
+            std::unique_lock lock(mutex);
+            opened.wait(lock, [&] { return open; });
+        }
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = true;
+    } disk;
+    ScriptedPlatform platform(folder.Path(), FullDisk([&](const fs::path& path) {
+                                  if (path.filename() != "preferences.json") return false;
+                                  disk.Pass();
+                                  return full.load();
+                              }));
     Application app(platform);
     SecureStorage& storage = app.Local<Core>().save.secure;
     storage.Initialize();
-    const auto save = [&](int gold) {
+    const auto hand = [&](int gold) {
         storage.SetInt("gold", gold);
         storage.Save();
+        return storage.SaveFailure();
+    };
+    const auto save = [&](int gold) {
+        hand(gold);
         platform.Writer().WaitForAll();
         return storage.SaveFailure();
     };
@@ -108,9 +137,27 @@ TEST(SaveFailure, IsKnownFromTheFlushAfterAFailedWriteUntilALaterWriteHasWorked)
     EXPECT_EQ(save(5), std::nullopt);
     EXPECT_THAT(TakeLoggedErrors(), SizeIs(2));
 
+    // Saving has not worked again while the write after a failure is still under way.
     full = true;
-    storage.SetInt("gold", 6);
-    storage.Save();
+    save(6);
+    EXPECT_THAT(save(7), Optional(HasSubstr("No space left on device")));
+    full = false;
+    disk.Set(false);
+    EXPECT_THAT(hand(8), Optional(HasSubstr("No space left on device"))) << "of the seventh save";
+    EXPECT_THAT(hand(9), Optional(HasSubstr("No space left on device"))) << "the eighth is being written";
+    disk.Set(true);
+    platform.Writer().WaitForAll();
+    EXPECT_EQ(save(10), std::nullopt);
+    EXPECT_THAT(TakeLoggedErrors(), SizeIs(2));
+
+    // A quit waits for its last write, which fails only once the quit is under way.
+    full = true;
+    disk.Set(false);
+    hand(11);
+    const std::jthread later([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        disk.Set(true);
+    });
     app.Quit();
     EXPECT_THAT(storage.SaveFailure(), Optional(HasSubstr("No space left on device")));
     EXPECT_THAT(TakeLoggedErrors(), Contains(HasSubstr("No space left on device")));
