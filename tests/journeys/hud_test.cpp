@@ -27,6 +27,7 @@
 #include "modes/campaign/campaign_level.h"
 #include "modes/campaign/campaign_settings.h"
 #include "services/ads/ad_service.h"
+#include "support/screen_shapes.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/tutorial_focus.h"
 #include "tutorial/ui_tutorial.h"
@@ -398,8 +399,7 @@ float InkGapOver(Text& header, const Node& button) {
 // and the speed button with its "ON" tag each keep to a place of their own, and each header's ink stands a clear gap
 // above its button, in the campaign and in the arena's set-up.
 TEST(PreparationOnScreen, TheStripsPartsStayApartOnEveryShapeOfScreen) {
-    for (const PixelSize size :
-         {PixelSize{540, 1260}, PixelSize{540, 1170}, PixelSize{720, 1280}, PixelSize{768, 1024}}) {
+    for (const PixelSize size : everyShapeOfScreen) {
         SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
         Driver driver({.size = size});
         driver.Launch();

@@ -15,6 +15,7 @@
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/art/world_settings.h"
+#include "support/screen_shapes.h"
 #include "ui/cards/stats_card.h"
 #include "ui/hud/progression_bar.h"
 #include "ui/hud/ui_hud.h"
@@ -222,8 +223,7 @@ TEST_F(PickJourney, APlayerWithNobodyOnTheBenchDiscardsTheRolledHero) {
 // the screen, the offers keep off the frame below, and a new hero's tag keeps to its own card, clear of the next card
 // and of its level.
 TEST(PickOnScreen, TheHeadingAndOffersKeepOffTheBoardsFrameAndANewHerosTagOffTheNextCard) {
-    for (const PixelSize size :
-         {PixelSize{540, 1260}, PixelSize{540, 1170}, PixelSize{720, 1280}, PixelSize{768, 1024}}) {
+    for (const PixelSize size : everyShapeOfScreen) {
         SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
         Driver driver({.size = size});
         driver.Launch();

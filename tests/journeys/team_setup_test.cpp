@@ -13,6 +13,7 @@
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
 #include "game/settings/game_settings.h"
+#include "support/screen_shapes.h"
 #include "ui/cards/stats_card.h"
 #include "ui/cards/team_card.h"
 #include "ui/hud/ui_hud.h"
@@ -259,8 +260,7 @@ TEST_F(TeamSetupJourney, ComingFromTheHeroesTabOpensALittleLaterAndLeavingFirstC
 
 // On every shape of screen the title's crown stands on the screen, clear of the title and of the counters.
 TEST(TeamSetupOnScreen, TheTitlesCrownStandsClearOfTheTitleAndOfTheCounters) {
-    for (const PixelSize size :
-         {PixelSize{540, 1260}, PixelSize{540, 1170}, PixelSize{720, 1280}, PixelSize{768, 1024}}) {
+    for (const PixelSize size : everyShapeOfScreen) {
         SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
         Driver driver({.size = size});
         driver.Launch();
