@@ -848,8 +848,12 @@ private:
 
     // One entry of the save made bad among good ones: a card, hero option or enemy by a name or number that names
     // nothing, a skin or the current slot out of range. Answers the figures that the bad entry itself makes, which the
-    // game may drop, and says what it did in `damage`.
-    std::vector<std::string> DamageEntry(const fs::path& folder, Mutator& mutator, std::string& damage) const {
+    // game may drop, and whether it lies inside a record, and says what it did in `damage`.
+    struct EntryDamage {
+        std::vector<std::string> reached;
+        bool insideRecord = true;
+    };
+    EntryDamage DamageEntry(const fs::path& folder, Mutator& mutator, std::string& damage) const {
         static const std::vector<std::string> badCards = {"C_Nobody", "c_knight", "",          "INVALID",
                                                           "42",       "-1",       "2147483647"};
         static const std::vector<std::string> badNumbers = {"-1", "2", "99", "2147483647", "-2147483648"};
@@ -871,7 +875,7 @@ private:
             if (mutator.OneIn(2))
                 preferences.SetInt(corpus.preferenceKey + std::string(slotKeySuffix), *NumberIn(number));
             preferences.Flush();
-            return {};
+            return {.insideRecord = false};
         }
         std::optional<std::string> table = corpus.codec->Open(preferences.GetString(key));
         if (!table) throw std::runtime_error("the first game's save cannot be read");
@@ -935,7 +939,7 @@ private:
         }
         preferences.SetString(key, corpus.codec->Close(*table));
         preferences.Flush();
-        return reached;
+        return {std::move(reached)};
     }
 
     // The slot number that names the slot of that key.
@@ -1196,15 +1200,17 @@ private:
             case InputKind::Username:
                 DamageSave(folder.Path(), mutator, true);
                 break;
-            case InputKind::Entry:
-                reached = DamageEntry(folder.Path(), mutator, damage);
-                if (!damage.starts_with("the current slot")) {
+            case InputKind::Entry: {
+                EntryDamage entry = DamageEntry(folder.Path(), mutator, damage);
+                reached = std::move(entry.reached);
+                if (entry.insideRecord) {
                     const std::vector<std::string>& keys = named ? corpus.namedSlotKeys : corpus.slotKeys;
                     judging = true;
                     if (keys.size() > 1) older = SlotFigures(folder.Path(), keys[1]);
                     judging = false;
                 }
                 break;
+            }
             case InputKind::Preferences:
                 DamagePreferences(folder.Path(), mutator);
                 break;
