@@ -20,6 +20,10 @@ PixelSize ParseWindowSize(std::string_view text);
 // once, with EXIT_FAILURE.
 void ShowMessageWindow(const std::string& title, const std::string& message);
 
+// The size of a window at the screen's corner across which a message window, centred and a third of the way down,
+// stands so over `window`, moved onto `screen` as far as it fits there: all in the screen's coordinates.
+PixelSize MessageStandInSize(PixelRect window, PixelRect screen);
+
 class DesktopWindow : public DeviceScreen {
 public:
     struct Options {
