@@ -4,11 +4,16 @@
 
 void LocalStore::Connect(std::vector<StoreListing> offered, Callback onAnswer) {
     listings = std::move(offered);
+    isRead = false;
     try {
         owned = JsonFile::Read<std::vector<std::string>>(file);
+    } catch (const Files::Unreadable& error) {
+        fmt::print(stderr, "The purchases cannot be read, and are left as they are: {}\n", error.what());
+        return Answer(std::move(onAnswer), StoreResult::StoreUnavailable);
     } catch (const std::system_error&) {
         return Answer(std::move(onAnswer), StoreResult::StoreUnavailable);
     }
+    isRead = true;
     Answer(std::move(onAnswer), StoreResult::Success);
 }
 
@@ -20,6 +25,8 @@ std::optional<std::string> LocalStore::PriceText(const std::string& productId) c
 void LocalStore::Purchase(const PurchaseOrder& order, Callback onAnswer) {
     const StoreListing* listing = Find(order.productId);
     if (!listing) return Answer(onAnswer, StoreResult::ProductUnavailable);
+    // What was bought before must be known, and kept, before anything is added to it.
+    if (!isRead) return Answer(onAnswer, StoreResult::StoreUnavailable);
     if (asking) return Answer(onAnswer, StoreResult::PurchaseInProgress);
     if (std::ranges::count(owned, listing->id) > 0) return Answer(onAnswer, StoreResult::DuplicateTransaction);
 
