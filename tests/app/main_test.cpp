@@ -104,8 +104,9 @@ TEST_F(ProgramTest, RefusesToStartOnASaveThatCannotBeOpened) {
     EXPECT_FALSE(fs::exists(save.string() + ".unreadable-1"));
 }
 
+// A closed terminal sends SIGHUP.
 TEST_F(SlowProgramTest, QuitsInOrderOnASignal) {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         Files::Replace(save, "damaged");
         ChildProcess game = Start({"--size", "180x320"});
         while (game.IsRunning() && Files::Read(save) == "damaged") {
