@@ -40,5 +40,6 @@ private:
     OverlayQueue& overlays;
     std::vector<StoreListing> listings;
     std::vector<std::string> owned;
-    bool isRead = false; // the file, by the last connection
+    bool isRead = false;        // the file, by the last connection
+    bool mustCopyAside = false; // as entries were left out of it
 };

@@ -95,6 +95,23 @@ TEST_F(StoreTest, ALedgerThatCannotBeOpenedIsLeftAsItIsAndSellsNothing) {
     EXPECT_FALSE(std::filesystem::exists(platform.DataFolder() / "purchases.json.unreadable-1"));
 }
 
+// As in the save, an entry that cannot be read costs no other; the file as it was is kept before it is written over.
+TEST_F(StoreTest, AnEntryThatNamesNoProductIsLeftOutAlone) {
+    const std::filesystem::path ledger = platform.DataFolder() / "purchases.json";
+    const std::string stored = R"(["pack_1", 3, null, {"a": [[]]}, "pack_2"])";
+    Files::Replace(ledger, stored);
+    Launch();
+    Step();
+    EXPECT_THAT(Restore(), testing::UnorderedElementsAre("pack_1", "pack_2"));
+    EXPECT_FALSE(std::filesystem::exists(platform.DataFolder() / "purchases.json.unreadable-1"));
+
+    Store().Consume("pack_1");
+    EXPECT_EQ(Files::Read(platform.DataFolder() / "purchases.json.unreadable-1"), stored);
+    Relaunch();
+    Step();
+    EXPECT_THAT(Restore(), ElementsAre("pack_2"));
+}
+
 // Claiming pays only consumables, and an offer's own payouts would come on top of its rewards.
 TEST_F(StoreTest, TheCatalogueIsWhatTheShopExpects) {
     Launch();
