@@ -139,6 +139,10 @@ std::optional<std::vector<NotificationHandle>> DefaultSerializer::Deserialize(IG
         }
     } catch (const std::exception&) {
         DevLog::LogException(notificationLogCategory);
+        // Written anew with what could be read, so that the next start does not meet the same damage.
+        std::vector<const IGameNotification*> read;
+        for (const NotificationHandle& notification : notifications) read.push_back(notification.get());
+        files.Replace(filename, Encode(read));
     }
     return notifications;
 }

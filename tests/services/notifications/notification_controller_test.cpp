@@ -161,6 +161,10 @@ TEST_F(NotificationTest, ADamagedFileCostsOnlyWhatFollowsTheDamage) {
         EXPECT_THAT(TakeLoggedErrors(), SizeIs(1));
         EXPECT_THAT(Service().PendingNotifications, SizeIs(survivors));
         EXPECT_TRUE(Service().IsAllowedToSendNotification());
+        // Written anew with what could be read, so the next start meets no damage.
+        Relaunch();
+        EXPECT_THAT(TakeLoggedErrors(), IsEmpty()) << testing::PrintToString(bytes);
+        EXPECT_THAT(Service().PendingNotifications, SizeIs(survivors));
     }
 }
 
