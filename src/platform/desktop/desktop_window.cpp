@@ -100,8 +100,8 @@ extern "C" void EndWithTheWaitingProcess() {
 }
 
 // SDL's message window waits for its OK in a loop of its own, which never reads the quit event that SDL makes of SIGINT
-// and SIGTERM: meanwhile either ends the program, and the window with it. Made after SDL has set its own handlers,
-// which it puts back.
+// and SIGTERM, nor the one the input makes of SIGHUP: meanwhile each ends the program, and the window with it. Made
+// after SDL has set its own handlers, which it puts back.
 class EndOnSignal {
 public:
     EndOnSignal() {
@@ -123,7 +123,7 @@ public:
     }
 
 private:
-    static constexpr int signals[] = {SIGINT, SIGTERM};
+    static constexpr int signals[] = {SIGINT, SIGTERM, SIGHUP};
     struct sigaction previous[std::size(signals)]{};
 };
 
