@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/text/shaped_text.h"
 #include "engine/text/text.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_query.h"
 #include "framework/build_info/build_info_runtime.h"
@@ -202,6 +203,18 @@ TEST_F(MainMenuJourney, TheCommunityButtonOpensItsInvitationWhichTakesOneAnswer)
     EXPECT_FALSE(OnScreen::CanTap("Positive"));
     driver.Wait(1);
     EXPECT_THAT(driver.Device().Links().opened, testing::IsEmpty());
+}
+
+// The buttons follow the card in the middle each frame, but while it stands still nothing is laid out again.
+TEST_F(MainMenuJourney, TheSideButtonsBesideAStillCardLayNothingOut) {
+    for (const MenuState state : {MenuState::Worlds, MenuState::Stages}) {
+        Bar().ChangeMenuState(state);
+        driver.Wait(1.5f);
+        ASSERT_TRUE(Ui().sidebar->IsShown());
+        const std::int64_t settled = Layout::RebuildCount();
+        driver.Wait(0.5f);
+        EXPECT_EQ(Layout::RebuildCount(), settled) << (state == MenuState::Worlds ? "worlds" : "stages");
+    }
 }
 
 } // namespace

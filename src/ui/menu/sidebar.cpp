@@ -37,8 +37,11 @@ void UI_Sidebar::StandBesideTheCard() {
                                                               : static_cast<UI_WorldStageBase&>(UI().StageSelect());
     const RectTransform* parent = column->Parent();
     if (!tab.sideSlot || !parent) return;
-    const Rect slot = tab.sideSlot->BoundsIn(parent->GetNode());
-    const Place place = Place::Around(Anchor::center, slot.Center() - parent->LocalRect().Center(), slot.Size());
+    // Only its centre moves: the column keeps the height of the buttons it holds, which its layout gives it, so that
+    // nothing is laid out again while the card stands still.
+    Place place = column->GetPlace();
+    place.anchorMin = place.anchorMax = place.pivot = Anchor::center;
+    place.anchoredPosition = tab.sideSlot->BoundsIn(parent->GetNode()).Center() - parent->LocalRect().Center();
     if (column->GetPlace() != place) column->SetPlace(place);
 }
 
