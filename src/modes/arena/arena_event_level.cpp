@@ -19,7 +19,7 @@ void ArenaEventLevel::Create(const EventGenerationData& data) {
     created.startTime = data.start;
     created.endTime = data.start + data.length;
     created.currentEnergy = MaxEnergy();
-    created.contestants = GenerateContestants(data.aiSettings);
+    created.contestants = GenerateContestants(data.aiSettings, data.start);
     HoldNew(data.saveSlot, std::move(created));
 }
 
@@ -90,7 +90,9 @@ LoadResult ArenaEventLevel::LoadLevel(LevelStateId id) {
     if (ArenaEventLevelState moved = State(); BringBackFutureTimes(moved, BaseGameController::CurrentTimeUtc())) {
         SetState(std::move(moved));
     }
-    if (State().contestants.empty()) Edit().contestants = GenerateContestants(Settings().world.aiSettings);
+    if (State().contestants.empty()) {
+        Edit().contestants = GenerateContestants(Settings().world.aiSettings, BaseGameController::CurrentTimeUtc());
+    }
     ValidateContestants();
     GenerateRanking();
     return result;

@@ -154,7 +154,9 @@ private:
     void OnInitialize() override;
     const EventGameModeSettings& Settings() const { return *GameSettings().eventGameMode; }
 
-    std::vector<EventMode::Contestant> GenerateContestants(const EventMode::ContestantAi& settings) const;
+    // Their days begin at `from`.
+    std::vector<EventMode::Contestant> GenerateContestants(const EventMode::ContestantAi& settings,
+                                                           DateTime from) const;
     void ValidateContestants();
     void RecalculateContestantScores();
     void SimulateBattle(EventMode::Contestant& rival) const;

@@ -22,7 +22,8 @@ int SanitizeContestantScore(float score) {
 
 } // namespace
 
-std::vector<EventMode::Contestant> ArenaEventLevel::GenerateContestants(const EventMode::ContestantAi& settings) const {
+std::vector<EventMode::Contestant> ArenaEventLevel::GenerateContestants(const EventMode::ContestantAi& settings,
+                                                                        DateTime from) const {
     std::vector<EventMode::Contestant> field(std::max(settings.contestants, 1));
     EventMode::Contestant& player = field.front();
     player.isPlayer = true;
@@ -42,7 +43,7 @@ std::vector<EventMode::Contestant> ArenaEventLevel::GenerateContestants(const Ev
         const MinMaxFloat& headStart = rival.behaviour->headStart;
         rival.score = rival.behaviour->winChance.Roll() ? headStart.max : headStart.min;
         rival.avatar = DrawOneOf(avatars)->cardID;
-        rival.lastCheck = rival.nextSessionStart = BaseGameController::CurrentTimeUtc();
+        rival.lastCheck = rival.nextSessionStart = from;
         rival.GenerateNewSessions(true);
     }
     return field;

@@ -268,6 +268,9 @@ void EventGameMode::ReportEventCompleted() const {
 
 void EventGameMode::CompleteEvent() {
     const ActiveEvent ended = GetActiveEvent();
+    // The next event begins as the last one ends, or now if that is later: paid out on a clock set back to before the
+    // end, the next event would otherwise have run its time by the moment the clock is put right.
+    const DateTime next = std::max(BaseGameController::CurrentTimeUtc(), Level().EndTime());
     Level().ClaimReward();
     triedCompletingEvent = false;
     Edit().totalCompleted = Math::SaturatingAdd(State().totalCompleted, 1);
@@ -277,7 +280,7 @@ void EventGameMode::CompleteEvent() {
     World().pawns->DestroyPawns();
     ClearSelectPawnOptions();
 
-    CreateEvent(ended.type, BaseGameController::CurrentTimeUtc());
+    CreateEvent(ended.type, next);
     Level().LoadLevel(ended.id);
 
     onEventCompleted.Invoke();

@@ -442,6 +442,70 @@ TEST_F(ArenaTest, AClockMovedEitherWayNeverMovesTheEvent) {
     }
 }
 
+// An ended event paid out on a clock set back to before its end: the next event begins as the ended one ends, so that
+// putting the clock right leaves the player its whole length, as paying out on a steady clock does. Its rivals play
+// nothing until the clock reaches its start.
+TEST_F(ArenaTest, TheNextEventPaidOutOnAClockSetBackRunsItsLengthOnceTheClockIsRight) {
+    game->GameMode().SetRunState(RunState::Menu);
+    const std::string slot = std::to_string(static_cast<int>(LevelStateId::Event_Slot0));
+    ArenaEventLevelState saved;
+    KillWithSaved<ArenaEventLevelState>(slot, [&](ArenaEventLevelState& state) {
+        std::ranges::find_if(state.contestants, &EventMode::Contestant::isPlayer)->score = 440;
+        saved = state;
+    });
+    EventGameModeState mode;
+    KillWithSaved<EventGameModeState>("GameMode_Event", [&](const EventGameModeState& state) { mode = state; });
+    const DateTime start = saved.startTime;
+    const DateTime end = saved.endTime;
+    const auto relaunchAt = [&](DateTime when) {
+        platform.Clock().utc = when.Ticks();
+        Relaunch();
+        Run(0.1f);
+    };
+    const auto scores = [&] {
+        std::vector<float> all;
+        for (const EventMode::Contestant& contestant : Level().Contestants()) all.push_back(contestant.score);
+        return all;
+    };
+    struct Next {
+        bool completed;
+        double hoursLeft, length;
+        int rating;
+    };
+    // Seen over an hour after its end, paid out at `paidAt`, and looked at again an hour later on the right clock.
+    const auto payOut = [&](DateTime paidAt) {
+        platform.Clock().utc = start.Ticks();
+        KillWithSaved<EventGameModeState>("GameMode_Event", [&](EventGameModeState& state) { state = mode; });
+        KillWithSaved<ArenaEventLevelState>(slot, [&](ArenaEventLevelState& state) { state = saved; });
+        relaunchAt(end.AddHours(1));
+        EXPECT_TRUE(Arena().IsCompleted());
+        EXPECT_TRUE(Level().Reward());
+        relaunchAt(paidAt);
+        EXPECT_TRUE(Arena().IsCompleted()) << "seen over, it stays over";
+        Arena().CompleteEvent(); // as the end page's claim does
+        relaunchAt(paidAt);
+        EXPECT_FALSE(Arena().IsCompleted());
+        EXPECT_GE(Level().StartTime(), std::min(paidAt, end));
+        const std::vector<float> made = scores();
+        if (paidAt < end) {
+            relaunchAt(paidAt.AddHours(20));
+            EXPECT_EQ(scores(), made) << "the rivals wait for the next event's start";
+        }
+        relaunchAt(end.AddHours(2));
+        const double hoursLeft = (Level().ShownEndTime() - BaseGameController::CurrentTimeUtc()).TotalHours();
+        return Next{Arena().IsCompleted(), hoursLeft, (Level().EndTime() - Level().StartTime()).TotalHours(),
+                    Level().CurrentRating()};
+    };
+    const Next steady = payOut(end.AddHours(1));
+    ASSERT_FALSE(steady.completed);
+    ASSERT_GT(steady.length, 24);
+    const Next setBack = payOut(end.AddHours(-72));
+    EXPECT_FALSE(setBack.completed);
+    EXPECT_NEAR(setBack.hoursLeft, steady.hoursLeft, 1.01); // it began at the ended event's end, an hour before
+    EXPECT_EQ(setBack.length, steady.length);
+    EXPECT_EQ(setBack.rating, steady.rating);
+}
+
 // The end of an event may pass while the campaign is played, or while the arena's run is at a step other than its
 // menu. Seen then, the event is over with the board its rivals reach at the end: a clock set back afterwards neither
 // reopens it nor plays its rivals' sessions anew.
