@@ -728,6 +728,12 @@ TEST_F(StorageTest, AClearedSaveDoesNotFallBack) {
     Storage().ClearSave();
     Storage().Load();
     EXPECT_FALSE(Storage().HasKey("gold"));
+    // Also once it is on the disk, where it is no missing record.
+    platform.Preferences().Flush();
+    EXPECT_FALSE(Relaunch().HasKey("gold"));
+    EXPECT_THAT(TakeLoggedErrors(), IsEmpty());
+    SaveGold(3);
+    EXPECT_EQ(Relaunch().GetInt("gold"), 3);
 }
 
 TEST_F(StorageTest, AFailedWriteAnswersFalseAndIsTriedAgain) {
