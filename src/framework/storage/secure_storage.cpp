@@ -164,8 +164,8 @@ bool SecureStorage::Save() {
         return false;
     }
     // The record and the slot number that points at it are stored in one flush, which keeps all of its changes or
-    // none: a kill or a full disk leaves the previous record current, and a finished flush has both.
-    // A record in the slot that a cleared save emptied makes it no cleared slot any more.
+    // none: a kill or a full disk leaves the previous record current, and a finished flush has both. A cleared slot
+    // is one no longer once a save follows.
     const int current = GetCurrentSlot();
     const std::string clearedKey = preferenceKey + clearedKeySuffix;
     const std::optional<int> cleared =
@@ -378,9 +378,6 @@ void SecureStorage::TakeRecordsThatReadWhole(std::vector<StoredSlot>& older) {
         return false;
     };
 
-    // A name that an enumeration lacks, where an older save knows every name, is damage as well: a card whose name is
-    // spoilt would be lost. Only where every save lacks some name, as when the game no longer has what it names, does
-    // such a name cost its own item alone.
     // An older save that holds a record which does not read whole is kept in the copy, whichever save loads.
     std::vector<std::pair<int, std::vector<std::string>>> damagedOlder;
     for (const StoredSlot& copy : older) {
@@ -389,6 +386,10 @@ void SecureStorage::TakeRecordsThatReadWhole(std::vector<StoredSlot>& older) {
         unreadable.insert(GetSlotKey(copy.slot));
         damagedOlder.emplace_back(copy.slot, std::move(keys));
     }
+
+    // A name that an enumeration lacks, where an older save knows every name, is damage as well: a card whose name is
+    // spoilt would be lost. Only where every save lacks some name, as when the game no longer has what it names, does
+    // such a name cost its own item alone.
     const std::vector<std::string> misnamed = damagedIn(*data, true);
     if (misnamed.empty()) {
         for (const auto& [slot, keys] : damagedOlder) {
