@@ -28,13 +28,18 @@ void WriteAndSync(const fs::path& path, std::string_view content) {
     if (fsync(file.Get()) != 0) FailToWrite(path);
 }
 
-// The first name of <name>.unreadable-N that is free, or that holds `same` already.
-fs::path AsideName(const fs::path& file, const std::optional<std::string>& same = std::nullopt) {
+// The first name of <name>.unreadable-N that is free, or whose content `isSame` takes as what it would keep.
+fs::path AsideName(const fs::path& file, const std::function<bool(const std::string&)>& isSame = {}) {
     fs::path aside;
     int number = 1;
+    const auto holdsTheSame = [&] {
+        if (!isSame) return false;
+        const std::optional<std::string> kept = Files::Read(aside);
+        return kept && isSame(*kept);
+    };
     do {
         aside = file.string() + ".unreadable-" + std::to_string(number++);
-    } while (fs::exists(aside) && !(same && Files::Read(aside) == same));
+    } while (fs::exists(aside) && !holdsTheSame());
     return aside;
 }
 
@@ -89,8 +94,8 @@ std::filesystem::path Files::SetAside(const std::filesystem::path& file) {
 }
 
 std::filesystem::path Files::CopyAside(
-    const std::filesystem::path& file,
-    const std::function<void(const std::filesystem::path&, std::string_view)>& write) {
+    const std::filesystem::path& file, const std::function<void(const std::filesystem::path&, std::string_view)>& write,
+    const std::function<bool(std::string_view copy, std::string_view content)>& holdsTheSame) {
     // Read from one opened file to its end, so that a replacement that lands meanwhile cannot cut the copy short.
     std::ifstream read(file, std::ios::binary);
     if (!read) throw std::system_error(errno, std::generic_category(), "cannot read " + file.string());
@@ -100,7 +105,8 @@ std::filesystem::path Files::CopyAside(
     // Each start finds the same records until the first save writes over them, so a game that ends before that save,
     // start after start, would otherwise leave a copy at every start: one that holds the same already is kept.
     const std::string kept = std::move(content).str();
-    const fs::path aside = AsideName(file, kept);
+    const fs::path aside = AsideName(
+        file, [&](const std::string& copy) { return copy == kept || (holdsTheSame && holdsTheSame(copy, kept)); });
     if (!fs::exists(aside)) write(aside, kept);
     return aside;
 }

@@ -35,10 +35,12 @@ void Replace(const std::filesystem::path& file, std::string_view content);
 // Moves a file that cannot be read out of the way, to <name>.unreadable-N, and answers where it is now.
 std::filesystem::path SetAside(const std::filesystem::path& file);
 // Keeps a copy of a file that holds something unreadable, under the same names, before it is written over, and answers
-// where it is; a copy of the same content that is there already is answered instead. The copy is written by `write`,
-// which has the promise of `Replace`. Throws std::system_error on failure.
+// where it is; a copy that is there already and holds the same is answered instead: the same content, or what
+// `holdsTheSame(copy, content)` takes as the same. The copy is written by `write`, which has the promise of `Replace`.
+// Throws std::system_error on failure.
 std::filesystem::path CopyAside(
     const std::filesystem::path& file,
-    const std::function<void(const std::filesystem::path&, std::string_view)>& write = Replace);
+    const std::function<void(const std::filesystem::path&, std::string_view)>& write = Replace,
+    const std::function<bool(std::string_view copy, std::string_view content)>& holdsTheSame = {});
 
 } // namespace Files

@@ -35,9 +35,16 @@ public:
     // the next flush, which throws once it has handed the changes over again.
     void Flush();
 
+    using Keys = std::set<std::string, std::less<>>;
+
     // Keeps what is stored as it is, under a name of its own, before records in it that cannot be read are written
-    // over; answers where, or none for a store that keeps no file. Throws std::system_error on failure.
-    virtual std::optional<std::filesystem::path> CopyAside() const { return std::nullopt; }
+    // over; answers where, or none for a store that keeps no file. A copy kept before that holds the same under each
+    // of `keys` (the whole of what is stored, where none are given) is answered instead, so that damage which outlives
+    // a save is kept once. Throws std::system_error on failure.
+    virtual std::optional<std::filesystem::path> CopyAside(const Keys& keys = {}) const {
+        static_cast<void>(keys);
+        return std::nullopt;
+    }
 
     // Whether every change has been handed over to be stored: also after a flush that threw only to report an
     // earlier write failing.
@@ -46,6 +53,7 @@ public:
     // Whether the stored preferences held an entry under the key that was left out when they were read, as it held a
     // value of a type that no preference has. Such a key reads as missing.
     bool IsLeftOut(std::string_view key) const { return leftOut.contains(key); }
+    const Keys& LeftOut() const { return leftOut; }
     // What could not be read of the stored preferences, each as a sentence for the game's log; once.
     std::vector<std::string> TakeReadProblems() { return std::exchange(readProblems, {}); }
     // Why the newest write that is known to have ended failed: set by the flush, or the wait, that learns of it, and
@@ -64,7 +72,7 @@ protected:
     // What a store found when it read what was stored.
     struct Contents {
         Table table;
-        std::set<std::string, std::less<>> leftOut;
+        Keys leftOut;
         std::vector<std::string> problems;
     };
 
@@ -88,7 +96,7 @@ protected:
 private:
     Table values;
     Table stored;
-    std::set<std::string, std::less<>> leftOut;
+    Keys leftOut;
     std::vector<std::string> readProblems;
     std::optional<std::string> writeFailure;
     bool mustStore = false; // after a failure that no flush has written again

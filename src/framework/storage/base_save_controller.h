@@ -30,6 +30,10 @@ public:
     // Answers the new count.
     int IncrementCounter(std::string_view counter, int defaultValue = 0);
 
+    // Told by the reader of the entry under the key that it cannot read it, before it starts that part anew: a store
+    // that writes its saves over older records keeps what it holds first.
+    virtual void KeepUnreadable(std::string_view key) { static_cast<void>(key); }
+
     // A missing or unreadable entry gives the default. To tell that case, ask for an optional or a pointer.
     template <class T>
     T GetObject(std::string_view key, T defaultValue = T()) const {

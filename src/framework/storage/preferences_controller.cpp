@@ -60,16 +60,22 @@ void PreferencesController::SetString(std::string_view key, std::string value) {
     Preferences().SetString(key, std::move(value));
 }
 
-std::optional<std::filesystem::path> PreferencesController::CopyAside() const {
-    return Preferences().CopyAside();
+std::optional<std::filesystem::path> PreferencesController::CopyAside(const PreferenceStore::Keys& keys) const {
+    return Preferences().CopyAside(keys);
 }
 
 bool PreferencesController::IsLeftOut(std::string_view key) const {
     return Preferences().IsLeftOut(key);
 }
 
-void PreferencesController::LogReadProblems() const {
-    for (const std::string& problem : Preferences().TakeReadProblems()) DevLog::LogError("Save", problem);
+const PreferenceStore::Keys& PreferencesController::LeftOut() const {
+    return Preferences().LeftOut();
+}
+
+bool PreferencesController::LogReadProblems() const {
+    const std::vector<std::string> problems = Preferences().TakeReadProblems();
+    for (const std::string& problem : problems) DevLog::LogError("Save", problem);
+    return !problems.empty();
 }
 
 std::optional<std::string> PreferencesController::WriteFailure() const {

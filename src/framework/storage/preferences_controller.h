@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "framework/storage/base_save_controller.h"
+#include "platform/preference_store.h"
 
 class PreferencesController final : public BaseSaveController {
 public:
@@ -27,11 +28,12 @@ public:
 
     // See PreferenceStore::IsLeftOut.
     bool IsLeftOut(std::string_view key) const;
-    // Logs what could not be read of the stored preferences, as errors; once.
-    void LogReadProblems() const;
+    const PreferenceStore::Keys& LeftOut() const;
+    // Logs what could not be read of the stored preferences, as errors; once. Answers whether there was any.
+    bool LogReadProblems() const;
 
     // See PreferenceStore::CopyAside.
-    std::optional<std::filesystem::path> CopyAside() const;
+    std::optional<std::filesystem::path> CopyAside(const PreferenceStore::Keys& keys = {}) const;
     // See PreferenceStore::WriteFailure.
     std::optional<std::string> WriteFailure() const;
 };

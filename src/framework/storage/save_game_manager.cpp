@@ -75,7 +75,7 @@ std::string SaveGameManager::ExportSaveData() {
 }
 
 void SaveGameManager::ImportSaveData(std::string data) {
-    PreferencesController().SetString(PreferenceKey(), std::move(data));
+    secure.PutCurrentRecord(std::move(data));
     CreateOrLoadSaveData(false);
 }
 
@@ -102,12 +102,19 @@ void SaveGameManager::HandOut(const std::string& key) {
     ISaveGameHandler* handler = FindHandler(key);
     if (!handler) return;
     const auto stored = secure.IsInitialized() ? secure.GetObject<std::optional<SaveDataWrapper>>(key) : std::nullopt;
-    if (!stored) return handler->OnNewGameData();
+    if (!stored) {
+        if (secure.IsInitialized() && !secure.GetString(key).empty()) {
+            DevLog::LogError("SaveManager", "The saved {0} could not be read, and starts anew", key);
+            secure.KeepUnreadable(key);
+        }
+        return handler->OnNewGameData();
+    }
     // One unreadable entry costs only its own state: the other handlers still load, and saving goes on.
     try {
         handler->LoadGameData(stored->version, stored->data.value_or(""));
     } catch (const std::exception& error) {
         DevLog::LogError("SaveManager", "The saved {0} could not be read, and starts anew: {1}", key, error.what());
+        secure.KeepUnreadable(key);
         handler->OnNewGameData();
     }
 }

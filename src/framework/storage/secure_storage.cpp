@@ -11,7 +11,15 @@
 namespace {
 
 constexpr std::string_view logCategory = "Save";
+
+std::string Join(const std::vector<std::string>& names) {
+    std::string joined = names.front();
+    for (std::size_t i = 1; i < names.size(); ++i) joined += ", " + names[i];
+    return joined;
+}
 constexpr const char* slotKeySuffix = "_LastSlot";
+// The slot that a cleared save left with no record, until the next save. Builds before it never cleared a save.
+constexpr const char* clearedKeySuffix = "_Cleared";
 // An entry of each record, which the game never sees: how many saves the game had made when it wrote this one. Records
 // written before saves were numbered have none, and count as older than any numbered one.
 constexpr std::string_view saveNumberKey = "_SaveNumber";
@@ -44,7 +52,9 @@ void SecureStorage::Initialize() {
 void SecureStorage::Load() {
     data.reset();
     unkeptRecords.reset();
-    preferences.LogReadProblems();
+    unreadable.clear();
+    // An entry that the preferences left out, as no preference can hold it, is kept in the copy too.
+    if (preferences.LogReadProblems()) unreadable.insert(preferences.LeftOut().begin(), preferences.LeftOut().end());
     // A slot number that is missing beside stored records, is no whole number, or names no slot of the ring, is
     // damaged: read as slot 0 it would load what may be an older record, and read as an empty slot it would start a
     // new game whose saves then overwrite every good record.
@@ -63,22 +73,47 @@ void SecureStorage::Load() {
     } else {
         data = DeserializeData(*stored);
     }
-    // Only a current slot with no preference, as a cleared save leaves it, is a new game, whatever the older ones hold.
-    // Anything stored there that cannot be read is a damaged record: a number, or an empty text, which no save writes,
-    // or a value of a type that no preference has.
+    // Where which record is the newest is in doubt, the whole ring is kept as it stands.
+    const auto keepTheRing = [&] {
+        unreadable.insert(numberKey);
+        for (int slot = 0; slot <= backupSlots; ++slot) unreadable.insert(GetSlotKey(slot));
+    };
+    if (isOutsideRing) keepTheRing();
+    // Only a current slot that a cleared save left with no record, as it says, is a new game, whatever the older ones
+    // hold. One missing otherwise beside stored records is damaged, as is anything stored there that cannot be read: a
+    // number, or an empty text, which no save writes, or a value of a type that no preference has.
     const int current = GetCurrentSlot();
-    const bool isDamaged = isOutsideRing || (!data && IsSlotStored(current));
-    if (isOutsideRing) {
+    const bool isCurrentStored = IsSlotStored(current);
+    const std::string clearedKey = preferenceKey + clearedKeySuffix;
+    const bool isCleared = preferences.HasKey(clearedKey) && preferences.GetInt(clearedKey, -1) == current;
+    const bool isMissing = !isOutsideRing && !isCurrentStored && !isCleared && IsAnySlotStored();
+    const bool isDamaged = !isOutsideRing && isCurrentStored && !data;
+    if (isMissing) keepTheRing();
+    if (isOutsideRing || isMissing) {
         LoadNewestSlot();
-    } else {
+    } else if (isDamaged) {
         // The slot before the current one holds the save before it, and so on round the ring.
-        for (int steps = backupSlots; isDamaged && !data && steps > 0; --steps) {
+        for (int steps = backupSlots; !data && steps > 0; --steps) {
             const int slot = GetSlotAfterCurrent(steps);
             data = DeserializeData(slot);
-            if (data) SetCurrentSlot(slot);
+            if (data) ChooseSlot(slot);
         }
+    } else if (data) {
+        LoadNewerThanCurrent();
     }
-    if (isDamaged && !isOutsideRing) {
+    if (isMissing) {
+        if (data) {
+            DevLog::LogError(logCategory,
+                             "The record of slot {0} is missing beside stored records, and the newest one that is "
+                             "stored, of slot {1}, is loaded",
+                             current, GetCurrentSlot());
+        } else {
+            DevLog::LogError(logCategory,
+                             "The record of slot {0} is missing beside stored records, none of which can be read: the "
+                             "game starts anew",
+                             current);
+        }
+    } else if (isDamaged) {
         if (data) {
             DevLog::LogError(logCategory,
                              "The record of slot {0} cannot be read, and the older one of slot {1} is loaded", current,
@@ -88,23 +123,37 @@ void SecureStorage::Load() {
                              "The record of slot {0} cannot be read, nor can any other: the game starts anew", current);
         }
     }
-    if (isDamaged && !data) KeepUnreadableRecords();
-    // The slot before the loaded one first, and so on round the ring.
+    // The slot before the loaded one first, and so on round the ring. A slot stored that cannot be read whole, the
+    // loaded one or another, is kept in the copy.
     std::vector<StoredSlot> older;
     for (int steps = backupSlots; steps > 0; --steps) {
         const int slot = GetSlotAfterCurrent(steps);
-        if (std::optional<Table> record = DeserializeData(slot)) older.push_back({slot, std::move(*record)});
+        std::optional<Table> record = DeserializeData(slot);
+        if (record ? record->isPartial : IsSlotStored(slot)) {
+            unreadable.insert(GetSlotKey(slot));
+            // Said above of the slot that was current.
+            if (slot != current || isOutsideRing) {
+                DevLog::LogError(logCategory, "The older record of slot {0} cannot be read whole", slot);
+            }
+        }
+        if (record) older.push_back({slot, std::move(*record)});
     }
+    if (data ? data->isPartial : IsSlotStored(GetCurrentSlot())) unreadable.insert(GetCurrentSlotKey());
     const bool isNewGame = !data;
     if (isNewGame) data.emplace();
     CountSavesOn(older);
     if (!isNewGame) TakeRecordsThatReadWhole(older);
     data->Remove(std::string(saveNumberKey));
+    // Whatever the load found that it could not read whole, it keeps as the file holds it before any save can write
+    // over it. Until the copy is made, nothing is written, the slot number chosen here either.
+    if (!unreadable.empty()) KeepUnreadableRecords(unreadable);
+    if (isSlotChosen && !unkeptRecords) SetCurrentSlot(GetCurrentSlot());
+    isSlotChosen = false;
 }
 
 bool SecureStorage::Save() {
     if (!hasChanged) return false;
-    if (unkeptRecords && !KeepUnreadableRecords()) return false;
+    if (unkeptRecords && !KeepUnreadableRecords(unreadable)) return false;
     Table& table = Data();
     const int number = saveNumber < std::numeric_limits<int>::max() ? saveNumber + 1 : saveNumber;
     table[std::string(saveNumberKey)] = FormatValue(number);
@@ -115,17 +164,40 @@ bool SecureStorage::Save() {
         return false;
     }
     // The record and the slot number that points at it are stored in one flush, which keeps all of its changes or
-    // none: a kill or a full disk leaves the previous record current, and a finished flush has both.
+    // none: a kill or a full disk leaves the previous record current, and a finished flush has both. A cleared slot
+    // is one no longer once a save follows.
     const int current = GetCurrentSlot();
+    const std::string clearedKey = preferenceKey + clearedKeySuffix;
+    const std::optional<int> cleared =
+        preferences.HasKey(clearedKey) ? std::optional(preferences.GetInt(clearedKey)) : std::nullopt;
     preferences.SetString(GetNextSlotKey(), std::move(record));
     preferences.SetInt(preferenceKey + slotKeySuffix, GetNextSlot());
+    preferences.DeleteKey(clearedKey);
     hasChanged = !preferences.Save();
     if (hasChanged) {
         preferences.SetInt(preferenceKey + slotKeySuffix, current); // the next try writes the same slot
+        if (cleared) preferences.SetInt(clearedKey, *cleared);
     } else {
         saveNumber = number;
     }
     return !hasChanged;
+}
+
+void SecureStorage::PutCurrentRecord(std::string record) {
+    using Decoded = std::optional<Table>;
+    if (Decoded table = SerializationUtility::DeserializeFromBase64<Decoded>(record, {}, compressed, GetCipher())) {
+        int highest = 0;
+        for (int slot = 0; slot <= backupSlots; ++slot) {
+            if (const Decoded stored = DeserializeData(slot)) highest = std::max(highest, SaveNumberOf(*stored));
+        }
+        // A record read only in part is put as it is.
+        if (!table->isPartial && SaveNumberOf(*table) <= highest && highest < std::numeric_limits<int>::max()) {
+            (*table)[std::string(saveNumberKey)] = FormatValue(highest + 1);
+            std::string numbered = SerializationUtility::SerializeToBase64(*table, compressed, GetCipher());
+            if (!numbered.empty()) record = std::move(numbered);
+        }
+    }
+    preferences.SetString(GetCurrentSlotKey(), std::move(record));
 }
 
 void SecureStorage::DeleteAll() {
@@ -143,6 +215,8 @@ void SecureStorage::DeleteKey(std::string_view key) {
 
 void SecureStorage::ClearSave() {
     preferences.DeleteKey(PreferenceKey());
+    // So that the next load tells the slot emptied here from one that damage emptied.
+    preferences.SetInt(preferenceKey + clearedKeySuffix, GetCurrentSlot());
     if (data) data->clear();
     hasChanged = false;
 }
@@ -294,31 +368,44 @@ void SecureStorage::TakeRecordsThatReadWhole(std::vector<StoredSlot>& older) {
     const auto loadWholeOlder = [&](const std::vector<std::string>& damaged, bool namesToo) {
         for (StoredSlot& copy : older) {
             if (!damagedIn(copy.table, namesToo).empty()) continue;
-            std::string names = damaged.front();
-            for (std::size_t i = 1; i < damaged.size(); ++i) names += ", " + damaged[i];
             DevLog::LogError(logCategory,
                              "The saved {0} of slot {1} cannot be read, and the whole older save of slot {2} is loaded",
-                             names, current, copy.slot);
+                             Join(damaged), current, copy.slot);
             data = std::move(copy.table);
-            SetCurrentSlot(copy.slot);
+            ChooseSlot(copy.slot);
             return true;
         }
         return false;
     };
 
+    // An older save that holds a record which does not read whole is kept in the copy, whichever save loads.
+    std::vector<std::pair<int, std::vector<std::string>>> damagedOlder;
+    for (const StoredSlot& copy : older) {
+        std::vector<std::string> keys = damagedIn(copy.table);
+        if (keys.empty()) continue;
+        unreadable.insert(GetSlotKey(copy.slot));
+        damagedOlder.emplace_back(copy.slot, std::move(keys));
+    }
+
     // A name that an enumeration lacks, where an older save knows every name, is damage as well: a card whose name is
     // spoilt would be lost. Only where every save lacks some name, as when the game no longer has what it names, does
     // such a name cost its own item alone.
     const std::vector<std::string> misnamed = damagedIn(*data, true);
-    if (misnamed.empty() || loadWholeOlder(misnamed, true)) return;
+    if (misnamed.empty()) {
+        for (const auto& [slot, keys] : damagedOlder) {
+            DevLog::LogError(logCategory, "The saved {0} of the older slot {1} cannot be read whole", Join(keys), slot);
+        }
+        return;
+    }
+    if (loadWholeOlder(misnamed, true)) return void(unreadable.insert(GetSlotKey(current)));
     const std::vector<std::string> damaged = damagedIn(*data);
-    if (damaged.empty() || loadWholeOlder(damaged, false)) return;
-    bool isAnyLost = false;
+    if (damaged.empty()) return;
+    unreadable.insert(GetSlotKey(current));
+    if (loadWholeOlder(damaged, false)) return;
     for (const std::string& key : damaged) {
         const auto copy = std::ranges::find_if(
             older, [&](const StoredSlot& copy) { return copy.table.Contains(key) && readsWhole(copy.table, key); });
         if (copy == older.end()) {
-            isAnyLost = true;
             DevLog::LogError(logCategory, "The saved {0} cannot be read whole in any slot", key);
             continue;
         }
@@ -327,7 +414,6 @@ void SecureStorage::TakeRecordsThatReadWhole(std::vector<StoredSlot>& older) {
                          "The saved {0} of slot {1} cannot be read, and the one of slot {2} is loaded in its place",
                          key, current, copy->slot);
     }
-    if (isAnyLost) KeepUnreadableRecords();
 }
 
 // When the slot number cannot tell which record is the newest, the one that was saved last is: the readable record with
@@ -342,16 +428,61 @@ void SecureStorage::LoadNewestSlot() {
             newest = slot;
         }
     }
-    if (newest) SetCurrentSlot(*newest);
+    if (newest) ChooseSlot(*newest);
 }
 
-// The new game that follows writes over the records within two saves; a copy of the preferences keeps them. Until it is
-// made, nothing is saved. Answers whether they are kept.
-bool SecureStorage::KeepUnreadableRecords() {
-    bool isAnyStored = false;
-    for (int slot = 0; slot <= backupSlots; ++slot) isAnyStored = isAnyStored || preferences.HasKey(GetSlotKey(slot));
+// A slot number that names a numbered record older than another readable one is damaged: each save writes its record
+// and the slot number that names it at once, so the slot number never falls behind a later save but by damage. Each
+// save is numbered one above the highest number of the ring, so the later saves of a ring lie within its length above
+// the loaded one; a number further above is itself damaged, and the slot number is followed.
+void SecureStorage::LoadNewerThanCurrent() {
+    const int number = SaveNumberOf(*data);
+    if (number <= 0) return; // records written before saves were numbered cannot tell
+    for (int steps = 1; steps <= backupSlots; ++steps) {
+        const int slot = GetSlotAfterCurrent(steps);
+        const std::optional<Table> record = DeserializeData(slot);
+        if (!record || SaveNumberOf(*record) <= number || SaveNumberOf(*record) - number > backupSlots) continue;
+        // One that does not read whole gives way to the whole save before it, which this may be: as a load that chose
+        // it leaves the slot number.
+        if (!ReadsWhole(*record, *data)) continue;
+        const int current = GetCurrentSlot();
+        unreadable.insert(preferenceKey + slotKeySuffix);
+        for (int other = 0; other <= backupSlots; ++other) unreadable.insert(GetSlotKey(other));
+        LoadNewestSlot();
+        DevLog::LogError(logCategory,
+                         "The slot number names slot {0}, whose save is older than the one of slot {1}, and is read as "
+                         "damaged: the newest save, of slot {2}, is loaded",
+                         current, slot, GetCurrentSlot());
+        return;
+    }
+}
+
+// Whether each record of the table that is of a known type, here or beside it, reads whole.
+bool SecureStorage::ReadsWhole(const Table& table, const Table& beside) const {
+    if (table.isPartial) return false;
+    for (const auto& [key, entry] : table) {
+        std::optional<std::string> type = StoredRecordTypes::TypeOf(entry);
+        if (!type) {
+            const std::string* other = beside.Find(key);
+            if (other) type = StoredRecordTypes::TypeOf(*other);
+        }
+        if (type && !(StoredRecordTypes::ReadsWhole(entry, *type) && (!entryCheck || entryCheck(key, entry)))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SecureStorage::ChooseSlot(int slot) {
+    preferences.SetInt(preferenceKey + slotKeySuffix, slot);
+    isSlotChosen = true;
+}
+
+// What could not be read is written over within a few saves; a copy of the preferences keeps it as it is stored, under
+// the keys that hold it. Until it is made, nothing is saved. Answers whether it is kept.
+bool SecureStorage::KeepUnreadableRecords(const PreferenceStore::Keys& keys) {
     try {
-        if (const std::optional<std::filesystem::path> copy = isAnyStored ? preferences.CopyAside() : std::nullopt) {
+        if (const std::optional<std::filesystem::path> copy = preferences.CopyAside(keys)) {
             DevLog::LogError(logCategory, "The records that cannot be read were kept in a copy of the preferences, {0}",
                              copy->string());
         }
@@ -368,6 +499,19 @@ bool SecureStorage::KeepUnreadableRecords() {
         unkeptRecords = error.what();
         return false;
     }
+}
+
+void SecureStorage::KeepUnreadable(std::string_view key) {
+    const std::string entry = GetString(key);
+    PreferenceStore::Keys keys;
+    for (int slot = 0; slot <= backupSlots; ++slot) {
+        const std::optional<Table> record = DeserializeData(slot);
+        const std::string* stored = record ? record->Find(std::string(key)) : nullptr;
+        if (stored && *stored == entry) keys.insert(GetSlotKey(slot));
+    }
+    if (keys.empty()) return; // not from the stored preferences
+    unreadable.insert(keys.begin(), keys.end());
+    KeepUnreadableRecords(keys);
 }
 
 std::optional<std::string> SecureStorage::SaveFailure() const {

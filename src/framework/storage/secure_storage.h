@@ -43,6 +43,9 @@ public:
     // Empties the table and the current slot, so that the next load starts a new game.
     void ClearSave();
 
+    // Keeps a copy of the preferences that hold the entry, which its reader cannot read, before a save writes over it.
+    void KeepUnreadable(std::string_view key) override;
+
     bool HasKey(std::string_view key) const override;
     float GetFloat(std::string_view key, float defaultValue = 0) const override;
     int GetInt(std::string_view key, int defaultValue = 0) const override;
@@ -54,6 +57,9 @@ public:
 
     // The preference that holds the current record.
     std::string PreferenceKey() const { return GetCurrentSlotKey(); }
+    // Writes a record that comes from elsewhere, as a protected text, into the current slot, numbered as the newest
+    // save of the ring so that the next load takes it; the preferences are not flushed.
+    void PutCurrentRecord(std::string record);
 
     int GetCurrentSlot() const;
     // Flushes at once, and answers whether that worked.
@@ -99,9 +105,13 @@ private:
     bool IsSlotStored(int slot) const;
     bool IsAnySlotStored() const;
     void LoadNewestSlot();
+    void LoadNewerThanCurrent();
+    bool ReadsWhole(const Table& table, const Table& beside) const;
+    // Makes the slot current for the next save, and for the load, which stores it once what it found is kept.
+    void ChooseSlot(int slot);
     void CountSavesOn(std::vector<StoredSlot>& older);
     void TakeRecordsThatReadWhole(std::vector<StoredSlot>& older);
-    bool KeepUnreadableRecords();
+    bool KeepUnreadableRecords(const PreferenceStore::Keys& keys);
     static int SaveNumberOf(const Table& record);
 
     const Cipher* GetCipher() const;
@@ -115,5 +125,7 @@ private:
     bool hasChanged = false;
     int saveNumber = 0;                       // of the record loaded, or of the last one saved
     std::optional<std::string> unkeptRecords; // why they could not be kept
+    PreferenceStore::Keys unreadable;         // the preferences that hold what the load could not read whole
+    bool isSlotChosen = false;                // by the load, which has not stored it yet
     EntryCheck entryCheck;
 };

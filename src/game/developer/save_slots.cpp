@@ -114,12 +114,17 @@ bool SaveSlots::HandleLoadedData(const SlotData& record, bool reloadScene) {
     const SaveSlotEntries current = CurrentEntries();
     std::set<BaseSaveController*> changed;
     for (const auto& [storedKey, text] : record) {
-        // Whichever slot of the ring it came from, the next start reads the current one.
-        const std::string key = Secure().IsSlotKey(storedKey) ? Secure().PreferenceKey() : storedKey;
+        // Whichever slot of the ring it came from, the next start reads the current one, as the newest save.
+        const bool isRecord = Secure().IsSlotKey(storedKey);
+        const std::string key = isRecord ? Secure().PreferenceKey() : storedKey;
         const std::optional<SaveDevices> device = current.FindDeviceID(key);
         if (!device) continue;
         BaseSaveController& store = StoreOf(*device);
-        store.SetString(key, text);
+        if (isRecord) {
+            Secure().PutCurrentRecord(text);
+        } else {
+            store.SetString(key, text);
+        }
         Log::Info(Format("On {0} Set {1}, to {2}", TypeName(typeid(store)), key, text));
         changed.insert(&store);
     }

@@ -54,7 +54,10 @@ public:
         if (stored) {
             record = std::move(*stored);
         } else {
-            if (!this->SaveGame().GetString(this->PersistedFieldName()).empty()) this->LogUnreadable();
+            if (!this->SaveGame().GetString(this->PersistedFieldName()).empty()) {
+                this->LogUnreadable();
+                this->SaveGame().KeepUnreadable(this->PersistedFieldName());
+            }
             record = StateClass{};
             InitializeData();
         }

@@ -1,5 +1,6 @@
 #include "platform/desktop/preferences_file.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 
@@ -80,12 +81,25 @@ PreferencesFile::PreferencesFile(const fs::path& dataFolder, std::unique_ptr<Fil
       writer(*ownWriter),
       file(dataFolder / fileName) {}
 
-std::optional<fs::path> PreferencesFile::CopyAside() const {
+std::optional<fs::path> PreferencesFile::CopyAside(const Keys& keys) const {
     // A write handed over before this call is on the disk first, so the copy is of the file as the game left it.
     writer.Wait(file);
     if (!fs::exists(file)) return std::nullopt;
+    // The same entry under each key, or none in both.
+    const auto holdsTheSame = [&keys](std::string_view copy, std::string_view content) {
+        if (keys.empty()) return false;
+        const json kept = json::parse(copy, nullptr, /*allow_exceptions=*/false);
+        const json now = json::parse(content, nullptr, /*allow_exceptions=*/false);
+        if (!kept.is_object() || !now.is_object()) return false;
+        return std::ranges::all_of(keys, [&](const std::string& key) {
+            const auto inCopy = kept.find(key);
+            const auto inFile = now.find(key);
+            return inCopy == kept.end() ? inFile == now.end() : inFile != now.end() && *inCopy == *inFile;
+        });
+    };
     return Files::CopyAside(
-        file, [this](const fs::path& copy, std::string_view content) { writer.ReplaceNow(copy, content); });
+        file, [this](const fs::path& copy, std::string_view content) { writer.ReplaceNow(copy, content); },
+        holdsTheSame);
 }
 
 void PreferencesFile::Store(const Table& table) {

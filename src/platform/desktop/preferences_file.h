@@ -29,7 +29,7 @@ public:
     // With a writer of its own, which finishes the writes when the preferences go.
     explicit PreferencesFile(const std::filesystem::path& dataFolder);
 
-    std::optional<std::filesystem::path> CopyAside() const override;
+    std::optional<std::filesystem::path> CopyAside(const Keys& keys = {}) const override;
 
 protected:
     void Store(const Table& table) override;

@@ -1,5 +1,6 @@
 #include "platform/scripted/scripted_devices.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -8,6 +9,22 @@
 
 void ScriptedPreferences::Store(const Table&) {
     if (failFlushes) throw std::runtime_error("cannot write the preferences");
+}
+
+std::optional<std::filesystem::path> ScriptedPreferences::CopyAside(const Keys& keys) const {
+    const Table& now = Flushed();
+    if (now.empty()) return std::nullopt;
+    const auto holdsTheSame = [&](const Table& copy) {
+        if (copy == now) return true;
+        return !keys.empty() && std::ranges::all_of(keys, [&](const std::string& key) {
+            const auto inCopy = copy.find(key);
+            const auto inStore = now.find(key);
+            return inCopy == copy.end() ? inStore == now.end()
+                                        : inStore != now.end() && inCopy->second == inStore->second;
+        });
+    };
+    if (std::ranges::none_of(copies, holdsTheSame)) copies.push_back(now);
+    return std::nullopt;
 }
 
 ScriptedClock::ScriptedClock(std::filesystem::path file, FileWriter& writer) : file(std::move(file)), writer(&writer) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "platform/answer_queue.h"
 #include "platform/device_clock.h"
@@ -19,6 +20,11 @@
 class ScriptedPreferences : public PreferenceStore {
 public:
     bool failFlushes = false;
+    // What CopyAside kept of the flushed preferences, as a file's copies would hold it. It keeps no file, so it
+    // answers none, as such a store does.
+    mutable std::vector<Table> copies;
+
+    std::optional<std::filesystem::path> CopyAside(const Keys& keys = {}) const override;
 
 protected:
     void Store(const Table&) override;

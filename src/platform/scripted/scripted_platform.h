@@ -60,6 +60,8 @@ public:
 
     // Applies to preferences kept in memory.
     void FailPreferenceFlushes(bool fail) { memoryPreferences.failFlushes = fail; }
+    // What the preferences kept in memory kept in their copies.
+    const std::vector<PreferenceStore::Table>& PreferenceCopies() const { return memoryPreferences.copies; }
 
     std::filesystem::path assetsFolder = InstalledAssetsFolder();
     AppIdentity identity = TestDevice();

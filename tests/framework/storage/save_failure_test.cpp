@@ -82,10 +82,15 @@ TEST(SaveFailure, RecordsThatCannotBeKeptAreNeverSavedOverAndEachSaveTriesTheCop
     });
     EXPECT_EQ(Files::Read(file.string() + ".unreadable-1"), damaged);
     EXPECT_THAT(TakeLoggedErrors(), Contains(HasSubstr("were kept in a copy")));
+    // The other damaged record outlives that save, and is in the copy already.
     start([](ScriptedPlatform& platform, SaveGameManager& save) {
         EXPECT_EQ(save.secure.GetInt("gold"), 21);
         EXPECT_THAT(platform.Screen().messages, IsEmpty());
     });
+    EXPECT_THAT(TakeLoggedErrors(),
+                ElementsAre(HasSubstr("The older record of slot"),
+                            EndsWith("were kept in a copy of the preferences, " + file.string() + ".unreadable-1")));
+    EXPECT_FALSE(fs::exists(file.string() + ".unreadable-2"));
 }
 
 // The preferences are written in the background, so a write that fails is learnt of at the next flush; a quit waits

@@ -155,15 +155,20 @@ TEST_F(StorageTest, ADamagedSlotFallsBackToTheNewestReadableOne) {
                 ElementsAre(EndsWith("slot 0 cannot be read, and the older one of slot 2 is loaded")));
     Damage("_secured__2");
     EXPECT_EQ(Relaunch(2).GetInt("gold"), 1);
-    EXPECT_THAT(TakeLoggedErrors(), SizeIs(1));
+    EXPECT_THAT(TakeLoggedErrors(),
+                ElementsAre(EndsWith("slot 2 cannot be read, and the older one of slot 1 is loaded"),
+                            EndsWith("The older record of slot 0 cannot be read whole")));
     Damage("_secured__1");
     EXPECT_FALSE(Relaunch(2).HasKey("gold"));
-    EXPECT_THAT(TakeLoggedErrors(), ElementsAre(EndsWith("nor can any other: the game starts anew")));
+    EXPECT_THAT(TakeLoggedErrors(), ElementsAre(EndsWith("nor can any other: the game starts anew"),
+                                                EndsWith("The older record of slot 0 cannot be read whole"),
+                                                EndsWith("The older record of slot 2 cannot be read whole")));
 }
 
 TEST_F(StorageTest, ASlotNumberOutsideTheRingFallsBackToAReadableSlot) {
     for (const int number : {2, -1, 1000}) {
         Relaunch().DeleteAll();
+        TakeLoggedErrors(); // of the damage that the case before left
         for (const int gold : {1, 2}) SaveGold(gold);
         platform.Preferences().SetInt("_secured__LastSlot", number);
         platform.Preferences().Flush();
@@ -295,7 +300,8 @@ TEST_F(StorageTest, SavesAfterAHighSaveNumberStayTheNewest) {
                             EXPECT_EQ(Relaunch(backupSlots).GetInt("gold"), saves + more - isNewestDamaged)
                                 << what << ", " << more << " saves later, slot number " << slotNumber
                                 << (isNewestDamaged ? ", the newest damaged" : "");
-                            EXPECT_THAT(TakeLoggedErrors(), SizeIs(1));
+                            // and the damaged newest is said to be so
+                            EXPECT_THAT(TakeLoggedErrors(), SizeIs(1 + isNewestDamaged));
                         }
                     }
                     platform.Preferences().SetAll(stored);
@@ -395,6 +401,97 @@ TEST_F(StorageOfRecordsTest, WithNoWholeSaveEachRecordComesFromTheNewestThatRead
     EXPECT_EQ(Bought(), 2);
     EXPECT_THAT(TakeLoggedErrors(), ElementsAre(EndsWith("The saved purse cannot be read whole in any slot"),
                                                 HasSubstr("[SDIC] Read Exception levels[0]: expected a whole number")));
+}
+
+// Whatever a load cannot read, in any slot, stays stored as it was, in the preferences or in a copy of them, through
+// the saves and the kills that follow, in rings of two and three slots; one copy is kept of it. The progress is that of
+// the newest save that reads whole, or, where none does, each record's from the newest slot that reads it.
+TEST_F(StorageOfRecordsTest, NothingThatCannotBeReadIsSavedOverWithoutACopy) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& newest, const std::string& older)> damage;
+        // How many saves back from the newest the purse and the upgrades that load are, in rings of two and three.
+        int purseBack[2];
+        int upgradesBack[2];
+    };
+    const auto cut = [](std::string& xml) { xml = ToStringBase64("<Purse><coins>20"); };
+    const Case cases[] = {
+        {"the newest's purse cut", [&](auto& newest, auto&) { EditRecord(newest, "purse", cut); }, {1, 1}, {1, 1}},
+        {"the older's purse cut", [&](auto&, auto& older) { EditRecord(older, "purse", cut); }, {0, 0}, {0, 0}},
+        // In a ring of three, the save before those two reads whole.
+        {"the newest's purse and the older's upgrades cut",
+         [&](auto& newest, auto& older) {
+             EditRecord(newest, "purse", cut);
+             EditRecord(older, "upgrades", [](std::string& xml) { xml = "not Base64!!"; });
+         },
+         {1, 2},
+         {0, 2}},
+        {"a record that only the newest holds with a bad value",
+         [&](auto& newest, auto&) {
+             EditRecord(newest, "arena", [](std::string& xml) { Replace(xml, "<bought>7<", "<bought>x<"); });
+         },
+         {1, 1},
+         {1, 1}},
+        {"the newest slot not a record", [&](auto& newest, auto&) { Damage(newest); }, {1, 1}, {1, 1}},
+        {"the newest slot missing",
+         [&](auto& newest, auto&) {
+             platform.Preferences().DeleteKey(newest);
+             platform.Preferences().Flush();
+         },
+         {1, 1},
+         {1, 1}},
+        {"the slot number naming the older slot",
+         [&](auto&, auto& older) {
+             platform.Preferences().SetInt("_secured__LastSlot", older == "_secured_" ? 0 : older.back() - '0');
+             platform.Preferences().Flush();
+         },
+         {0, 0},
+         {0, 0}},
+    };
+    for (const int backupSlots : {1, 2}) {
+        for (const Case& damage : cases) {
+            const std::string what = fmt::format("{}, {} slots", damage.what, backupSlots + 1);
+            StartOver();
+            Relaunch(backupSlots);
+            for (int save = 1; save <= backupSlots + 1; ++save) {
+                Storage().SetObject("purse", Purse{10 * save, {{"knight", save}}});
+                Storage().SetObject("upgrades", Upgrades{save});
+                if (save == backupSlots + 1) Storage().SetObject("arena", Upgrades{7});
+                SaveGold(save);
+            }
+            const std::string newest = Storage().PreferenceKey();
+            const std::string older = GetSlotKey(Storage().GetCurrentSlot() - 1, backupSlots);
+            damage.damage(newest, older);
+            // What the damage left of each slot.
+            const PreferenceStore::Table damaged = platform.Preferences().Flushed();
+            const std::size_t copies = platform.PreferenceCopies().size();
+
+            for (int starts = 0; starts < 2; ++starts) { // killed before the first save
+                Relaunch(backupSlots);
+                EXPECT_EQ(Coins(), 10 * (backupSlots + 1 - damage.purseBack[backupSlots - 1])) << what;
+                EXPECT_EQ(Bought(), backupSlots + 1 - damage.upgradesBack[backupSlots - 1]) << what;
+                const std::vector<std::string> errors = TakeLoggedErrors();
+                if (starts == 0) {
+                    EXPECT_THAT(errors, Not(IsEmpty())) << what;
+                }
+            }
+            for (int saves = 1; saves <= backupSlots + 1; ++saves) {
+                SaveGold(10 + saves);
+                Relaunch(backupSlots);
+                TakeLoggedErrors();
+                for (const auto& [key, text] : damaged) {
+                    const auto isKept = [&](const PreferenceStore::Table& table) {
+                        const auto held = table.find(key);
+                        return held != table.end() && held->second == text;
+                    };
+                    EXPECT_TRUE(isKept(platform.Preferences().Flushed()) ||
+                                std::ranges::any_of(platform.PreferenceCopies(), isKept))
+                        << what << ": " << key << " after " << saves << " saves";
+                }
+            }
+            EXPECT_EQ(platform.PreferenceCopies().size(), copies + 1) << what;
+        }
+    }
 }
 
 // A cleared save leaves the older records in the ring, and the new game's saves are still the newest.
@@ -503,7 +600,8 @@ TEST(SecureStorageInAFile, RecordsThatCannotBeReadAreKeptBeforeANewGameWritesOve
 }
 
 // An entry of the preferences file of a type that no preference has costs that entry alone: as the slot number, it
-// is missing, and the newest record loads; as the current record, it is damaged, and the older one loads.
+// is missing, and the newest record loads; as the current record, it is damaged, and the older one loads. The file as
+// it stood is copied aside once.
 TEST(SecureStorageInAFile, AnEntryOfAnotherTypeCostsOnlyThatEntry) {
     struct Case {
         const char* key;
@@ -550,17 +648,21 @@ TEST(SecureStorageInAFile, AnEntryOfAnotherTypeCostsOnlyThatEntry) {
                             json == "[]"s   ? "an array"
                             : json == "{}"s ? "an object"
                                             : json);
+            // The file as it stood, the entry in it, is kept before a save writes it without the entry.
+            const std::string copy = file.string() + ".unreadable-1";
+            const Matcher<std::string> kept = EndsWith("were kept in a copy of the preferences, " + copy);
             if (damage.error) {
-                EXPECT_THAT(TakeLoggedErrors(), ElementsAre(EndsWith(leftOut), EndsWith(damage.error))) << what;
+                EXPECT_THAT(TakeLoggedErrors(), ElementsAre(EndsWith(leftOut), EndsWith(damage.error), kept)) << what;
             } else {
-                EXPECT_THAT(TakeLoggedErrors(), ElementsAre(EndsWith(leftOut))) << what;
+                EXPECT_THAT(TakeLoggedErrors(), ElementsAre(EndsWith(leftOut), kept)) << what;
             }
-            EXPECT_FALSE(std::filesystem::exists(file.string() + ".unreadable-1")) << what;
+            EXPECT_EQ(Files::Read(copy), text) << what;
             // The next save keeps the record just read as the one before it.
             start(saveGold); // which reads the same file, and writes it without the entry
             TakeLoggedErrors();
             start([&](SecureStorage& storage) { EXPECT_EQ(storage.GetInt("gold"), damage.gold + 1) << what; });
             EXPECT_THAT(TakeLoggedErrors(), IsEmpty()) << what;
+            EXPECT_FALSE(std::filesystem::exists(file.string() + ".unreadable-2")) << what;
         }
     }
 }
@@ -626,6 +728,12 @@ TEST_F(StorageTest, AClearedSaveDoesNotFallBack) {
     Storage().ClearSave();
     Storage().Load();
     EXPECT_FALSE(Storage().HasKey("gold"));
+    // Also once it is on the disk, where it is no missing record.
+    platform.Preferences().Flush();
+    EXPECT_FALSE(Relaunch().HasKey("gold"));
+    EXPECT_THAT(TakeLoggedErrors(), IsEmpty());
+    SaveGold(3);
+    EXPECT_EQ(Relaunch().GetInt("gold"), 3);
 }
 
 TEST_F(StorageTest, AFailedWriteAnswersFalseAndIsTriedAgain) {

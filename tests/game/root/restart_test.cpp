@@ -300,3 +300,128 @@ TEST_F(RestartTest, AHandlersTextThatTheNewestSaveCannotReadCostsOnlyThatSave) {
                     testing::Optional(testing::HasSubstr(handler.kept)));
     }
 }
+
+namespace {
+
+// The cards of the collection, each with its level and count.
+std::string Cards(GameBehaviour& game) {
+    std::string held;
+    for (const auto& [id, card] : game.CardCollection().State()) {
+        held += fmt::format("{} level {} of {}; ", EnumName(id), card.level, card.total);
+    }
+    return held;
+}
+
+std::string Wallets(GameBehaviour& game) {
+    return fmt::format("coins {}, gems {}", game.MediumCurrency().Current(), game.HardCurrency().Current());
+}
+
+} // namespace
+
+// Whatever the load cannot read, in whichever slot, is still there after the next saves, in the preferences or in the
+// one copy that is kept of them; and the player has the newest save that is whole: a slot with no record is damage
+// unless a cleared save left it, and a slot number that names the older of two whole saves is damaged. Where no save
+// is whole, each record comes from the newest slot that reads it, and one that none can read starts anew.
+TEST_F(RestartTest, WhatTheLoadCannotReadIsKeptAndTheNewestWholeSaveLoads) {
+    enum class From { Older, Newest, NewGame };
+    struct Case {
+        const char* what;
+        // A record's text in the older save or in the newest, as damage leaves it, and damage to the file after both.
+        std::map<std::string, std::string> older;
+        std::map<std::string, std::string> newest;
+        std::function<void(PreferenceStore&, const std::string& newest, int olderSlot)> damage;
+        From cards;
+        From wallets;
+        const char* error;
+    };
+    const std::string cut = SerializationUtility::ToStringBase64("<CurrencyState><mediumCurrency>");
+    const Case cases[] = {
+        {"the newest slot missing",
+         {},
+         {},
+         [](PreferenceStore& stored, const std::string& newest, int) { stored.DeleteKey(newest); },
+         From::Older,
+         From::Older,
+         "is missing beside stored records, and the newest one that is stored, of slot"},
+        {"the slot number naming the older save",
+         {},
+         {},
+         [](PreferenceStore& stored, const std::string&, int older) { stored.SetInt("_secured__LastSlot", older); },
+         From::Newest,
+         From::Newest,
+         "whose save is older than the one of slot"},
+        {"the cards not Base64 in both saves",
+         {{"CardCollection", "not Base64!!"}},
+         {{"CardCollection", "not Base64!!"}},
+         {},
+         From::NewGame,
+         From::Newest,
+         "The saved CardCollection could not be read, and starts anew"},
+        {"the cards not a record in both saves",
+         {{"CardCollection", SerializationUtility::ToStringBase64("<x/>")}},
+         {{"CardCollection", SerializationUtility::ToStringBase64("<x/>")}},
+         {},
+         From::NewGame,
+         From::Newest,
+         "The saved CardCollection could not be read, and starts anew"},
+        {"the newest's cards and the older's wallets cut",
+         {{"CurrencyManager", cut}},
+         {{"CardCollection", SerializationUtility::ToStringBase64("<DictionaryOfCardIDCardCollectionData><item>")}},
+         {},
+         From::Older,
+         From::Newest,
+         "The saved CardCollection of slot"},
+    };
+    const std::string newGameCards = Cards(*game);
+    BaseSaveController& save = *Root().SaveGame();
+    const auto saveWith = [&](const std::map<std::string, std::string>& damaged) {
+        for (const Ref<PersistedGameBehaviourBase>& component : Root().callSaveData) component->SaveData();
+        for (const auto& [key, text] : damaged) save.SetString(key, text);
+        Root().SaveData();
+    };
+    for (const Case& damage : cases) {
+        SCOPED_TRACE(damage.what);
+        game->CardCollection().AddCard(CardID::R_Witch, 5);
+        game->MediumCurrency().Gain(1888, "test");
+        saveWith(damage.older);
+        const std::string olderCards = Cards(*game);
+        const std::string olderWallets = Wallets(*game);
+        const int olderSlot = Core::Current().save.secure.GetCurrentSlot();
+        // The newest save: coins spent on a level, and a card more.
+        game->MediumCurrency().Spend(800, "test");
+        game->CardCollection().EditCollectionData(CardID::R_Witch)->level += 1;
+        game->CardCollection().AddCard(CardID::E_Orc, 2);
+        saveWith(damage.newest);
+        const std::string newestCards = Cards(*game);
+        const std::string newestWallets = Wallets(*game);
+        if (damage.damage)
+            damage.damage(platform.Preferences(), Core::Current().save.secure.PreferenceKey(), olderSlot);
+        platform.Preferences().Flush();
+        const PreferenceStore::Table damaged = platform.Preferences().Flushed();
+        const std::size_t copies = platform.PreferenceCopies().size();
+
+        Kill();
+        const auto expected = [&](From from, const std::string& older, const std::string& newest,
+                                  const std::string& anew) {
+            return from == From::Older ? older : from == From::Newest ? newest : anew;
+        };
+        EXPECT_EQ(Cards(*game), expected(damage.cards, olderCards, newestCards, newGameCards));
+        EXPECT_EQ(Wallets(*game), expected(damage.wallets, olderWallets, newestWallets, ""));
+        EXPECT_THAT(TakeLoggedErrors(), testing::Contains(testing::HasSubstr(damage.error)));
+        for (int saves = 0; saves < 2; ++saves) {
+            Root().SaveData();
+            Kill();
+            TakeLoggedErrors();
+            for (const char* key : {"_secured_", "_secured__1"}) {
+                if (!damaged.contains(key)) continue;
+                const auto isKept = [&](const PreferenceStore::Table& table) {
+                    return table.contains(key) && table.at(key) == damaged.at(key);
+                };
+                EXPECT_TRUE(isKept(platform.Preferences().Flushed()) ||
+                            std::ranges::any_of(platform.PreferenceCopies(), isKept))
+                    << key << " after " << saves + 1 << " saves";
+            }
+        }
+        EXPECT_EQ(platform.PreferenceCopies().size(), copies + 1);
+    }
+}
