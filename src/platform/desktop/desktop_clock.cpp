@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <sstream>
 
 #include <fmt/format.h>
 
@@ -21,11 +22,14 @@ std::string CurrentBootId() {
     return id;
 }
 
+// Throws Files::Unreadable for a file that is there but cannot be opened or read.
 std::optional<int64_t> StoredBootTime(const std::filesystem::path& file, const std::string& bootId) {
     constexpr int64_t latest = DeviceClock::unixEpoch * 4; // in the year 7877
+    const Files::Reading stored = Files::ReadWhole(file);
+    if (!stored.content && !stored.IsMissing()) throw Files::Unreadable(stored.error, "cannot read " + file.string());
     std::string storedId;
     int64_t time = 0;
-    std::ifstream(file) >> storedId >> time;
+    std::istringstream(stored.content.value_or("")) >> storedId >> time;
     if (storedId != bootId || time < DeviceClock::unixEpoch || time > latest) return std::nullopt;
     return time;
 }
@@ -33,9 +37,17 @@ std::optional<int64_t> StoredBootTime(const std::filesystem::path& file, const s
 } // namespace
 
 DesktopClock::DesktopClock(const std::filesystem::path& dataFolder)
-    : file(dataFolder / "clock.txt"),
-      bootId(CurrentBootId()),
-      bootTime(StoredBootTime(file, bootId).value_or(unixEpoch + Ticks(CLOCK_REALTIME) - Ticks(CLOCK_BOOTTIME))) {}
+    : file(dataFolder / "clock.txt"), bootId(CurrentBootId()), bootTime(ReadBootTime()) {}
+
+int64_t DesktopClock::ReadBootTime() {
+    try {
+        if (const std::optional<int64_t> stored = StoredBootTime(file, bootId)) return *stored;
+    } catch (const Files::Unreadable& error) {
+        fmt::print(stderr, "The trusted clock cannot be read, and is left as it is: {}\n", error.what());
+        isUnreadable = true;
+    }
+    return unixEpoch + Ticks(CLOCK_REALTIME) - Ticks(CLOCK_BOOTTIME);
+}
 
 int64_t DesktopClock::UtcNow() const {
     return unixEpoch + Ticks(CLOCK_REALTIME);
@@ -60,8 +72,9 @@ void DesktopClock::StartSession() {
 }
 
 void DesktopClock::EndSession() {
-    if (StoredBootTime(file, bootId) == bootTime) return;
+    if (isUnreadable) return; // nothing that could not be read is written over
     try {
+        if (StoredBootTime(file, bootId) == bootTime) return;
         Files::Replace(file, fmt::format("{} {}\n", bootId, bootTime));
     } catch (const std::system_error&) {
         // The next start takes the device's time, as it does after a reboot.

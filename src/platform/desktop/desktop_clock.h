@@ -1,5 +1,6 @@
 // The system's clock and time zone. The trusted time is the device's time at the first start since the machine booted,
-// plus the time that the machine has been up since, which nobody can set.
+// plus the time that the machine has been up since, which nobody can set. It is kept in clock.txt; one that is there
+// but cannot be opened or read is left as it is, and the trusted time starts from the device's, as after a reboot.
 #pragma once
 
 #include <filesystem>
@@ -20,7 +21,10 @@ public:
     void EndSession() override;
 
 private:
+    int64_t ReadBootTime();
+
     std::filesystem::path file;
     std::string bootId;
-    int64_t bootTime; // trusted, in UTC
+    bool isUnreadable = false; // the file, which is then kept as it is
+    int64_t bootTime;          // trusted, in UTC
 };

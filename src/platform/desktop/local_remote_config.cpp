@@ -126,6 +126,10 @@ void LocalRemoteConfig::LoadCache() {
         stored.at("fetched").get_to(fetched);
         stored.at("active").get_to(active);
         stored.at("fetchedUtc").get_to(fetchedUtc);
+    } catch (const Files::Unreadable& error) {
+        if (error.code() == std::errc::no_such_file_or_directory) return; // none is kept yet
+        fmt::print(stderr, "The cache of the remote settings cannot be read, and is left as it is: {}\n", error.what());
+        isCacheUnreadable = true;
     } catch (const std::exception&) {
         // Without a time of fetching, which is read last, the next fetch replaces whatever was read.
     }
@@ -134,6 +138,7 @@ void LocalRemoteConfig::LoadCache() {
 void LocalRemoteConfig::StoreCache() const {
     std::error_code ignored;
     if (!Exists(source)) return void(fs::remove(cache, ignored));
+    if (isCacheUnreadable) return; // nothing that could not be read is written over
 
     const Json stored = {
         {"fetchedUtc", fetchedUtc}, {"attemptsUtc", attemptsUtc}, {"fetched", fetched}, {"active", active}};

@@ -1,5 +1,6 @@
 // Remote configuration served from "remote_config.json" in the data folder: an object whose members are the keys. No
-// file means no overrides. What was fetched from a file is cached between runs in "remote_config_cache.json".
+// file means no overrides. What was fetched from a file is cached between runs in "remote_config_cache.json"; while
+// that cannot be opened or read, the fetches of the run are not cached, and it is left as it is.
 #pragma once
 
 #include <filesystem>
@@ -48,4 +49,5 @@ private:
     AnswerQueue& answers;
     int64_t fetchedUtc = 0;
     std::vector<int64_t> attemptsUtc; // of the last hour, oldest first
+    bool isCacheUnreadable = false;
 };

@@ -46,3 +46,18 @@ TEST(DesktopClock, TheOffsetFollowsSummerTime) {
     EXPECT_EQ(clock.UtcOffset(changeOver), 2 * hour);
     unsetenv("TZ");
 }
+
+// Another account's file, or a failing disk, is no sign of damage: the next start must still find what it holds.
+TEST(DesktopClock, AFileThatCannotBeOpenedIsLeftAsItIs) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "clock.txt";
+    std::filesystem::create_symlink("clock.txt", file); // open(2) gives ELOOP, as it gives EACCES for another's file
+    testing::internal::CaptureStderr();
+    DesktopClock clock(folder.Path());
+    EXPECT_NEAR(HoursThatTheDeviceIsAhead(clock), 0, 0.1);
+    clock.EndSession();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("The trusted clock cannot be read, and is left as it is: cannot read "
+                                      "[^\n]*clock.txt: Too many levels of symbolic links\n"));
+    EXPECT_TRUE(std::filesystem::is_symlink(file)) << "written over";
+}

@@ -83,4 +83,18 @@ TEST_F(RemoteConfigFile, AFileThatCannotBeOpenedSaysWhy) {
     EXPECT_TRUE(std::filesystem::is_directory(source / "inside"));
 }
 
+// Nor is the cache taken for one that is missing, to be written over by the next fetch.
+TEST_F(RemoteConfigFile, ACacheThatCannotBeOpenedIsLeftAsItIs) {
+    const auto cache = folder.Path() / "remote_config_cache.json";
+    std::filesystem::create_symlink(cache.filename(), cache); // open(2) gives ELOOP, as it gives EACCES for another's
+    Serve(R"({"segment": "A"})");
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(FetchInNewRun());
+    EXPECT_EQ(config->GetValue("segment"), "A");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("The cache of the remote settings cannot be read, and is left as it is: cannot "
+                                      "read [^\n]*: Too many levels of symbolic links\n"));
+    EXPECT_TRUE(std::filesystem::is_symlink(cache)) << "written over";
+}
+
 } // namespace
