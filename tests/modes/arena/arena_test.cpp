@@ -63,6 +63,26 @@ protected:
         platform.Clock().Advance(minutes * 60);
         Run(0.1f);
     }
+
+    // The event as saved, with the player on `score` points, after a kill from the menu.
+    ArenaEventLevelState KillWithThePlayerOn(int score) {
+        game->GameMode().SetRunState(RunState::Menu);
+        ArenaEventLevelState saved;
+        KillWithSaved<ArenaEventLevelState>(eventSlot, [&](ArenaEventLevelState& state) {
+            std::ranges::find_if(state.contestants, &EventMode::Contestant::isPlayer)->score = score;
+            saved = state;
+        });
+        return saved;
+    }
+
+    // The game's clock moves back only at a start, so each move is a relaunch.
+    void RelaunchAt(DateTime when) {
+        platform.Clock().utc = when.Ticks();
+        Relaunch();
+        Run(0.1f);
+    }
+
+    const std::string eventSlot = std::to_string(static_cast<int>(LevelStateId::Event_Slot0));
 };
 
 } // namespace
@@ -331,29 +351,19 @@ TEST_F(ArenaTest, RivalsCheckedPastTheEndOnAClockAheadPlayNoneOfTheDaysAfterIt) 
 // a steady clock would not: on the same seed, a clock moved back and forth ends the event with the board of a clock
 // that made only its forward moves. An event seen over stays over, with its board and its reward, whatever the clock.
 TEST_F(ArenaTest, AClockSetBackGivesTheRivalsNoMorePlayAndReopensNoEndedEvent) {
-    game->GameMode().SetRunState(RunState::Menu);
-    const std::string slot = std::to_string(static_cast<int>(LevelStateId::Event_Slot0));
-    ArenaEventLevelState saved;
-    KillWithSaved<ArenaEventLevelState>(slot, [&](ArenaEventLevelState& state) {
-        std::ranges::find_if(state.contestants, &EventMode::Contestant::isPlayer)->score = 440;
-        saved = state;
-    });
+    const std::string& slot = eventSlot;
+    const ArenaEventLevelState saved = KillWithThePlayerOn(440);
     const DateTime start = BaseGameController::CurrentTimeUtc();
     const DateTime end = Level().EndTime();
     const DateTime over = end.AddHours(1);
     ASSERT_NEAR((end - start).TotalHours(), 24, 0.1);
 
-    const auto relaunchAt = [&](DateTime when) {
-        platform.Clock().utc = when.Ticks();
-        Relaunch();
-        Run(0.1f);
-    };
     // From the saved event, relaunches at each of the hours after its start, then once it is over.
     const auto finalBoard = [&](std::initializer_list<double> hours) {
         platform.Clock().utc = start.Ticks();
         KillWithSaved<ArenaEventLevelState>(slot, [&](ArenaEventLevelState& state) { state = saved; });
-        for (const double hour : hours) relaunchAt(start.AddHours(hour));
-        relaunchAt(over);
+        for (const double hour : hours) RelaunchAt(start.AddHours(hour));
+        RelaunchAt(over);
         EXPECT_TRUE(Arena().IsCompleted());
         return ToJson(Level().LatestRanking());
     };
@@ -373,7 +383,7 @@ TEST_F(ArenaTest, AClockSetBackGivesTheRivalsNoMorePlayAndReopensNoEndedEvent) {
     ASSERT_NE(reward, "null");
     for (const double hours : {-12.0, -30.0, 0.0}) {
         SCOPED_TRACE(testing::Message() << hours << " hours from past the end");
-        relaunchAt(over.AddHours(hours));
+        RelaunchAt(over.AddHours(hours));
         EXPECT_TRUE(Arena().IsCompleted());
         EXPECT_EQ(ToJson(Level().LatestRanking()), board);
         EXPECT_EQ(Level().PlayerRank(), place);
@@ -385,13 +395,8 @@ TEST_F(ArenaTest, AClockSetBackGivesTheRivalsNoMorePlayAndReopensNoEndedEvent) {
 // from past the end, and put right again leaves the player the time, points and place of a steady clock, and the
 // rivals the board of a clock that made only the forward moves; an ended event stays ended with its board and reward.
 TEST_F(ArenaTest, AClockMovedEitherWayNeverMovesTheEvent) {
-    game->GameMode().SetRunState(RunState::Menu);
-    const std::string slot = std::to_string(static_cast<int>(LevelStateId::Event_Slot0));
-    ArenaEventLevelState saved;
-    KillWithSaved<ArenaEventLevelState>(slot, [&](ArenaEventLevelState& state) {
-        std::ranges::find_if(state.contestants, &EventMode::Contestant::isPlayer)->score = 440;
-        saved = state;
-    });
+    const std::string& slot = eventSlot;
+    const ArenaEventLevelState saved = KillWithThePlayerOn(440);
     const DateTime start = saved.startTime;
     const DateTime end = saved.endTime;
     ASSERT_NEAR((end - start).TotalHours(), 24, 0.1);
@@ -446,22 +451,12 @@ TEST_F(ArenaTest, AClockMovedEitherWayNeverMovesTheEvent) {
 // putting the clock right leaves the player its whole length, as paying out on a steady clock does. Its rivals play
 // nothing until the clock reaches its start.
 TEST_F(ArenaTest, TheNextEventPaidOutOnAClockSetBackRunsItsLengthOnceTheClockIsRight) {
-    game->GameMode().SetRunState(RunState::Menu);
-    const std::string slot = std::to_string(static_cast<int>(LevelStateId::Event_Slot0));
-    ArenaEventLevelState saved;
-    KillWithSaved<ArenaEventLevelState>(slot, [&](ArenaEventLevelState& state) {
-        std::ranges::find_if(state.contestants, &EventMode::Contestant::isPlayer)->score = 440;
-        saved = state;
-    });
+    const std::string& slot = eventSlot;
+    const ArenaEventLevelState saved = KillWithThePlayerOn(440);
     EventGameModeState mode;
     KillWithSaved<EventGameModeState>("GameMode_Event", [&](const EventGameModeState& state) { mode = state; });
     const DateTime start = saved.startTime;
     const DateTime end = saved.endTime;
-    const auto relaunchAt = [&](DateTime when) {
-        platform.Clock().utc = when.Ticks();
-        Relaunch();
-        Run(0.1f);
-    };
     const auto scores = [&] {
         std::vector<float> all;
         for (const EventMode::Contestant& contestant : Level().Contestants()) all.push_back(contestant.score);
@@ -477,21 +472,21 @@ TEST_F(ArenaTest, TheNextEventPaidOutOnAClockSetBackRunsItsLengthOnceTheClockIsR
         platform.Clock().utc = start.Ticks();
         KillWithSaved<EventGameModeState>("GameMode_Event", [&](EventGameModeState& state) { state = mode; });
         KillWithSaved<ArenaEventLevelState>(slot, [&](ArenaEventLevelState& state) { state = saved; });
-        relaunchAt(end.AddHours(1));
+        RelaunchAt(end.AddHours(1));
         EXPECT_TRUE(Arena().IsCompleted());
         EXPECT_TRUE(Level().Reward());
-        relaunchAt(paidAt);
+        RelaunchAt(paidAt);
         EXPECT_TRUE(Arena().IsCompleted()) << "seen over, it stays over";
         Arena().CompleteEvent(); // as the end page's claim does
-        relaunchAt(paidAt);
+        RelaunchAt(paidAt);
         EXPECT_FALSE(Arena().IsCompleted());
         EXPECT_GE(Level().StartTime(), std::min(paidAt, end));
         const std::vector<float> made = scores();
         if (paidAt < end) {
-            relaunchAt(paidAt.AddHours(20));
+            RelaunchAt(paidAt.AddHours(20));
             EXPECT_EQ(scores(), made) << "the rivals wait for the next event's start";
         }
-        relaunchAt(end.AddHours(2));
+        RelaunchAt(end.AddHours(2));
         const double hoursLeft = (Level().ShownEndTime() - BaseGameController::CurrentTimeUtc()).TotalHours();
         return Next{Arena().IsCompleted(), hoursLeft, (Level().EndTime() - Level().StartTime()).TotalHours(),
                     Level().CurrentRating()};
@@ -515,11 +510,6 @@ TEST_F(ArenaTest, AnEventThatEndsAwayFromTheArenasMenuStaysOverOnAClockSetBack) 
     const ArenaEventLevelState saved = Level().State();
     const DateTime start = BaseGameController::CurrentTimeUtc();
     const DateTime end = Level().EndTime();
-    const auto relaunchAt = [&](DateTime when) {
-        platform.Clock().utc = when.Ticks();
-        Relaunch();
-        Run(0.1f);
-    };
     const struct {
         const char* name;
         std::function<void()> leave;
@@ -538,7 +528,7 @@ TEST_F(ArenaTest, AnEventThatEndsAwayFromTheArenasMenuStaysOverOnAClockSetBack) 
         leave();
         platform.Clock().utc = end.AddHours(1).Ticks();
         Run(0.1f);
-        relaunchAt(end.AddHours(-12));
+        RelaunchAt(end.AddHours(-12));
         game->GameMode().SwitchGameModes(GameModeType::MultiplayerEvent);
         Run(0.1f);
         ASSERT_TRUE(Arena().IsCompleted());
@@ -549,7 +539,7 @@ TEST_F(ArenaTest, AnEventThatEndsAwayFromTheArenasMenuStaysOverOnAClockSetBack) 
         }
         const std::string board = ToJson(Level().LatestRanking());
         const std::string reward = ToJson(Level().Reward());
-        relaunchAt(end.AddHours(1));
+        RelaunchAt(end.AddHours(1));
         EXPECT_TRUE(Arena().IsCompleted());
         EXPECT_EQ(ToJson(Level().LatestRanking()), board);
         EXPECT_EQ(ToJson(Level().Reward()), reward);
