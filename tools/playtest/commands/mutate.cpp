@@ -2,15 +2,16 @@
 // reminders, a developer snapshot, the remote records and the player's name, bad entries among good ones in the save,
 // one entry of the preference file of another type or removed, one record of the newest slot beside a whole older one,
 // one record spoilt in either slot, in both or where the older lacks it, and both records damaged on a disk with no
-// room to copy them. Each case starts the game on its input, plays half a second of it, picking a hero when a run is
-// under way, and goes to the background, which saves; one case in four is first killed before it saves, and starts
-// again on the same damage. A damaged name is shown on the arena's tab and its leaderboard, and drawn there. A crash, a
-// hang, a game that never reaches its menu or never saves a readable game again, a save that has lost progress which
-// the damage did not reach, a remote record that changes the player's progress, a slot's text that could not load whole
-// and is no longer in the data folder byte for byte (in the file or in a copy), and a second copy of one damaged file,
-// are failures ("lost" counts all but the first three); whatever the game logs is tallied. What a wholly unreadable
-// file or slot held may be lost, and what a record held only where no other slot holds it whole, as long as the
-// progress of the newest whole slot is kept; of a damaged entry, only the entry.
+// room to copy them; and a clock moved both ways around a saved arena event. Each case starts the game on its input,
+// plays half a second of it, picking a hero when a run is under way, and goes to the background, which saves; one case
+// in four is first killed before it saves, and starts again on the same damage. A damaged name is shown on the arena's
+// tab and its leaderboard, and drawn there. A crash, a hang, a game that never reaches its menu or never saves a
+// readable game again, a save that has lost progress which the damage did not reach, a remote record that changes the
+// player's progress, a slot's text that could not load whole and is no longer in the data folder byte for byte (in the
+// file or in a copy), and a second copy of one damaged file, are failures ("lost" counts all but the first three);
+// whatever the game logs is tallied. What a wholly unreadable file or slot held may be lost, and what a record held
+// only where no other slot holds it whole, as long as the progress of the newest whole slot is kept; of a damaged
+// entry, only the entry.
 //
 // The authored data files stay parsed from one case to the next, so a case costs little more than the game's start.
 #include <charconv>
@@ -47,6 +48,8 @@
 #include "game/player/player_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "modes/arena/arena_event_level.h"
+#include "modes/arena/event_game_mode.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_level.h"
 #include "platform/desktop/preferences_file.h"
@@ -63,9 +66,9 @@ namespace fs = std::filesystem;
 namespace {
 
 NAMED_ENUM(InputKind, Save = 0, Preferences = 1, Notifications = 2, Snapshot = 3, Remote = 4, Username = 5, Entry = 6,
-           Setting = 7, Record = 8, FullDisk = 9, Missing = 10, Slots = 11);
+           Setting = 7, Record = 8, FullDisk = 9, Missing = 10, Slots = 11, Clock = 12);
 
-constexpr int kindCount = 12;
+constexpr int kindCount = 13;
 constexpr std::string_view preferencesFile = "preferences.json";
 constexpr std::string_view notificationsFile = "notifications.bin";
 constexpr std::string_view snapshotFile = "Mutated_Skirmvale.dat";
@@ -601,6 +604,15 @@ struct Corpus {
     std::vector<std::string> lateSlotKeys;
     std::vector<Figures> lateSlotFigures; // of each slot of the late player's save, in the order of `lateSlotKeys`
     std::set<std::string> recordKeys;     // of the entries of the saves that hold a record's XML
+    TemporaryFolder arena;                // the named player on points of their own, the event saved under way
+    std::int64_t eventStart = 0;          // of the arena's saved event, in ticks of the clock
+    std::int64_t eventEnd = 0;
+    double playerPoints = 0;
+    std::int64_t savedAt = 0; // the clock of the save
+    // The moments at which a clock put right is looked at: three in the event and one after its end, in ticks, and the
+    // least and most of the rivals' points that a steady clock gives there.
+    std::vector<std::int64_t> lookedAt;
+    std::vector<std::pair<double, double>> steadySpread;
 };
 
 class MutateCommand : public Command {
@@ -613,14 +625,16 @@ public:
             ->check(CLI::NonNegativeNumber)
             ->capture_default_str();
         commandLine
-            .add_option("--kind", kindNames,
-                        "Only these kinds, separated by commas and taken in turn: save, preferences, notifications, "
-                        "snapshot, remote, username, entry (one bad entry among good ones), setting (one entry of the "
-                        "preference file of another type), record (one record of the newest slot unreadable) or "
-                        "fulldisk (both records damaged, and no room to copy them), missing (one top-level entry of "
-                        "the preference "
-                        "file removed) or slots (one record spoilt in the newest slot, the older, both, both in "
-                        "different records, or the newest where the older lacks it)")
+            .add_option(
+                "--kind", kindNames,
+                "Only these kinds, separated by commas and taken in turn: save, preferences, notifications, "
+                "snapshot, remote, username, entry (one bad entry among good ones), setting (one entry of the "
+                "preference file of another type), record (one record of the newest slot unreadable) or "
+                "fulldisk (both records damaged, and no room to copy them), missing (one top-level entry of "
+                "the preference "
+                "file removed) or slots (one record spoilt in the newest slot, the older, both, both in "
+                "different records, or the newest where the older lacks it) or clock (the clock moved both ways "
+                "around a saved arena event)")
             ->delimiter(',');
     }
 
@@ -636,6 +650,9 @@ public:
         }
         Records::KeepDataFilesLoaded(true);
         if (!MakeCorpus(playtest)) return fmt::format("inputs=0 {}", playtest.Tally());
+        if (std::ranges::find(kinds, InputKind::Clock) != kinds.end() && !MakeArenaCorpus(playtest)) {
+            return fmt::format("inputs=0 {}", playtest.Tally());
+        }
         const std::initializer_list<const TemporaryFolder*> playedFolders = {&corpus.folder, &corpus.named,
                                                                              &corpus.late};
         for (const TemporaryFolder* played : playedFolders) {
@@ -756,6 +773,215 @@ private:
             corpus.namedFigures = FiguresOf(Table(corpus.named.Path()));
             corpus.namedSlotKeys = SlotKeys(corpus.named.Path());
         });
+    }
+
+    // The named player on 440 points of their own, seen once in the arena so that the event and its rivals are saved
+    // as the game left them; then what a steady clock gives at each moment looked at, over several seeds.
+    bool MakeArenaCorpus(Playtest& playtest) {
+        constexpr double points = 440;
+        fs::copy(corpus.named.Path(), corpus.arena.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        {
+            PreferencesFile preferences(corpus.arena.Path());
+            const std::string key = SlotKey(preferences, corpus.preferenceKey);
+            std::optional<std::string> table = corpus.codec->Open(preferences.GetString(key));
+            if (!table) throw std::runtime_error("the named player's save cannot be read");
+            EditRecord(*table, std::to_string(static_cast<int>(LevelStateId::Event_Slot0)), [](pugi::xml_node event) {
+                for (pugi::xml_node contestant : event.child("contestants").children()) {
+                    if (std::string_view(contestant.child_value("isPlayer")) == "true")
+                        contestant.child("score").text() = points;
+                }
+            });
+            preferences.SetString(key, corpus.codec->Close(*table));
+            preferences.Flush();
+        }
+        DriverOptions options = playtest.options;
+        options.dataFolder = corpus.arena.Path();
+        std::int64_t saved = 0;
+        const bool made = playtest.Attempt("the arena's event", options, [&](Driver& driver) {
+            driver.Launch();
+            OpenArena(driver);
+            const EventSeen seen = SeeEvent();
+            corpus.eventStart = seen.start;
+            corpus.eventEnd = seen.end;
+            corpus.playerPoints = seen.playerPoints;
+            driver.Quit();
+            saved = driver.Device().Clock().utc;
+        });
+        if (!made) return false;
+        if (corpus.playerPoints != points || corpus.eventEnd <= saved) {
+            throw std::runtime_error("the named player's event is not saved under way on the player's points");
+        }
+        corpus.savedAt = saved;
+        const std::int64_t length = corpus.eventEnd - corpus.eventStart;
+        corpus.lookedAt = {saved + (corpus.eventEnd - saved) / 4, saved + (corpus.eventEnd - saved) / 2,
+                           corpus.eventEnd - length / 10, corpus.eventEnd + 3 * ticksPerHour};
+        // Half the steady clocks stop once on the way, as a player opens the game now and then.
+        constexpr int seeds = 8;
+        for (std::size_t at = 0; at < corpus.lookedAt.size(); ++at) {
+            std::pair<double, double> spread{INFINITY, -INFINITY};
+            for (int seed = 0; seed < seeds; ++seed) {
+                std::vector<ClockStep> path;
+                if (seed % 2 == 1) path.push_back({saved + (corpus.lookedAt[at] - saved) / (2 + seed), seed % 3});
+                path.push_back({corpus.lookedAt[at], 0});
+                const std::optional<EventSeen> seen =
+                    FollowClock(playtest, fmt::format("a steady clock, seed {}", seed), 7000 + seed, path);
+                if (!seen) return false;
+                spread = {std::min(spread.first, seen->rivalPoints), std::max(spread.second, seen->rivalPoints)};
+            }
+            corpus.steadySpread.push_back(spread);
+        }
+        return true;
+    }
+
+    static constexpr std::int64_t ticksPerHour = 36'000'000'000;
+
+    // An arena event as the game shows it.
+    struct EventSeen {
+        std::int64_t start = 0;
+        std::int64_t end = 0;
+        bool over = false; // its end has passed, or it was seen over
+        double playerPoints = 0;
+        double rivalPoints = 0; // of all of them
+    };
+
+    static EventSeen SeeEvent() {
+        const ArenaEventLevel& level = GameController::Current()->GameMode().eventGameMode->Level();
+        EventSeen seen{level.StartTime().Ticks(), level.EndTime().Ticks(),
+                       level.IsCompleted() || ArenaEventLevel::IsSeenOver(level.State())};
+        for (const EventMode::Contestant& contestant : level.Contestants())
+            (contestant.isPlayer ? seen.playerPoints : seen.rivalPoints) += contestant.score;
+        return seen;
+    }
+
+    // From the menu, past an offer that the start may show.
+    static void OpenArena(Driver& driver) {
+        driver.WaitForGame();
+        driver.Wait(0.5f);
+        const UIPage_OfferScreen& offer = *GameController::Current()->uiController->uiPages->offerScreen;
+        if (offer.IsVisible()) {
+            driver.Tap(offer.outsideButton->GetNode());
+            driver.Wait(1);
+        }
+        if (OnScreen::CanTap("Events")) driver.Tap("Events");
+        driver.Wait(1.5f);
+    }
+
+    // A moment the clock is set to, and what the game does then: 0 starts again, 1 goes to the background and back, 2
+    // stays on the arena's tab for a second.
+    struct ClockStep {
+        std::int64_t at;
+        int then;
+    };
+
+    // The game on a copy of the arena's save, its clock set to each moment of the path in turn. Answers the event as it
+    // stands at the last, or none where the game did not get there.
+    std::optional<EventSeen> FollowClock(Playtest& playtest, const std::string& label, std::uint64_t seed,
+                                         const std::vector<ClockStep>& path) const {
+        const TemporaryFolder folder;
+        fs::copy(corpus.arena.Path(), folder.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        DriverOptions options = playtest.options;
+        options.dataFolder = folder.Path();
+        options.seed = seed;
+        std::optional<EventSeen> seen;
+        const bool ran = playtest.Attempt(label, options, [&](Driver& driver) {
+            driver.AllowError("");
+            driver.Launch();
+            OpenArena(driver);
+            for (const auto& [at, then] : path) {
+                driver.Device().Clock().utc = at;
+                if (then == 0) {
+                    driver.Restart();
+                    OpenArena(driver);
+                } else if (then == 1) {
+                    driver.Background();
+                } else {
+                    driver.Wait(1);
+                }
+            }
+            seen = SeeEvent();
+        });
+        if (!ran) return std::nullopt;
+        return seen;
+    }
+
+    // A random path of the clock around the saved event: set back within it, to before its start, past its end, or
+    // forward; then put right at one of the moments looked at. It is compared with a steady clock that makes the same
+    // moves forward and stays where the path goes back, whose rivals play the same sessions, on a few seeds: the
+    // rivals' points may lie outside what those give by no more than the spread of the seeds of a steady clock that
+    // goes there at once.
+    std::optional<std::string> RunClockCase(Playtest& playtest, Mutator& mutator, std::uint64_t seed,
+                                            const std::string& name, std::string& damage) const {
+        const std::int64_t start = corpus.eventStart;
+        const std::int64_t end = corpus.eventEnd;
+        const auto hours = [](std::int64_t ticks) { return static_cast<double>(ticks) / ticksPerHour; };
+        const auto someHours = [&](int most) {
+            return static_cast<std::int64_t>((1 + mutator.Below(most * 10)) * (ticksPerHour / 10));
+        };
+        // The clock never passes the moment that it is put right at, but past the event's end: so the rivals have
+        // played up to that moment, or to the end, as on a steady clock.
+        const std::size_t lookedAt = mutator.Below(static_cast<int>(corpus.lookedAt.size()));
+        const std::int64_t putRight = corpus.lookedAt[lookedAt];
+        std::vector<ClockStep> path;
+        std::int64_t now = corpus.savedAt;
+        bool pastTheEnd = putRight >= end;
+        static constexpr std::string_view thens[] = {"start again", "background", "wait"};
+        for (int steps = 1 + mutator.Below(5); steps > 0; --steps) {
+            const int way = mutator.Below(4);
+            if (way == 0) {
+                now =
+                    start + static_cast<std::int64_t>((std::min(putRight, end) - start) * (mutator.Below(100) / 100.0));
+            } else if (way == 1) {
+                now = start - someHours(96);
+            } else if (way == 2) {
+                now = end + someHours(48);
+            } else {
+                now = std::max(now, std::min(now + someHours(30), putRight));
+            }
+            path.push_back({now, mutator.Below(3)});
+            pastTheEnd = pastTheEnd || now >= end;
+            damage += fmt::format("{:+.1f} h, {}; ", hours(now - start), thens[path.back().then]);
+        }
+        path.push_back({putRight, 0});
+        damage += fmt::format("put right at {:+.1f} h from the event's start", hours(path.back().at - start));
+        std::vector<ClockStep> steadyPath = path;
+        for (std::size_t step = 1; step < steadyPath.size(); ++step)
+            steadyPath[step].at = std::max(steadyPath[step].at, steadyPath[step - 1].at);
+        const std::optional<EventSeen> seen = FollowClock(playtest, fmt::format("{} ({})", name, damage), seed, path);
+        if (!seen) return std::nullopt;
+        std::optional<EventSeen> steady;
+        std::pair<double, double> steadyPoints{INFINITY, -INFINITY};
+        constexpr int steadySeeds = 4;
+        for (int other = 0; other < steadySeeds; ++other) {
+            steady = FollowClock(playtest, fmt::format("{}, its steady clock", name), seed + other, steadyPath);
+            if (!steady) return std::nullopt;
+            steadyPoints = {std::min(steadyPoints.first, steady->rivalPoints),
+                            std::max(steadyPoints.second, steady->rivalPoints)};
+        }
+
+        std::string wrong;
+        if (seen->start != start || seen->end != end) {
+            wrong += fmt::format(
+                "\n  the event moved: it runs from {:+.1f} h to {:+.1f} h of its saved start, not {:+.1f} h",
+                hours(seen->start - start), hours(seen->end - start), hours(end - start));
+        }
+        if (seen->over != steady->over) {
+            wrong += steady->over ? "\n  the ended event is open again" : "\n  the event is over";
+        }
+        if (seen->playerPoints != corpus.playerPoints) {
+            wrong += fmt::format("\n  the player's points ({}, now {})", corpus.playerPoints, seen->playerPoints);
+        }
+        const auto [least, most] = corpus.steadySpread[pastTheEnd ? corpus.lookedAt.size() - 1 : lookedAt];
+        const double margin = most - least;
+        if (seen->rivalPoints < steadyPoints.first - margin || seen->rivalPoints > steadyPoints.second + margin) {
+            wrong += fmt::format(
+                "\n  the rivals' points ({:.0f}, where the steady clock gives {:.0f} to {:.0f}, give "
+                "or take {:.0f})",
+                seen->rivalPoints, steadyPoints.first, steadyPoints.second, margin);
+        }
+        if (wrong.empty()) return std::nullopt;
+        return "the clock's path changed the event:" + wrong;
     }
 
     std::map<std::string, std::string> Table(const fs::path& folder) const {
@@ -1414,6 +1640,18 @@ private:
     void RunCase(Playtest& playtest, InputKind kind, int index, int turn) {
         const std::uint64_t seed = playtest.options.seed * 1000003 + index;
         Mutator mutator(seed);
+        if (kind == InputKind::Clock) {
+            ++ranByKind[kind];
+            const std::string name = fmt::format("clock input, case {}", index);
+            std::string path;
+            currentLabel = name;
+            if (const std::optional<std::string> failure = RunClockCase(playtest, mutator, seed, name, path)) {
+                ++lostProgress;
+                ++lostByKind[kind];
+                fmt::print("FAILED {} ({}): {}\n", name, path, *failure);
+            }
+            return;
+        }
         TemporaryFolder folder;
         // Names are shown only in the menu; a save is damaged in a run as often as in the menu.
         const bool named = kind == InputKind::Username || (kind == InputKind::Save && index % 2 == 1);
