@@ -1275,7 +1275,7 @@ private:
     // record, as the records of a mode are in the first save after it opens. Answers the figures of the newest state of
     // each record still whole, and adds the texts of the slots spoilt to `spoilt`.
     Figures DamagePlacedRecord(const fs::path& folder, Mutator& mutator, int turn, std::string& damage,
-                               std::vector<std::string>& spoilt) const {
+                               std::vector<std::pair<std::string, std::string>>& spoilt) const {
         PreferencesFile preferences(folder);
         const std::string& newestKey = corpus.lateSlotKeys[0];
         const std::string& olderKey = corpus.lateSlotKeys[1];
@@ -1309,11 +1309,11 @@ private:
         if (place == 3 && part == record) whole[record] = older->At(record);
         if (place != 1) {
             preferences.SetString(newestKey, corpus.codec->Write(*newest));
-            spoilt.push_back(preferences.GetString(newestKey));
+            spoilt.emplace_back(newestKey, preferences.GetString(newestKey));
         }
         if (place != 0) {
             preferences.SetString(olderKey, corpus.codec->Write(*older));
-            if (place != 4) spoilt.push_back(preferences.GetString(olderKey));
+            if (place != 4) spoilt.emplace_back(olderKey, preferences.GetString(olderKey));
         }
         preferences.Flush();
         return FiguresOf(whole);
@@ -1485,7 +1485,7 @@ private:
     // of its slots that cannot load whole, or all of it where it is no JSON object.
     struct Unloadable {
         bool wholeFile = false;
-        std::vector<std::string> slotTexts;
+        std::vector<std::pair<std::string, std::string>> slotTexts; // by the key that they were stored under
     };
 
     // Read apart from the game: a slot's text that opens to no table, or holds a record that is no Base64 or no
@@ -1498,7 +1498,7 @@ private:
             const auto slot = preferences.find(key);
             if (slot == preferences.end() || !slot->is_string() || slot->get<std::string>().empty()) continue;
             const std::string& text = slot->get_ref<const std::string&>();
-            if (!ReadsWhole(text)) unloadable.slotTexts.push_back(text);
+            if (!ReadsWhole(text)) unloadable.slotTexts.emplace_back(key, text);
         }
         return unloadable;
     }
@@ -1541,7 +1541,7 @@ private:
         }
         const nlohmann::json after = nlohmann::json::parse(now, nullptr, false);
         std::string lost;
-        for (const std::string& text : unloadable.slotTexts) {
+        for (const auto& [key, text] : unloadable.slotTexts) {
             const std::string escaped = nlohmann::json(text).dump();
             const std::string_view inQuotes = std::string_view(escaped).substr(1, escaped.size() - 2);
             const auto held = [&](const std::string& other) {
@@ -1549,9 +1549,9 @@ private:
             };
             bool kept = std::ranges::any_of(others, held);
             if (after.is_object()) {
-                for (const auto& [key, value] : after.items()) kept = kept || value == text;
+                for (const auto& [other, value] : after.items()) kept = kept || value == text;
             }
-            if (!kept) lost += fmt::format("\n  a text of {} bytes", text.size());
+            if (!kept) lost += fmt::format("\n  {}'s text of {} bytes", key, text.size());
         }
         if (lost.empty()) return std::nullopt;
         return "the game wrote over texts of its save that it could not load whole, and kept no copy of them:" + lost;
@@ -1668,8 +1668,8 @@ private:
         std::size_t newestWhole = 0;                                // of the late player's slots
         std::string damaged;                                        // the file, of both records damaged
         std::string damage;
-        std::optional<Figures> whole;    // of the late player's newest state still whole
-        std::vector<std::string> spoilt; // slot texts that cannot load whole
+        std::optional<Figures> whole;                            // of the late player's newest state still whole
+        std::vector<std::pair<std::string, std::string>> spoilt; // slot texts that cannot load whole, by key
         // Of the slot before the newest, whose whole save the game may load in place of a newest one damaged inside
         // a record.
         std::optional<Figures> older;
@@ -1759,9 +1759,9 @@ private:
         judging = true;
         Unloadable unloadable = UnloadableIn(before);
         judging = false;
-        for (std::string& text : spoilt) {
-            if (std::ranges::find(unloadable.slotTexts, text) == unloadable.slotTexts.end())
-                unloadable.slotTexts.push_back(std::move(text));
+        for (auto& slot : spoilt) {
+            if (std::ranges::find(unloadable.slotTexts, slot) == unloadable.slotTexts.end())
+                unloadable.slotTexts.push_back(std::move(slot));
         }
 
         DriverOptions options = playtest.options;
