@@ -9,9 +9,9 @@
 // readable game again, a save that has lost progress which the damage did not reach, a remote record that changes the
 // player's progress, a slot's text that could not load whole and is no longer in the data folder byte for byte (in the
 // file or in a copy), and a second copy of one damaged file, are failures ("lost" counts all but the first three);
-// whatever the game logs is tallied. What a wholly unreadable file or slot held may be lost, and what a record held
-// only where no other slot holds it whole, as long as the progress of the newest whole slot is kept; of a damaged
-// entry, only the entry.
+// whatever the game logs is tallied. Of the progress, what a wholly unreadable file or slot held may be lost, and what
+// a record held only where no other slot holds it whole, as long as the progress of the newest whole slot is kept; of a
+// damaged entry, only the entry.
 //
 // The authored data files stay parsed from one case to the next, so a case costs little more than the game's start.
 #include <charconv>
@@ -629,12 +629,11 @@ public:
                 "--kind", kindNames,
                 "Only these kinds, separated by commas and taken in turn: save, preferences, notifications, "
                 "snapshot, remote, username, entry (one bad entry among good ones), setting (one entry of the "
-                "preference file of another type), record (one record of the newest slot unreadable) or "
-                "fulldisk (both records damaged, and no room to copy them), missing (one top-level entry of "
-                "the preference "
-                "file removed) or slots (one record spoilt in the newest slot, the older, both, both in "
-                "different records, or the newest where the older lacks it) or clock (the clock moved both ways "
-                "around a saved arena event)")
+                "preference file of another type), record (one record of the newest slot unreadable), fulldisk "
+                "(both records damaged, and no room to copy them), missing (one top-level entry of the preference "
+                "file removed), slots (one record spoilt in the newest slot, the older, both, both in different "
+                "records, or the newest where the older lacks it) or clock (the clock moved both ways around a "
+                "saved arena event)")
             ->delimiter(',');
     }
 
