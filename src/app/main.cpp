@@ -89,6 +89,8 @@ int main(int argc, char** argv) {
         return RefuseInAWindow(error);
     } catch (const DataFolderUnwritable& error) {
         return RefuseInAWindow(error);
+    } catch (const SaveUnreadable& error) {
+        return RefuseInAWindow(error);
     } catch (const std::exception& error) {
         return Refuse(error, EXIT_FAILURE);
     }

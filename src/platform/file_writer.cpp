@@ -51,14 +51,14 @@ void FileWriter::Wait(const std::filesystem::path& file) {
     changed.wait(lock, [&] { return !queued.contains(file) && !IsWriting(file); });
 }
 
-std::optional<std::string> FileWriter::Read(const std::filesystem::path& file) {
+Files::Reading FileWriter::Read(const std::filesystem::path& file) {
     {
         const std::lock_guard lock(mutex);
-        if (const auto found = queued.find(file); found != queued.end()) return found->second;
-        if (IsWriting(file)) return writing.mapped();
+        if (const auto found = queued.find(file); found != queued.end()) return {.content = found->second};
+        if (IsWriting(file)) return {.content = writing.mapped()};
     }
     // Only the caller's thread gives content, so none can come for this file meanwhile.
-    return Files::Read(file);
+    return Files::ReadWhole(file);
 }
 
 bool FileWriter::IsWritten(const std::filesystem::path& file) {

@@ -33,8 +33,8 @@ public:
     // Until the file's content given so far is written, or has failed to be. Call it before reading the file.
     void Wait(const std::filesystem::path& file);
     // What the file holds once the content given so far is written, without waiting for the disk: the newest content
-    // given, or else the file's own. Empty when there is neither.
-    std::optional<std::string> Read(const std::filesystem::path& file);
+    // given, or else the file as read.
+    Files::Reading Read(const std::filesystem::path& file);
     // Until everything given so far is.
     void WaitForAll();
 

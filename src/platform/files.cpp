@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/file_descriptor.h"
@@ -45,14 +46,27 @@ void SyncFolder(const fs::path& path) {
 
 } // namespace
 
-std::optional<std::string> Files::Read(const fs::path& file) {
-    std::error_code error;
-    const auto size = fs::file_size(file, error);
-    if (error) return std::nullopt;
+Files::Reading Files::ReadWhole(const fs::path& file) {
+    std::optional<FileDescriptor> opened;
+    try {
+        opened.emplace(file, O_RDONLY);
+    } catch (const std::system_error& error) {
+        return {.error = error.code()};
+    }
+    std::string content;
+    if (struct stat status{}; fstat(opened->Get(), &status) == 0 && status.st_size > 0) content.reserve(status.st_size);
+    char buffer[1 << 16];
+    while (true) {
+        const ssize_t read = ::read(opened->Get(), buffer, sizeof buffer);
+        if (read == 0) return {.content = std::move(content)};
+        if (read > 0) content.append(buffer, read);
+        // A folder in the file's place gives EISDIR here.
+        if (read < 0 && errno != EINTR) return {.error = std::error_code(errno, std::generic_category())};
+    }
+}
 
-    std::string content(size, '\0');
-    if (!std::ifstream(file, std::ios::binary).read(content.data(), std::ssize(content))) return std::nullopt;
-    return content;
+std::optional<std::string> Files::Read(const fs::path& file) {
+    return ReadWhole(file).content;
 }
 
 void Files::Replace(const fs::path& file, std::string_view content) {

@@ -6,9 +6,25 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Files {
 
+// A whole file as read. A file that is there but cannot be opened or read through (another account's, a folder in its
+// place, a failing disk) is not damaged, and must not be taken for an empty or a missing one.
+struct Reading {
+    std::optional<std::string> content; // the whole file
+    std::error_code error;              // why there is no content: no_such_file_or_directory when there is no file
+    bool IsMissing() const { return error == std::errc::no_such_file_or_directory; }
+};
+
+// A file that is there but cannot be opened or read.
+class Unreadable : public std::system_error {
+public:
+    using std::system_error::system_error;
+};
+
+Reading ReadWhole(const std::filesystem::path& file);
 // Empty when the file is missing or cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& file);
 

@@ -88,15 +88,32 @@ TEST_F(ProgramTest, RefusesToStartInOneLineAndLeavesTheSaveAlone) {
     ExpectRefusal({}, "assets are missing.*LeagueSpartan-Bold.otf");
 }
 
+// As for a data folder that cannot be written to, the player is told, and nothing takes the save's place.
+TEST_F(ProgramTest, RefusesToStartOnASaveThatCannotBeOpened) {
+    fs::remove(save);
+    fs::create_directories(save / "inside"); // read(2) gives EISDIR, as it gives EACCES for another account's file
+    ChildProcess game = Start({"--size", "180x320"});
+    // A game that started over it would have set it aside, and would play on.
+    while (game.IsRunning() && fs::is_directory(save / "inside")) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(fs::is_directory(save / "inside"));
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Output(),
+                testing::MatchesRegex("skirmvale: cannot read the save [^\n]*preferences.json: [^\n]*\n"));
+    EXPECT_FALSE(fs::exists(save.string() + ".unreadable-1"));
+}
+
+// A closed terminal sends SIGHUP.
 TEST_F(SlowProgramTest, QuitsInOrderOnASignal) {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         Files::Replace(save, "damaged");
         ChildProcess game = Start({"--size", "180x320"});
         while (game.IsRunning() && Files::Read(save) == "damaged") {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         kill(game.Id(), signal);
-        EXPECT_EQ(game.Wait(), 0) << game.Output();
+        EXPECT_EQ(game.Wait(), 0) << strsignal(signal) << "\n" << game.Output();
     }
 }
 

@@ -122,9 +122,9 @@ TEST_F(ClockSetBackJourney, TheSeasonGoesOnAfterTheClockGoesBackWhileTheGameRuns
     EXPECT_EQ(ToJson(Pass().Milestones()), milestones);
 }
 
-// The rivals' days are planned from the clock of their last check, so after a session ahead they would all wait for
-// their next check to come round again: the leaderboard would stand still for the whole event.
-TEST_F(ClockSetBackJourney, TheRivalsScoreAgainWithinTheDayAfterTheClockIsSetRight) {
+// An event made on a clock set ahead keeps its times once the clock is set right: it shows as it stands, its rivals
+// play none of their sessions until the clock reaches them again, and from there they score within the day.
+TEST_F(ClockSetBackJourney, TheRivalsOfAnEventMadeAheadWaitForItsTimesAndThenScoreWithinTheDay) {
     driver.Launch();
     driver.WaitForGame();
     driver.Device().Clock().utc += daysAhead * TimeSpan::ticksPerDay;
@@ -132,6 +132,8 @@ TEST_F(ClockSetBackJourney, TheRivalsScoreAgainWithinTheDayAfterTheClockIsSetRig
     const auto arena = [] { return Game().GameMode().eventGameMode.Get(); };
     driver.Wait(2 * arena()->Settings().contestantUpdateInterval);
     Game().SaveData();
+    const DateTime start = arena()->Level().StartTime();
+    const DateTime end = arena()->Level().EndTime();
 
     driver.Device().Clock().utc -= daysAhead * TimeSpan::ticksPerDay;
     driver.Restart();
@@ -147,10 +149,18 @@ TEST_F(ClockSetBackJourney, TheRivalsScoreAgainWithinTheDayAfterTheClockIsSetRig
     const std::vector<float> before = scores();
     ASSERT_EQ(before.size(), 49u);
     ASSERT_TRUE(arena()->Level().IsActive());
+    EXPECT_EQ(arena()->Level().StartTime(), start);
+    EXPECT_EQ(arena()->Level().EndTime(), end);
 
     driver.AdvanceClock(20);
     driver.Wait(arena()->Settings().contestantUpdateInterval + 1);
+    EXPECT_EQ(scores(), before) << "no session of the rivals has come round again";
+
+    driver.AdvanceClock(static_cast<float>(daysAhead * 24 - 20)); // set right, at the moment they were left
+    driver.AdvanceClock(20);
+    driver.Wait(arena()->Settings().contestantUpdateInterval + 1);
     ASSERT_FALSE(arena()->Level().IsCompleted());
+    EXPECT_EQ(arena()->Level().EndTime(), end);
     const std::vector<float> after = scores();
     int scored = 0;
     for (std::size_t i = 0; i < before.size(); ++i) scored += after[i] != before[i] ? 1 : 0;

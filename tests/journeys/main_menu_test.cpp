@@ -19,6 +19,7 @@
 #include "screens/battle_pass/battle_pass_widgets.h"
 #include "screens/prompts/join_discord_page.h"
 #include "screens/widgets/info_pop_up.h"
+#include "support/screen_shapes.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/kit/kit.h"
@@ -30,6 +31,8 @@
 #include "ui/shell/discord_button.h"
 #include "ui/shell/settings_menu.h"
 #include "ui/shell/ui_controller.h"
+#include "ui/worlds/stage_select.h"
+#include "ui/worlds/world_select.h"
 
 namespace {
 
@@ -202,3 +205,61 @@ TEST_F(MainMenuJourney, TheCommunityButtonOpensItsInvitationWhichTakesOneAnswer)
 }
 
 } // namespace
+
+// On every shape of screen the side buttons stand on the screen beside the worlds and the stages, clear of every card
+// in the list, the neighbours' too, and of the tab's other parts.
+TEST(SideButtonsOnScreen, KeepOffTheCardsAndTheTabsPartsOnEveryShapeOfScreen) {
+    for (const PixelSize size : everyShapeOfScreen) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        Driver driver({.size = size});
+        driver.Launch();
+        driver.WaitForGame();
+        GameController& game = *GameController::Current();
+        game.GameMode().SetRunState(RunState::Menu);
+        CampaignGameMode& campaign = *game.GameMode().campaignGameMode;
+        campaign.SetUnlockedWorld(1);
+        campaign.SetUnlockedStage(0);
+        campaign.SetCurrentWorldIndex(1);
+        game.tutorial->SetFTUE_BattlePass(TutorialState::Completed);
+        UIController& ui = *game.uiController;
+        ui.sidebar->OnClosedBattlePassMilestones();
+        for (const MenuState state : {MenuState::Worlds, MenuState::Stages}) {
+            SCOPED_TRACE(state == MenuState::Worlds ? "worlds" : "stages");
+            ui.MenuButtons().ChangeMenuState(state);
+            driver.Wait(1.5f);
+            ASSERT_TRUE(ui.sidebar->IsShown());
+            const UI_WorldStageBase& tab = state == MenuState::Worlds
+                                               ? static_cast<UI_WorldStageBase&>(ui.WorldSelect())
+                                               : static_cast<UI_WorldStageBase&>(ui.StageSelect());
+            std::vector<std::pair<std::string, const Node*>> parts = {
+                {"the title", tab.titleText->GetNode().Parent()},
+                {"the start button", &tab.startButton->GetNode()},
+                {"the gear", &ui.settingsMenu->toggleButton->GetNode()},
+                {"the menu's bar", ui.MenuButtons().GetNode().FindDescendant("Bar")},
+            };
+            for (const Ref<UI_WorldStageVisual>& card : tab.Visuals()) parts.emplace_back("a card", &card->GetNode());
+            for (const Ref<UI_QuestVisuals>& quest : ui.hud->topUI->quests->questVisuals)
+                parts.emplace_back("a quest", &quest->GetNode());
+            if (state == MenuState::Worlds) {
+                parts.emplace_back("the progress bar", &ui.WorldSelect().progressBar->GetNode());
+            } else {
+                const UI_StageSelect& stages = ui.StageSelect();
+                parts.emplace_back("the back button", &stages.backButton->GetNode());
+                parts.emplace_back("the reward", &stages.rewards->GetNode());
+                parts.emplace_back("the new heroes", &stages.newHeroes->GetNode());
+            }
+            for (const Node* button :
+                 {&ui.sidebar->discordButton->GetNode(), &ui.sidebar->battlePassButton->GetNode()}) {
+                ASSERT_TRUE(button->IsActiveInHierarchy()) << button->Name();
+                const Rect box = UiQuery::ScreenRect(*button);
+                EXPECT_TRUE(OnScreen::Bounds().Contains(box.min) && OnScreen::Bounds().Contains(box.max))
+                    << button->Name() << " leaves the screen";
+                for (const auto& [what, part] : parts) {
+                    if (!part || !part->IsActiveInHierarchy()) continue;
+                    const Rect other = UiQuery::ScreenRect(*part);
+                    EXPECT_TRUE(box.Intersection(other).IsEmpty()) << button->Name() << " covers " << what;
+                }
+            }
+        }
+    }
+}

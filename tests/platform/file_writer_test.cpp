@@ -88,11 +88,11 @@ TEST_F(FileWriterTest, AReadGivesTheNewestContentWithoutWaitingForTheDisk) {
     });
     Files::Replace(second, "on the disk");
     writer.Replace(first, "being written");
-    EXPECT_EQ(writer.Read(first), "being written");
+    EXPECT_EQ(writer.Read(first).content, "being written");
     writer.Replace(first, "queued");
-    EXPECT_EQ(writer.Read(first), "queued");
-    EXPECT_EQ(writer.Read(second), "on the disk");
-    EXPECT_EQ(writer.Read(folder.Path() / "missing.bin"), std::nullopt);
+    EXPECT_EQ(writer.Read(first).content, "queued");
+    EXPECT_EQ(writer.Read(second).content, "on the disk");
+    EXPECT_TRUE(writer.Read(folder.Path() / "missing.bin").IsMissing());
 
     disk.release(2);
     writer.Wait(first);

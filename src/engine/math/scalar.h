@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <limits>
 #include <numbers>
+#include <type_traits>
 
 namespace Math {
 
@@ -64,11 +66,12 @@ inline bool Approximately(float a, float b) {
     return std::abs(b - a) <= 1e-6f * std::max(std::abs(a), std::abs(b));
 }
 
-// For counters that a damaged save may hold at the limit of an int: the sum stops there instead of overflowing.
-constexpr int SaturatingAdd(int value, int amount) {
-    int sum = 0;
+// For counters that a damaged save may hold at the limit of their type: the sum stops there instead of overflowing.
+template <std::integral Integer>
+constexpr Integer SaturatingAdd(Integer value, std::type_identity_t<Integer> amount) {
+    Integer sum = 0;
     if (!__builtin_add_overflow(value, amount, &sum)) return sum;
-    return amount > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    return amount > 0 ? std::numeric_limits<Integer>::max() : std::numeric_limits<Integer>::min();
 }
 
 // Truncates. Saturates where a cast would be undefined, and gives 0 for not-a-number.

@@ -26,6 +26,25 @@ public:
     virtual void RegisterToSavegameHandler(const std::string& key);
 };
 
+// A handler whose stored text is read into a `Stored` by one reading, which its LoadGameData uses too: so the check of
+// a save's text and its load judge every text alike, and no text is taken as readable that then loads as nothing.
+template <class Stored>
+class SaveGameHandler : public ISaveGameHandler {
+public:
+    bool CanReadGameData(int version, const std::string& data) const final {
+        try {
+            static_cast<void>(ReadGameData(version, data));
+            return true;
+        } catch (const RecordError&) {
+            return false;
+        }
+    }
+
+private:
+    // Throws RecordError where the text cannot be read, and changes nothing.
+    virtual Stored ReadGameData(int version, const std::string& data) const = 0;
+};
+
 struct SaveDataWrapper {
     static SaveDataWrapper Of(ISaveGameHandler& handler);
 

@@ -77,10 +77,15 @@ void GameProperties::SetCurrency(RewardType rewardType, std::int64_t amount, std
     service.SetProperty("Spent_" + currency, spent);
 }
 
-bool GameProperties::CanReadGameData(int, const std::string& data) const {
-    return Strings::Parse<int>(data).has_value();
+int GameProperties::ReadGameData(int, const std::string& data) const {
+    if (const std::optional<int> count = Strings::Parse<int>(data)) return *count;
+    throw RecordError("The count of lootboxes opened is no number");
 }
 
-void GameProperties::LoadGameData(int, const std::string& loadedData) {
-    NumLootBoxesOpened = Strings::Parse<int>(loadedData).value_or(0);
+void GameProperties::LoadGameData(int version, const std::string& loadedData) {
+    try {
+        NumLootBoxesOpened = ReadGameData(version, loadedData);
+    } catch (const RecordError&) {
+        NumLootBoxesOpened = 0;
+    }
 }

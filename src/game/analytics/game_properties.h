@@ -10,7 +10,7 @@ enum class LevelTypeId;
 enum class RewardType;
 enum class TeamCardId;
 
-class GameProperties : public ISaveGameHandler {
+class GameProperties : public SaveGameHandler<int> {
 public:
     explicit GameProperties(AnalyticsService& service) : service(service) {}
 
@@ -44,10 +44,11 @@ public:
     std::optional<std::string> GetSaveGameData() override { return std::to_string(NumLootBoxesOpened); }
     // A text that is no number counts as 0, where no save holds a number.
     void LoadGameData(int version, const std::string& loadedData) override;
-    bool CanReadGameData(int version, const std::string& data) const override;
 
     int NumLootBoxesOpened = 0;
 
 private:
+    int ReadGameData(int version, const std::string& data) const override;
+
     AnalyticsService& service;
 };

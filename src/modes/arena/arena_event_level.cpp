@@ -42,26 +42,13 @@ bool ArenaEventLevel::AwaitsFinalBoard(const EventLevelState& event, DateTime no
 
 bool ArenaEventLevel::BringBackFutureTimes(EventLevelState& event, DateTime now) {
     using StoredTime::BackTo;
-    const bool seenOver = IsSeenOver(event);
-
     bool moved = false;
+    // An event keeps the start and end it was made with: a clock set back to before its start shows it as it stands,
+    // and it runs to its own end, as it would have on a steady clock. The rivals' planned days stay with it.
     // The largest start means that no event was made.
     if (event.startTime != DateTime::MaxValue()) {
-        // An event starts when it is made, and lasts as long as it was made to. Its rivals' days move with it, so
-        // that they play the same sessions within it as they would have.
-        const TimeSpan back = StoredTime::BringBack(event.startTime, now, BackTo::Now);
-        if (back != TimeSpan::Zero()) {
-            moved = true;
-            event.endTime = event.endTime.ClampedPlus(-back);
-            for (EventMode::Contestant& contestant : event.contestants) {
-                contestant.lastCheck = contestant.lastCheck.ClampedPlus(-back);
-                contestant.nextSessionStart = contestant.nextSessionStart.ClampedPlus(-back);
-                for (EventMode::Contestant::Session& session : contestant.sessions)
-                    session.start = session.start.ClampedPlus(-back);
-            }
-        }
         // A rival's days begin with the event, and are caught up one by one: days planned from before it, as a damaged
-        // record may hold or a move back past the first date leaves, would take minutes of play at the next update.
+        // record may hold, would take minutes of play at the next update.
         for (EventMode::Contestant& contestant : event.contestants) {
             if (contestant.isPlayer || contestant.nextSessionStart >= event.startTime) continue;
             contestant.nextSessionStart = event.startTime;
@@ -71,13 +58,13 @@ bool ArenaEventLevel::BringBackFutureTimes(EventLevelState& event, DateTime now)
     for (DateTime* last : {&event.lastRoll, &event.lastHardCurrencyRoll, &event.lastEnergyRecharge}) {
         if (StoredTime::BringBack(*last, now, BackTo::Now) != TimeSpan::Zero()) moved = true;
     }
-    // Otherwise a set-back moves no rival's days: the sessions not yet played all lie after the point it was checked
-    // up to, and it plays them once the clock passes that point again.
+    // The sessions a rival has not played all lie after the point it was checked up to, so it plays them once the
+    // clock passes them again. An event seen over keeps its rivals checked up to its end, and so stays over, with its
+    // board and its reward.
+    const DateTime checkedUpTo = IsSeenOver(event) ? std::max(now, event.endTime) : now;
     for (EventMode::Contestant& contestant : event.contestants) {
-        if (StoredTime::BringBack(contestant.lastCheck, now, BackTo::Now) != TimeSpan::Zero()) moved = true;
+        if (StoredTime::BringBack(contestant.lastCheck, checkedUpTo, BackTo::Now) != TimeSpan::Zero()) moved = true;
     }
-    // An event seen over stays over, so that its board and its reward stand.
-    if (seenOver && StoredTime::BringBack(event.endTime, now, BackTo::Now) != TimeSpan::Zero()) moved = true;
     return moved;
 }
 

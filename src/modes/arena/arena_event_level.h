@@ -59,7 +59,8 @@ public:
     // Writes a new event straight into the save. If that slot is the loaded one, load it again before anything saves.
     void Create(const EventGenerationData& data);
     LoadResult LoadLevel(LevelStateId id) override;
-    // With the times that lie after now brought back, as a loaded level has them.
+    // With the times of the last roll, challenge, recharge and rivals' checks that lie after now brought back, as a
+    // loaded level has them. The event's start and end stay.
     std::optional<ArenaEventLevelState> LoadStateData(LevelStateId slot) const;
     // An event whose end has passed while it was not loaded is loaded and its rivals play up to the end, so that it
     // is seen over: a clock set back later keeps it ended with that board. Answers whether it played one.
@@ -69,10 +70,19 @@ public:
     // Its end has passed, and it has rivals that have not been checked since.
     static bool AwaitsFinalBoard(const EventLevelState& event, DateTime now);
 
-    bool IsActive() const { return State().startTime <= BaseGameController::CurrentTimeUtc(); }
-    bool IsCompleted() const { return IsActive() && State().endTime <= BaseGameController::CurrentTimeUtc(); }
+    // An event runs from the moment it is made, also on a clock set back to before its start, until its end has
+    // passed or it has been seen over.
+    bool IsActive() const { return State().startTime != DateTime::MaxValue(); }
+    bool IsCompleted() const {
+        return IsActive() && (State().endTime <= BaseGameController::CurrentTimeUtc() || IsSeenOver(State()));
+    }
     DateTime StartTime() const { return State().startTime; }
     DateTime EndTime() const { return State().endTime; }
+    // What the screens count down to: the end it was made with, also on a clock set back before its start, and no
+    // time left once it is over.
+    DateTime ShownEndTime() const {
+        return IsCompleted() ? std::min(State().endTime, BaseGameController::CurrentTimeUtc()) : State().endTime;
+    }
 
     int CurrentEnergy() const { return State().currentEnergy; }
     void SetCurrentEnergy(int value) { Edit().currentEnergy = value; }

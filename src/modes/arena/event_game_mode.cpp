@@ -6,6 +6,7 @@
 #include "battle/grid/dynamic_grid.h"
 #include "battle/units/pawns_controller.h"
 #include "battle/world/world_controller.h"
+#include "engine/math/scalar.h"
 #include "engine/time/device_time.h"
 #include "game/analytics/game_analytics.h"
 #include "game/notifications/game_notification_controller.h"
@@ -82,7 +83,7 @@ void EventGameMode::CreateEvent(LevelTypeId type, DateTime start) {
     Level().Create({slot, start, length, Settings().world.aiSettings});
     unseenEndTime = std::min(unseenEndTime, start.ClampedPlus(length));
     Edit().events.push_back({slot, type});
-    Edit().totalStarted = CountOn(State().totalStarted);
+    Edit().totalStarted = Math::SaturatingAdd(State().totalStarted, 1);
 }
 
 void EventGameMode::Activate() {
@@ -269,7 +270,7 @@ void EventGameMode::CompleteEvent() {
     const ActiveEvent ended = GetActiveEvent();
     Level().ClaimReward();
     triedCompletingEvent = false;
-    Edit().totalCompleted = CountOn(State().totalCompleted);
+    Edit().totalCompleted = Math::SaturatingAdd(State().totalCompleted, 1);
     ReportEventCompleted();
 
     std::erase_if(Edit().events, [&](const ActiveEvent& event) { return event.id == ended.id; });

@@ -2,8 +2,6 @@
 // event that has ended pays by place, and the next begins at once.
 #pragma once
 
-#include <limits>
-
 #include "battle/units/unit_state.h"
 #include "framework/time/timer.h"
 #include "game/analytics/game_events.h"
@@ -111,11 +109,6 @@ private:
     void UpdateEnergyAnalytics();
     void RecalculateTimers();
     void HandleNotifications() override;
-
-    // Stops at the largest count, which a damaged save may hold, rather than wrapping to none.
-    static unsigned CountOn(unsigned count) {
-        return count == std::numeric_limits<unsigned>::max() ? count : count + 1;
-    }
 
     LevelStateId GetNextOpenEventSlot() const;
     ActiveEvent GetActiveEvent();

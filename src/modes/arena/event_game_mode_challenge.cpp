@@ -177,7 +177,7 @@ PawnCreationParameter EventGameMode::DrawEnemy(const EventDifficultySettings& di
 }
 
 void EventGameMode::SpawnEnemies() {
-    Edit().battlesStarted = CountOn(State().battlesStarted);
+    Edit().battlesStarted = Math::SaturatingAdd(State().battlesStarted, 1);
     const int rating = DescribeBattle().enemyRating;
     const EventDifficultySettings& difficulty = GetDifficulty(rating);
     const float progress = Settings().rating.GetRankProgress(rating);

@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop_input.h"
 
+#include <csignal>
 #include <utility>
 
 #include <SDL.h>
@@ -9,6 +10,12 @@
 using Action = RawPointerEvent::Action;
 
 namespace {
+
+volatile std::sig_atomic_t isHungUp = 0;
+
+extern "C" void NoteHangUp(int) {
+    isHungUp = 1;
+}
 
 Key After(Key first, int steps) {
     return static_cast<Key>(static_cast<int>(first) + steps);
@@ -42,12 +49,33 @@ Key ToKey(SDL_Keycode code) {
 
 } // namespace
 
+DesktopInput::DesktopInput(const DesktopWindow& window) : window(window) {
+    // Where SDL makes a quit of SIGINT and SIGTERM, a closed terminal is the same orderly quit, which saves first. One
+    // that the program was started to ignore stays ignored.
+    if (SDL_GetHintBoolean(SDL_HINT_NO_SIGNAL_HANDLERS, SDL_FALSE)) return;
+    struct sigaction hangUp {};
+    hangUp.sa_handler = NoteHangUp;
+    hangUp.sa_flags = SA_RESTART;
+    sigemptyset(&hangUp.sa_mask);
+    struct sigaction previous {};
+    sigaction(SIGHUP, nullptr, &previous);
+    handlesHangUp = previous.sa_handler == SIG_DFL && sigaction(SIGHUP, &hangUp, nullptr) == 0;
+}
+
+DesktopInput::~DesktopInput() {
+    if (handlesHangUp) std::signal(SIGHUP, SIG_DFL);
+}
+
 std::vector<RawInputEvent> DesktopInput::TakeEvents() {
     return std::exchange(events, {});
 }
 
 std::vector<LifecycleEvent> DesktopInput::TakeLifecycleEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) Translate(event);
+    if (isHungUp) {
+        isHungUp = 0;
+        lifecycleEvents.push_back(LifecycleEvent::QuitRequested);
+    }
     if (inBackground) {
         // No frame runs to take them, and they must not land on the game when it returns.
         std::erase_if(events, [](const RawInputEvent& event) {

@@ -8,7 +8,10 @@ union SDL_Event;
 
 class DesktopInput : public InputSource {
 public:
-    explicit DesktopInput(const DesktopWindow& window) : window(window) {}
+    // Where the window's SIGINT and SIGTERM are quits, SIGHUP is one too.
+    explicit DesktopInput(const DesktopWindow& window);
+    DesktopInput(const DesktopInput&) = delete;
+    ~DesktopInput() override;
 
     std::vector<RawInputEvent> TakeEvents() override;
     // Also reads the system's queue for both kinds of event, so the main loop calls it first in each frame.
@@ -29,4 +32,5 @@ private:
     RawPointerEvent pointer;
     bool pressed = false;
     bool inBackground = false;
+    bool handlesHangUp = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop_window.h"
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
@@ -99,8 +100,8 @@ extern "C" void EndWithTheWaitingProcess() {
 }
 
 // SDL's message window waits for its OK in a loop of its own, which never reads the quit event that SDL makes of SIGINT
-// and SIGTERM: meanwhile either ends the program, and the window with it. Made after SDL has set its own handlers,
-// which it puts back.
+// and SIGTERM, nor the one the input makes of SIGHUP: meanwhile each ends the program, and the window with it. Made
+// after SDL has set its own handlers, which it puts back.
 class EndOnSignal {
 public:
     EndOnSignal() {
@@ -122,7 +123,7 @@ public:
     }
 
 private:
-    static constexpr int signals[] = {SIGINT, SIGTERM};
+    static constexpr int signals[] = {SIGINT, SIGTERM, SIGHUP};
     struct sigaction previous[std::size(signals)]{};
 };
 
@@ -145,13 +146,34 @@ std::string WrapLines(std::string_view text) {
     return wrapped;
 }
 
+using WindowHandle = std::unique_ptr<SDL_Window, void (*)(SDL_Window*)>;
+
+// On X11, SDL places its message window from the position of the window it is shown over within that window's parent,
+// and then adds the window's place on the screen again: with no window manager, where the parent is the screen itself,
+// the message stood right of and below the game's window by the game window's own offset, and off the screen for a
+// window near its right edge. It is shown over a hidden window in the screen's corner instead, sized so that the place
+// that SDL gives it, across the middle and a third of the way down, is that of the game's window, moved onto the screen
+// where it stands partly off it.
+WindowHandle StandInForMessage(SDL_Window* over) {
+    WindowHandle none(nullptr, SDL_DestroyWindow);
+    if (!over || SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) return none;
+    PixelRect window;
+    SDL_GetWindowPosition(over, &window.x, &window.y);
+    SDL_GetWindowSize(over, &window.width, &window.height);
+    SDL_Rect screen{};
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(over), 0), &screen) != 0) return none;
+    const PixelSize stand = MessageStandInSize(window, {screen.x, screen.y, screen.w, screen.h});
+    return WindowHandle(SDL_CreateWindow("", 0, 0, stand.width, stand.height, SDL_WINDOW_HIDDEN), SDL_DestroyWindow);
+}
+
 void ShowWindowOfMessage(SDL_MessageBoxFlags kind, const std::string& title, const std::string& message,
                          SDL_Window* over) {
     const EndOnSignal endOnSignal;
     // A signal that came before is waiting as SDL's quit event, which the window's loop would never read.
     SDL_PumpEvents();
     if (SDL_HasEvent(SDL_QUIT) == SDL_TRUE) EndAtOnce(SIGTERM);
-    SDL_ShowSimpleMessageBox(kind, title.c_str(), WrapLines(message).c_str(), over);
+    const WindowHandle standIn = StandInForMessage(over);
+    SDL_ShowSimpleMessageBox(kind, title.c_str(), WrapLines(message).c_str(), standIn ? standIn.get() : over);
 }
 
 } // namespace
@@ -164,6 +186,16 @@ PixelSize ParseWindowSize(std::string_view text) {
     }
     throw std::invalid_argument(
         fmt::format("the size \"{}\" is not like 540x1170, with sides from {} to {}", text, smallestSide, largestSide));
+}
+
+PixelSize MessageStandInSize(PixelRect window, PixelRect screen) {
+    // Moved onto the screen as far as it fits there.
+    const auto onScreen = [](int at, int length, int from, int room) {
+        return length >= room ? std::pair{from, room} : std::pair{std::clamp(at, from, from + room - length), length};
+    };
+    const auto [x, width] = onScreen(window.x, window.width, screen.x, screen.width);
+    const auto [y, height] = onScreen(window.y, window.height, screen.y, screen.height);
+    return {2 * x + width, 3 * y + height};
 }
 
 void ShowMessageWindow(const std::string& title, const std::string& message) {

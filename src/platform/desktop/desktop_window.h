@@ -16,9 +16,13 @@ struct SDL_Window;
 PixelSize ParseWindowSize(std::string_view text);
 
 // A small window on the desktop with the message and an OK button, which waits until it is closed. Without a display
-// it shows nothing and returns at once. It tells of a failure: SIGINT or SIGTERM while it stands end the program at
-// once, with EXIT_FAILURE.
+// it shows nothing and returns at once. It tells of a failure: SIGINT, SIGTERM or SIGHUP while it stands end the
+// program at once, with EXIT_FAILURE.
 void ShowMessageWindow(const std::string& title, const std::string& message);
+
+// The size of a window at the screen's corner across which a message window, centred and a third of the way down,
+// stands so over `window`, moved onto `screen` as far as it fits there: all in the screen's coordinates.
+PixelSize MessageStandInSize(PixelRect window, PixelRect screen);
 
 class DesktopWindow : public DeviceScreen {
 public:

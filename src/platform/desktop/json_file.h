@@ -8,12 +8,15 @@
 
 namespace JsonFile {
 
-// A missing file gives the default value. So does one that cannot be read, which is set aside.
+// A missing file gives the default value. So does one whose content cannot be understood, which is set aside. One that
+// is there but cannot be opened or read is not damaged, and is left as it is: that throws Files::Unreadable.
 template <class Value>
 Value Read(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file)) return {};
+    const Files::Reading read = Files::ReadWhole(file);
+    if (read.IsMissing()) return {};
+    if (!read.content) throw Files::Unreadable(read.error, "cannot read " + file.string());
     try {
-        return nlohmann::json::parse(Files::Read(file).value_or("")).get<Value>();
+        return nlohmann::json::parse(*read.content).get<Value>();
     } catch (const nlohmann::json::exception&) {
         fmt::print(stderr, "A file could not be read, and was set aside as {}\n", Files::SetAside(file).string());
         return {};

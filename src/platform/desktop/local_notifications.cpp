@@ -23,7 +23,14 @@ LocalNotifications::LocalNotifications(const std::filesystem::path& dataFolder, 
 void LocalNotifications::Load() {
     writer.Wait(file);
     ReportFailedStore();
-    lists = JsonFile::Read<Lists>(file);
+    isUnreadable = false;
+    try {
+        lists = JsonFile::Read<Lists>(file);
+    } catch (const Files::Unreadable& error) {
+        fmt::print(stderr, "The notifications cannot be read, and are left as they are: {}\n", error.what());
+        lists = {};
+        isUnreadable = true;
+    }
     DisplayDue();
 }
 
@@ -66,6 +73,7 @@ void LocalNotifications::Remove(std::vector<PostedNotification>& list, std::opti
 
 // A reminder is not worth stopping the game for, not even to wait for the disk.
 void LocalNotifications::Store() const {
+    if (isUnreadable) return; // nothing that could not be read is written over
     ReportFailedStore();
     writer.Replace(file, JsonFile::Text(lists));
 }

@@ -1,5 +1,6 @@
 // The desktop's notification centre. It keeps its lists in notification_centre.json, and draws nothing: a notification
-// whose time has come moves to the displayed ones, and the game hears of it if it is running.
+// whose time has come moves to the displayed ones, and the game hears of it if it is running. While the file cannot be
+// opened or read, the lists of this run are not kept.
 #pragma once
 
 #include <filesystem>
@@ -50,4 +51,5 @@ private:
     FileWriter& writer;
     std::map<std::string, SystemNotificationChannel> channels;
     Lists lists;
+    bool isUnreadable = false; // the file, which is then kept as it is
 };

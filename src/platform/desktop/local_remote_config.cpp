@@ -21,7 +21,9 @@ Json ReadJsonFile(const fs::path& file) {
         if (depth > maxDepth) throw std::runtime_error("it is nested too deeply");
         return true;
     };
-    return Json::parse(Files::Read(file).value_or(""), limitDepth);
+    const Files::Reading read = Files::ReadWhole(file);
+    if (!read.content) throw Files::Unreadable(read.error, "cannot read " + file.string());
+    return Json::parse(*read.content, limitDepth);
 }
 
 RemoteConfigTable::Values ReadSource(const fs::path& file) {

@@ -1,5 +1,6 @@
 // The desktop's store. It sells every listing at its list price, through a sheet that the application draws, and
-// charges nothing. What is bought and not yet consumed is kept in purchases.json.
+// charges nothing. What is bought and not yet consumed is kept in purchases.json. While that cannot be opened or read,
+// the store is unavailable and the file is left as it is.
 #pragma once
 
 #include <filesystem>
@@ -39,4 +40,6 @@ private:
     OverlayQueue& overlays;
     std::vector<StoreListing> listings;
     std::vector<std::string> owned;
+    bool isRead = false;        // the file, by the last connection
+    bool mustCopyAside = false; // as entries were left out of it
 };

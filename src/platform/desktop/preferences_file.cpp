@@ -56,8 +56,10 @@ json ToMember(const auto& value) {
 
 PreferencesFile::Contents Load(const fs::path& file, FileWriter& writer) {
     writer.Wait(file);
-    if (!fs::exists(file)) return {};
-    if (auto read = Parse(Files::Read(file).value_or(""))) return std::move(*read);
+    const Files::Reading stored = Files::ReadWhole(file);
+    if (stored.IsMissing()) return {};
+    if (!stored.content) throw SaveUnreadable(stored.error, "cannot read the save " + file.string());
+    if (auto read = Parse(*stored.content)) return std::move(*read);
     PreferencesFile::Contents read;
     read.problems.push_back(
         fmt::format("The preferences could not be read, and were set aside as {}", Files::SetAside(file).string()));

@@ -7,7 +7,14 @@
 #include <memory>
 
 #include "platform/file_writer.h"
+#include "platform/files.h"
 #include "platform/preference_store.h"
+
+// The save is there, but this account cannot open or read it: it is no sign of damage, and nothing may write over it.
+class SaveUnreadable : public Files::Unreadable {
+public:
+    using Files::Unreadable::Unreadable;
+};
 
 class PreferencesFile : public PreferenceStore {
 public:
@@ -15,8 +22,9 @@ public:
 
     // A file that cannot be understood is set aside under another name, and the preferences start empty; an entry of a
     // type that no preference has is left out alone. Both are told by TakeReadProblems. Throws
-    // std::runtime_error when it cannot even be set aside. It is read once what `writer` was given for it is written;
-    // the writer must outlast the preferences.
+    // std::runtime_error when it cannot even be set aside, and SaveUnreadable, leaving the file as it is, when it
+    // cannot be opened or read. It is read once what `writer` was given for it is written; the writer must outlast the
+    // preferences.
     PreferencesFile(const std::filesystem::path& dataFolder, FileWriter& writer);
     // With a writer of its own, which finishes the writes when the preferences go.
     explicit PreferencesFile(const std::filesystem::path& dataFolder);

@@ -14,7 +14,8 @@ ScriptedClock::ScriptedClock(std::filesystem::path file, FileWriter& writer) : f
     constexpr int64_t latest = unixEpoch * 4; // in the year 7877, as the desktop's clock reads it
     int64_t stored = 0;
     // A file that is missing or damaged leaves the first moment, as a desktop's clock file does.
-    if (std::istringstream(writer.Read(this->file).value_or("")) >> stored && stored >= unixEpoch && stored <= latest) {
+    if (std::istringstream(writer.Read(this->file).content.value_or("")) >> stored && stored >= unixEpoch &&
+        stored <= latest) {
         utc = stored;
     }
 }

@@ -345,14 +345,14 @@ void UI_Events::UpdateUI() {
         FillEnergy();
     }
     challenge->UpdateInfo(level.CurrentEnergy(), false);
-    const bool isBlocked = level.EndTime() <= BaseGameController::CurrentTimeUtc();
+    const bool isBlocked = !level.IsActive() || level.IsCompleted();
     rollButton->UpdateInfo(arena.CanStartNewRoll(), level.TimeUntilNextRoll(), isBlocked);
     if (lastRank != EventRankType::None && lastRank != rank) {
         if (!bannerChange.IsRunning()) bannerChange = StartSequence(UpgradeBanner(currentBanner));
     } else {
         UpdateBanner();
     }
-    if (currentBanner) currentBanner->UpdateInfo(level.EndTime());
+    if (currentBanner) currentBanner->UpdateInfo(level.ShownEndTime());
     if (level.LoadedId() != eventIDlastUpdate) UpdateRatingNoAnim();
     eventIDlastUpdate = level.LoadedId();
     lastRank = rank;
@@ -361,7 +361,7 @@ void UI_Events::UpdateUI() {
 
 void UI_Events::FillEnergy() {
     const ArenaEventLevel& level = ArenaOf(*this).Level();
-    const bool isBlocked = level.EndTime() <= BaseGameController::CurrentTimeUtc();
+    const bool isBlocked = !level.IsActive() || level.IsCompleted();
     energy->UpdateInfo(level.CurrentEnergy(), level.MaxEnergy(), level.TimeUntilNextRecharge(), isBlocked);
 }
 

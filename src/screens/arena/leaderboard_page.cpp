@@ -216,7 +216,7 @@ void UIPage_Leaderboard::OnInitialize() {
 
 void UIPage_Leaderboard::RequestPage() {
     UIPage::RequestPage();
-    eventEndTime->OnSetEndTime(GameMode().eventGameMode->Level().EndTime());
+    eventEndTime->OnSetEndTime(GameMode().eventGameMode->Level().ShownEndTime());
     leaderboard->UpdateData(true);
     rewards->UpdateRewards();
     ShowHero();

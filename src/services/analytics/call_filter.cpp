@@ -6,13 +6,12 @@ std::optional<std::string> CallFilter::GetSaveGameData() {
     return ToJson(set);
 }
 
-bool CallFilter::CanReadGameData(int, const std::string& data) const {
-    if (!data.empty()) static_cast<void>(FromJson<decltype(set)>(data));
-    return true;
+std::set<std::uint64_t> CallFilter::ReadGameData(int, const std::string& data) const {
+    return data.empty() ? decltype(set)() : FromJson<decltype(set)>(data);
 }
 
-void CallFilter::LoadGameData(int, const std::string& loadedData) {
-    set = loadedData.empty() ? decltype(set)() : FromJson<decltype(set)>(loadedData);
+void CallFilter::LoadGameData(int version, const std::string& loadedData) {
+    set = ReadGameData(version, loadedData);
 }
 
 void CallFilter::RegisterToSavegameHandler(const std::string&) {

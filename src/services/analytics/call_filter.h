@@ -8,7 +8,7 @@
 #include "framework/storage/save_game_handler.h"
 #include "framework/values/hash_helper.h"
 
-class CallFilter : public ISaveGameHandler, public Object {
+class CallFilter : public SaveGameHandler<std::set<std::uint64_t>>, public Object {
 public:
     static constexpr const char* KEY_NAME = "callFilter";
 
@@ -19,11 +19,12 @@ public:
     void OnNewGameData() override {}
     std::optional<std::string> GetSaveGameData() override;
     void LoadGameData(int version, const std::string& loadedData) override;
-    bool CanReadGameData(int version, const std::string& data) const override;
     // Always under KEY_NAME.
     void RegisterToSavegameHandler(const std::string& key) override;
 
 private:
+    std::set<std::uint64_t> ReadGameData(int version, const std::string& data) const override;
+
     std::set<std::uint64_t> set;
 };
 

@@ -42,14 +42,13 @@ std::optional<std::string> StandardProperties::GetSaveGameData() {
     return ToJson(Saved());
 }
 
-bool StandardProperties::CanReadGameData(int, const std::string& data) const {
-    static_cast<void>(FromJson<PropertiesSaveData>(data));
-    return true;
+PropertiesSaveData StandardProperties::ReadGameData(int, const std::string& data) const {
+    return FromJson<PropertiesSaveData>(data);
 }
 
 void StandardProperties::LoadGameData(int version, const std::string& loadedData) {
     try {
-        auto loaded = FromJson<PropertiesSaveData>(loadedData);
+        auto loaded = ReadGameData(version, loadedData);
         if (version <= 1) loaded.RvCount = RvCount;
         Saved() = loaded;
     } catch (const RecordError& error) {

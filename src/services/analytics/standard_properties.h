@@ -19,7 +19,7 @@ struct PropertiesSaveData {
            RvCount);
 };
 
-class StandardProperties : public PropertiesSaveData, public ISaveGameHandler {
+class StandardProperties : public PropertiesSaveData, public SaveGameHandler<PropertiesSaveData> {
 public:
     static constexpr const char* START_APP_VERSION = "Start_Version";
     static constexpr const char* SEGMENT = "Segment";
@@ -40,10 +40,10 @@ public:
     void OnNewGameData() override;
     std::optional<std::string> GetSaveGameData() override;
     void LoadGameData(int version, const std::string& loadedData) override;
-    bool CanReadGameData(int version, const std::string& data) const override;
     void RegisterToSavegameHandler(const std::string& key) override;
 
 private:
+    PropertiesSaveData ReadGameData(int version, const std::string& data) const override;
     PropertiesSaveData& Saved() { return *this; }
 
     AnalyticsService& service;

@@ -90,33 +90,48 @@ void ReadNotification(Reader& reader, IGameNotification& notification) {
     notification.SetDeliveryTime(DateTime(reader.Read<std::int64_t>()));
 }
 
+std::string Encode(const std::vector<const IGameNotification*>& notifications) {
+    Writer writer;
+    writer.Write(DefaultSerializer::Version);
+    writer.Write(static_cast<std::int32_t>(notifications.size()));
+    for (const IGameNotification* notification : notifications) WriteNotification(writer, *notification);
+    return std::move(writer.bytes);
+}
+
 } // namespace
 
 void DefaultSerializer::Serialize(const PendingList& entries) {
+    // Nothing the game could not read is written over.
+    if (isUnreadable) return;
     try {
-        Writer writer;
-        writer.Write(Version);
-        writer.Write(static_cast<std::int32_t>(entries.size()));
-        for (const auto& entry : entries) WriteNotification(writer, *entry->Notification);
-        files.Replace(filename, std::move(writer.bytes));
+        std::vector<const IGameNotification*> notifications;
+        for (const auto& entry : entries) notifications.push_back(entry->Notification.get());
+        files.Replace(filename, Encode(notifications));
     } catch (const std::exception&) {
         DevLog::LogException(notificationLogCategory);
     }
 }
 
 std::optional<std::vector<NotificationHandle>> DefaultSerializer::Deserialize(IGameNotificationsPlatform& platform) {
-    std::vector<NotificationHandle> notifications;
     // What was given last, not yet on the disk maybe: a busy disk must not hold up the frame that comes back to the
     // game.
-    const std::optional<std::string> stored = files.Read(filename);
+    const Files::Reading stored = files.Read(filename);
     if (const auto failure = files.TakeFailure(filename)) {
         DevLog::LogError(notificationLogCategory, "The pending notifications could not be stored: {0}", *failure);
     }
+    isUnreadable = !stored.content && !stored.IsMissing();
+    if (isUnreadable) {
+        DevLog::LogError(notificationLogCategory,
+                         "The pending notifications cannot be read from {0}, which is left as it is: {1}",
+                         filename.string(), stored.error.message());
+    }
+    if (!stored.content) return std::nullopt;
+
+    std::vector<NotificationHandle> notifications;
     try {
-        if (!stored && !std::filesystem::exists(filename)) return std::nullopt;
-        const std::string bytes = stored.value_or("");
-        Reader reader(bytes);
+        Reader reader(*stored.content);
         reader.Read<std::uint8_t>(); // the version
+        // Each notification takes bytes of its own, so a count beyond them stops at the end of the file.
         for (auto left = reader.Read<std::int32_t>(); left > 0; --left) {
             NotificationHandle notification = platform.CreateNotification();
             ReadNotification(reader, *notification);
@@ -124,6 +139,10 @@ std::optional<std::vector<NotificationHandle>> DefaultSerializer::Deserialize(IG
         }
     } catch (const std::exception&) {
         DevLog::LogException(notificationLogCategory);
+        // Written anew with what could be read, so that the next start does not meet the same damage.
+        std::vector<const IGameNotification*> read;
+        for (const NotificationHandle& notification : notifications) read.push_back(notification.get());
+        files.Replace(filename, Encode(read));
     }
     return notifications;
 }

@@ -1,5 +1,6 @@
 // The file of pending notifications, written in the background. A failure is logged, a failed write when the file is
-// next read, and what was read before it is kept.
+// next read, and what was read before it is kept. A damaged file is written anew with the notifications that could be
+// read; one that cannot be opened or read at all is left as it is, and not written over until it can be read.
 //
 // Little-endian: a version byte, a 32-bit count, and for each notification an optional id, the title, body, subtitle
 // and group, an optional badge number and 64 bits of local ticks. An optional number is a flag byte and then, if set,
@@ -26,4 +27,5 @@ public:
 private:
     std::filesystem::path filename;
     FileWriter& files;
+    bool isUnreadable = false; // at the last reading
 };

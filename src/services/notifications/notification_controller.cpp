@@ -154,13 +154,12 @@ std::optional<std::string> NotificationController::GetSaveGameData() {
     return ToJson(NotificationSave{IsAllowedToSendNotification()});
 }
 
-bool NotificationController::CanReadGameData(int, const std::string& data) const {
-    static_cast<void>(FromJson<NotificationSave>(data));
-    return true;
+bool NotificationController::ReadGameData(int, const std::string& data) const {
+    return FromJson<NotificationSave>(data).haveNotificationPermission;
 }
 
-void NotificationController::LoadGameData(int, const std::string& loadedData) {
-    allowNotification = FromJson<NotificationSave>(loadedData).haveNotificationPermission;
+void NotificationController::LoadGameData(int version, const std::string& loadedData) {
+    allowNotification = ReadGameData(version, loadedData);
 }
 
 void NotificationController::ReloadGameData(const SaveDataWrapper* wrapper) {

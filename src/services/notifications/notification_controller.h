@@ -7,7 +7,7 @@
 #include "services/notifications/game_notification.h"
 #include "services/notifications/notification_settings.h"
 
-class NotificationController : public ITallowService, public ISaveGameHandler, public Object {
+class NotificationController : public ITallowService, public SaveGameHandler<bool>, public Object {
 public:
     static constexpr std::string_view DefaultFilename = "notifications.bin";
     static constexpr std::string_view Name() { return "Notification"; }
@@ -43,7 +43,6 @@ public:
     void OnNewGameData() override { allowNotification = false; }
     std::optional<std::string> GetSaveGameData() override;
     void LoadGameData(int version, const std::string& loadedData) override;
-    bool CanReadGameData(int version, const std::string& data) const override;
     void ReloadGameData(const SaveDataWrapper* wrapper);
 
     Event<const PendingNotification&> LocalNotificationDelivered;
@@ -55,6 +54,9 @@ public:
     std::unique_ptr<IPendingNotificationsSerializer> Serializer;
 
 private:
+    // Whether the player allowed notifications.
+    bool ReadGameData(int version, const std::string& data) const override;
+
     bool HasMode(OperatingMode flag) const { return static_cast<int>(settings.mode) & static_cast<int>(flag); }
     bool RequirePlatform() const;
     void RegisterChannels(const std::vector<std::optional<GameNotificationChannel>>& channels);

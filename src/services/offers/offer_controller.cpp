@@ -9,12 +9,6 @@
 
 namespace {
 
-struct OfferSaveData {
-    OfferHandle offer;
-    bool canMakeNewOffer = false;
-    RECORD(OfferSaveData, offer, canMakeNewOffer);
-};
-
 int WholeMinutes(TimeSpan span) {
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(
@@ -93,22 +87,20 @@ std::optional<std::string> OfferController::GetSaveGameData() {
     return ToJson(OfferSaveData{currentOffer, canMakeOffer});
 }
 
-// A version that LoadGameData does not know leaves the offer as it is, so any text of it counts as read.
-bool OfferController::CanReadGameData(int version, const std::string& data) const {
-    if (version == 2) static_cast<void>(FromJson<OfferSaveData>(data));
-    if (version == 1) static_cast<void>(FromJson<OfferHandle>(data));
-    return true;
+// A save version that the service does not know loads nothing and leaves the offer as it is, so any text of it counts
+// as read.
+std::optional<OfferSaveData> OfferController::ReadGameData(int version, const std::string& data) const {
+    if (version == 2) return FromJson<OfferSaveData>(data);
+    // Version 1 held the offer alone, and new offers were always allowed.
+    if (version == 1) return OfferSaveData{FromJson<OfferHandle>(data), true};
+    return std::nullopt;
 }
 
 void OfferController::LoadGameData(int version, const std::string& loadedData) {
     try {
-        if (version == 2) {
-            const auto stored = FromJson<OfferSaveData>(loadedData);
-            currentOffer = stored.offer;
-            canMakeOffer = stored.canMakeNewOffer;
-        } else if (version == 1) {
-            currentOffer = FromJson<OfferHandle>(loadedData);
-            canMakeOffer = true;
+        if (const std::optional<OfferSaveData> stored = ReadGameData(version, loadedData)) {
+            currentOffer = stored->offer;
+            canMakeOffer = stored->canMakeNewOffer;
         }
     } catch (const RecordError&) {
         DevLog::LogException(Name());

@@ -16,7 +16,13 @@ struct OfferServiceSettings {
     RECORD(OfferServiceSettings, autoConsume);
 };
 
-class OfferController : public ITallowService, public ISaveGameHandler, public Object {
+struct OfferSaveData {
+    OfferHandle offer;
+    bool canMakeNewOffer = false;
+    RECORD(OfferSaveData, offer, canMakeNewOffer);
+};
+
+class OfferController : public ITallowService, public SaveGameHandler<std::optional<OfferSaveData>>, public Object {
 public:
     static constexpr std::string_view Name() { return "Offer"; }
 
@@ -53,7 +59,6 @@ public:
     void OnNewGameData() override {}
     std::optional<std::string> GetSaveGameData() override;
     void LoadGameData(int version, const std::string& loadedData) override;
-    bool CanReadGameData(int version, const std::string& data) const override;
 
     Event<StoreResult> OnOfferPurchaseFailed;
     Event<OfferHandle, const StoreProduct*> OnOfferPurchased;
@@ -63,6 +68,7 @@ public:
     Event<OfferHandle> OnOfferConsumed;
 
 private:
+    std::optional<OfferSaveData> ReadGameData(int version, const std::string& data) const override;
     bool MakeOffer(OfferState offer);
     void FetchStoreProduct();
     void OnStoreInitialized(StoreResult result);

@@ -65,14 +65,13 @@ std::optional<std::string> OfferTimelineController::GetSaveGameData() {
     return ToJson(activeTimeline);
 }
 
-bool OfferTimelineController::CanReadGameData(int version, const std::string& data) const {
-    static_cast<void>(version == 1 ? ReadVersion1(data) : FromJson<std::shared_ptr<OfferTimeline>>(data));
-    return true;
+std::shared_ptr<OfferTimeline> OfferTimelineController::ReadGameData(int version, const std::string& data) const {
+    return version == 1 ? ReadVersion1(data) : FromJson<std::shared_ptr<OfferTimeline>>(data);
 }
 
 void OfferTimelineController::LoadGameData(int version, const std::string& loadedData) {
     try {
-        auto timeline = version == 1 ? ReadVersion1(loadedData) : FromJson<std::shared_ptr<OfferTimeline>>(loadedData);
+        auto timeline = ReadGameData(version, loadedData);
         if (timeline) activeTimeline = std::move(timeline);
     } catch (const RecordError&) {
         DevLog::LogException(OfferController::Name());

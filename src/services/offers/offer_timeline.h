@@ -33,7 +33,7 @@ public:
     DERIVED_RECORD(OfferV1ConversionTimeline, OfferTimeline, StoredAs("Offers", offers));
 };
 
-class OfferTimelineController : public ISaveGameHandler, public Object {
+class OfferTimelineController : public SaveGameHandler<std::shared_ptr<OfferTimeline>>, public Object {
 public:
     // Registers with the save.
     explicit OfferTimelineController(OfferController& offerController);
@@ -47,9 +47,11 @@ public:
     void OnNewGameData() override {}
     std::optional<std::string> GetSaveGameData() override;
     void LoadGameData(int version, const std::string& loadedData) override;
-    bool CanReadGameData(int version, const std::string& data) const override;
 
 private:
+    // Null where the save holds no timeline.
+    std::shared_ptr<OfferTimeline> ReadGameData(int version, const std::string& data) const override;
+
     OfferController& offerController;
     std::shared_ptr<OfferTimeline> activeTimeline;
 };

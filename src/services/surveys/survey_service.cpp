@@ -5,16 +5,6 @@
 #include "framework/logging/dev_log.h"
 #include "services/analytics/analytics_service.h"
 
-namespace {
-
-struct SurveySaveData {
-    SurveyData localSurveyData;
-    std::vector<std::string> shownSurveys;
-    RECORD(SurveySaveData, localSurveyData, shownSurveys);
-};
-
-} // namespace
-
 SurveyService::SurveyService(std::optional<LocalSurveyDefinition> definition)
     : localSurveyDefinition(std::move(definition)) {
     if (!localSurveyDefinition) DevLog::LogError("Surveys", "Settings is null!");
@@ -71,13 +61,12 @@ std::optional<std::string> SurveyService::GetSaveGameData() {
     return ToJson(SurveySaveData{localSurveyData, askedSurveysIds});
 }
 
-bool SurveyService::CanReadGameData(int, const std::string& data) const {
-    static_cast<void>(FromJson<SurveySaveData>(data));
-    return true;
+SurveySaveData SurveyService::ReadGameData(int, const std::string& data) const {
+    return FromJson<SurveySaveData>(data);
 }
 
-void SurveyService::LoadGameData(int, const std::string& loadedData) {
-    auto stored = FromJson<SurveySaveData>(loadedData);
+void SurveyService::LoadGameData(int version, const std::string& loadedData) {
+    auto stored = ReadGameData(version, loadedData);
     localSurveyData = stored.localSurveyData;
     askedSurveysIds = std::move(stored.shownSurveys);
 }

@@ -13,12 +13,18 @@ struct SurveyData {
     RECORD(SurveyData, SelectedChoice);
 };
 
+struct SurveySaveData {
+    SurveyData localSurveyData;
+    std::vector<std::string> shownSurveys;
+    RECORD(SurveySaveData, localSurveyData, shownSurveys);
+};
+
 struct LocalSurveyDefinition {
     std::vector<Survey> surveys;
     RECORD(LocalSurveyDefinition, surveys);
 };
 
-class SurveyService : public ITallowService, public ISaveGameHandler, public Object {
+class SurveyService : public ITallowService, public SaveGameHandler<SurveySaveData>, public Object {
 public:
     // Without a definition it logs an error, and is never initialised.
     explicit SurveyService(std::optional<LocalSurveyDefinition> definition);
@@ -47,9 +53,10 @@ public:
     void OnNewGameData() override {}
     std::optional<std::string> GetSaveGameData() override;
     void LoadGameData(int version, const std::string& loadedData) override;
-    bool CanReadGameData(int version, const std::string& data) const override;
 
 private:
+    SurveySaveData ReadGameData(int version, const std::string& data) const override;
+
     bool initialized = false;
     std::optional<LocalSurveyDefinition> localSurveyDefinition;
     AnalyticsService* analyticsService = nullptr;

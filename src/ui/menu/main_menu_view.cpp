@@ -144,11 +144,13 @@ UI_Sidebar& BuildSidebar(Node& node) {
     auto& sidebar = node.Add<UI_Sidebar>();
     const auto page = Kit::Page(node, {.motion = UiMotion::FadeOnFlag(false)});
     sidebar.animator = page.animator;
-    // Below the quest strip and the stage's title, which span the page's width, and at the screen's edge, so that a
-    // tablet's wider screen keeps them off the stage cards.
-    Node& column =
-        Kit::Column(page.behind, "Column", Place::At(Anchor::topRight, {-Theme::margin, -680}, {150, 0}), Theme::gap);
-    sidebar.offerWidget = BuildOfferWidget(column, OfferWidgetType::Sidebar, Kit::Sized(150, 170));
+    // Beside the card in the middle of the worlds or the stages, where the list leaves room between it and the next,
+    // so that the buttons cover no card on any shape of screen.
+    Node& column = Kit::Column(page.behind, "Column",
+                               Place::Around(Anchor::right, {-UI_Sidebar::width, 0}, {UI_Sidebar::width, 0}),
+                               Theme::gap, Anchor::center);
+    sidebar.column = RectOf(column);
+    sidebar.offerWidget = BuildOfferWidget(column, OfferWidgetType::Sidebar, Kit::Sized(UI_Sidebar::width, 170));
     KitButton& community = Kit::RoundButton(column, "Community", Kit::Sized(140, 140), Sprite("icons/tabs/community"));
     community.GetNode().Add<Animator>(UiMotion::Wiggle("Icon"));
     auto& discord = community.GetNode().Add<UI_DiscordButton>();

@@ -7,6 +7,7 @@
 #include "screens/cards/card_head_preview.h"
 #include "screens/widgets/info_pop_up.h"
 #include "ui/kit/kit.h"
+#include "ui/menu/sidebar.h"
 #include "ui/worlds/stage_select.h"
 #include "ui/worlds/world_select.h"
 
@@ -15,7 +16,8 @@ namespace {
 constexpr float reservedTop = 150;    // the counters of the menu
 constexpr float questsHeight = 350;   // the battle pass's bar and the quest strip under it, on the stages
 constexpr float reservedBottom = 300; // the menu's bar
-constexpr float cardSpacing = 70;
+// Between the cards there is room for the side bar's buttons beside the card in the middle.
+constexpr float cardSpacing = Theme::gap + UI_Sidebar::width + Theme::gap;
 
 StateMachine CardMotion() {
     const std::string lockedLook = "Body/LockedLook";
@@ -62,17 +64,20 @@ void BuildProgressMark(Node& node) {
     mark.imageColorInactive = Theme::night;
 }
 
-// The cards are as tall as the middle of the screen allows, and the list pads its ends so that the first and last
-// can stand in the middle. The tab is built before the screen has its size, so this is done again whenever the tab
-// shows, and a card made later takes the size of the moment.
+// The cards are as tall as the middle of the screen allows, and narrow enough to leave the side bar's buttons room on
+// the screen beside the one in the middle; the list pads its ends so that the first and last can stand in the middle.
+// The tab is built before the screen has its size, so this is done again whenever the tab shows, and a card made later
+// takes the size of the moment.
 class CardListArrangement : public Component {
 public:
     Vector2 CardSize() const {
-        const float side = std::clamp(middle->Size().y - 40, 360.0f, widest);
+        const float side =
+            std::clamp(std::min(middle->Size().y - 40, middle->Size().x - 2 * cardSpacing), 360.0f, widest);
         return {side, side};
     }
 
     Ref<RectTransform> middle;
+    Ref<RectTransform> sideSlot;
     Ref<RectTransform> viewport;
     Ref<LayoutGroup> layout;
     Ref<UI_WorldStageBase> tab;
@@ -85,6 +90,8 @@ private:
         const Vector2 card = CardSize();
         layout->padding = Margins::Sides((viewport->Size().x - card.x) / 2);
         for (const Ref<UI_WorldStageVisual>& visual : tab->Visuals()) visual->rectTransform->SetSize(card);
+        sideSlot->SetPlace(Place::Around(Anchor::center, {(card.x + UI_Sidebar::width) / 2 + Theme::gap, 0},
+                                         {UI_Sidebar::width, card.y}));
         Layout::ForceRebuild(layout->GetNode());
     }
 };
@@ -103,6 +110,8 @@ Node& BuildListPage(UI_WorldStageBase& tab, Node& node, float top, float listBot
     arrangement.middle = RectOf(middle);
     arrangement.widest = widest;
     arrangement.tab = tab;
+    arrangement.sideSlot = RectOf(AddRect(middle, "SideSlot", Place::Center({UI_Sidebar::width, 0})));
+    tab.sideSlot = arrangement.sideSlot;
     UI_SnappingScrollRect& list =
         AddSnappingList(middle, "List", Place::Fill(), AxisX, arrangement.CardSize().x, cardSpacing);
     // The neighbours show whole up to the edges of a wide screen.

@@ -11,6 +11,7 @@
 
 class CampaignGameMode;
 class SetTextCore;
+class RectTransform;
 class SmartButton;
 
 class UI_WorldStageBase : public UI_MenuBase {
@@ -36,6 +37,7 @@ public:
     Ref<SetTextCore> titleText;
     Ref<UI_SnappingScrollRect> uiSnappingScrollRect;
     Ref<SmartButton> startButton;
+    Ref<RectTransform> sideSlot; // beside the card in the middle, where the side bar's buttons stand
     Ref<Node> visualsSocket;
     Template visualPrefab;
     std::string titleNameFormat;

@@ -8,7 +8,7 @@ TEST(Math, RoundsHalvesToEvenAndSaturates) {
     for (const auto& [value, rounded] : cases) EXPECT_EQ(Math::RoundToInt(value), rounded) << value;
 }
 
-TEST(Math, ASaturatingSumStopsAtTheLimitsOfAnInt) {
+TEST(Math, ASaturatingSumStopsAtTheLimitsOfItsType) {
     const struct {
         int value, amount, sum;
     } cases[] = {{1, 1, 2},
@@ -19,6 +19,9 @@ TEST(Math, ASaturatingSumStopsAtTheLimitsOfAnInt) {
                  {INT_MIN, 1, INT_MIN + 1},
                  {INT_MAX, INT_MIN, -1}};
     for (const auto& [value, amount, sum] : cases) EXPECT_EQ(Math::SaturatingAdd(value, amount), sum) << value;
+    EXPECT_EQ(Math::SaturatingAdd(UINT_MAX - 1, 1), UINT_MAX);
+    EXPECT_EQ(Math::SaturatingAdd(UINT_MAX, 1), UINT_MAX);
+    EXPECT_EQ(Math::SaturatingAdd(0u, 0), 0u);
 }
 
 TEST(Math, EulerAnglesSurviveTheRoundTrip) {

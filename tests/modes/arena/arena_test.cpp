@@ -314,7 +314,7 @@ TEST_F(ArenaTest, RivalsCheckedPastTheEndOnAClockAheadPlayNoneOfTheDaysAfterIt) 
         for (const EventMode::Contestant& rival : Level().Contestants()) {
             scores.push_back(rival.score);
             if (rival.isPlayer) continue;
-            EXPECT_LE(rival.lastCheck, now);
+            EXPECT_LE(rival.lastCheck, std::max(now, Level().EndTime())); // checked up to the end at most
             ASSERT_EQ(rival.sessions.size(), 1u);
             EXPECT_GT(rival.sessions.front().start, playedUpTo);
             EXPECT_GT(rival.nextSessionStart, playedUpTo);
@@ -378,6 +378,67 @@ TEST_F(ArenaTest, AClockSetBackGivesTheRivalsNoMorePlayAndReopensNoEndedEvent) {
         EXPECT_EQ(ToJson(Level().LatestRanking()), board);
         EXPECT_EQ(Level().PlayerRank(), place);
         EXPECT_EQ(ToJson(Level().Reward()), reward);
+    }
+}
+
+// An event keeps the start and end it was made with, whatever the clock does. A clock set back, to before the start or
+// from past the end, and put right again leaves the player the time, points and place of a steady clock, and the
+// rivals the board of a clock that made only the forward moves; an ended event stays ended with its board and reward.
+TEST_F(ArenaTest, AClockMovedEitherWayNeverMovesTheEvent) {
+    game->GameMode().SetRunState(RunState::Menu);
+    const std::string slot = std::to_string(static_cast<int>(LevelStateId::Event_Slot0));
+    ArenaEventLevelState saved;
+    KillWithSaved<ArenaEventLevelState>(slot, [&](ArenaEventLevelState& state) {
+        std::ranges::find_if(state.contestants, &EventMode::Contestant::isPlayer)->score = 440;
+        saved = state;
+    });
+    const DateTime start = saved.startTime;
+    const DateTime end = saved.endTime;
+    ASSERT_NEAR((end - start).TotalHours(), 24, 0.1);
+
+    struct Seen {
+        bool completed;
+        double hoursLeft; // as the screens count them down
+        int rating, place;
+        std::string board, reward;
+    };
+    // From the saved event, a launch at each of the hours after its start.
+    const auto play = [&](std::initializer_list<double> hours) {
+        platform.Clock().utc = start.Ticks();
+        KillWithSaved<ArenaEventLevelState>(slot, [&](ArenaEventLevelState& state) { state = saved; });
+        for (const double hour : hours) {
+            platform.Clock().utc = start.AddHours(hour).Ticks();
+            Relaunch();
+            Run(0.1f);
+            EXPECT_EQ(Level().StartTime(), start) << "at " << hour << " hours";
+            EXPECT_EQ(Level().EndTime(), end) << "at " << hour << " hours";
+        }
+        const double hoursLeft = (Level().ShownEndTime() - BaseGameController::CurrentTimeUtc()).TotalHours();
+        return Seen{Arena().IsCompleted(), std::max(hoursLeft, 0.0),        Level().CurrentRating(),
+                    Level().PlayerRank(),  ToJson(Level().LatestRanking()), ToJson(Level().Reward())};
+    };
+    const struct {
+        const char* name;
+        std::initializer_list<double> hours, steady;
+    } paths[] = {
+        {"set back within the event", {8, 2, 8, 12}, {8, 12}},
+        {"set back to before its start, and put right", {2.5, -69.5, 2.5}, {2.5}},
+        {"set back to before its start, then on within it", {8, -4, 4, 12}, {8, 12}},
+        {"set back from past its end", {25, 10}, {25}},
+        {"set back from past its end to before its start, and put right", {25, -10, 25}, {25}},
+        {"set forward past its end, then back within it", {30, 4, 12}, {30}},
+    };
+    for (const auto& [name, hours, steady] : paths) {
+        SCOPED_TRACE(name);
+        const Seen expected = play(steady);
+        ASSERT_EQ(expected.rating, 440);
+        const Seen seen = play(hours);
+        EXPECT_EQ(seen.completed, expected.completed);
+        EXPECT_NEAR(seen.hoursLeft, expected.hoursLeft, 0.01);
+        EXPECT_EQ(seen.rating, expected.rating);
+        EXPECT_EQ(seen.place, expected.place);
+        EXPECT_EQ(seen.board, expected.board);
+        EXPECT_EQ(seen.reward, expected.reward);
     }
 }
 

@@ -73,4 +73,14 @@ TEST_F(RemoteConfigFile, ABadFileFailsAndTooManyFetchesAreThrottled) {
     EXPECT_TRUE(FetchInNewRun());
 }
 
+// Another account's file, or a failing disk, says so, and is not taken for a file cut short.
+TEST_F(RemoteConfigFile, AFileThatCannotBeOpenedSaysWhy) {
+    std::filesystem::create_directories(source / "inside"); // read(2) gives EISDIR, as it gives EACCES for another's
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(FetchInNewRun());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("[^\n]*remote_config.json was not used: cannot read [^\n]*: Is a directory\n"));
+    EXPECT_TRUE(std::filesystem::is_directory(source / "inside"));
+}
+
 } // namespace

@@ -128,6 +128,14 @@ TEST_F(PreferencesFileTest, EachUnreadableFileIsSetAsideUnderANameOfItsOwn) {
     }
 }
 
+// Another account's file, or a failing disk, is no sign of damage: nothing may take the file's place.
+TEST_F(PreferencesFileTest, AFileThatCannotBeOpenedIsLeftAsItIs) {
+    fs::create_directories(file / "inside"); // read(2) gives EISDIR, as it gives EACCES for another account's file
+    EXPECT_THROW(Open(), SaveUnreadable);
+    EXPECT_TRUE(fs::is_directory(file / "inside"));
+    EXPECT_FALSE(fs::exists(file.string() + ".unreadable-1"));
+}
+
 // An entry of a type that no preference has costs only itself: the rest of the file is read, and nothing is set aside.
 TEST_F(PreferencesFileTest, AnEntryOfAnotherTypeIsLeftOutAlone) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');

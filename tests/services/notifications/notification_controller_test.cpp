@@ -161,7 +161,23 @@ TEST_F(NotificationTest, ADamagedFileCostsOnlyWhatFollowsTheDamage) {
         EXPECT_THAT(TakeLoggedErrors(), SizeIs(1));
         EXPECT_THAT(Service().PendingNotifications, SizeIs(survivors));
         EXPECT_TRUE(Service().IsAllowedToSendNotification());
+        // Written anew with what could be read, so the next start meets no damage.
+        Relaunch();
+        EXPECT_THAT(TakeLoggedErrors(), IsEmpty()) << testing::PrintToString(bytes);
+        EXPECT_THAT(Service().PendingNotifications, SizeIs(survivors));
     }
+}
+
+// Another account's file, or a failing disk, is no sign of damage: it is not written over while it cannot be read.
+TEST_F(NotificationTest, AFileThatCannotBeOpenedIsLeftAsItIs) {
+    std::filesystem::create_directories(File() / "inside"); // read(2) gives EISDIR, as it gives EACCES for another's
+    LaunchIn(OperatingMode::NoQueue);
+    EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("left as it is")));
+    Schedule("soon", 60);
+    app->SetFocused(false);
+    app->SetFocused(true);
+    EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("left as it is"))) << "and no failed write";
+    EXPECT_TRUE(std::filesystem::is_directory(File() / "inside"));
 }
 
 TEST_F(NotificationTest, WithoutChannelsNothingIsScheduled) {

@@ -84,6 +84,34 @@ TEST_F(StoreTest, AnUnreadableLedgerIsSetAsideAndAnUnwritableOneFailsThePurchase
     EXPECT_FALSE(Store().HasUnclaimedProducts());
 }
 
+// Another account's ledger, or a failing disk, is no sign of damage: a purchase in it must not be lost.
+TEST_F(StoreTest, ALedgerThatCannotBeOpenedIsLeftAsItIsAndSellsNothing) {
+    const std::filesystem::path ledger = platform.DataFolder() / "purchases.json";
+    std::filesystem::create_directories(ledger / "inside"); // read(2) gives EISDIR, as it gives EACCES for another's
+    Launch();
+    Step();
+    EXPECT_EQ(Buy("pack_1"), StoreResult::NotInitialized);
+    EXPECT_TRUE(std::filesystem::is_directory(ledger / "inside"));
+    EXPECT_FALSE(std::filesystem::exists(platform.DataFolder() / "purchases.json.unreadable-1"));
+}
+
+// As in the save, an entry that cannot be read costs no other; the file as it was is kept before it is written over.
+TEST_F(StoreTest, AnEntryThatNamesNoProductIsLeftOutAlone) {
+    const std::filesystem::path ledger = platform.DataFolder() / "purchases.json";
+    const std::string stored = R"(["pack_1", 3, null, {"a": [[]]}, "pack_2"])";
+    Files::Replace(ledger, stored);
+    Launch();
+    Step();
+    EXPECT_THAT(Restore(), testing::UnorderedElementsAre("pack_1", "pack_2"));
+    EXPECT_FALSE(std::filesystem::exists(platform.DataFolder() / "purchases.json.unreadable-1"));
+
+    Store().Consume("pack_1");
+    EXPECT_EQ(Files::Read(platform.DataFolder() / "purchases.json.unreadable-1"), stored);
+    Relaunch();
+    Step();
+    EXPECT_THAT(Restore(), ElementsAre("pack_2"));
+}
+
 // Claiming pays only consumables, and an offer's own payouts would come on top of its rewards.
 TEST_F(StoreTest, TheCatalogueIsWhatTheShopExpects) {
     Launch();
