@@ -1,13 +1,16 @@
 // Launches the game on damaged copies of what a played game leaves behind: its save, its preference file, its queued
 // reminders, a developer snapshot, the remote records and the player's name, bad entries among good ones in the save,
-// one entry of the preference file of another type, one record of the newest slot beside a whole older one, and both
-// records damaged on a disk with no room to copy them. Each case starts the game on its input, plays half a second of
-// it, picking a hero when a run is under way, and goes to the background, which saves. A damaged name is shown on the
-// arena's tab and its leaderboard, and drawn there. A crash, a hang, a game that never reaches its menu or never saves
-// a readable game again, a save that has lost progress which the damage did not reach, a remote record that changes the
-// player's progress, and records that could be neither read nor copied written over, are failures ("lost" counts the
-// last four); whatever the game logs is tallied. What a wholly unreadable file or slot held may be lost, and what a
-// record held only where no other slot holds it whole, as long as the progress of the newest whole slot is kept; of a
+// one entry of the preference file of another type or removed, one record of the newest slot beside a whole older one,
+// one record spoilt in either slot, in both or where the older lacks it, and both records damaged on a disk with no
+// room to copy them; and a clock moved both ways around a saved arena event. Each case starts the game on its input,
+// plays half a second of it, picking a hero when a run is under way, and goes to the background, which saves; one case
+// in four is first killed before it saves, and starts again on the same damage. A damaged name is shown on the arena's
+// tab and its leaderboard, and drawn there. A crash, a hang, a game that never reaches its menu or never saves a
+// readable game again, a save that has lost progress which the damage did not reach, a remote record that changes the
+// player's progress, a slot's text that could not load whole and is no longer in the data folder byte for byte (in the
+// file or in a copy), and a second copy of one damaged file, are failures ("lost" counts all but the first three);
+// whatever the game logs is tallied. Of the progress, what a wholly unreadable file or slot held may be lost, and what
+// a record held only where no other slot holds it whole, as long as the progress of the newest whole slot is kept; of a
 // damaged entry, only the entry.
 //
 // The authored data files stay parsed from one case to the next, so a case costs little more than the game's start.
@@ -18,6 +21,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
@@ -44,6 +48,8 @@
 #include "game/player/player_controller.h"
 #include "game/root/game_controller.h"
 #include "game/run/game_mode_controller.h"
+#include "modes/arena/arena_event_level.h"
+#include "modes/arena/event_game_mode.h"
 #include "modes/campaign/campaign_game_mode.h"
 #include "modes/campaign/campaign_level.h"
 #include "platform/desktop/preferences_file.h"
@@ -60,9 +66,9 @@ namespace fs = std::filesystem;
 namespace {
 
 NAMED_ENUM(InputKind, Save = 0, Preferences = 1, Notifications = 2, Snapshot = 3, Remote = 4, Username = 5, Entry = 6,
-           Setting = 7, Record = 8, FullDisk = 9);
+           Setting = 7, Record = 8, FullDisk = 9, Missing = 10, Slots = 11, Clock = 12);
 
-constexpr int kindCount = 10;
+constexpr int kindCount = 13;
 constexpr std::string_view preferencesFile = "preferences.json";
 constexpr std::string_view notificationsFile = "notifications.bin";
 constexpr std::string_view snapshotFile = "Mutated_Skirmvale.dat";
@@ -113,13 +119,22 @@ public:
         }
     }
 
-    // The table as the game reads it, without the items that it leaves out; none for one that it cannot read.
+    using Table = SerializableDictionary<std::string, std::string>;
+
+    // The table in its order, without the items that the game leaves out; none for one that it cannot read.
+    std::optional<Table> ReadInOrder(std::string_view stored) const {
+        return SerializationUtility::DeserializeFromBase64<std::optional<Table>>(stored, std::nullopt, compressed,
+                                                                                 keystore.Encryption());
+    }
+
     std::optional<std::map<std::string, std::string>> Read(std::string_view stored) const {
-        using Table = SerializableDictionary<std::string, std::string>;
-        const std::optional<Table> table = SerializationUtility::DeserializeFromBase64<std::optional<Table>>(
-            stored, std::nullopt, compressed, keystore.Encryption());
+        const std::optional<Table> table = ReadInOrder(stored);
         if (!table) return std::nullopt;
         return std::map<std::string, std::string>(table->begin(), table->end());
+    }
+
+    std::string Write(const Table& table) const {
+        return SerializationUtility::SerializeToBase64(table, compressed, keystore.Encryption());
     }
 
     std::string Close(const std::string& xml) const {
@@ -588,6 +603,16 @@ struct Corpus {
     TemporaryFolder late; // a player who has finished the campaign, and earned more since the last save
     std::vector<std::string> lateSlotKeys;
     std::vector<Figures> lateSlotFigures; // of each slot of the late player's save, in the order of `lateSlotKeys`
+    std::set<std::string> recordKeys;     // of the entries of the saves that hold a record's XML
+    TemporaryFolder arena;                // the named player on points of their own, the event saved under way
+    std::int64_t eventStart = 0;          // of the arena's saved event, in ticks of the clock
+    std::int64_t eventEnd = 0;
+    double playerPoints = 0;
+    std::int64_t savedAt = 0; // the clock of the save
+    // The moments at which a clock put right is looked at: three in the event and one after its end, in ticks, and the
+    // least and most of the rivals' points that a steady clock gives there.
+    std::vector<std::int64_t> lookedAt;
+    std::vector<std::pair<double, double>> steadySpread;
 };
 
 class MutateCommand : public Command {
@@ -600,11 +625,15 @@ public:
             ->check(CLI::NonNegativeNumber)
             ->capture_default_str();
         commandLine
-            .add_option("--kind", kindNames,
-                        "Only these kinds, separated by commas and taken in turn: save, preferences, notifications, "
-                        "snapshot, remote, username, entry (one bad entry among good ones), setting (one entry of the "
-                        "preference file of another type), record (one record of the newest slot unreadable) or "
-                        "fulldisk (both records damaged, and no room to copy them)")
+            .add_option(
+                "--kind", kindNames,
+                "Only these kinds, separated by commas and taken in turn: save, preferences, notifications, "
+                "snapshot, remote, username, entry (one bad entry among good ones), setting (one entry of the "
+                "preference file of another type), record (one record of the newest slot unreadable), fulldisk "
+                "(both records damaged, and no room to copy them), missing (one top-level entry of the preference "
+                "file removed), slots (one record spoilt in the newest slot, the older, both, both in different "
+                "records, or the newest where the older lacks it) or clock (the clock moved both ways around a "
+                "saved arena event)")
             ->delimiter(',');
     }
 
@@ -620,6 +649,27 @@ public:
         }
         Records::KeepDataFilesLoaded(true);
         if (!MakeCorpus(playtest)) return fmt::format("inputs=0 {}", playtest.Tally());
+        if (std::ranges::find(kinds, InputKind::Clock) != kinds.end() && !MakeArenaCorpus(playtest)) {
+            return fmt::format("inputs=0 {}", playtest.Tally());
+        }
+        const std::initializer_list<const TemporaryFolder*> playedFolders = {&corpus.folder, &corpus.named,
+                                                                             &corpus.late};
+        for (const TemporaryFolder* played : playedFolders) {
+            const PreferencesFile preferences(played->Path());
+            for (const std::string& key : corpus.slotKeys) {
+                const std::optional<SaveCodec::Table> table = corpus.codec->ReadInOrder(preferences.GetString(key));
+                for (const auto& [name, value] : table.value_or(SaveCodec::Table())) {
+                    if (IsRecord(value)) corpus.recordKeys.insert(name);
+                }
+            }
+        }
+        for (const TemporaryFolder* played : playedFolders) {
+            const std::string file = Files::Read(played->Path() / preferencesFile).value_or("");
+            const Unloadable unloadable = UnloadableIn(file);
+            if (unloadable.wholeFile || !unloadable.slotTexts.empty()) {
+                throw std::runtime_error("a save of the played games does not read whole apart from the game");
+            }
+        }
 
         const LogListener listener([this](const LogEntry& entry) {
             if (!judging && entry.IsSevere() && entry.message.find(developerWarning) == std::string::npos) Tally(entry);
@@ -634,6 +684,9 @@ public:
             }
         }
         PrintReported();
+        std::string losses;
+        for (const auto& [kind, lost] : lostByKind) losses += fmt::format(" {}={}", Lower(EnumName(kind)), lost);
+        if (!losses.empty()) fmt::print("Lost, by kind:{}\n", losses);
         std::string figures = fmt::format("inputs={}", count);
         for (const auto& [kind, ran] : ranByKind) figures += fmt::format(" {}={}", Lower(EnumName(kind)), ran);
         return fmt::format("{} lost={} {}", figures, lostProgress, playtest.Tally());
@@ -719,6 +772,215 @@ private:
             corpus.namedFigures = FiguresOf(Table(corpus.named.Path()));
             corpus.namedSlotKeys = SlotKeys(corpus.named.Path());
         });
+    }
+
+    // The named player on 440 points of their own, seen once in the arena so that the event and its rivals are saved
+    // as the game left them; then what a steady clock gives at each moment looked at, over several seeds.
+    bool MakeArenaCorpus(Playtest& playtest) {
+        constexpr double points = 440;
+        fs::copy(corpus.named.Path(), corpus.arena.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        {
+            PreferencesFile preferences(corpus.arena.Path());
+            const std::string key = SlotKey(preferences, corpus.preferenceKey);
+            std::optional<std::string> table = corpus.codec->Open(preferences.GetString(key));
+            if (!table) throw std::runtime_error("the named player's save cannot be read");
+            EditRecord(*table, std::to_string(static_cast<int>(LevelStateId::Event_Slot0)), [](pugi::xml_node event) {
+                for (pugi::xml_node contestant : event.child("contestants").children()) {
+                    if (std::string_view(contestant.child_value("isPlayer")) == "true")
+                        contestant.child("score").text() = points;
+                }
+            });
+            preferences.SetString(key, corpus.codec->Close(*table));
+            preferences.Flush();
+        }
+        DriverOptions options = playtest.options;
+        options.dataFolder = corpus.arena.Path();
+        std::int64_t saved = 0;
+        const bool made = playtest.Attempt("the arena's event", options, [&](Driver& driver) {
+            driver.Launch();
+            OpenArena(driver);
+            const EventSeen seen = SeeEvent();
+            corpus.eventStart = seen.start;
+            corpus.eventEnd = seen.end;
+            corpus.playerPoints = seen.playerPoints;
+            driver.Quit();
+            saved = driver.Device().Clock().utc;
+        });
+        if (!made) return false;
+        if (corpus.playerPoints != points || corpus.eventEnd <= saved) {
+            throw std::runtime_error("the named player's event is not saved under way on the player's points");
+        }
+        corpus.savedAt = saved;
+        const std::int64_t length = corpus.eventEnd - corpus.eventStart;
+        corpus.lookedAt = {saved + (corpus.eventEnd - saved) / 4, saved + (corpus.eventEnd - saved) / 2,
+                           corpus.eventEnd - length / 10, corpus.eventEnd + 3 * ticksPerHour};
+        // Half the steady clocks stop once on the way, as a player opens the game now and then.
+        constexpr int seeds = 8;
+        for (std::size_t at = 0; at < corpus.lookedAt.size(); ++at) {
+            std::pair<double, double> spread{INFINITY, -INFINITY};
+            for (int seed = 0; seed < seeds; ++seed) {
+                std::vector<ClockStep> path;
+                if (seed % 2 == 1) path.push_back({saved + (corpus.lookedAt[at] - saved) / (2 + seed), seed % 3});
+                path.push_back({corpus.lookedAt[at], 0});
+                const std::optional<EventSeen> seen =
+                    FollowClock(playtest, fmt::format("a steady clock, seed {}", seed), 7000 + seed, path);
+                if (!seen) return false;
+                spread = {std::min(spread.first, seen->rivalPoints), std::max(spread.second, seen->rivalPoints)};
+            }
+            corpus.steadySpread.push_back(spread);
+        }
+        return true;
+    }
+
+    static constexpr std::int64_t ticksPerHour = 36'000'000'000;
+
+    // An arena event as the game shows it.
+    struct EventSeen {
+        std::int64_t start = 0;
+        std::int64_t end = 0;
+        bool over = false; // its end has passed, or it was seen over
+        double playerPoints = 0;
+        double rivalPoints = 0; // of all of them
+    };
+
+    static EventSeen SeeEvent() {
+        const ArenaEventLevel& level = GameController::Current()->GameMode().eventGameMode->Level();
+        EventSeen seen{level.StartTime().Ticks(), level.EndTime().Ticks(),
+                       level.IsCompleted() || ArenaEventLevel::IsSeenOver(level.State())};
+        for (const EventMode::Contestant& contestant : level.Contestants())
+            (contestant.isPlayer ? seen.playerPoints : seen.rivalPoints) += contestant.score;
+        return seen;
+    }
+
+    // From the menu, past an offer that the start may show.
+    static void OpenArena(Driver& driver) {
+        driver.WaitForGame();
+        driver.Wait(0.5f);
+        const UIPage_OfferScreen& offer = *GameController::Current()->uiController->uiPages->offerScreen;
+        if (offer.IsVisible()) {
+            driver.Tap(offer.outsideButton->GetNode());
+            driver.Wait(1);
+        }
+        if (OnScreen::CanTap("Events")) driver.Tap("Events");
+        driver.Wait(1.5f);
+    }
+
+    // A moment the clock is set to, and what the game does then: 0 starts again, 1 goes to the background and back, 2
+    // stays on the arena's tab for a second.
+    struct ClockStep {
+        std::int64_t at;
+        int then;
+    };
+
+    // The game on a copy of the arena's save, its clock set to each moment of the path in turn. Answers the event as it
+    // stands at the last, or none where the game did not get there.
+    std::optional<EventSeen> FollowClock(Playtest& playtest, const std::string& label, std::uint64_t seed,
+                                         const std::vector<ClockStep>& path) const {
+        const TemporaryFolder folder;
+        fs::copy(corpus.arena.Path(), folder.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        DriverOptions options = playtest.options;
+        options.dataFolder = folder.Path();
+        options.seed = seed;
+        std::optional<EventSeen> seen;
+        const bool ran = playtest.Attempt(label, options, [&](Driver& driver) {
+            driver.AllowError("");
+            driver.Launch();
+            OpenArena(driver);
+            for (const auto& [at, then] : path) {
+                driver.Device().Clock().utc = at;
+                if (then == 0) {
+                    driver.Restart();
+                    OpenArena(driver);
+                } else if (then == 1) {
+                    driver.Background();
+                } else {
+                    driver.Wait(1);
+                }
+            }
+            seen = SeeEvent();
+        });
+        if (!ran) return std::nullopt;
+        return seen;
+    }
+
+    // A random path of the clock around the saved event: set back within it, to before its start, past its end, or
+    // forward; then put right at one of the moments looked at. It is compared with a steady clock that makes the same
+    // moves forward and stays where the path goes back, whose rivals play the same sessions, on a few seeds: the
+    // rivals' points may lie outside what those give by no more than the spread of the seeds of a steady clock that
+    // goes there at once.
+    std::optional<std::string> RunClockCase(Playtest& playtest, Mutator& mutator, std::uint64_t seed,
+                                            const std::string& name, std::string& damage) const {
+        const std::int64_t start = corpus.eventStart;
+        const std::int64_t end = corpus.eventEnd;
+        const auto hours = [](std::int64_t ticks) { return static_cast<double>(ticks) / ticksPerHour; };
+        const auto someHours = [&](int most) {
+            return static_cast<std::int64_t>((1 + mutator.Below(most * 10)) * (ticksPerHour / 10));
+        };
+        // The clock never passes the moment that it is put right at, but past the event's end: so the rivals have
+        // played up to that moment, or to the end, as on a steady clock.
+        const std::size_t lookedAt = mutator.Below(static_cast<int>(corpus.lookedAt.size()));
+        const std::int64_t putRight = corpus.lookedAt[lookedAt];
+        std::vector<ClockStep> path;
+        std::int64_t now = corpus.savedAt;
+        bool pastTheEnd = putRight >= end;
+        static constexpr std::string_view thens[] = {"start again", "background", "wait"};
+        for (int steps = 1 + mutator.Below(5); steps > 0; --steps) {
+            const int way = mutator.Below(4);
+            if (way == 0) {
+                now =
+                    start + static_cast<std::int64_t>((std::min(putRight, end) - start) * (mutator.Below(100) / 100.0));
+            } else if (way == 1) {
+                now = start - someHours(96);
+            } else if (way == 2) {
+                now = end + someHours(48);
+            } else {
+                now = std::max(now, std::min(now + someHours(30), putRight));
+            }
+            path.push_back({now, mutator.Below(3)});
+            pastTheEnd = pastTheEnd || now >= end;
+            damage += fmt::format("{:+.1f} h, {}; ", hours(now - start), thens[path.back().then]);
+        }
+        path.push_back({putRight, 0});
+        damage += fmt::format("put right at {:+.1f} h from the event's start", hours(path.back().at - start));
+        std::vector<ClockStep> steadyPath = path;
+        for (std::size_t step = 1; step < steadyPath.size(); ++step)
+            steadyPath[step].at = std::max(steadyPath[step].at, steadyPath[step - 1].at);
+        const std::optional<EventSeen> seen = FollowClock(playtest, fmt::format("{} ({})", name, damage), seed, path);
+        if (!seen) return std::nullopt;
+        std::optional<EventSeen> steady;
+        std::pair<double, double> steadyPoints{INFINITY, -INFINITY};
+        constexpr int steadySeeds = 4;
+        for (int other = 0; other < steadySeeds; ++other) {
+            steady = FollowClock(playtest, fmt::format("{}, its steady clock", name), seed + other, steadyPath);
+            if (!steady) return std::nullopt;
+            steadyPoints = {std::min(steadyPoints.first, steady->rivalPoints),
+                            std::max(steadyPoints.second, steady->rivalPoints)};
+        }
+
+        std::string wrong;
+        if (seen->start != start || seen->end != end) {
+            wrong += fmt::format(
+                "\n  the event moved: it runs from {:+.1f} h to {:+.1f} h of its saved start, not {:+.1f} h",
+                hours(seen->start - start), hours(seen->end - start), hours(end - start));
+        }
+        if (seen->over != steady->over) {
+            wrong += steady->over ? "\n  the ended event is open again" : "\n  the event is over";
+        }
+        if (seen->playerPoints != corpus.playerPoints) {
+            wrong += fmt::format("\n  the player's points ({}, now {})", corpus.playerPoints, seen->playerPoints);
+        }
+        const auto [least, most] = corpus.steadySpread[pastTheEnd ? corpus.lookedAt.size() - 1 : lookedAt];
+        const double margin = most - least;
+        if (seen->rivalPoints < steadyPoints.first - margin || seen->rivalPoints > steadyPoints.second + margin) {
+            wrong += fmt::format(
+                "\n  the rivals' points ({:.0f}, where the steady clock gives {:.0f} to {:.0f}, give "
+                "or take {:.0f})",
+                seen->rivalPoints, steadyPoints.first, steadyPoints.second, margin);
+        }
+        if (wrong.empty()) return std::nullopt;
+        return "the clock's path changed the event:" + wrong;
     }
 
     std::map<std::string, std::string> Table(const fs::path& folder) const {
@@ -963,13 +1225,7 @@ private:
         const int variants = static_cast<int>(keys.size() * std::size(otherValues)) + 1;
         const int variant = turn % variants;
         const std::string numberKey = corpus.preferenceKey + std::string(slotKeySuffix);
-        const std::vector<std::string>& slotKeys = corpus.lateSlotKeys;
-        const bool swapped = (turn + turn / variants) % 2 == 1;
-        if (swapped) {
-            std::swap(preferences[slotKeys[0]], preferences[slotKeys[1]]);
-            preferences[numberKey] = SlotNumberOf(slotKeys[1]);
-        }
-        const std::string& newestKey = slotKeys[swapped ? 1 : 0];
+        const std::string newestKey = PutTheNewestRecord(preferences, (turn + turn / variants) % 2 == 1);
         std::size_t whole = 0;
         if (variant == 0) {
             preferences.erase(numberKey);
@@ -984,6 +1240,138 @@ private:
         damage += fmt::format(", the newest record in slot {}", SlotNumberOf(newestKey));
         Files::Replace(file, preferences.dump(1, '\t'));
         return whole;
+    }
+
+    // The late player's records, the newest in the slot where the game left it or swapped with the older one, which the
+    // slot number then names. Answers the key of the newest record's slot.
+    std::string PutTheNewestRecord(nlohmann::json& preferences, bool swapped) const {
+        const std::vector<std::string>& slotKeys = corpus.lateSlotKeys;
+        if (swapped) {
+            std::swap(preferences[slotKeys[0]], preferences[slotKeys[1]]);
+            preferences[corpus.preferenceKey + std::string(slotKeySuffix)] = SlotNumberOf(slotKeys[1]);
+        }
+        return slotKeys[swapped ? 1 : 0];
+    }
+
+    // One top-level entry of the preference file removed, each in turn, with the newest record in the slot where the
+    // game left it and then in the other. Answers the figures of the newest record still there.
+    Figures RemoveEntry(const fs::path& folder, int turn, std::string& damage) const {
+        const fs::path file = folder / preferencesFile;
+        nlohmann::json preferences = nlohmann::json::parse(Files::Read(file).value_or(""));
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : preferences.items()) keys.push_back(key);
+        const std::string& removed = keys[turn % keys.size()];
+        const std::string newestKey = PutTheNewestRecord(preferences, turn / keys.size() % 2 == 1);
+        preferences.erase(removed);
+        damage = fmt::format("{} removed, the newest record in slot {}", removed, SlotNumberOf(newestKey));
+        Files::Replace(file, preferences.dump(1, '\t'));
+        return corpus.lateSlotFigures[removed == newestKey ? 1 : 0];
+    }
+
+    // One record of the late player's save spoilt in one way in one place, each in turn. The ways: its stored text no
+    // Base64, the text of a record of another kind, or one of its numbers no number. The places: the newest slot only,
+    // the older only, both, the newest's and another record of the older, and the newest where the older lacks the
+    // record, as the records of a mode are in the first save after it opens. Answers the figures of the newest state of
+    // each record still whole, and adds the texts of the slots spoilt to `spoilt`.
+    Figures DamagePlacedRecord(const fs::path& folder, Mutator& mutator, int turn, std::string& damage,
+                               std::vector<std::pair<std::string, std::string>>& spoilt) const {
+        PreferencesFile preferences(folder);
+        const std::string& newestKey = corpus.lateSlotKeys[0];
+        const std::string& olderKey = corpus.lateSlotKeys[1];
+        std::optional<SaveCodec::Table> newest = corpus.codec->ReadInOrder(preferences.GetString(newestKey));
+        std::optional<SaveCodec::Table> older = corpus.codec->ReadInOrder(preferences.GetString(olderKey));
+        if (!newest || !older) throw std::runtime_error("the late player's save cannot be read");
+        std::vector<std::string> records; // that the game reads, of both slots
+        for (const auto& [key, value] : *newest) {
+            if (corpus.recordKeys.contains(key) && older->Contains(key)) records.push_back(key);
+        }
+        const std::size_t count = records.size();
+        const std::string& record = records[turn % count];
+        const int way = static_cast<int>(turn / count % 3);
+        const int place = static_cast<int>(turn / count / 3 % 5);
+        static constexpr std::string_view places[] = {"in the newest slot", "in the older slot", "in both slots",
+                                                      "in the newest slot, and another in the older",
+                                                      "in the newest slot, which the older lacks"};
+        std::string what;
+        if (place != 1) what = SpoilRecord(*newest, record, way, mutator);
+        if (place == 1 || place == 2) what = SpoilRecord(*older, record, way, mutator);
+        if (place == 3) what += ", and the older " + SpoilRecord(*older, records[(turn + 1) % count], way, mutator);
+        if (place == 4) older->Remove(record);
+        damage = fmt::format("{} {}", what, places[place]);
+
+        // The newest whole state of each record. Where no slot holds the spoilt record whole beside the rest of its
+        // whole, as in both slots, the older lacking it or a mix of the two, what that whole holds may go with it.
+        std::map<std::string, std::string> whole(newest->begin(), newest->end());
+        if (place == 0 || place == 4) whole = std::map<std::string, std::string>(older->begin(), older->end());
+        const std::string part = WholeOf(record);
+        if (place >= 2) std::erase_if(whole, [&](const auto& entry) { return WholeOf(entry.first) == part; });
+        if (place == 3 && part == record) whole[record] = older->At(record);
+        if (place != 1) {
+            preferences.SetString(newestKey, corpus.codec->Write(*newest));
+            spoilt.emplace_back(newestKey, preferences.GetString(newestKey));
+        }
+        if (place != 0) {
+            preferences.SetString(olderKey, corpus.codec->Write(*older));
+            if (place != 4) spoilt.emplace_back(olderKey, preferences.GetString(olderKey));
+        }
+        preferences.Flush();
+        return FiguresOf(whole);
+    }
+
+    // The whole that the record of that key is a part of: a run's records, with the lessons, whose new start plays on
+    // the run's board; or the arena's; or the record alone.
+    static std::string WholeOf(const std::string& key) {
+        const std::optional<std::int64_t> level = NumberIn(key);
+        constexpr std::int64_t firstEventSlot = 100000;
+        if (key == "GameModeController" || key == "GameMode_Campaign" || key == "TutorialController" ||
+            (level && *level < firstEventSlot)) {
+            return "a run";
+        }
+        if (key == "GameMode_Event" || key.starts_with("Event_") || level) return "the arena";
+        return key;
+    }
+
+    // Makes the record of that key unreadable in the table, in one of the ways that `DamagePlacedRecord` lists, and
+    // says what it did.
+    std::string SpoilRecord(SaveCodec::Table& table, const std::string& key, int way, Mutator& mutator) const {
+        std::string& stored = table.At(key);
+        const std::string xml = SerializationUtility::FromStringBase64(stored).value_or("");
+        pugi::xml_document record;
+        const bool isXml = xml.starts_with('<') && record.load_string(xml.c_str());
+        if (way == 2 && isXml && !NumbersOf(record.document_element()).empty()) {
+            const std::vector<std::pair<pugi::xml_node, pugi::xml_attribute>> numbers =
+                NumbersOf(record.document_element());
+            auto [element, attribute] = numbers[mutator.Below(static_cast<int>(numbers.size()))];
+            const std::string what =
+                attribute ? fmt::format("{} of {}", attribute.name(), element.name()) : std::string(element.name());
+            attribute ? attribute.set_value("abc") : element.text().set("abc");
+            std::ostringstream written;
+            record.save(written, "\t", pugi::format_default | pugi::format_no_declaration);
+            stored = SerializationUtility::ToStringBase64(written.str());
+            return fmt::format("{}'s {} made \"abc\"", key, what);
+        }
+        if (way == 1 && isXml) {
+            // The text of a record of another kind, or of none.
+            std::vector<std::pair<std::string, std::string>> others; // their kinds and texts
+            for (const auto& [other, text] : table) {
+                const std::string otherXml = SerializationUtility::FromStringBase64(text).value_or("");
+                pugi::xml_document otherRecord;
+                if (corpus.recordKeys.contains(other) && otherRecord.load_string(otherXml.c_str()) &&
+                    std::string_view(otherRecord.document_element().name()) != record.document_element().name()) {
+                    others.emplace_back(otherRecord.document_element().name(), text);
+                }
+            }
+            if (others.empty() || mutator.OneIn(4)) {
+                stored =
+                    SerializationUtility::ToStringBase64("<NoRecordOfAnyKind><level>3</level></NoRecordOfAnyKind>");
+                return fmt::format("{} made a record of no kind", key);
+            }
+            const auto& [kind, text] = others[mutator.Below(static_cast<int>(others.size()))];
+            stored = text;
+            return fmt::format("{} made a {}", key, kind);
+        }
+        stored = "%" + stored;
+        return fmt::format("{} made no Base64", key);
     }
 
     // One record of the newest slot, or one number in it, made unreadable while the older slot is whole: each record
@@ -1092,6 +1480,82 @@ private:
         return "the game wrote over records that it could neither read nor copy, and kept no copy of them:" + lost;
     }
 
+    // What the game must leave in the data folder byte for byte, in the file or in a copy, of a damaged file: the texts
+    // of its slots that cannot load whole, or all of it where it is no JSON object.
+    struct Unloadable {
+        bool wholeFile = false;
+        std::vector<std::pair<std::string, std::string>> slotTexts; // by the key that they were stored under
+    };
+
+    // Read apart from the game: a slot's text that opens to no table, or holds a record that is no Base64 or no
+    // well-formed XML, cannot load whole.
+    Unloadable UnloadableIn(const std::string& file) const {
+        const nlohmann::json preferences = nlohmann::json::parse(file, nullptr, false);
+        if (!preferences.is_object()) return {.wholeFile = true};
+        Unloadable unloadable;
+        for (const std::string& key : corpus.slotKeys) {
+            const auto slot = preferences.find(key);
+            if (slot == preferences.end() || !slot->is_string() || slot->get<std::string>().empty()) continue;
+            const std::string& text = slot->get_ref<const std::string&>();
+            if (!ReadsWhole(text)) unloadable.slotTexts.emplace_back(key, text);
+        }
+        return unloadable;
+    }
+
+    bool ReadsWhole(const std::string& slotText) const {
+        const std::optional<SaveCodec::Table> table = corpus.codec->ReadInOrder(slotText);
+        if (!table) return false;
+        return std::ranges::all_of(*table, [this](const auto& entry) {
+            return !corpus.recordKeys.contains(entry.first) || IsRecord(entry.second);
+        });
+    }
+
+    static bool IsRecord(const std::string& stored) {
+        const std::optional<std::string> xml = SerializationUtility::FromStringBase64(stored);
+        pugi::xml_document record;
+        return xml && xml->starts_with('<') &&
+               record.load_buffer(xml->data(), xml->size(), pugi::parse_default, pugi::encoding_utf8);
+    }
+
+    // Whether the game kept what it could not load, and made no more than one copy of each file.
+    static std::optional<std::string> JudgeUnloadableKept(const fs::path& folder, const std::string& damaged,
+                                                          const Unloadable& unloadable) {
+        std::map<std::string, int> copies; // by the name of the file copied
+        std::vector<std::string> others;   // the texts of the folder's files but the preference file
+        for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+            if (!file.is_regular_file()) continue;
+            const std::string name = file.path().filename().string();
+            if (const std::size_t aside = name.find(".unreadable-"); aside != std::string::npos) {
+                ++copies[name.substr(0, aside)];
+            }
+            if (name != preferencesFile) others.push_back(Files::Read(file.path()).value_or(""));
+        }
+        for (const auto& [name, made] : copies) {
+            if (made > 1) return fmt::format("the game made {} copies of the damaged {}", made, name);
+        }
+        const std::string now = Files::Read(folder / preferencesFile).value_or("");
+        if (unloadable.wholeFile) {
+            if (now == damaged || std::ranges::find(others, damaged) != others.end()) return std::nullopt;
+            return "the game wrote over a preference file that it could not read, and kept no copy of it";
+        }
+        const nlohmann::json after = nlohmann::json::parse(now, nullptr, false);
+        std::string lost;
+        for (const auto& [key, text] : unloadable.slotTexts) {
+            const std::string escaped = nlohmann::json(text).dump();
+            const std::string_view inQuotes = std::string_view(escaped).substr(1, escaped.size() - 2);
+            const auto held = [&](const std::string& other) {
+                return other.find(text) != std::string::npos || other.find(inQuotes) != std::string::npos;
+            };
+            bool kept = std::ranges::any_of(others, held);
+            if (after.is_object()) {
+                for (const auto& [other, value] : after.items()) kept = kept || value == text;
+            }
+            if (!kept) lost += fmt::format("\n  {}'s text of {} bytes", key, text.size());
+        }
+        if (lost.empty()) return std::nullopt;
+        return "the game wrote over texts of its save that it could not load whole, and kept no copy of them:" + lost;
+    }
+
     // Rewrites the record of that key in the save's table, through its XML.
     static void EditRecord(std::string& table, std::string_view key, const std::function<void(pugi::xml_node)>& edit) {
         const std::vector<TextSpan> spans = StringsOf(table);
@@ -1175,11 +1639,24 @@ private:
     void RunCase(Playtest& playtest, InputKind kind, int index, int turn) {
         const std::uint64_t seed = playtest.options.seed * 1000003 + index;
         Mutator mutator(seed);
+        if (kind == InputKind::Clock) {
+            ++ranByKind[kind];
+            const std::string name = fmt::format("clock input, case {}", index);
+            std::string path;
+            currentLabel = name;
+            if (const std::optional<std::string> failure = RunClockCase(playtest, mutator, seed, name, path)) {
+                ++lostProgress;
+                ++lostByKind[kind];
+                fmt::print("FAILED {} ({}): {}\n", name, path, *failure);
+            }
+            return;
+        }
         TemporaryFolder folder;
         // Names are shown only in the menu; a save is damaged in a run as often as in the menu.
         const bool named = kind == InputKind::Username || (kind == InputKind::Save && index % 2 == 1);
         // A part of a save costs most where there is most to lose: a slot's worth of a long game.
-        const bool late = kind == InputKind::Setting || kind == InputKind::Record || kind == InputKind::FullDisk;
+        const bool late = kind == InputKind::Setting || kind == InputKind::Record || kind == InputKind::FullDisk ||
+                          kind == InputKind::Missing || kind == InputKind::Slots;
         fs::copy(late    ? corpus.late.Path()
                  : named ? corpus.named.Path()
                          : corpus.folder.Path(),
@@ -1190,6 +1667,8 @@ private:
         std::size_t newestWhole = 0;                                // of the late player's slots
         std::string damaged;                                        // the file, of both records damaged
         std::string damage;
+        std::optional<Figures> whole;                            // of the late player's newest state still whole
+        std::vector<std::pair<std::string, std::string>> spoilt; // slot texts that cannot load whole, by key
         // Of the slot before the newest, whose whole save the game may load in place of a newest one damaged inside
         // a record.
         std::optional<Figures> older;
@@ -1228,6 +1707,12 @@ private:
                 damaged = DamageBothRecords(folder.Path(), mutator);
                 damage = "both records damaged, no room for their copy";
                 break;
+            case InputKind::Missing:
+                whole = RemoveEntry(folder.Path(), turn, damage);
+                break;
+            case InputKind::Slots:
+                whole = DamagePlacedRecord(folder.Path(), mutator, turn, damage, spoilt);
+                break;
             case InputKind::Snapshot:
                 snapshot = WriteSnapshot(folder.Path(), mutator);
                 break;
@@ -1250,7 +1735,9 @@ private:
         Figures kept;
         // A snapshot's load replaces the save, and only one damaged in a record of its table says what it holds.
         const bool loads = kind == InputKind::Snapshot;
-        if (kind == InputKind::Setting || kind == InputKind::Record) {
+        if (whole) {
+            kept = *whole;
+        } else if (kind == InputKind::Setting || kind == InputKind::Record) {
             // What the newest slot still whole holds, which an unreadable part of another slot cannot take away.
             kept = corpus.lateSlotFigures[newestWhole];
         } else if (!late) {
@@ -1265,6 +1752,15 @@ private:
                 if (kind == InputKind::Entry ? std::ranges::find(reached, name) == reached.end() : untouched)
                     kept.emplace(name, figure);
             }
+        }
+
+        // Whatever the game could not load must stay in the data folder.
+        judging = true;
+        Unloadable unloadable = UnloadableIn(before);
+        judging = false;
+        for (auto& slot : spoilt) {
+            if (std::ranges::find(unloadable.slotTexts, slot) == unloadable.slotTexts.end())
+                unloadable.slotTexts.push_back(std::move(slot));
         }
 
         DriverOptions options = playtest.options;
@@ -1287,7 +1783,8 @@ private:
         const bool ran = playtest.Attempt(label, options, [&](Driver& driver) {
             driver.AllowError(""); // what the game reports is tallied; only crashes, hangs and stalls fail
             if (remote) driver.Device().RemoteConfig().served[remote->first] = remote->second;
-            Play(driver, kind);
+            // A start in four ends before the game saves anything, and the game starts again on the same damage.
+            Play(driver, kind, index % 4 == 3);
         });
         noRoom.reset();
         std::optional<std::string> failure;
@@ -1295,9 +1792,11 @@ private:
             failure = kind == InputKind::FullDisk ? JudgeKept(folder.Path(), damaged)
                                                   : Judge(folder.Path(), before, kept, remote);
             if (failure && older && !Judge(folder.Path(), before, *older, remote)) failure.reset();
+            if (!failure) failure = JudgeUnloadableKept(folder.Path(), before, unloadable);
         }
         if (failure) {
             ++lostProgress;
+            ++lostByKind[kind];
             fmt::print("FAILED {}: {}\n", label, *failure);
         }
         if (failure || !ran) Keep(folder.Path(), name);
@@ -1322,9 +1821,13 @@ private:
     }
 
     // The input is read as the game starts, used for half a second and saved again as the game goes to the background.
-    static void Play(Driver& driver, InputKind kind) {
+    static void Play(Driver& driver, InputKind kind, bool killedFirst) {
         driver.Launch();
         driver.WaitForGame();
+        if (killedFirst) {
+            driver.Kill();
+            driver.WaitForGame();
+        }
         if (kind == InputKind::Snapshot) {
             const Ref<SaveSlots> slots = GameController::Current()->saveSlots;
             slots->RefreshSlotsList();
@@ -1390,6 +1893,7 @@ private:
     std::vector<std::string> kindNames;
     Corpus corpus;
     std::map<InputKind, int> ranByKind;
+    std::map<InputKind, int> lostByKind;
     std::map<std::string, int> reported;
     std::map<std::string, std::string> firstSeen;
     std::string currentLabel;
