@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <functional>
+#include <random>
 
 #include <fmt/format.h>
 
@@ -734,6 +735,55 @@ TEST_F(StorageTest, AClearedSaveDoesNotFallBack) {
     EXPECT_THAT(TakeLoggedErrors(), IsEmpty());
     SaveGold(3);
     EXPECT_EQ(Relaunch().GetInt("gold"), 3);
+}
+
+// Saves that fail, plain flushes that then write the record a failed save left behind without the slot number that
+// names it, kills and quits, at random: each start loads the last save that reached the disk.
+TEST_F(StorageTest, ATwoSlotRingAlwaysLoadsTheLastSaveThatReachedTheDisk) {
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(seed);
+        StartOver();
+        std::mt19937 random(seed);
+        int gold = 0;
+        int onDisk = -1;            // the gold of the last record that reached the disk
+        std::optional<int> unsaved; // of a record that a failed save left in the preferences
+        for (int step = 0; step < 40; ++step) {
+            switch (random() % 6) {
+                case 0:
+                case 1:
+                    platform.FailPreferenceFlushes(random() % 3 == 0);
+                    if (SaveGold(++gold)) {
+                        onDisk = gold;
+                        unsaved.reset();
+                    } else {
+                        unsaved = gold;
+                    }
+                    platform.FailPreferenceFlushes(false);
+                    break;
+                case 2:
+                    platform.Preferences().Flush(); // going to the background
+                    onDisk = unsaved.value_or(onDisk);
+                    unsaved.reset();
+                    break;
+                case 3:
+                    platform.Kill([&] { app.reset(); });
+                    app.emplace(platform);
+                    Storage().Initialize();
+                    unsaved.reset();
+                    ASSERT_EQ(Storage().GetInt("gold", -1), onDisk) << "after a kill at step " << step;
+                    break;
+                case 4:
+                    Relaunch(); // quitting saves what the failed save left
+                    onDisk = unsaved.value_or(onDisk);
+                    unsaved.reset();
+                    ASSERT_EQ(Storage().GetInt("gold", -1), onDisk) << "after a quit at step " << step;
+                    break;
+                default:
+                    Storage().SetInt("other", step);
+            }
+        }
+        TakeLoggedErrors();
+    }
 }
 
 TEST_F(StorageTest, AFailedWriteAnswersFalseAndIsTriedAgain) {
