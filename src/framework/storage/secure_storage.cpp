@@ -443,8 +443,9 @@ void SecureStorage::LoadNewerThanCurrent() {
         const std::optional<Table> record = DeserializeData(slot);
         if (!record || SaveNumberOf(*record) <= number || SaveNumberOf(*record) - number > backupSlots) continue;
         // One that does not read whole gives way to the whole save before it, which this may be: as a load that chose
-        // it leaves the slot number.
-        if (!ReadsWhole(*record, *data)) continue;
+        // it leaves the slot number. A name that an enumeration lacks counts as damage here too where the save before
+        // it knows every name, as it does when the save is loaded.
+        if (!ReadsWhole(*record, *data, ReadsWhole(*data, *record, true))) continue;
         const int current = GetCurrentSlot();
         unreadable.insert(preferenceKey + slotKeySuffix);
         for (int other = 0; other <= backupSlots; ++other) unreadable.insert(GetSlotKey(other));
@@ -457,8 +458,9 @@ void SecureStorage::LoadNewerThanCurrent() {
     }
 }
 
-// Whether each record of the table that is of a known type, here or beside it, reads whole.
-bool SecureStorage::ReadsWhole(const Table& table, const Table& beside) const {
+// Whether each record of the table that is of a known type, here or beside it, reads whole; with `namesToo`, with no
+// name that an enumeration lacks.
+bool SecureStorage::ReadsWhole(const Table& table, const Table& beside, bool namesToo) const {
     if (table.isPartial) return false;
     for (const auto& [key, entry] : table) {
         std::optional<std::string> type = StoredRecordTypes::TypeOf(entry);
@@ -466,7 +468,8 @@ bool SecureStorage::ReadsWhole(const Table& table, const Table& beside) const {
             const std::string* other = beside.Find(key);
             if (other) type = StoredRecordTypes::TypeOf(*other);
         }
-        if (type && !(StoredRecordTypes::ReadsWhole(entry, *type) && (!entryCheck || entryCheck(key, entry)))) {
+        if (type &&
+            !(StoredRecordTypes::ReadsWhole(entry, *type, namesToo) && (!entryCheck || entryCheck(key, entry)))) {
             return false;
         }
     }

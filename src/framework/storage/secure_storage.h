@@ -106,7 +106,7 @@ private:
     bool IsAnySlotStored() const;
     void LoadNewestSlot();
     void LoadNewerThanCurrent();
-    bool ReadsWhole(const Table& table, const Table& beside) const;
+    bool ReadsWhole(const Table& table, const Table& beside, bool namesToo = false) const;
     // Makes the slot current for the next save, and for the load, which stores it once what it found is kept.
     void ChooseSlot(int slot);
     void CountSavesOn(std::vector<StoredSlot>& older);

@@ -245,10 +245,17 @@ TEST_F(RestartTest, ARecordOfTheNewestSaveThatCannotBeReadCostsOnlyThatSave) {
         damage.edit(xml);
         save.SetString(damage.key, xml.starts_with('<') ? SerializationUtility::ToStringBase64(xml) : xml);
         Root().SaveData();
+        const std::size_t copies = platform.PreferenceCopies().size();
         Kill();
         EXPECT_EQ(Holdings(*game), held);
         EXPECT_THAT(TakeLoggedErrors(),
                     testing::ElementsAre(testing::HasSubstr(fmt::format("The saved {} of slot", damage.key))));
+        // Killed again before it saves, the game meets the same damage: it loads the same save, and keeps no second
+        // copy of the same file.
+        Kill();
+        EXPECT_EQ(Holdings(*game), held);
+        TakeLoggedErrors();
+        EXPECT_EQ(platform.PreferenceCopies().size(), copies + 1);
 
         // Saved again, both slots hold it.
         Root().SaveData();
