@@ -1368,7 +1368,7 @@ private:
             }
             const auto& [kind, text] = others[mutator.Below(static_cast<int>(others.size()))];
             stored = text;
-            return fmt::format("{} made a {}", key, kind);
+            return fmt::format("{} made a record of the kind {}", key, kind);
         }
         stored = "%" + stored;
         return fmt::format("{} made no Base64", key);
