@@ -380,10 +380,10 @@ TEST_F(RestartTest, WhatTheLoadCannotReadIsKeptAndTheNewestWholeSaveLoads) {
          "The saved CardCollection of slot"},
     };
     const std::string newGameCards = Cards(*game);
-    BaseSaveController& save = *Root().SaveGame();
+    // The save controller of the game as it stands: each kill starts a new one.
     const auto saveWith = [&](const std::map<std::string, std::string>& damaged) {
         for (const Ref<PersistedGameBehaviourBase>& component : Root().callSaveData) component->SaveData();
-        for (const auto& [key, text] : damaged) save.SetString(key, text);
+        for (const auto& [key, text] : damaged) Root().SaveGame()->SetString(key, text);
         Root().SaveData();
     };
     for (const Case& damage : cases) {
