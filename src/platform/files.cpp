@@ -1,7 +1,5 @@
 #include "platform/files.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
@@ -97,14 +95,11 @@ std::filesystem::path Files::CopyAside(
     const std::filesystem::path& file, const std::function<void(const std::filesystem::path&, std::string_view)>& write,
     const std::function<bool(std::string_view copy, std::string_view content)>& holdsTheSame) {
     // Read from one opened file to its end, so that a replacement that lands meanwhile cannot cut the copy short.
-    std::ifstream read(file, std::ios::binary);
-    if (!read) throw std::system_error(errno, std::generic_category(), "cannot read " + file.string());
-    std::ostringstream content;
-    content << read.rdbuf(); // which fails content, and not read, for an empty file
-    if (read.bad()) throw std::system_error(EIO, std::generic_category(), "cannot read " + file.string());
+    Reading read = ReadWhole(file);
+    if (!read.content) throw std::system_error(read.error, "cannot read " + file.string());
     // Each start finds the same records until the first save writes over them, so a game that ends before that save,
     // start after start, would otherwise leave a copy at every start: one that holds the same already is kept.
-    const std::string kept = std::move(content).str();
+    const std::string kept = std::move(*read.content);
     const fs::path aside = AsideName(
         file, [&](const std::string& copy) { return copy == kept || (holdsTheSame && holdsTheSame(copy, kept)); });
     if (!fs::exists(aside)) write(aside, kept);
