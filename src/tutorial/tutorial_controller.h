@@ -58,7 +58,9 @@ class TutorialController : public PersistedGameBehaviour<TutorialControllerState
 public:
     static constexpr const char* noTutorialActive = "No Tutorial Active";
 
-    std::string PersistedFieldName() const override { return "TutorialController"; }
+    static inline const std::string saveKey = RecordKey("TutorialController");
+
+    std::string PersistedFieldName() const override { return saveKey; }
 
     // Starts the first step, in the order of `tutorials`, whose conditions hold, or moves the running one on.
     void HandleUpdate() override;

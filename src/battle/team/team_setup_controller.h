@@ -18,7 +18,9 @@ public:
         int total = 0;
     };
 
-    std::string PersistedFieldName() const override { return "CardDeck"; }
+    static inline const std::string saveKey = RecordKey("CardDeck");
+
+    std::string PersistedFieldName() const override { return saveKey; }
 
     // Team cards
 

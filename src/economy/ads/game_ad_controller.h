@@ -59,7 +59,9 @@ public:
 
     static constexpr const char* SAVE_GameAdController = "GameAdController";
 
-    std::string PersistedFieldName() const override { return SAVE_GameAdController; }
+    static inline const std::string saveKey = RecordKey(SAVE_GameAdController);
+
+    std::string PersistedFieldName() const override { return saveKey; }
     void HandleUpdate() override;
 
     const GameAdSettingsData& Settings() const;

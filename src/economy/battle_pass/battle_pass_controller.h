@@ -64,7 +64,9 @@ class BattlePassController : public PersistedGameBehaviour<BattlePassState> {
 public:
     static constexpr const char* SAVE_BattlePass = "BattlePass";
 
-    std::string PersistedFieldName() const override { return SAVE_BattlePass; }
+    static inline const std::string saveKey = RecordKey(SAVE_BattlePass);
+
+    std::string PersistedFieldName() const override { return saveKey; }
     void HandleUpdate() override;
 
     const BattlePassSettings& Settings() const;

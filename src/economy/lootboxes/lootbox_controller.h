@@ -57,7 +57,9 @@ class LootboxController : public PersistedGameBehaviour<LootboxesState> {
 public:
     static constexpr const char* SAVE_Lootboxes = "Lootboxes";
 
-    std::string PersistedFieldName() const override { return SAVE_Lootboxes; }
+    static inline const std::string saveKey = RecordKey(SAVE_Lootboxes);
+
+    std::string PersistedFieldName() const override { return saveKey; }
     void HandleUpdate() override;
 
     // Replaces the cards of a stored result that no longer exist.

@@ -61,7 +61,9 @@ public:
     static constexpr const char* hardCurrencyIapIdentifier = "hard";
     static constexpr const char* battlePassIapIdentifier = "battle_pass";
 
-    std::string PersistedFieldName() const override { return "Shop"; }
+    static inline const std::string saveKey = RecordKey("Shop");
+
+    std::string PersistedFieldName() const override { return saveKey; }
     void HandleUpdate() override;
 
     const ShopSettings& Settings() const;

@@ -20,6 +20,7 @@ SaveGameManager::SaveGameManager() {
 
 void SaveGameManager::RegisterSaveGameHandler(const std::string& key, ISaveGameHandler& handler) {
     dataHandlers[key] = {&handler, Lifetime(dynamic_cast<Object*>(&handler))};
+    secure.SetKeyType<SaveDataWrapper>(key);
     HandOut(key);
 }
 

@@ -341,29 +341,10 @@ void SecureStorage::CountSavesOn(std::vector<StoredSlot>& older) {
 // where none does, each record that cannot be read whole comes from the newest slot that can read it; one that no
 // slot can is left as it is, and the preferences are copied aside first.
 void SecureStorage::TakeRecordsThatReadWhole(std::vector<StoredSlot>& older) {
-    // Each key's type is that of the newest record of a known type stored under it, as damage may leave none.
-    std::map<std::string, std::string, std::less<>> types;
-    const auto learnTypes = [&](const Table& table) {
-        for (const auto& [key, entry] : table) {
-            if (types.contains(key)) continue;
-            if (std::optional<std::string> type = StoredRecordTypes::TypeOf(entry)) types.emplace(key, *type);
-        }
-    };
-    learnTypes(*data);
-    for (const StoredSlot& copy : older) learnTypes(copy.table);
-    const auto readsWhole = [&](const Table& table, const std::string& key, bool namesToo = false) {
-        const std::string* entry = table.Find(key);
-        if (!entry) return !table.isPartial;
-        return StoredRecordTypes::ReadsWhole(*entry, types.at(key), namesToo) &&
-               (!entryCheck || entryCheck(key, *entry));
-    };
-    const auto damagedIn = [&](const Table& table, bool namesToo = false) {
-        std::vector<std::string> keys;
-        for (const auto& [key, type] : types) {
-            if (!readsWhole(table, key, namesToo)) keys.push_back(key);
-        }
-        return keys;
-    };
+    std::vector<const Table*> newestFirst{&*data};
+    for (const StoredSlot& copy : older) newestFirst.push_back(&copy.table);
+    const Types types = RecordTypes(newestFirst);
+    const auto damagedIn = [&](const Table& table, bool namesToo = false) { return DamagedIn(table, types, namesToo); };
     const int current = GetCurrentSlot();
     const auto loadWholeOlder = [&](const std::vector<std::string>& damaged, bool namesToo) {
         for (StoredSlot& copy : older) {
@@ -403,8 +384,9 @@ void SecureStorage::TakeRecordsThatReadWhole(std::vector<StoredSlot>& older) {
     unreadable.insert(GetSlotKey(current));
     if (loadWholeOlder(damaged, false)) return;
     for (const std::string& key : damaged) {
-        const auto copy = std::ranges::find_if(
-            older, [&](const StoredSlot& copy) { return copy.table.Contains(key) && readsWhole(copy.table, key); });
+        const auto copy = std::ranges::find_if(older, [&](const StoredSlot& copy) {
+            return copy.table.Contains(key) && ReadsWhole(copy.table, key, types.at(key), false);
+        });
         if (copy == older.end()) {
             DevLog::LogError(logCategory, "The saved {0} cannot be read whole in any slot", key);
             continue;
@@ -458,22 +440,48 @@ void SecureStorage::LoadNewerThanCurrent() {
     }
 }
 
-// Whether each record of the table that is of a known type, here or beside it, reads whole; with `namesToo`, with no
-// name that an enumeration lacks.
-bool SecureStorage::ReadsWhole(const Table& table, const Table& beside, bool namesToo) const {
-    if (table.isPartial) return false;
-    for (const auto& [key, entry] : table) {
-        std::optional<std::string> type = StoredRecordTypes::TypeOf(entry);
-        if (!type) {
-            const std::string* other = beside.Find(key);
-            if (other) type = StoredRecordTypes::TypeOf(*other);
-        }
-        if (type &&
-            !(StoredRecordTypes::ReadsWhole(entry, *type, namesToo) && (!entryCheck || entryCheck(key, entry)))) {
-            return false;
+std::optional<std::string> SecureStorage::KnownTypeAt(std::string_view key) const {
+    const auto type = keyTypes.find(key);
+    return type != keyTypes.end() ? std::optional(type->second) : StoredRecordTypes::TypeAt(key);
+}
+
+// Each stored key's type: the one that the game keeps there, or else that of the newest record of a known type stored
+// under it, as damage may leave none. So a record of another type, or no record, under a key that the game knows is
+// damage, also where no slot holds that key's record whole.
+SecureStorage::Types SecureStorage::RecordTypes(const std::vector<const Table*>& newestFirst) const {
+    Types types;
+    for (const Table* table : newestFirst) {
+        for (const auto& [key, entry] : *table) {
+            if (types.contains(key)) continue;
+            std::optional<std::string> type = KnownTypeAt(key);
+            if (!type) type = StoredRecordTypes::TypeOf(entry);
+            if (type) types.emplace(key, std::move(*type));
         }
     }
-    return true;
+    return types;
+}
+
+// A table read whole that lacks the key lacks nothing there.
+bool SecureStorage::ReadsWhole(const Table& table, const std::string& key, const std::string& type,
+                               bool namesToo) const {
+    const std::string* entry = table.Find(key);
+    if (!entry) return !table.isPartial;
+    return StoredRecordTypes::ReadsWhole(*entry, type, namesToo) && (!entryCheck || entryCheck(key, *entry));
+}
+
+// The keys of those types whose record in the table does not read whole; with `namesToo`, or holds a name that an
+// enumeration lacks.
+std::vector<std::string> SecureStorage::DamagedIn(const Table& table, const Types& types, bool namesToo) const {
+    std::vector<std::string> keys;
+    for (const auto& [key, type] : types) {
+        if (!ReadsWhole(table, key, type, namesToo)) keys.push_back(key);
+    }
+    return keys;
+}
+
+// Whether the table and each of its records, typed by it and the table beside it, read whole.
+bool SecureStorage::ReadsWhole(const Table& table, const Table& beside, bool namesToo) const {
+    return !table.isPartial && DamagedIn(table, RecordTypes({&table, &beside}), namesToo).empty();
 }
 
 void SecureStorage::ChooseSlot(int slot) {

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "framework/storage/aes_encryption.h"
 #include "framework/storage/base_save_controller.h"
 #include "framework/storage/preferences_controller.h"
 #include "framework/storage/serializable_dictionary.h"
+#include "framework/storage/stored_record_types.h"
 
 // It must not outlive the application.
 class SecureStorage final : public BaseSaveController {
@@ -73,6 +75,13 @@ public:
     // each entry whose record reads whole, and takes an entry that fails as one that cannot be read whole.
     using EntryCheck = std::function<bool(const std::string& key, const std::string& entry)>;
     void SetEntryCheck(EntryCheck check) { entryCheck = std::move(check); }
+    // The type of the record that is kept under the key, for a key that is known only at run time; the others register
+    // before main. A load takes an entry there of another type, or of none, as one that cannot be read whole.
+    template <class Record>
+    void SetKeyType(std::string key) {
+        StoredRecordTypes::Register<Record>();
+        keyTypes[std::move(key)] = Records::TypeOf<Record>().Name();
+    }
 
     // Changing either key makes every existing save unreadable.
     std::string key1;
@@ -106,7 +115,12 @@ private:
     bool IsAnySlotStored() const;
     void LoadNewestSlot();
     void LoadNewerThanCurrent();
-    bool ReadsWhole(const Table& table, const Table& beside, bool namesToo = false) const;
+    using Types = std::map<std::string, std::string, std::less<>>;
+    std::optional<std::string> KnownTypeAt(std::string_view key) const;
+    Types RecordTypes(const std::vector<const Table*>& newestFirst) const;
+    bool ReadsWhole(const Table& table, const std::string& key, const std::string& type, bool namesToo) const;
+    std::vector<std::string> DamagedIn(const Table& table, const Types& types, bool namesToo) const;
+    bool ReadsWhole(const Table& table, const Table& beside, bool namesToo) const;
     // Makes the slot current for the next save, and for the load, which stores it once what it found is kept.
     void ChooseSlot(int slot);
     void CountSavesOn(std::vector<StoredSlot>& older);
@@ -128,4 +142,5 @@ private:
     PreferenceStore::Keys unreadable;         // the preferences that hold what the load could not read whole
     bool isSlotChosen = false;                // by the load, which has not stored it yet
     EntryCheck entryCheck;
+    Types keyTypes;
 };

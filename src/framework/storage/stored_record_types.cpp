@@ -15,11 +15,30 @@ std::map<std::string, Check, std::less<>>& Checks() {
     return checks;
 }
 
+// Filled before main too; an empty type where two were registered.
+std::map<std::string, std::string, std::less<>>& KeyTypes() {
+    static std::map<std::string, std::string, std::less<>> types;
+    return types;
+}
+
 } // namespace
 
 void Register(std::string name, Check readsWhole) {
     const auto [place, isNew] = Checks().emplace(std::move(name), readsWhole);
     if (!isNew && place->second != readsWhole) place->second = nullptr;
+}
+
+std::string RegisterKey(std::string key, std::string type) {
+    const auto [place, isNew] = KeyTypes().emplace(key, type);
+    if (!isNew && place->second != type) place->second.clear();
+    return key;
+}
+
+std::optional<std::string> TypeAt(std::string_view key) {
+    const auto type = KeyTypes().find(key);
+    if (type == KeyTypes().end() || type->second.empty()) return std::nullopt;
+    const auto check = Checks().find(type->second);
+    return check != Checks().end() && check->second ? std::optional(type->second) : std::nullopt;
 }
 
 std::optional<std::string> TypeOf(std::string_view entry) {

@@ -2,6 +2,11 @@
 // tell a record that reads whole from a damaged one before anything reads it. Each type registers itself before main:
 //
 //     static inline const bool isStoredRecord = StoredRecordTypes::Register<CurrencyState>();
+//
+// and so does each key under which the game keeps a record of one type, so that the save knows what the key must hold
+// even where damage left no entry of that type there (a record of another type, or none):
+//
+//     static inline const std::string saveKey = StoredRecordTypes::RegisterKey<CurrencyState>("CurrencyManager");
 #pragma once
 
 #include <optional>
@@ -26,6 +31,18 @@ bool Register() {
     });
     return true;
 }
+
+// Answers the key. A key registered with two types holds neither: what it holds cannot be told.
+std::string RegisterKey(std::string key, std::string type);
+
+template <class Record>
+std::string RegisterKey(std::string key) {
+    Register<Record>();
+    return RegisterKey(std::move(key), Records::TypeOf<Record>().Name());
+}
+
+// The registered type of the record that the game keeps under the key, if any.
+std::optional<std::string> TypeAt(std::string_view key);
 
 // The name of the registered type of which a stored entry, Base64 of its XML, holds a record; none for an entry that
 // holds no such record, as a plain number or a damaged record.

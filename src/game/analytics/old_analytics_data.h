@@ -22,5 +22,7 @@ class OldAnalyticsData : public PersistedGameBehaviour<AnalyticsSaveData> {
 public:
     static constexpr const char* SAVE_Analytics = "AnalyticData";
 
-    std::string PersistedFieldName() const override { return SAVE_Analytics; }
+    static inline const std::string saveKey = RecordKey(SAVE_Analytics);
+
+    std::string PersistedFieldName() const override { return saveKey; }
 };

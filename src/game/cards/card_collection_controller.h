@@ -20,7 +20,8 @@ using CardEvent = Event<CardID>;
 
 class CardCollectionController : public PersistedGameBehaviour<::CardCollection> {
 public:
-    std::string PersistedFieldName() const override { return "CardCollection"; }
+    static inline const std::string saveKey = RecordKey("CardCollection");
+    std::string PersistedFieldName() const override { return saveKey; }
 
     const ::CardCollection& Collection() const { return State(); }
     int CardListLength() const { return static_cast<int>(State().size()); }

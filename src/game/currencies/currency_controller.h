@@ -13,7 +13,8 @@ struct CurrencyState {
 
 class CurrencyController : public PersistedGameBehaviour<CurrencyState> {
 public:
-    std::string PersistedFieldName() const override { return "CurrencyManager"; }
+    static inline const std::string saveKey = RecordKey("CurrencyManager");
+    std::string PersistedFieldName() const override { return saveKey; }
     bool LoadData() override;
 
     // A wallet handed out may change the record, so it is marked.

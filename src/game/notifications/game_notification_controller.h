@@ -15,7 +15,8 @@ struct NotificationState {
 
 class GameNotificationController : public PersistedGameBehaviour<NotificationState> {
 public:
-    std::string PersistedFieldName() const override { return "Notifications"; }
+    static inline const std::string saveKey = RecordKey("Notifications");
+    std::string PersistedFieldName() const override { return saveKey; }
 
     // `deliveryTime` is local, and is moved out of the quiet hours. One that is then not in the future is an error.
     void ScheduleNotification(NotificationType type, DateTime deliveryTime);

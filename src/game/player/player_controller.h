@@ -23,7 +23,8 @@ struct PlayerState {
 
 class PlayerController : public PersistedGameBehaviour<PlayerState> {
 public:
-    std::string PersistedFieldName() const override { return "PlayerController"; }
+    static inline const std::string saveKey = RecordKey("PlayerController");
+    std::string PersistedFieldName() const override { return saveKey; }
 
     const std::string& Username() const { return State().username; }
     bool HasSetUsername() const { return !State().username.empty(); }

@@ -71,6 +71,11 @@ public:
     }
 
 protected:
+    // Registers the key of the component's record before main, so that the save knows what it must hold there:
+    //
+    //     static inline const std::string saveKey = RecordKey("CurrencyManager");
+    static std::string RecordKey(std::string key) { return StoredRecordTypes::RegisterKey<StateClass>(std::move(key)); }
+
     // The record is new and at its defaults here.
     void InitializeData() override { this->SetDirty(); }
 

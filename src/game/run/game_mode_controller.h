@@ -41,7 +41,8 @@ struct GameModeControllerState {
 
 class GameModeController : public PersistedGameBehaviour<GameModeControllerState> {
 public:
-    std::string PersistedFieldName() const override { return "GameModeController"; }
+    static inline const std::string saveKey = RecordKey("GameModeController");
+    std::string PersistedFieldName() const override { return saveKey; }
     void HandleUpdate() override;
 
     // Activates the stored mode and announces the loaded state.

@@ -149,6 +149,8 @@ public:
     const EventMode::SimpleContestant* GetSimplePlayerContestant() const;
 
 private:
+    static inline const bool areKeysRegistered = RecordKeys(LevelStateStatics::EventSlots);
+
     // Answers whether it moved any.
     static bool BringBackFutureTimes(EventLevelState& event, DateTime now);
     void OnInitialize() override;

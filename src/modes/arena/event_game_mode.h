@@ -28,7 +28,8 @@ struct EventGameModeState : BaseGameModeState {
 
 class EventGameMode : public BaseGameMode<EventGameModeState> {
 public:
-    std::string PersistedFieldName() const override { return "GameMode_Event"; }
+    static inline const std::string saveKey = RecordKey("GameMode_Event");
+    std::string PersistedFieldName() const override { return saveKey; }
     const EventGameModeSettings& Settings() const { return *GameSettings().eventGameMode; }
 
     // Holds no event until the mode has been activated.

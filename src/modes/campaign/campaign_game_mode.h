@@ -43,7 +43,9 @@ public:
         int max = 0;
     };
 
-    std::string PersistedFieldName() const override { return SAVE_CampaignGameMode; }
+    static inline const std::string saveKey = RecordKey(SAVE_CampaignGameMode);
+
+    std::string PersistedFieldName() const override { return saveKey; }
     bool IsModeUnlocked() const override { return true; }
     void HandleUpdate() override;
     void Activate() override;

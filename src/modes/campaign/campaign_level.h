@@ -1,6 +1,7 @@
 // The run in progress in one world of the campaign, and that world's difficulty counters.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "modes/framework/base_level.h"
@@ -47,6 +48,12 @@ public:
     void SetTreasureChest(std::optional<GridObjectState> value) { Edit().treasureChest = value; }
 
     Ref<CampaignGameMode> campaignGameMode;
+
+private:
+    static constexpr std::array worlds = {LevelStateId::Campaign_Medieval,  LevelStateId::Campaign_Modern,
+                                          LevelStateId::Campaign_Future,    LevelStateId::Campaign_SuperHero,
+                                          LevelStateId::Campaign_GamerGirl, LevelStateId::Campaign_Endless};
+    static inline const bool areKeysRegistered = RecordKeys(worlds);
 };
 
 // Serves the five themed worlds, whose stages end after their last round.

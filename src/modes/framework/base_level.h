@@ -2,6 +2,8 @@
 // each; it holds one of them at a time.
 #pragma once
 
+#include <span>
+
 #include "battle/units/unit_state.h"
 #include "game/root/persisted_game_behaviour.h"
 #include "modes/framework/game_mode.h"
@@ -45,6 +47,14 @@ public:
     }
 
 protected:
+    // Registers before main the keys of the records of the worlds that the level serves:
+    //
+    //     static inline const bool areKeysRegistered = RecordKeys(LevelStateStatics::EventSlots);
+    static bool RecordKeys(std::span<const LevelStateId> ids) {
+        for (const LevelStateId id : ids) PersistedGameBehaviour<TStateClass>::RecordKey(SaveKey(id));
+        return true;
+    }
+
     // Only `LoadLevel` reads a record.
     void OnInitialize() override {}
 

@@ -14,7 +14,8 @@ struct CampaignQuestControllerState : BaseQuestControllerState {
 
 class CampaignQuestController : public BaseQuestController<CampaignQuestControllerState> {
 public:
-    std::string PersistedFieldName() const override { return "CampaignQuestController"; }
+    static inline const std::string saveKey = RecordKey("CampaignQuestController");
+    std::string PersistedFieldName() const override { return saveKey; }
     void HandleRemoteSettings(const QuestControllerRemoteSettingsData& settings) override;
 
     const CampaignQuestSettings& Settings() const;

@@ -15,7 +15,7 @@ struct EventQuestControllerState : BaseQuestControllerState {
 class EventQuestController : public BaseQuestController<EventQuestControllerState> {
 public:
     static std::string GetSaveName(WorldLoadParameter parameter);
-    std::string PersistedFieldName() const override { return GetSaveName(EventWorld()); }
+    std::string PersistedFieldName() const override { return saveKey; }
 
     const EventQuestSettings& Settings() const;
     int MaxCampaignQuests() const;
@@ -48,6 +48,7 @@ private:
 
     // Every event is played in the same slot.
     static WorldLoadParameter EventWorld() { return {LevelTypeId::Event_Arena, LevelStateId::Event_Slot0}; }
+    static inline const std::string saveKey = RecordKey(GetSaveName(EventWorld()));
     Standing CurrentStanding() const;
     const QuestData* GetQuestDataForGeneratingQuest(QuestID id) const;
     void Report(const QuestProgress& progress);

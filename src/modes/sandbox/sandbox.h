@@ -22,7 +22,9 @@ public:
     Pawn& AddPlayer(CardID id, Vector2Int square, int stars = 1);
     Pawn& AddEnemy(CardID id, Vector2Int square, int stars = 1, int cardLevel = 1);
 
-    std::string PersistedFieldName() const override { return "Sandbox"; }
+    static inline const std::string saveKey = RecordKey("Sandbox");
+
+    std::string PersistedFieldName() const override { return saveKey; }
     bool IsModeUnlocked() const override { return true; }
     WorldLoadParameter GetCurrentWorld() const override { return {}; }
     float GetDuplicateChance() const override { return 0; }

@@ -56,7 +56,8 @@ struct PictureAnswer;
 
 class AnnouncementController : public PersistedGameBehaviour<AnnouncementSaveData> {
 public:
-    std::string PersistedFieldName() const override { return "Announcement"; }
+    static inline const std::string saveKey = RecordKey("Announcement");
+    std::string PersistedFieldName() const override { return saveKey; }
 
     // Takes the record in force and, when it may be shown, starts fetching its picture.
     void ReadRemoteData(const AnnouncementSurveyRemoteData& record);

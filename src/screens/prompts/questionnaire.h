@@ -27,7 +27,8 @@ struct QuestionnaireSaveData {
 
 class QuestionnaireController : public PersistedGameBehaviour<QuestionnaireSaveData> {
 public:
-    std::string PersistedFieldName() const override { return "Questionnaire"; }
+    static inline const std::string saveKey = RecordKey("Questionnaire");
+    std::string PersistedFieldName() const override { return saveKey; }
 
     bool AreConditionsMet() const;
     void SetAsSeen() { SetQuestionnaireVersion(settings.version); }

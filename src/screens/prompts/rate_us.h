@@ -54,7 +54,8 @@ struct RateUsSaveData {
 
 class RateUsController : public PersistedGameBehaviour<RateUsSaveData> {
 public:
-    std::string PersistedFieldName() const override { return "RateUsSave"; }
+    static inline const std::string saveKey = RecordKey("RateUsSave");
+    std::string PersistedFieldName() const override { return saveKey; }
 
     // Each counts one moment, and asks when the countdown runs out.
     void TryShowRateUsCampaign(Delegate<> callback = {});

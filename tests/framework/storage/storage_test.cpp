@@ -880,6 +880,39 @@ TEST_F(StorageTest, AnUnreadableHandlerEntryCostsOnlyItsOwnState) {
     EXPECT_EQ(Relaunch().GetObject<SaveDataWrapper>("sound").data, "8");
 }
 
+// What a handler keeps is known by its key: another kind of record there, or no record, in the newest save only, is
+// damage like a text that the handler cannot read, and the whole older save loads.
+TEST_F(StorageTest, AHandlersEntryThatHoldsNoneOfItsRecordsLoadsTheWholeOlderSave) {
+    for (const std::string damage : {ToStringBase64(ToXml(Upgrades{3})), "not Base64!!"s}) {
+        SCOPED_TRACE(damage);
+        StartOver();
+        NumberHandler pass;
+        NumberHandler coins;
+        const auto load = [&] {
+            SaveGameManager& save = App().Local<Core>().save;
+            save.RegisterSaveGameHandler("pass", pass);
+            save.RegisterSaveGameHandler("coins", coins);
+            save.CreateOrLoadSaveData(false);
+            return std::ref(save);
+        };
+        SaveGameManager& save = load();
+        pass.number = 4, coins.number = 10;
+        ASSERT_TRUE(save.SaveGame());
+        pass.number = 5, coins.number = 20;
+        ASSERT_TRUE(save.SaveGame());
+        Storage().SetString("pass", damage);
+        ASSERT_TRUE(Storage().Save());
+        const std::size_t copies = platform.PreferenceCopies().size();
+
+        Relaunch();
+        load();
+        EXPECT_EQ(pass.number, 5);
+        EXPECT_EQ(coins.number, 20) << "from the same save";
+        EXPECT_THAT(TakeLoggedErrors(), Contains(HasSubstr("The saved pass of slot")));
+        EXPECT_EQ(platform.PreferenceCopies().size(), copies + 1);
+    }
+}
+
 TEST(SerializationUtility, WhatCannotBeDecodedSilentlyGivesTheDefault) {
     const Cipher right{std::string(16, 'k'), std::string(16, 'i')};
     const Cipher wrong{std::string(24, 'k'), right.iv};

@@ -378,6 +378,28 @@ TEST_F(RestartTest, WhatTheLoadCannotReadIsKeptAndTheNewestWholeSaveLoads) {
          From::Older,
          From::Newest,
          "The saved CardCollection of slot"},
+        // Records that read whole, but as records of other keys: what the game keeps under a key tells them apart.
+        {"the newest's wallets a record of the cards' kind",
+         {},
+         {{"CurrencyManager", SerializationUtility::ToStringBase64("<DictionaryOfCardIDCardCollectionData/>")}},
+         {},
+         From::Older,
+         From::Older,
+         "The saved CurrencyManager of slot"},
+        {"the newest's wallets and the older's cards records of other kinds",
+         {{"CardCollection", SerializationUtility::ToStringBase64("<CurrencyState/>")}},
+         {{"CurrencyManager", SerializationUtility::ToStringBase64("<PlayerState/>")}},
+         {},
+         From::Newest,
+         From::Older,
+         "The saved CurrencyManager of slot"},
+        {"an arena record that only the newest save holds, not Base64",
+         {},
+         {{"100000", "not Base64!!"}},
+         {},
+         From::Older,
+         From::Older,
+         "The saved 100000 of slot"},
     };
     const std::string newGameCards = Cards(*game);
     // The save controller of the game as it stands: each kill starts a new one.
