@@ -23,6 +23,10 @@ constexpr const char* clearedKeySuffix = "_Cleared";
 // An entry of each record, which the game never sees: how many saves the game had made when it wrote this one. Records
 // written before saves were numbered have none, and count as older than any numbered one.
 constexpr std::string_view saveNumberKey = "_SaveNumber";
+// Another entry of each record: the number of the first save after the game last removed entries, or put in a record
+// from elsewhere. Every save holds each entry of the save before it, but those removed; so a record that a save since
+// then holds, and a later one lacks, was lost to damage. Records written before it was kept have none: 0.
+constexpr std::string_view removalSaveKey = "_RemovalSave";
 // Far above any count of saves that a player makes, and far enough below the largest int that a run cannot reach it.
 constexpr int renumberingSaveNumber = 1 << 30;
 
@@ -143,7 +147,11 @@ void SecureStorage::Load() {
     if (isNewGame) data.emplace();
     CountSavesOn(older);
     if (!isNewGame) TakeRecordsThatReadWhole(older);
+    removalSave = NumberAt(*data, removalSaveKey);
+    // The saves that follow hold nothing of a newer save that was not loaded, or of any where a new game starts.
+    isRemovalPending = SaveNumberOf(*data) < saveNumber;
     data->Remove(std::string(saveNumberKey));
+    data->Remove(std::string(removalSaveKey));
     // Whatever the load found that it could not read whole, it keeps as the file holds it before any save can write
     // over it. Until the copy is made, nothing is written, the slot number chosen here either.
     if (!unreadable.empty()) KeepUnreadableRecords(unreadable);
@@ -157,8 +165,11 @@ bool SecureStorage::Save() {
     Table& table = Data();
     const int number = saveNumber < std::numeric_limits<int>::max() ? saveNumber + 1 : saveNumber;
     table[std::string(saveNumberKey)] = FormatValue(number);
+    const int removal = isRemovalPending ? number : removalSave;
+    if (removal > 0) table[std::string(removalSaveKey)] = FormatValue(removal);
     std::string record = SerializationUtility::SerializeToBase64(table, compressed, GetCipher());
     table.Remove(std::string(saveNumberKey));
+    table.Remove(std::string(removalSaveKey));
     if (record.empty()) {
         DevLog::LogError(logCategory, "Save skipped due to previous error");
         return false;
@@ -179,6 +190,8 @@ bool SecureStorage::Save() {
         if (cleared) preferences.SetInt(clearedKey, *cleared);
     } else {
         saveNumber = number;
+        removalSave = removal;
+        isRemovalPending = false;
     }
     return !hasChanged;
 }
@@ -190,9 +203,12 @@ void SecureStorage::PutCurrentRecord(std::string record) {
         for (int slot = 0; slot <= backupSlots; ++slot) {
             if (const Decoded stored = DeserializeData(slot)) highest = std::max(highest, SaveNumberOf(*stored));
         }
-        // A record read only in part is put as it is.
-        if (!table->isPartial && SaveNumberOf(*table) <= highest && highest < std::numeric_limits<int>::max()) {
-            (*table)[std::string(saveNumberKey)] = FormatValue(highest + 1);
+        // A record read only in part is put as it is. One read whole need hold nothing of the saves before it.
+        if (!table->isPartial) {
+            if (SaveNumberOf(*table) <= highest && highest < std::numeric_limits<int>::max()) {
+                (*table)[std::string(saveNumberKey)] = FormatValue(highest + 1);
+            }
+            (*table)[std::string(removalSaveKey)] = FormatValue(SaveNumberOf(*table));
             std::string numbered = SerializationUtility::SerializeToBase64(*table, compressed, GetCipher());
             if (!numbered.empty()) record = std::move(numbered);
         }
@@ -204,12 +220,14 @@ void SecureStorage::DeleteAll() {
     Initialize();
     Data().clear();
     hasChanged = true;
+    isRemovalPending = true;
     Save();
 }
 
 void SecureStorage::DeleteKey(std::string_view key) {
     if (!Data().Remove(std::string(key))) return;
     hasChanged = true;
+    isRemovalPending = true;
     Save();
 }
 
@@ -219,6 +237,7 @@ void SecureStorage::ClearSave() {
     preferences.SetInt(preferenceKey + clearedKeySuffix, GetCurrentSlot());
     if (data) data->clear();
     hasChanged = false;
+    isRemovalPending = true;
 }
 
 bool SecureStorage::HasKey(std::string_view key) const {
@@ -328,6 +347,8 @@ void SecureStorage::CountSavesOn(std::vector<StoredSlot>& older) {
     for (auto copy = ring.rbegin(); copy != ring.rend(); ++copy) {
         const auto& [slot, record] = *copy;
         (*record)[std::string(saveNumberKey)] = FormatValue(++saveNumber);
+        // Their order is new, so none is held to what the others hold.
+        (*record)[std::string(removalSaveKey)] = FormatValue(saveNumber);
         // A record that was read only in part is kept as it is.
         if (record->isPartial) continue;
         std::string text = SerializationUtility::SerializeToBase64(*record, compressed, GetCipher());
@@ -346,6 +367,28 @@ void SecureStorage::TakeRecordsThatReadWhole(std::vector<StoredSlot>& older) {
     const Types types = RecordTypes(newestFirst);
     const auto damagedIn = [&](const Table& table, bool namesToo = false) { return DamagedIn(table, types, namesToo); };
     const int current = GetCurrentSlot();
+    // A record that an older save written since the game last removed entries holds, and the loaded one lacks.
+    std::vector<std::string> lost;
+    const int number = SaveNumberOf(*data);
+    const int removal = NumberAt(*data, removalSaveKey);
+    for (const auto& [key, type] : types) {
+        if (data->Contains(key)) continue;
+        if (std::ranges::any_of(older, [&](const StoredSlot& copy) {
+                const int olderNumber = SaveNumberOf(copy.table);
+                return olderNumber >= removal && olderNumber < number && copy.table.Contains(key);
+            })) {
+            lost.push_back(key);
+        }
+    }
+    if (!lost.empty()) {
+        DevLog::LogError(logCategory, "The saved {0} of slot {1} is missing, which an older save holds", Join(lost),
+                         current);
+    }
+    const auto damagedInLoaded = [&](bool namesToo) {
+        std::vector<std::string> keys = damagedIn(*data, namesToo);
+        keys.insert(keys.end(), lost.begin(), lost.end());
+        return keys;
+    };
     const auto loadWholeOlder = [&](const std::vector<std::string>& damaged, bool namesToo) {
         for (StoredSlot& copy : older) {
             if (!damagedIn(copy.table, namesToo).empty()) continue;
@@ -371,7 +414,7 @@ void SecureStorage::TakeRecordsThatReadWhole(std::vector<StoredSlot>& older) {
     // A name that an enumeration lacks, where an older save knows every name, is damage as well: a card whose name is
     // spoilt would be lost. Only where every save lacks some name, as when the game no longer has what it names, does
     // such a name cost its own item alone.
-    const std::vector<std::string> misnamed = damagedIn(*data, true);
+    const std::vector<std::string> misnamed = damagedInLoaded(true);
     if (misnamed.empty()) {
         for (const auto& [slot, keys] : damagedOlder) {
             DevLog::LogError(logCategory, "The saved {0} of the older slot {1} cannot be read whole", Join(keys), slot);
@@ -379,7 +422,7 @@ void SecureStorage::TakeRecordsThatReadWhole(std::vector<StoredSlot>& older) {
         return;
     }
     if (loadWholeOlder(misnamed, true)) return void(unreadable.insert(GetSlotKey(current)));
-    const std::vector<std::string> damaged = damagedIn(*data);
+    const std::vector<std::string> damaged = damagedInLoaded(false);
     if (damaged.empty()) return;
     unreadable.insert(GetSlotKey(current));
     if (loadWholeOlder(damaged, false)) return;
@@ -532,7 +575,11 @@ std::optional<std::string> SecureStorage::SaveFailure() const {
 }
 
 int SecureStorage::SaveNumberOf(const Table& record) {
-    const std::string* number = record.Find(std::string(saveNumberKey));
+    return NumberAt(record, saveNumberKey);
+}
+
+int SecureStorage::NumberAt(const Table& record, std::string_view key) {
+    const std::string* number = record.Find(std::string(key));
     return number ? Strings::Parse<int>(*number).value_or(0) : 0;
 }
 

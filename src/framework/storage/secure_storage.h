@@ -127,6 +127,7 @@ private:
     void TakeRecordsThatReadWhole(std::vector<StoredSlot>& older);
     bool KeepUnreadableRecords(const PreferenceStore::Keys& keys);
     static int SaveNumberOf(const Table& record);
+    static int NumberAt(const Table& record, std::string_view key);
 
     const Cipher* GetCipher() const;
     std::optional<Table> DeserializeData(int slot) const;
@@ -138,6 +139,8 @@ private:
     std::optional<Table> data;
     bool hasChanged = false;
     int saveNumber = 0;                       // of the record loaded, or of the last one saved
+    int removalSave = 0;                      // of the record loaded, or of the last one saved
+    bool isRemovalPending = false;            // entries were removed since, or the table cleared
     std::optional<std::string> unkeptRecords; // why they could not be kept
     PreferenceStore::Keys unreadable;         // the preferences that hold what the load could not read whole
     bool isSlotChosen = false;                // by the load, which has not stored it yet

@@ -495,6 +495,65 @@ TEST_F(StorageOfRecordsTest, NothingThatCannotBeReadIsSavedOverWithoutACopy) {
     }
 }
 
+// Each save holds every record of the save before it, but those that the game removed since: a record that the newest
+// save lacks, as where damage spoils its key, costs the whole newest save. A record that the game removed, a cleared
+// save's new game and a save put in from elsewhere lack records rightly, also beside older saves that hold them.
+TEST_F(StorageOfRecordsTest, ARecordMissingFromTheNewestSaveLoadsTheWholeOlderSave) {
+    StartOver();
+    Relaunch(2);
+    Storage().SetObject("purse", Purse{5, {}});
+    SaveGold(1);
+    const std::string withoutUpgrades = platform.Preferences().GetString(Storage().PreferenceKey());
+    const auto saveThrice = [this] {
+        StartOver();
+        Relaunch(2);
+        for (int save = 1; save <= 3; ++save) {
+            Storage().SetObject("purse", Purse{10 * save, {}});
+            Storage().SetObject("upgrades", Upgrades{save});
+            SaveGold(save);
+        }
+    };
+
+    saveThrice();
+    EditTable(Storage().PreferenceKey(),
+              [](std::string& xml) { Replace(xml, "<string>upgrades</string>", "<string>99999</string>"); });
+    std::size_t copies = platform.PreferenceCopies().size();
+    Relaunch(2);
+    EXPECT_EQ(Coins(), 20);
+    EXPECT_EQ(Bought(), 2);
+    EXPECT_THAT(TakeLoggedErrors(), Contains(HasSubstr("The saved upgrades of slot 0 is missing, which an older save "
+                                                       "holds")));
+    EXPECT_EQ(platform.PreferenceCopies().size(), copies + 1);
+
+    const std::pair<const char*, std::function<void()>> removals[] = {
+        {"a record removed", [] { Storage().DeleteKey("upgrades"); }},
+        {"the save cleared",
+         [] {
+             Storage().ClearSave();
+             Storage().SetObject("purse", Purse{5, {}});
+         }},
+        {"a save put in from elsewhere",
+         [&] {
+             Storage().PutCurrentRecord(withoutUpgrades);
+             platform.Preferences().Flush();
+             Relaunch(2);
+         }},
+    };
+    for (const auto& [what, remove] : removals) {
+        saveThrice();
+        remove();
+        copies = platform.PreferenceCopies().size();
+        for (int saves = 0; saves < 2; ++saves) {
+            SaveGold(10 + saves);
+            Relaunch(2);
+            EXPECT_FALSE(Storage().HasKey("upgrades")) << what << " and " << saves + 1 << " saves";
+            EXPECT_EQ(Storage().GetInt("gold"), 10 + saves) << what;
+            EXPECT_THAT(TakeLoggedErrors(), IsEmpty()) << what;
+        }
+        EXPECT_EQ(platform.PreferenceCopies().size(), copies) << what;
+    }
+}
+
 // A cleared save leaves the older records in the ring, and the new game's saves are still the newest.
 TEST_F(StorageTest, ANewGameAfterAClearedSaveCountsOnFromTheOlderRecords) {
     Relaunch(2);
