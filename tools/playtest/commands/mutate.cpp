@@ -1488,7 +1488,9 @@ private:
     };
 
     // Read apart from the game: a slot's text that opens to no table, or holds a record that is no Base64 or no
-    // well-formed XML, cannot load whole.
+    // well-formed XML, cannot load whole. Text before a record's element (a byte-order mark, or bytes that damage put
+    // there) is none of the record: the game's reader passes over it, as over elements beside the record's, and reads
+    // every value of the record.
     Unloadable UnloadableIn(const std::string& file) const {
         const nlohmann::json preferences = nlohmann::json::parse(file, nullptr, false);
         if (!preferences.is_object()) return {.wholeFile = true};
@@ -1513,8 +1515,7 @@ private:
     static bool IsRecord(const std::string& stored) {
         const std::optional<std::string> xml = SerializationUtility::FromStringBase64(stored);
         pugi::xml_document record;
-        return xml && xml->starts_with('<') &&
-               record.load_buffer(xml->data(), xml->size(), pugi::parse_default, pugi::encoding_utf8);
+        return xml && record.load_buffer(xml->data(), xml->size(), pugi::parse_default, pugi::encoding_utf8);
     }
 
     // Whether the game kept what it could not load, and made no more than one copy of each file.
