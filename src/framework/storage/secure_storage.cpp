@@ -367,19 +367,7 @@ void SecureStorage::TakeRecordsThatReadWhole(std::vector<StoredSlot>& older) {
     const Types types = RecordTypes(newestFirst);
     const auto damagedIn = [&](const Table& table, bool namesToo = false) { return DamagedIn(table, types, namesToo); };
     const int current = GetCurrentSlot();
-    // A record that an older save written since the game last removed entries holds, and the loaded one lacks.
-    std::vector<std::string> lost;
-    const int number = SaveNumberOf(*data);
-    const int removal = NumberAt(*data, removalSaveKey);
-    for (const auto& [key, type] : types) {
-        if (data->Contains(key)) continue;
-        if (std::ranges::any_of(older, [&](const StoredSlot& copy) {
-                const int olderNumber = SaveNumberOf(copy.table);
-                return olderNumber >= removal && olderNumber < number && copy.table.Contains(key);
-            })) {
-            lost.push_back(key);
-        }
-    }
+    const std::vector<std::string> lost = LostFrom(*data, {newestFirst.begin() + 1, newestFirst.end()}, types);
     if (!lost.empty()) {
         DevLog::LogError(logCategory, "The saved {0} of slot {1} is missing, which an older save holds", Join(lost),
                          current);
@@ -522,9 +510,32 @@ std::vector<std::string> SecureStorage::DamagedIn(const Table& table, const Type
     return keys;
 }
 
-// Whether the table and each of its records, typed by it and the table beside it, read whole.
+// Each save holds every record of the save before it, but those that the game removed: the keys of those types that
+// the table lacks, which another save written after the game last removed records before the table and before it
+// holds, were lost to damage.
+std::vector<std::string> SecureStorage::LostFrom(const Table& table, const std::vector<const Table*>& others,
+                                                 const Types& types) {
+    const int number = SaveNumberOf(table);
+    const int removal = NumberAt(table, removalSaveKey);
+    std::vector<std::string> lost;
+    for (const auto& [key, type] : types) {
+        if (table.Contains(key)) continue;
+        if (std::ranges::any_of(others, [&](const Table* other) {
+                const int otherNumber = SaveNumberOf(*other);
+                return otherNumber >= removal && otherNumber < number && other->Contains(key);
+            })) {
+            lost.push_back(key);
+        }
+    }
+    return lost;
+}
+
+// Whether the table and each of its records, typed by it and the table beside it, read whole, and it lacks none that
+// the table beside it holds and it must hold.
 bool SecureStorage::ReadsWhole(const Table& table, const Table& beside, bool namesToo) const {
-    return !table.isPartial && DamagedIn(table, RecordTypes({&table, &beside}), namesToo).empty();
+    if (table.isPartial) return false;
+    const Types types = RecordTypes({&table, &beside});
+    return DamagedIn(table, types, namesToo).empty() && LostFrom(table, {&beside}, types).empty();
 }
 
 void SecureStorage::ChooseSlot(int slot) {

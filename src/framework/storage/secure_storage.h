@@ -120,6 +120,8 @@ private:
     Types RecordTypes(const std::vector<const Table*>& newestFirst) const;
     bool ReadsWhole(const Table& table, const std::string& key, const std::string& type, bool namesToo) const;
     std::vector<std::string> DamagedIn(const Table& table, const Types& types, bool namesToo) const;
+    static std::vector<std::string> LostFrom(const Table& table, const std::vector<const Table*>& others,
+                                             const Types& types);
     bool ReadsWhole(const Table& table, const Table& beside, bool namesToo) const;
     // Makes the slot current for the next save, and for the load, which stores it once what it found is kept.
     void ChooseSlot(int slot);

@@ -523,6 +523,11 @@ TEST_F(StorageOfRecordsTest, ARecordMissingFromTheNewestSaveLoadsTheWholeOlderSa
     EXPECT_EQ(Bought(), 2);
     EXPECT_THAT(TakeLoggedErrors(), Contains(HasSubstr("The saved upgrades of slot 0 is missing, which an older save "
                                                        "holds")));
+    // Killed before the first save: the slot number that names the older save is not taken for damage.
+    Relaunch(2);
+    EXPECT_EQ(Coins(), 20);
+    EXPECT_EQ(Bought(), 2);
+    TakeLoggedErrors();
     EXPECT_EQ(platform.PreferenceCopies().size(), copies + 1);
 
     const std::pair<const char*, std::function<void()>> removals[] = {
