@@ -148,8 +148,9 @@ void SecureStorage::Load() {
     CountSavesOn(older);
     if (!isNewGame) TakeRecordsThatReadWhole(older);
     removalSave = NumberAt(*data, removalSaveKey);
-    // The saves that follow hold nothing of a newer save that was not loaded, or of any where a new game starts.
-    isRemovalPending = SaveNumberOf(*data) < saveNumber;
+    // The saves that follow hold nothing of a newer save that was not loaded, or of any where a new game starts: also
+    // beside older saves written before saves were numbered, which count on from none.
+    isRemovalPending = isNewGame || SaveNumberOf(*data) < saveNumber;
     data->Remove(std::string(saveNumberKey));
     data->Remove(std::string(removalSaveKey));
     // Whatever the load found that it could not read whole, it keeps as the file holds it before any save can write

@@ -543,6 +543,13 @@ TEST_F(StorageOfRecordsTest, ARecordMissingFromTheNewestSaveLoadsTheWholeOlderSa
              platform.Preferences().Flush();
              Relaunch(2);
          }},
+        {"the save cleared, and the game killed before it saved, beside saves written before they were numbered",
+         [&] {
+             for (const char* key : {"_secured_", "_secured__1", "_secured__2"}) Renumber(key, std::nullopt);
+             Relaunch(2).ClearSave();
+             platform.Preferences().Flush();
+             Relaunch(2);
+         }},
     };
     for (const auto& [what, remove] : removals) {
         saveThrice();
