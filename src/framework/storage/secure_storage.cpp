@@ -378,9 +378,10 @@ void SecureStorage::TakeRecordsThatReadWhole(std::vector<StoredSlot>& older) {
         keys.insert(keys.end(), lost.begin(), lost.end());
         return keys;
     };
+    // A save that lacks a record which a save before it holds is no whole one to fall back on either.
     const auto loadWholeOlder = [&](const std::vector<std::string>& damaged, bool namesToo) {
         for (StoredSlot& copy : older) {
-            if (!damagedIn(copy.table, namesToo).empty()) continue;
+            if (!damagedIn(copy.table, namesToo).empty() || !LostFrom(copy.table, newestFirst, types).empty()) continue;
             DevLog::LogError(logCategory,
                              "The saved {0} of slot {1} cannot be read, and the whole older save of slot {2} is loaded",
                              Join(damaged), current, copy.slot);
@@ -452,14 +453,22 @@ void SecureStorage::LoadNewestSlot() {
 void SecureStorage::LoadNewerThanCurrent() {
     const int number = SaveNumberOf(*data);
     if (number <= 0) return; // records written before saves were numbered cannot tell
+    // Judged beside every save of the ring, as the load judges the save it loads: one that lacks a record which a save
+    // between it and the loaded one holds is damaged as well.
+    std::vector<std::optional<Table>> records;
+    for (int steps = 1; steps <= backupSlots; ++steps) records.push_back(DeserializeData(GetSlotAfterCurrent(steps)));
+    std::vector<const Table*> ring{&*data};
+    for (const std::optional<Table>& record : records) {
+        if (record) ring.push_back(&*record);
+    }
     for (int steps = 1; steps <= backupSlots; ++steps) {
         const int slot = GetSlotAfterCurrent(steps);
-        const std::optional<Table> record = DeserializeData(slot);
+        const std::optional<Table>& record = records[steps - 1];
         if (!record || SaveNumberOf(*record) <= number || SaveNumberOf(*record) - number > backupSlots) continue;
         // One that does not read whole gives way to the whole save before it, which this may be: as a load that chose
         // it leaves the slot number. A name that an enumeration lacks counts as damage here too where the save before
         // it knows every name, as it does when the save is loaded.
-        if (!ReadsWhole(*record, *data, ReadsWhole(*data, *record, true))) continue;
+        if (!ReadsWhole(*record, ring, ReadsWhole(*data, {&*record}, true))) continue;
         const int current = GetCurrentSlot();
         unreadable.insert(preferenceKey + slotKeySuffix);
         for (int other = 0; other <= backupSlots; ++other) unreadable.insert(GetSlotKey(other));
@@ -531,12 +540,14 @@ std::vector<std::string> SecureStorage::LostFrom(const Table& table, const std::
     return lost;
 }
 
-// Whether the table and each of its records, typed by it and the table beside it, read whole, and it lacks none that
-// the table beside it holds and it must hold.
-bool SecureStorage::ReadsWhole(const Table& table, const Table& beside, bool namesToo) const {
+// Whether the table and each of its records, typed by it and the tables beside it, read whole, and it lacks none that
+// the tables beside it hold and it must hold.
+bool SecureStorage::ReadsWhole(const Table& table, const std::vector<const Table*>& beside, bool namesToo) const {
     if (table.isPartial) return false;
-    const Types types = RecordTypes({&table, &beside});
-    return DamagedIn(table, types, namesToo).empty() && LostFrom(table, {&beside}, types).empty();
+    std::vector<const Table*> newestFirst{&table};
+    newestFirst.insert(newestFirst.end(), beside.begin(), beside.end());
+    const Types types = RecordTypes(newestFirst);
+    return DamagedIn(table, types, namesToo).empty() && LostFrom(table, beside, types).empty();
 }
 
 void SecureStorage::ChooseSlot(int slot) {

@@ -122,7 +122,7 @@ private:
     std::vector<std::string> DamagedIn(const Table& table, const Types& types, bool namesToo) const;
     static std::vector<std::string> LostFrom(const Table& table, const std::vector<const Table*>& others,
                                              const Types& types);
-    bool ReadsWhole(const Table& table, const Table& beside, bool namesToo) const;
+    bool ReadsWhole(const Table& table, const std::vector<const Table*>& beside, bool namesToo) const;
     // Makes the slot current for the next save, and for the load, which stores it once what it found is kept.
     void ChooseSlot(int slot);
     void CountSavesOn(std::vector<StoredSlot>& older);

@@ -566,6 +566,57 @@ TEST_F(StorageOfRecordsTest, ARecordMissingFromTheNewestSaveLoadsTheWholeOlderSa
     }
 }
 
+// In a ring of three, a save that lacks a record which the save before it holds is no whole save to fall back on, nor
+// is the newest one whole beside the save that loads in its place: each start loads the same save, and one copy keeps
+// the damaged ones.
+TEST_F(StorageOfRecordsTest, ARecordMissingFromTwoSavesLoadsTheSameWholeSaveAtEachStart) {
+    const auto renameUpgrades = [this](const std::string& key) {
+        EditTable(key, [](std::string& xml) { Replace(xml, "<string>upgrades</string>", "<string>99999</string>"); });
+    };
+    struct Case {
+        const char* what;
+        int firstWithUpgrades;
+        std::function<void()> damage;
+        int bought;
+    };
+    const Case cases[] = {
+        {"the upgrades missing from the newest two saves", 1,
+         [&] {
+             renameUpgrades("_secured_");
+             renameUpgrades("_secured__2");
+         },
+         1},
+        {"the upgrades, first saved in the second save, missing from the newest, and the second's purse spoilt", 2,
+         [&] {
+             renameUpgrades("_secured_");
+             EditRecord("_secured__2", "purse", recordDamages[1].edit);
+         },
+         0},
+    };
+    for (const Case& test : cases) {
+        StartOver();
+        Relaunch(2);
+        for (int save = 1; save <= 3; ++save) {
+            Storage().SetObject("purse", Purse{10 * save, {}});
+            if (save >= test.firstWithUpgrades) Storage().SetObject("upgrades", Upgrades{save});
+            SaveGold(save);
+        }
+        ASSERT_EQ(Storage().PreferenceKey(), "_secured_");
+        test.damage();
+        const std::size_t copies = platform.PreferenceCopies().size();
+        for (int start = 0; start < 3; ++start) { // killed before the first save
+            Relaunch(2);
+            EXPECT_EQ(Coins(), 10) << test.what << ", start " << start;
+            EXPECT_EQ(Bought(), test.bought) << test.what << ", start " << start;
+            const std::vector<std::string> errors = TakeLoggedErrors();
+            if (start > 0) {
+                EXPECT_THAT(errors, Not(Contains(HasSubstr("The slot number names")))) << test.what;
+            }
+        }
+        EXPECT_EQ(platform.PreferenceCopies().size(), copies + 1) << test.what;
+    }
+}
+
 // A cleared save leaves the older records in the ring, and the new game's saves are still the newest.
 TEST_F(StorageTest, ANewGameAfterAClearedSaveCountsOnFromTheOlderRecords) {
     Relaunch(2);
