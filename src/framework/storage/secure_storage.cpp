@@ -520,9 +520,8 @@ std::vector<std::string> SecureStorage::DamagedIn(const Table& table, const Type
     return keys;
 }
 
-// Each save holds every record of the save before it, but those that the game removed: the keys of those types that
-// the table lacks, which another save written after the game last removed records before the table and before it
-// holds, were lost to damage.
+// Each save holds every record of the save before it, but those that the game removed: a record of those types that
+// the table lacks was lost to damage where an older save holds it that was written since the table's last removal.
 std::vector<std::string> SecureStorage::LostFrom(const Table& table, const std::vector<const Table*>& others,
                                                  const Types& types) {
     const int number = SaveNumberOf(table);
