@@ -56,10 +56,11 @@ private:
     std::filesystem::path dataFolder;
     DataFolderLock lock{dataFolder};
     DesktopWindow window;
+    // From the window's start SIGINT and SIGTERM are quits, and so is SIGHUP from here, before the save is read.
+    DesktopInput input{window};
 
     PreferencesFile preferences{dataFolder, writer};
     DesktopClock clock{dataFolder};
-    DesktopInput input{window};
     DesktopNetwork network;
     DesktopLinks links{answers};
     DesktopPictures pictures{answers};
