@@ -218,8 +218,9 @@ std::optional<std::int64_t> NumberOf(const pugi::xml_node& element) {
 }
 
 // The heroes of a run count the stars they stand for, a merge of three being worth as much as the three: a pick adds to
-// them and a merge keeps them, so only a lost hero lowers them. A unit that cannot be read counts nothing.
-void CountHeroes(Figures& figures, const pugi::xml_node& level) {
+// them and a merge keeps them, so only a lost hero lowers them. A unit that cannot be read counts nothing. The arena's
+// heroes are figures of their own, or a run that a damaged record starts anew would count in their place.
+void CountHeroes(Figures& figures, const pugi::xml_node& level, std::string_view where = "the field and bench") {
     std::map<std::string, std::int64_t> worth;
     std::map<std::string, std::string> units;
     for (const char* place : {"activeUnits", "benchedUnits"}) {
@@ -231,7 +232,7 @@ void CountHeroes(Figures& figures, const pugi::xml_node& level) {
         }
     }
     for (const auto& [card, amount] : worth)
-        Count(figures, card + " on the field and bench", amount, false, units[card]);
+        Count(figures, fmt::format("{} on {}", card, where), amount, false, units[card]);
 }
 
 // Each card of the collection by itself, so that one damaged entry spares the others. A card that is there twice
@@ -262,7 +263,7 @@ void CountRecord(Figures& figures, const pugi::xml_node& record) {
         CountHeroes(figures, record);
     } else if (type == "ArenaEventLevelState") {
         Count(figures, "the arena rating", NumberOf(record.child("currentRating")));
-        CountHeroes(figures, record);
+        CountHeroes(figures, record, "the arena's field and bench");
     } else if (type == "GameModeControllerState") {
         const pugi::xml_node state = record.child("runState");
         if (state) Count(figures, "a run under way", std::string_view(state.child_value()) != "Menu");
